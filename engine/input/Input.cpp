@@ -1,0 +1,115 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Touch* InputModule::FindTouch(int rFingerId) {
+    for (auto& t : mTouches)
+        if (t.fingerId == rFingerId) return &t;
+    return nullptr;
+}
+
+const Touch* InputModule::GetTouch(int rIndex) const {
+    if (rIndex < 0 || rIndex >= int(mTouches.size())) return nullptr;
+    return &mTouches[size_t(rIndex)];
+}
+
+bool InputModule::KeyPressedThisFrame(std::string_view rName) const {
+    return std::find(mKeysDown.begin(), mKeysDown.end(), rName) != mKeysDown.end();
+}
+
+void InputModule::OnFrameBegin(World& rWorld, float) {
+    // Last frame's ended touches go; the rest become stationary until moved.
+    std::erase_if(mTouches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& t : mTouches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {0, 0};
+    }
+    mKeysDown.clear();
+    mPointerDown = false;
+    mPointerUp = false;
+    if (mPointerReleasePending) {
+        // A press and release inside one frame still read as held for that frame; the release
+        // reaches the game one frame later so neither edge is lost.
+        mPointerReleasePending = false;
+        mPointerHeld = false;
+        mPointerUp = true;
+    }
+
+    if (mFrameSource) mFrameSource(*this, rWorld.Time().time);
+    mApplying.swap(mQueue);
+    for (auto& e : mApplying) Apply(e);
+    mApplying.clear();
+}
+
+void InputModule::Apply(const InputEvent& rEvent) {
+    switch (rEvent.type) {
+        case InputEventType::Key:
+            mKeysDown.push_back(rEvent.key);
+            return;
+        case InputEventType::PointerDown: {
+            Touch* t = FindTouch(rEvent.fingerId);
+            if (!t) {
+                mTouches.push_back({rEvent.fingerId, rEvent.position, {0, 0}, TouchPhase::Began});
+            } else {
+                t->position = rEvent.position;
+                t->phase = TouchPhase::Began;
+            }
+            // The first finger down (or the mouse) drives the primary pointer.
+            if (!mPointerHeld || mPointerFinger == rEvent.fingerId) {
+                mPointerHeld = true;
+                mPointerDown = true;
+                mPointerReleasePending = false;
+                mPointerFinger = rEvent.fingerId;
+                mPointerPosition = rEvent.position;
+            }
+            return;
+        }
+        case InputEventType::PointerMove: {
+            if (Touch* t = FindTouch(rEvent.fingerId)) {
+                t->deltaPosition += rEvent.position - t->position;
+                t->position = rEvent.position;
+                if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
+            }
+            if (rEvent.fingerId == mPointerFinger) mPointerPosition = rEvent.position;
+            return;
+        }
+        case InputEventType::PointerUp: {
+            if (Touch* t = FindTouch(rEvent.fingerId)) {
+                t->position = rEvent.position;
+                t->phase = TouchPhase::Ended;
+            }
+            if (mPointerHeld && rEvent.fingerId == mPointerFinger) {
+                mPointerPosition = rEvent.position;
+                if (mPointerDown) {
+                    mPointerReleasePending = true;  // pressed this very frame: release next frame
+                } else {
+                    mPointerHeld = false;
+                    mPointerUp = true;
+                }
+            }
+            return;
+        }
+    }
+}
+
+InputModule* Input::Module() {
+    World* w = World::Current();
+    return w ? w->GetModule<InputModule>() : nullptr;
+}
+
+int Input::TouchCount() { return Module() ? Module()->TouchCount() : 0; }
+const Touch* Input::GetTouch(int rIndex) { return Module() ? Module()->GetTouch(rIndex) : nullptr; }
+bool Input::GetPointer() { return Module() && Module()->PointerHeld(); }
+bool Input::GetPointerDown() { return Module() && Module()->PointerPressedThisFrame(); }
+bool Input::GetPointerUp() { return Module() && Module()->PointerReleasedThisFrame(); }
+Vec2 Input::PointerPosition() { return Module() ? Module()->PointerPosition() : Vec2(0, 0); }
+bool Input::GetKeyDown(std::string_view rName) { return Module() && Module()->KeyPressedThisFrame(rName); }
+bool Input::IsPointerOverWidget(int rFingerId) { return Module() && Module()->IsPointerOverWidget(rFingerId); }
+int Input::ScreenWidth() { return Module() ? Module()->ScreenWidth() : 0; }
+int Input::ScreenHeight() { return Module() ? Module()->ScreenHeight() : 0; }
+
+}  // namespace Engine

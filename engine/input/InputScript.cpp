@@ -1,0 +1,83 @@
+#include "engine/input/InputScript.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace Engine {
+
+bool InputScript::Parse(std::string_view rText, std::string_view rOrigin) {
+    mEntries.clear();
+    std::istringstream in{std::string(rText)};
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& rWhy) {
+        Log::ErrorFormat("{}:{}: {}: \"{}\"", rOrigin, number, rWhy, line);
+        mEntries.clear();
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::string at;
+        if (!(words >> at) || at[0] == '#') continue;
+        if (at != "at") return fail("expected 'at SECONDS EVENT'");
+        Entry e;
+        std::string kind;
+        if (!(words >> e.at) || e.at < 0) return fail("bad or negative time");
+        if (!(words >> kind)) return fail("missing event");
+        if (kind == "down" || kind == "move") {
+            e.type = kind == "down" ? InputEventType::PointerDown : InputEventType::PointerMove;
+            if (!(words >> e.normalized.x >> e.normalized.y)) return fail("expected X Y after " + kind);
+            if (e.normalized.x < 0 || e.normalized.x > 1 || e.normalized.y < 0 || e.normalized.y > 1)
+                return fail("X and Y must be between 0 and 1");
+        } else if (kind == "up") {
+            e.type = InputEventType::PointerUp;
+        } else if (kind == "key") {
+            e.type = InputEventType::Key;
+            if (!(words >> e.key)) return fail("expected a key name");
+        } else {
+            return fail("unknown event '" + kind + "'");
+        }
+        std::string extra;
+        if (words >> extra) return fail("unexpected text '" + extra + "'");
+        mEntries.push_back(std::move(e));
+    }
+    std::stable_sort(mEntries.begin(), mEntries.end(), [](const Entry& a, const Entry& b) { return a.at < b.at; });
+    return true;
+}
+
+bool InputScript::LoadFile(const std::string& rPath) {
+    std::ifstream f(rPath, std::ios::binary);
+    if (!f) {
+        Log::ErrorFormat("input script '{}' could not be opened", rPath);
+        return false;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return Parse(ss.str(), rPath);
+}
+
+void InputScript::AttachTo(InputModule& rModule) const {
+    auto entries = std::make_shared<std::vector<Entry>>(mEntries);
+    auto next = std::make_shared<size_t>(0);
+    auto lastPos = std::make_shared<Vec2>(0, 0);
+    rModule.SetFrameSource([entries, next, lastPos](InputModule& m, double rTime) {
+        while (*next < entries->size() && (*entries)[*next].at <= rTime + 1e-6) {
+            const Entry& e = (*entries)[(*next)++];
+            InputEvent ev;
+            ev.type = e.type;
+            ev.fingerId = InputModule::kMouseFingerId;
+            if (e.type == InputEventType::PointerDown || e.type == InputEventType::PointerMove)
+                *lastPos = {e.normalized.x * float(m.ScreenWidth()), e.normalized.y * float(m.ScreenHeight())};
+            ev.position = *lastPos;
+            ev.key = e.key;
+            m.Push(std::move(ev));
+        }
+    });
+}
+
+}  // namespace Engine
