@@ -20,6 +20,13 @@ using Controller = AnimatorController;
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> rController) {
     if (rController == mController) return;
+    // What the old controller moved goes back to rest, so the new one starts from a known pose.
+    for (const Target& t : mTargets)
+        if (Transform* tr = t.transform.Get()) {
+            tr->SetLocalPosition(t.rest.position);
+            tr->SetLocalRotation(t.rest.rotation);
+            tr->SetLocalScale(t.rest.scale);
+        }
     mController = std::move(rController);
     mBound = false;
     mTargets.clear();

@@ -31,7 +31,8 @@ public:
 
     // Swaps the controller (shared with other animators; may be null). Parameters and layer
     // weights start from the new controller's defaults and every layer from its default state;
-    // the animated children keep the rest placement they had before any controller moved them.
+    // what the old one animated goes back to the rest placement it had before any controller
+    // of this animator moved it.
     void SetController(std::shared_ptr<const AnimatorController> rController);
     const std::shared_ptr<const AnimatorController>& GetController() const { return mController; }
 
