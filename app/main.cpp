@@ -1,8 +1,11 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "AnalyticsCommand.h"
 #include "PrefsCommands.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
 
@@ -39,7 +42,11 @@ int main(int argc, char** argv) {
     Engine::Prefs::Open(prefsFile);
 
     Engine::RegisterCoreTypes();
+    Engine::RegisterPhysicsTypes();
+    Engine::RegisterAnimTypes();
     Engine::World world;
+    Engine::PhysicsWorld::Install(world);
+    Engine::AnimationSystem::Install(world);
     Engine::Time::SetTargetFrameRate(60);
     if (!assets.empty()) Engine::Resources::SetRoot(assets);
     Engine::UseJsonScenes(world);

@@ -19,7 +19,20 @@ using Controller = AnimatorController;
 // ---- controller and binding ------------------------------------------------------------------
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> rController) {
-    if (rController == mController) return;
+    mControllerAsset = AssetRef<AnimatorController>({}, std::move(rController));
+    Sync();
+}
+
+void Animator::SetController(const AssetRef<AnimatorController>& rController) {
+    mControllerAsset = rController;
+    Sync();
+}
+
+void Animator::Sync() {
+    if (mControllerAsset.Shared() != mController) Apply(mControllerAsset.Shared());
+}
+
+void Animator::Apply(std::shared_ptr<const AnimatorController> rController) {
     // What the old controller moved goes back to rest, so the new one starts from a known pose.
     for (const Target& t : mTargets)
         if (Transform* tr = t.transform.Get()) {
@@ -110,6 +123,7 @@ int Animator::ParameterIndex(std::string_view rName, AnimatorController::ParamTy
 }
 
 void Animator::SetBool(std::string_view rName, bool rValue) {
+    Sync();
     int i = ParameterIndex(rName, Controller::ParamType::Bool);
     if (i >= 0) mParams[size_t(i)] = rValue ? 1 : 0;
 }
@@ -120,11 +134,13 @@ bool Animator::GetBool(std::string_view rName) const {
 }
 
 void Animator::SetTrigger(std::string_view rName) {
+    Sync();
     int i = ParameterIndex(rName, Controller::ParamType::Trigger);
     if (i >= 0) mParams[size_t(i)] = 1;
 }
 
 void Animator::ResetTrigger(std::string_view rName) {
+    Sync();
     int i = ParameterIndex(rName, Controller::ParamType::Trigger);
     if (i >= 0) mParams[size_t(i)] = 0;
 }
@@ -135,6 +151,7 @@ bool Animator::IsTriggerSet(std::string_view rName) const {
 }
 
 void Animator::SetLayerWeight(int rLayer, float rWeight) {
+    Sync();
     if (rLayer >= 0 && size_t(rLayer) < mLayers.size()) mLayers[size_t(rLayer)].weight = rWeight;
 }
 
@@ -257,6 +274,7 @@ void Animator::ApplyRootMotion(const AnimationClip& rClip, size_t rLayer, int rS
 }
 
 void Animator::Advance(float rDeltaTime) {
+    Sync();
     if (!mController) return;
     if (!mBound) Bind();
     const Controller& ctl = *mController;
@@ -354,6 +372,7 @@ void Animator::Advance(float rDeltaTime) {
 // ---- lifecycle -------------------------------------------------------------------------------
 
 void Animator::OnEnabled() {
+    Sync();
     if (auto* a = GetWorld()->GetModule<AnimationSystem>()) a->Add(this);
     else Log::ErrorFormat("Animator on '{}' does nothing: the world has no animation module (AnimationSystem::Install)",
                           GetObject()->GetName());

@@ -80,6 +80,9 @@ public:
     // One error line naming rOrigin and the JSON location on bad input, and nullptr.
     static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& rJson, std::string_view rOrigin,
                                                         const ClipResolver& rResolveClip = {});
+    // The same, throwing AnimJson::Error on bad input (for loaders with their own error line).
+    static std::shared_ptr<AnimatorController> Read(const nlohmann::json& rJson, std::string_view rName,
+                                                    const ClipResolver& rResolveClip);
 };
 
 }  // namespace Engine

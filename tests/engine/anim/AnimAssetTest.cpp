@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"NotAnObject", "[]", "/: expected an object"},
         BadCase{"NoLayers", "{}", "missing \"layers\""},
+        BadCase{"MisspeltKey", R"({"layers": [{"states": [{"name": "A"}]}], "paramters": []})", "/paramters: unknown key"},
         BadCase{"EmptyLayers", R"({"layers": []})", "/layers: a controller needs at least one layer"},
         BadCase{"UnknownTo", R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]}]})",
                 "/layers/0/transitions/0/to: no state named \"B\""},
