@@ -44,10 +44,14 @@ void Animator::Apply(std::shared_ptr<const AnimatorController> rController) {
     mBound = false;
     mTargets.clear();
     mCurveTargets.clear();
-    mLayers.clear();
-    mParams.clear();
-    mDue.clear();
     mWarned.clear();
+    ResetState();
+}
+
+void Animator::ResetState() {
+    mParams.clear();
+    mLayers.clear();
+    mDue.clear();
     if (!mController) return;
     for (auto& p : mController->parameters) mParams.push_back(p.defaultValue ? 1 : 0);
     for (auto& l : mController->layers) {
@@ -293,7 +297,7 @@ void Animator::Advance(float rDeltaTime) {
         if (run.previous < 0) {
             for (const auto& tr : layer.transitions) {
                 if (tr.from >= 0 && tr.from != run.state) continue;
-                if (tr.from < 0 && tr.to == run.state) continue;
+                if (tr.from < 0 && tr.to == run.state && !tr.toSelf) continue;
                 if (!Holds(tr, run, layer)) continue;
                 for (const auto& c : tr.conditions)
                     if (ctl.parameters[size_t(c.parameter)].type == Controller::ParamType::Trigger) mParams[size_t(c.parameter)] = 0;
@@ -380,6 +384,7 @@ void Animator::OnEnabled() {
 
 void Animator::OnDisabled() {
     if (auto* a = GetWorld()->GetModule<AnimationSystem>()) a->Remove(this);
+    if (!keepStateOnDisable) ResetState();
 }
 
 }  // namespace Engine

@@ -29,6 +29,10 @@ class Transform;
 class Animator final : public Behaviour {
 public:
     bool applyRootMotion = false;
+    // When the animator stops running (disabled, object deactivated) it forgets its states,
+    // parameters and layer weights, so that a pooled object shown again starts from the default
+    // states; the pose stays where it was. Set this to keep them instead.
+    bool keepStateOnDisable = false;
 
     // Swaps the controller (shared with other animators; may be null). Parameters and layer
     // weights start from the new controller's defaults and every layer from its default state;
@@ -69,6 +73,7 @@ public:
         Behaviour::Describe(v);
         v.Field("controller", &Animator::mControllerAsset);
         v.Field("applyRootMotion", &Animator::applyRootMotion);
+        v.Field("keepStateOnDisable", &Animator::keepStateOnDisable);
     }
 
 private:
@@ -100,6 +105,8 @@ private:
     // Takes up the controller field when it changed (templates and clones write it directly).
     void Sync();
     void Apply(std::shared_ptr<const AnimatorController> rController);
+    // Parameters and layer weights from the controller's defaults, every layer before its default state.
+    void ResetState();
     void Bind();
     int ParameterIndex(std::string_view rName, AnimatorController::ParamType rType) const;
     bool Holds(const AnimatorController::Transition& rTransition, const LayerRun& rRun,

@@ -61,7 +61,7 @@ AnimatorController::Layer ReadLayer(const AnimatorController& rController, const
         Node list = rNode.At("transitions");
         for (size_t i = 0, nt = list.ArraySize(); i < nt; ++i) {
             Node t = list.At(i);
-            t.Keys({"from", "to", "duration", "exitTime", "conditions"});
+            t.Keys({"from", "to", "duration", "exitTime", "toSelf", "conditions"});
             AnimatorController::Transition tr;
             std::string from = t.At("from").String();
             if (from == "Any") {
@@ -74,6 +74,8 @@ AnimatorController::Layer ReadLayer(const AnimatorController& rController, const
             tr.to = layer.FindState(to);
             if (tr.to < 0) t.At("to").Fail("no state named \"" + to + "\"");
             tr.duration = t.Number("duration", 0.f);
+            tr.toSelf = t.Bool("toSelf", false);
+            if (tr.toSelf && tr.from >= 0) t.At("toSelf").Fail("only an \"Any\" transition can restart its own state");
             if (tr.duration < 0) t.At("duration").Fail("a blend time cannot be negative");
             tr.exitTime = t.Number("exitTime", -1.f);
             if (t.Has("exitTime") && tr.exitTime < 0) t.At("exitTime").Fail("an exit time cannot be negative");

@@ -30,6 +30,10 @@ public:
         Note("StopAnimator");
         GetComponent<Engine::Animator>()->SetEnabled(false);
     }
+    void Hide() {
+        Note("Hide");
+        GetObject()->SetActive(false);
+    }
     void StopTimeline() {
         Note("StopTimeline");
         GetComponent<Engine::TimelinePlayer>()->Stop();
@@ -45,6 +49,7 @@ public:
         v.Method("TwoParams", &Probe::TwoParams);
         v.Method("StopAnimator", &Probe::StopAnimator);
         v.Method("StopTimeline", &Probe::StopTimeline);
+        v.Method("Hide", &Probe::Hide);
     }
 
 private:

@@ -150,19 +150,57 @@ TEST_F(AnimatorTest, SwappedControllerStartsFreshFromTheRestPose) {
     EXPECT_FLOAT_EQ(arm->GetLocalPosition().x, 0.3f);
 }
 
-TEST_F(AnimatorTest, DisabledAnimatorLeavesThePoseAndTheWorldDrivesEnabledOnes) {
-    animator->SetController(Controller(kDanceController));
-    animator->SetTrigger("Dance");
-    world.RunFrames(30);
-    EXPECT_EQ(animator->GetCurrentStateName(0), "Dance");
-    EXPECT_FLOAT_EQ(arm->GetLocalPosition().x, 1.f);
-    animator->SetEnabled(false);
-    world.RunFrames(120);  // long past the exit time
-    EXPECT_EQ(animator->GetCurrentStateName(0), "Dance");
-    EXPECT_FLOAT_EQ(arm->GetLocalPosition().x, 1.f);
-    animator->SetEnabled(true);
-    world.RunFrames(60);
-    EXPECT_EQ(animator->GetCurrentStateName(0), "Idle");
+TEST_F(AnimatorTest, StoppedAnimatorHoldsThePoseAndStartsOverUnlessToldToKeepItsState) {
+    for (bool keep : {false, true}) {
+        animator->keepStateOnDisable = keep;
+        animator->SetController(Controller(kDanceController));
+        animator->SetBool("Kotow", false);
+        animator->SetTrigger("Dance");
+        world.RunFrames(30);
+        ASSERT_EQ(animator->GetCurrentStateName(0), "Dance");
+        animator->SetBool("Kotow", true);  // taken only from Idle
+        figure->SetActive(false);
+        world.RunFrames(120);  // long past the exit time: nothing moves while it doesn't run
+        EXPECT_FLOAT_EQ(arm->GetLocalPosition().x, 1.f) << "keep " << keep;
+        figure->SetActive(true);
+        EXPECT_EQ(animator->GetBool("Kotow"), keep) << "parameters start over unless kept";
+        world.RunFrames(1);
+        EXPECT_EQ(animator->GetCurrentStateName(0), keep ? "Dance" : "Idle") << "keep " << keep;
+        animator->SetController(nullptr);
+    }
+}
+
+// A pooled popup: its show animation hides it at the end, and the next show plays it again.
+TEST_F(AnimatorTest, PooledObjectShownAgainPlaysItsAnimationFromTheStart) {
+    animator->SetController(Controller(R"({"parameters": [{"name": "Show", "type": "trigger"}], "layers": [{
+        "defaultState": "Hidden",
+        "states": [{"name": "Hidden"},
+                   {"name": "Show", "clip": {"length": 0.5, "events": [{"time": 0.5, "method": "Hide"}]}}],
+        "transitions": [{"from": "Any", "to": "Show", "conditions": [{"parameter": "Show"}]}]}]})"));
+    for (int round = 1; round <= 3; ++round) {
+        figure->SetActive(true);
+        animator->SetTrigger("Show");
+        world.RunFrames(40);
+        EXPECT_FALSE(figure->IsActiveSelf()) << "round " << round;
+        EXPECT_EQ(probe->calls.size(), size_t(round));
+    }
+}
+
+TEST_F(AnimatorTest, AnyTransitionRestartsItsOwnStateOnlyWhenAllowed) {
+    for (bool toSelf : {false, true}) {
+        std::string json = std::string(R"({"parameters": [{"name": "Punch", "type": "trigger"}], "layers": [{
+            "states": [{"name": "Idle"}, {"name": "Punch", "clip": {"length": 1}}],
+            "transitions": [{"from": "Any", "to": "Punch", "conditions": [{"parameter": "Punch"}], "toSelf": )") +
+                           (toSelf ? "true" : "false") + "}]}]}";
+        animator->SetController(Controller(json.c_str()));
+        animator->SetTrigger("Punch");
+        animator->Advance(0.5f);
+        ASSERT_EQ(animator->GetCurrentStateName(0), "Punch");
+        animator->SetTrigger("Punch");
+        animator->Advance(0.1f);
+        EXPECT_NEAR(animator->GetNormalizedTime(0), toSelf ? 0.1f : 0.6f, 1e-5f) << "toSelf " << toSelf;
+        EXPECT_EQ(animator->IsTriggerSet("Punch"), !toSelf) << "an untaken trigger waits";
+    }
 }
 
 TEST_F(AnimatorTest, MissingChildIsReportedOnceAndTheRestStillAnimates) {
