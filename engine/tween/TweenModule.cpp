@@ -12,6 +12,10 @@ namespace {
 // Process-wide, so a handle from one world never matches a record of another.
 uint64_t gNextSerial = 1;
 
+// Frame times summed in single precision miss a round duration by a rounding step (30 frames of
+// 1/60 s can sum to just under 0.5 s); like timed sequences, a play ends within this of its end.
+constexpr float kTimeEpsilon = 1e-5f;
+
 // The punch's shape over one play, as a share of the punch: 2 * vibrato half-swings, the first
 // out to the full punch, each later one smaller by the same step, the backward ones scaled by the
 // elasticity, and exactly 0 at both ends.
@@ -75,7 +79,6 @@ Tween TweenModule::Start(TweenDef&& rDef) {
     r.serial = gNextSerial++;
     r.target = rDef.target.GetHandle();
     r.unowned = rDef.target.IsUnowned();
-    r.started = false;
     r.kind = rDef.kind;
     r.ease = rDef.ease;
     r.loopType = rDef.loopType;
@@ -84,13 +87,13 @@ Tween TweenModule::Start(TweenDef&& rDef) {
     r.play = 0;
     r.duration = duration;
     r.elapsed = 0.f;
-    for (int c = 0; c < 4; ++c) {
-        r.from[c] = 0.f;
-        r.to[c] = rDef.end[c];
-    }
+    for (int c = 0; c < 4; ++c) r.to[c] = rDef.end[c];
     r.vibrato = rDef.vibrato < 1 ? 1 : rDef.vibrato;
     r.elasticity = rDef.elasticity < 0.f ? 0.f : (rDef.elasticity > 1.f ? 1.f : rDef.elasticity);
     r.accessor = std::move(rDef.accessor);
+    // The start is read now, not at the first step: a punch started while an older one still
+    // swings the same scale must still come back to the scale it was started from.
+    r.accessor.Get(r.from);
     r.onComplete = nullptr;
     mActive.push_back(index);
     ++mLiveCount;
@@ -139,10 +142,6 @@ void TweenModule::Kill(Tween rTween, bool rComplete) {
     if (!rComplete || !TargetAlive(*r)) {
         EndSilently(*r);
         return;
-    }
-    if (!r->started) {
-        r->accessor.Get(r->from);
-        r->started = true;
     }
     if (r->loops > 0) r->play = r->loops - 1;  // an endless loop ends the play it is in
     Apply(*r, 1.f);
@@ -193,10 +192,6 @@ void TweenModule::Advance(Record& rRecord, float rDeltaTime) {
         EndSilently(r);  // the target is gone: touch nothing of it
         return;
     }
-    if (!r.started) {
-        r.accessor.Get(r.from);
-        r.started = true;
-    }
     if (r.duration <= 0.f) {
         if (r.loops > 0) r.play = r.loops - 1;
         Apply(r, 1.f);
@@ -204,8 +199,8 @@ void TweenModule::Advance(Record& rRecord, float rDeltaTime) {
         return;
     }
     r.elapsed += rDeltaTime;
-    if (r.elapsed >= r.duration) {
-        const int64_t done = int64_t(r.elapsed / r.duration);  // plays completed in this step
+    if (r.elapsed + kTimeEpsilon >= r.duration) {
+        const int64_t done = int64_t((r.elapsed + kTimeEpsilon) / r.duration);  // plays ended in this step
         if (r.loops > 0 && int64_t(r.play) + done >= r.loops) {
             r.play = r.loops - 1;
             Apply(r, 1.f);

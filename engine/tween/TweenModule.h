@@ -50,7 +50,7 @@ public:
     // The tween module of the current world, or nullptr.
     static TweenModule* Current();
 
-    // Starts a tween; it first moves in the next tween phase and takes its start value then.
+    // Starts a tween from the value its getter reads now; it first moves in the next tween phase.
     // Reports bad input (no target, no accessor, a bad duration) with one error line; a tween
     // that cannot start returns an inert handle.
     Tween Start(TweenDef&& rDef);
@@ -77,7 +77,6 @@ private:
         uint64_t serial = 0;  // 0: the record holds no live tween
         Handle target;
         bool unowned = false;
-        bool started = false;  // start value taken
         TweenKind kind = TweenKind::Value;
         Ease ease = kDefaultEase;
         LoopType loopType = LoopType::Restart;

@@ -6,8 +6,8 @@
 //     mBarTween.Kill();  // stops where it is, no completion call
 //     Tweens::PunchScale(mMoney, Vec3(0.2f), 0.1f, 1, 1.f);
 //
-// Rules: a tween takes its start value when it first moves (in the next tween phase, after this
-// frame's timed sequences), advances by game time, uses Ease::OutQuad unless told otherwise, and
+// Rules: a tween starts from the value its getter reads when it is started, first moves in the
+// next tween phase (after this frame's timed sequences), advances by game time, uses Ease::OutQuad unless told otherwise, and
 // is bound to a target: when the target is destroyed the tween stops without calling its setter
 // or its completion. Value types: float, Vec2, Vec3, Vec4, Color.
 //
