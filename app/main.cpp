@@ -1,5 +1,6 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "engine/core/Engine.h"
+#include "engine/tween/TweenModule.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
 
     Engine::RegisterCoreTypes();
     Engine::World world;
+    world.AddModule<Engine::TweenModule>();
     Engine::Time::SetTargetFrameRate(60);
 
     // Until the platform layer is in, every run is headless.

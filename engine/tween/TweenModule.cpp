@@ -156,12 +156,6 @@ void TweenModule::Kill(Tween rTween, bool rComplete) {
     Finish(rTween.mIndex, *r);
 }
 
-void TweenModule::KillAll() {
-    for (const ActiveEntry& e : mActive) {
-        if (e.record->serial != 0) EndSilently(e.index, *e.record);
-    }
-}
-
 void TweenModule::EndSilently(uint32_t rIndex, Record& rRecord) {
     rRecord.serial = 0;
     ColdAt(rIndex).onComplete = nullptr;
@@ -178,9 +172,8 @@ void TweenModule::Finish(uint32_t rIndex, Record& rRecord) {
     if (done) done();
 }
 
-// The blend of a value tween: all four lanes, used or not, as one vector operation (the step
-// spends most of its time here otherwise). This form lands exactly on both ends, which
-// a + (b - a) * s does not.
+// The blend of a value tween: all four lanes, used or not, as one vector operation (GCC and
+// Clang vector types). This form lands exactly on both ends, which a + (b - a) * s does not.
 using Lanes = float __attribute__((vector_size(16)));
 inline void BlendInto(const float* rFrom, const float* rTo, float rShare, float* rOut) {
     Lanes from, to;

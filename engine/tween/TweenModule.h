@@ -60,8 +60,6 @@ public:
     void SetOnComplete(Tween rTween, std::function<void()>&& rCallback);
     void SetEase(Tween rTween, Ease rEase);
     void SetLoops(Tween rTween, int rCount, LoopType rType);
-    // Stops every tween without completing it.
-    void KillAll();
 
     // Tweens started and not yet ended.
     size_t ActiveCount() const { return mLiveCount; }
