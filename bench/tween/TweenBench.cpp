@@ -150,8 +150,11 @@ void BM_OurTweenChurn(benchmark::State& rState) {
             ++started;
         }
     };
+    const size_t growing = gAllocations;
     fill();
     world.Step(kFrame);
+    // Non-zero: the counter sees the pool's pages being made, so the zero below is real.
+    rState.counters["allocs_while_pool_grew"] = double(gAllocations - growing);
     const size_t before = gAllocations;
     for (auto _ : rState) {
         fill();

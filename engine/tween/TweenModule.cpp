@@ -49,9 +49,10 @@ uint32_t TweenModule::AcquireSlot() {
     if (mFree.empty()) {
         const uint32_t first = uint32_t(Capacity());
         mPages.push_back(std::make_unique<Page>());
-        // Every slot is at most once in each list, so these reserves are all the lists will need.
-        mFree.reserve(Capacity());
-        mActive.reserve(Capacity());
+        // Every slot is at most once in each list, so room for all slots is all they will need
+        // (doubling, so a growing pool reallocates them rarely).
+        if (mFree.capacity() < Capacity()) mFree.reserve(std::max(Capacity(), 2 * mFree.capacity()));
+        if (mActive.capacity() < Capacity()) mActive.reserve(std::max(Capacity(), 2 * mActive.capacity()));
         for (uint32_t i = kPageSize; i-- > 0;) mFree.push_back(first + i);
     }
     uint32_t index = mFree.back();
