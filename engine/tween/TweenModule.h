@@ -55,9 +55,10 @@ public:
     // that cannot start returns an inert handle.
     Tween Start(TweenDef&& rDef);
 
+    // The calls behind the Tween handle's methods (see Tween.h); each ignores an inert handle.
     bool IsActive(Tween rTween) const;
     void Kill(Tween rTween, bool rComplete);
-    void SetOnComplete(Tween rTween, std::function<void()>&& rCallback);
+    void SetOnComplete(Tween rTween, std::function<void()>&& rCallback);  // the module owns it
     void SetEase(Tween rTween, Ease rEase);
     void SetLoops(Tween rTween, int rCount, LoopType rType);
 
@@ -66,6 +67,7 @@ public:
     // Records the pool holds (grows in pages, never shrinks).
     size_t Capacity() const { return mPages.size() * kPageSize; }
 
+    // Advances every tween by rDeltaTime seconds of game time (the world calls it once a frame).
     void OnAfterSequences(World& rWorld, float rDeltaTime) override;
 
 private:
