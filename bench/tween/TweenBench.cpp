@@ -66,17 +66,17 @@ constexpr float kFrame = 1.f / 60.f;
 
 // The same set of tweens for both engines: durations from 0.5 to 2 s, the game's three easings,
 // each looping from the start again when it ends (for tweeny the benchmark restarts it).
-struct Spec {
+struct TweenCase {
     float from, to, duration;
     Ease ease;
 };
-std::vector<Spec> MakeSpecs(size_t rCount) {
-    std::vector<Spec> specs;
-    specs.reserve(rCount);
+std::vector<TweenCase> MakeCases(size_t rCount) {
+    std::vector<TweenCase> cases;
+    cases.reserve(rCount);
     const Ease eases[3] = {Ease::Linear, Ease::OutQuad, Ease::OutBack};
     for (size_t i = 0; i < rCount; ++i)
-        specs.push_back({float(i % 7), float(i % 7) + 10.f, 0.5f + float(i % 16) * 0.1f, eases[i % 3]});
-    return specs;
+        cases.push_back({float(i % 7), float(i % 7) + 10.f, 0.5f + float(i % 16) * 0.1f, eases[i % 3]});
+    return cases;
 }
 
 void ReportFrames(benchmark::State& rState, size_t rAllocations, size_t rCount) {
@@ -91,12 +91,12 @@ void BM_OurFloatTweens(benchmark::State& rState) {
     World world;
     world.AddModule<TweenModule>();
     std::vector<float> values(count, 0.f);
-    std::vector<Spec> specs = MakeSpecs(count);
+    std::vector<TweenCase> cases = MakeCases(count);
     for (size_t i = 0; i < count; ++i) {
         float* v = &values[i];
-        *v = specs[i].from;
-        Tweens::To(TweenTarget::Unowned(), [v] { return *v; }, [v](float x) { *v = x; }, specs[i].to, specs[i].duration)
-            .SetEase(specs[i].ease)
+        *v = cases[i].from;
+        Tweens::To(TweenTarget::Unowned(), [v] { return *v; }, [v](float x) { *v = x; }, cases[i].to, cases[i].duration)
+            .SetEase(cases[i].ease)
             .SetLoops(Tween::kEndless);
     }
     world.Step(kFrame);  // first step outside the timing
@@ -117,12 +117,12 @@ void BM_OurFloatTweensOwned(benchmark::State& rState) {
     const size_t count = size_t(rState.range(0));
     World world;
     world.AddModule<TweenModule>();
-    std::vector<Spec> specs = MakeSpecs(count);
+    std::vector<TweenCase> cases = MakeCases(count);
     for (size_t i = 0; i < count; ++i) {
         Holder* h = world.CreateObject("h")->AddComponent<Holder>();
-        h->value = specs[i].from;
-        Tweens::To(h, [h] { return h->value; }, [h](float x) { h->value = x; }, specs[i].to, specs[i].duration)
-            .SetEase(specs[i].ease)
+        h->value = cases[i].from;
+        Tweens::To(h, [h] { return h->value; }, [h](float x) { h->value = x; }, cases[i].to, cases[i].duration)
+            .SetEase(cases[i].ease)
             .SetLoops(Tween::kEndless);
     }
     world.Step(kFrame);
@@ -168,11 +168,11 @@ BENCHMARK(BM_OurTweenChurn)->Arg(10000);
 #ifdef CO_HAVE_TWEENY
 void BM_TweenyFloatTweens(benchmark::State& rState) {
     const size_t count = size_t(rState.range(0));
-    std::vector<Spec> specs = MakeSpecs(count);
+    std::vector<TweenCase> cases = MakeCases(count);
     std::vector<tweeny::tween<float>> tweens;
     std::vector<float> steps;  // share of each tween per frame
     tweens.reserve(count);
-    for (const Spec& s : specs) {
+    for (const TweenCase& s : cases) {
         auto t = tweeny::from(s.from).to(s.to).during(uint32_t(s.duration * 1000.f));
         switch (s.ease) {
             case Ease::Linear: t.via(tweeny::easing::linear); break;
