@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
+#include "engine/tween/TweenModule.h"
 
 #include <CLI/CLI.hpp>
 
@@ -45,11 +46,10 @@ int main(int argc, char** argv) {
     Engine::RegisterPhysicsTypes();
     Engine::RegisterAnimTypes();
     Engine::World world;
+    world.AddModule<Engine::TweenModule>();
     Engine::PhysicsWorld::Install(world);
     Engine::AnimationSystem::Install(world);
     Engine::Time::SetTargetFrameRate(60);
-    if (!assets.empty()) Engine::Resources::SetRoot(assets);
-    Engine::UseJsonScenes(world);
     if (!assets.empty()) Engine::Resources::SetRoot(assets);
     Engine::UseJsonScenes(world);
 
