@@ -27,6 +27,7 @@ public:
     void OnPointerUp(const PointerEventData& rData) override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnStart() override { RefreshLook(); }
 
     template <class V>
     static void Describe(V& v) {

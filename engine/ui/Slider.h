@@ -26,6 +26,10 @@ public:
     void OnBeginDrag(const PointerEventData& rData) override;
     void OnDrag(const PointerEventData& rData) override;
     void OnEnabled() override;
+    void OnStart() override {
+        Selectable::OnStart();
+        RefreshVisuals();
+    }
 
     template <class V>
     static void Describe(V& v) {

@@ -20,6 +20,11 @@ public:
 
     void OnPointerClick(const PointerEventData& rData) override;
     void OnEnabled() override;
+    // Fields set after the toggle was enabled (templates) take effect before the first frame.
+    void OnStart() override {
+        Selectable::OnStart();
+        RefreshGraphic();
+    }
 
     template <class V>
     static void Describe(V& v) {
