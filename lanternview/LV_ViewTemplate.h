@@ -2,9 +2,9 @@
 // JSON object tree), not a live scene object, so a view entry holds this handle to it: the name of
 // the template's root object, and a way to spawn a fresh copy under a parent.
 //
-// LV_ViewTemplates::Load is the one place the framework asks the resource loader for a template by
-// path; the loader's adapter installs itself there at start-up, tests may install their own.
-// Depends on: engine/core.
+// LV_ViewTemplates::Load is the one place the framework asks for a template by resource path: the
+// resource loader's templates (LV_TemplateView) unless another source was installed (tools, tests
+// of code-built views). Depends on: engine/core, engine/assets.
 #pragma once
 
 #include "engine/core/Transform.h"
@@ -37,11 +37,11 @@ public:
     using Loader = std::function<LV_ViewTemplatePtr(std::string_view rPath)>;
     using Releaser = std::function<void()>;
 
-    // The template at a resource path; none when there is no template there (the loader logs why).
+    // The template at a resource path; none when there is none (a broken one is logged by the loader).
     static LV_ViewTemplatePtr Load(std::string_view rPath);
     // Asks the loader to let go of every asset nobody holds any more.
     static void UnloadUnused();
-    // Installs the loader; the previous one is returned so a test can put it back.
+    // Installs another source (empty: the resource loader again); the previous one is returned.
     static Loader SetLoader(Loader rLoader);
     static Releaser SetReleaser(Releaser rReleaser);
 };
