@@ -1,0 +1,21 @@
+#include "game/screens/UIManager.h"
+
+#include "engine/core/Log.h"
+#include "game/screens/UIConfig.h"
+
+namespace UI::Scripts {
+
+void UIManager::Init(Engine::Transform* rUIRoot, std::function<void()> rOnInitComplete) {
+    auto config = std::make_shared<Bastion::UI::UIConfig>();
+    config->OnComplete = std::move(rOnInitComplete);
+    mController = LanternView::LV_Controller::InstantiateViewManager(config, rUIRoot);
+    if (mController) mIsInit = true;
+}
+
+LanternView::LV_Controller* UIManager::Instance() {
+    if (mIsInit) return mController.get();
+    Engine::Log::Info("UIManager Not Init");
+    return nullptr;
+}
+
+}  // namespace UI::Scripts
