@@ -23,7 +23,9 @@ public:
     static LanternView::LV_Controller* Instance();
 
 private:
-    static inline std::unique_ptr<LanternView::LV_Controller> mController;
+    // Deliberately never freed at exit: the controller holds templates whose objects must not be
+    // torn down after the engine's own process-wide tables are gone.
+    static inline LanternView::LV_Controller* mController = nullptr;
     static inline bool mIsInit = false;
 };
 
