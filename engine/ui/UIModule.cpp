@@ -212,6 +212,13 @@ void UIModule::Move(PointerState& rState, Vec2 rPosition) {
     if (!rState.dragging) {
         if (glm::length(rPosition - rState.pressPosition) < dragThresholdPixels) return;
         rState.dragging = true;
+        // A drag takes the pointer from a pressed button inside a scroll view: the button lets go
+        // of its pressed look now, and will not be clicked.
+        if (SceneObject* pressed = rState.pressTarget.Get(); pressed && pressed != dragObj) {
+            PointerEventData up = MakeData(rState, rPosition, {0, 0});
+            Send<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(up); });
+            rState.pressTarget.Reset();
+        }
         // The first drag event carries the whole way from the press, so content follows the finger.
         PointerEventData d = MakeData(rState, rPosition, rPosition - rState.pressPosition);
         Send<IBeginDragHandler>(dragObj, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
