@@ -156,7 +156,8 @@ void UIModule::ProcessPointers() {
 
     // A pointer that vanished without its release (a cancelled touch) ends without a click.
     for (size_t i = 0; i < mPointers.size();) {
-        bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == mPointers[i].fingerId; });
+        bool present = std::any_of(touches.begin(), touches.end(),
+                                   [&](const Touch& t) { return t.fingerId == mPointers[i].fingerId; });
         if (present) {
             ++i;
             continue;

@@ -62,7 +62,12 @@ TEST_F(ControllerTest, ClosingHidesOrDestroysAsTheEntrySays) {
         Lines journal;              // open, close, frame, open
     } cases[] = {
         {"Reuse", {"(Reuse)", "Other"}, 2, 1, 0, {"Reuse:Init", "Reuse:Open", "Reuse:Close", "Reuse:Open"}},
-        {"Once", {"Other"}, 1, 2, 1, {"Once:Init", "Once:Open", "Once:Close", "Once:Destroy", "Once:Init", "Once:Open"}},
+        {"Once",
+         {"Other"},
+         1,
+         2,
+         1,
+         {"Once:Init", "Once:Open", "Once:Close", "Once:Destroy", "Once:Init", "Once:Open"}},
     };
     for (auto& k : cases) {
         Journal().clear();
