@@ -9,6 +9,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
 #include "engine/tween/TweenModule.h"
+#include "engine/ui/UIModule.h"
+#include "lanternview/LanternView.h"
 
 #include <CLI/CLI.hpp>
 
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
     Engine::RegisterCoreTypes();
     Engine::RegisterPhysicsTypes();
     Engine::RegisterAnimTypes();
+    Engine::RegisterUITypes();
+    LanternView::RegisterLanternViewTypes();
     Engine::World world;
     world.AddModule<Engine::TweenModule>();
     Engine::PhysicsWorld::Install(world);

@@ -25,14 +25,11 @@ struct SizeClass {
 struct Pools {
     std::array<SizeClass, kClasses> classes{};
     std::vector<void*> slabs;
-    ~Pools() {
-        for (void* s : slabs) std::free(s);
-    }
 };
 
 Pools& P() {
-    // Never destroyed: objects held by other statics (the resource cache's template worlds) are
-    // freed at exit after this function's statics would be, and must still find their slabs.
+    // Never torn down: objects held by other process-wide holders (the resource cache's templates,
+    // the game's view controller) are freed during exit, possibly after this would have been.
     static Pools* sPools = new Pools;
     return *sPools;
 }
