@@ -1,11 +1,16 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
+#include "AnalyticsCommand.h"
+#include "PrefsCommands.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/services/Analytics.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <iostream>
 
 int main(int argc, char** argv) {
     CLI::App app{"Corner Office: hold to work, let go to rest, climb the tower."};
@@ -23,9 +28,21 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
 
+    std::string prefsPath;
+    app.add_option("--prefs", prefsPath, "The preference store file (default: the user's data folder)");
+    app.fallthrough();  // --prefs may also follow a subcommand
+    PrefsCommands prefsCommands(app);
+    AnalyticsCommand analyticsCommand(app);
+
     CLI11_PARSE(app, argc, argv);
     config.mode = headless ? Engine::RunMode::Headless : offscreen ? Engine::RunMode::Offscreen : Engine::RunMode::Windowed;
     if (auto s = Engine::ParseSize(size)) config.width = s->first, config.height = s->second;
+
+    const std::filesystem::path prefsFile = prefsPath.empty() ? Engine::PrefStore::DefaultPath() : std::filesystem::path(prefsPath);
+    if (prefsCommands.Chosen()) return prefsCommands.Run(prefsFile, std::cout, std::cerr);
+    if (analyticsCommand.Chosen())
+        return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
+    Engine::Prefs::Open(prefsFile);
 
     Engine::RegisterCoreTypes();
     Engine::RegisterAudioTypes();
