@@ -83,35 +83,38 @@ void Application::UpdateSizes() {
 void Application::PumpEvents(World& rWorld) {
     if (!mWindow.IsOpen()) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                mCloseRequested = true;
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.windowID != mWindow.Id()) break;
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: mCloseRequested = true; break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: UpdateSizes(); break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        if (mConfig.mode == RunMode::Windowed) mMinimised = true;
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_EXPOSED: mMinimised = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        // A press that started in the window must not stay held for ever.
-                        if (mInput) mInputSource.ReleaseAll(*mInput);
-                        break;
-                    default: break;
-                }
-                break;
-            default:
-                if (mInput) mInputSource.Handle(e, *mInput);
-                break;
-        }
+    while (SDL_PollEvent(&e)) HandleEvent(rWorld, e);
+}
+
+void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            mCloseRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.windowID != mWindow.Id()) break;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: mCloseRequested = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: UpdateSizes(); break;
+                case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    // An offscreen window is hidden from the start and still renders.
+                    if (mConfig.mode == RunMode::Windowed) mMinimised = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED: mMinimised = false; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A press that started in the window must not stay held for ever.
+                    if (mInput) mInputSource.ReleaseAll(*mInput);
+                    break;
+                default: break;
+            }
+            break;
+        default:
+            if (mInput) mInputSource.Handle(e, *mInput);
+            break;
     }
     if (mCloseRequested) rWorld.RequestQuit();
 }
@@ -135,8 +138,10 @@ bool Application::RunOneFrame(World& rWorld) {
     PumpEvents(rWorld);
     if (rWorld.IsQuitRequested()) return false;
     if (mMinimised) {
-        // Nothing to show: wait for the window to come back instead of burning frames.
-        SDL_WaitEventTimeout(nullptr, 100);
+        // Nothing to show: sleep until an event comes instead of burning frames. (The event is
+        // taken and handled here: SDL 2.26 loses the next event after a wait without one.)
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(rWorld, e);
         mLastCounter = SDL_GetPerformanceCounter();
         return true;
     }

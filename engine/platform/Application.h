@@ -14,6 +14,8 @@
 #include "engine/platform/SdlInputSource.h"
 #include "engine/platform/Window.h"
 
+#include <SDL2/SDL_events.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +71,7 @@ public:
 
 private:
     void PumpEvents(World& rWorld);
+    void HandleEvent(World& rWorld, const SDL_Event& rEvent);
     void UpdateSizes();
     void PaceFrame(const World& rWorld);
 
