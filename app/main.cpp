@@ -1,7 +1,9 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "AnalyticsCommand.h"
 #include "PrefsCommands.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
 
@@ -14,12 +16,17 @@ int main(int argc, char** argv) {
     CLI::App app{"Corner Office: hold to work, let go to rest, climb the tower."};
     app.set_version_flag("--version", std::string("corneroffice ") + CO_VERSION);
 
-    bool headless = false;
-    int frames = -1;
-    float dt = 1.f / 60.f;
+    Engine::ApplicationConfig config;
+    bool headless = false, offscreen = false;
+    std::string size;
     app.add_flag("--headless", headless, "Run the world with no window and null backends");
-    app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--dt", dt, "Fixed frame time in seconds for a headless run")->check(CLI::PositiveNumber);
+    app.add_flag("--offscreen", offscreen, "Render with no display (SDL offscreen driver, EGL)")->excludes("--headless");
+    app.add_option("--size", size, "Window or offscreen size in pixels, WxH (default 540x960)")
+        ->check([](const std::string& s) { return Engine::ParseSize(s) ? "" : "expected WxH, e.g. 540x960"; });
+    app.add_option("--frames", config.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--dt", config.fixedFrameTime, "Fixed frame time in seconds for headless and offscreen runs")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
 
     std::string prefsPath;
     app.add_option("--prefs", prefsPath, "The preference store file (default: the user's data folder)");
@@ -28,6 +35,8 @@ int main(int argc, char** argv) {
     AnalyticsCommand analyticsCommand(app);
 
     CLI11_PARSE(app, argc, argv);
+    config.mode = headless ? Engine::RunMode::Headless : offscreen ? Engine::RunMode::Offscreen : Engine::RunMode::Windowed;
+    if (auto s = Engine::ParseSize(size)) config.width = s->first, config.height = s->second;
 
     const std::filesystem::path prefsFile = prefsPath.empty() ? Engine::PrefStore::DefaultPath() : std::filesystem::path(prefsPath);
     if (prefsCommands.Chosen()) return prefsCommands.Run(prefsFile, std::cout, std::cerr);
@@ -36,13 +45,14 @@ int main(int argc, char** argv) {
     Engine::Prefs::Open(prefsFile);
 
     Engine::RegisterCoreTypes();
+    Engine::RegisterAudioTypes();
     Engine::World world;
     Engine::Time::SetTargetFrameRate(60);
 
-    // Until the platform layer is in, every run is headless.
-    (void)headless;
-    if (frames < 0) frames = 60;
-    world.RunFrames(frames, dt);
-    std::printf("{\"frames\":%lld}\n", static_cast<long long>(world.Time().frameCount));
-    return 0;
+    Engine::Application application(config);
+    if (!application.Open(world)) return 1;
+    int code = application.Run(world);
+    if (config.mode == Engine::RunMode::Headless)
+        std::printf("{\"frames\":%lld}\n", static_cast<long long>(world.Time().frameCount));
+    return code;
 }

@@ -1,0 +1,174 @@
+#include "engine/platform/Application.h"
+
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/SdlRumbleHaptics.h"
+
+#include <SDL2/SDL.h>
+
+#include <charconv>
+#include <chrono>
+#include <thread>
+
+namespace Engine {
+
+std::optional<std::pair<int, int>> ParseSize(std::string_view rText) {
+    size_t x = rText.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    auto number = [](std::string_view rPart) -> std::optional<int> {
+        int v = 0;
+        auto [end, ec] = std::from_chars(rPart.data(), rPart.data() + rPart.size(), v);
+        if (ec != std::errc() || end != rPart.data() + rPart.size() || v < 1 || v > 16384) return std::nullopt;
+        return v;
+    };
+    auto w = number(rText.substr(0, x)), h = number(rText.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return std::pair{*w, *h};
+}
+
+Application::Application(ApplicationConfig rConfig) : mConfig(std::move(rConfig)) {
+    if (mConfig.frames < 0 && mConfig.mode != RunMode::Windowed) mConfig.frames = 60;
+}
+
+Application::~Application() { Close(); }
+
+bool Application::Open(World& rWorld) {
+    if (mConfig.mode != RunMode::Headless) {
+        WindowDesc desc;
+        desc.title = mConfig.title;
+        desc.width = mConfig.width;
+        desc.height = mConfig.height;
+        desc.offscreen = mConfig.mode == RunMode::Offscreen;
+        if (!mWindow.Create(desc)) {
+            Log::ErrorFormat("corneroffice: {}", mWindow.Error());
+            return false;
+        }
+    }
+    mInput = rWorld.GetModule<InputModule>();
+    if (!mInput) mInput = rWorld.AddModule<InputModule>();
+    if (!rWorld.GetModule<AudioModule>()) {
+        bool device = mConfig.mode == RunMode::Windowed && mConfig.audioDevice;
+        rWorld.AddModule<AudioModule>(device ? AudioModule::OpenDeviceOrNull() : std::make_unique<NullAudioBackend>());
+    }
+    if (mConfig.mode == RunMode::Windowed) Haptics::SetBackend(std::make_unique<SdlRumbleHaptics>());
+    if (mWindow.IsOpen()) {
+        UpdateSizes();
+    } else {
+        mInput->SetScreenSize(mConfig.width, mConfig.height);
+    }
+    mLastCounter = SDL_GetPerformanceCounter();
+    mOpen = true;
+    return true;
+}
+
+void Application::Close() {
+    if (!mOpen) return;
+    mOpen = false;
+    if (mConfig.mode == RunMode::Windowed) Haptics::SetBackend(nullptr);
+    mWindow.Destroy();
+}
+
+void Application::UpdateSizes() {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    mWindow.GetSize(w, h);
+    mWindow.GetPixelSize(pw, ph);
+    mInputSource.SetSizes(w, h, pw, ph);
+    if (mInput) mInput->SetScreenSize(pw, ph);
+}
+
+void Application::PumpEvents(World& rWorld) {
+    if (!mWindow.IsOpen()) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(rWorld, e);
+}
+
+void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            mCloseRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.windowID != mWindow.Id()) break;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: mCloseRequested = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: UpdateSizes(); break;
+                case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    // An offscreen window is hidden from the start and still renders.
+                    if (mConfig.mode == RunMode::Windowed) mMinimised = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED: mMinimised = false; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A press that started in the window must not stay held for ever.
+                    if (mInput) mInputSource.ReleaseAll(*mInput);
+                    break;
+                default: break;
+            }
+            break;
+        default:
+            if (mInput) mInputSource.Handle(e, *mInput);
+            break;
+    }
+    if (mCloseRequested) rWorld.RequestQuit();
+}
+
+void Application::PaceFrame(const World& rWorld) {
+    int fps = rWorld.Time().targetFrameRate;
+    if (fps <= 0) return;
+    const double target = 1.0 / fps;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    for (;;) {
+        double elapsed = double(SDL_GetPerformanceCounter() - mFrameStart) / freq;
+        double left = target - elapsed;
+        if (left <= 0) return;
+        // Sleep most of the wait, spin the last millisecond: sleeps overshoot by about that much.
+        if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
+    }
+}
+
+bool Application::RunOneFrame(World& rWorld) {
+    if (!mOpen || (mConfig.frames >= 0 && mFramesRun >= mConfig.frames)) return false;
+    PumpEvents(rWorld);
+    if (rWorld.IsQuitRequested()) return false;
+    if (mMinimised) {
+        // Nothing to show: sleep until an event comes instead of burning frames. (The event is
+        // taken and handled here: SDL 2.26 loses the next event after a wait without one.)
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(rWorld, e);
+        mLastCounter = SDL_GetPerformanceCounter();
+        return true;
+    }
+    mFrameStart = SDL_GetPerformanceCounter();
+    float dt = mConfig.fixedFrameTime;
+    if (mConfig.mode == RunMode::Windowed) {
+        dt = float(double(mFrameStart - mLastCounter) / double(SDL_GetPerformanceFrequency()));
+        if (mFramesRun == 0) dt = 1.f / float(std::max(1, rWorld.Time().targetFrameRate));
+    }
+    mLastCounter = mFrameStart;
+    rWorld.Step(dt);
+    ++mFramesRun;
+    bool last = mConfig.frames >= 0 && mFramesRun >= mConfig.frames;
+    if (mWindow.IsOpen()) {
+        if (mBeforePresent) mBeforePresent(rWorld);
+        mWindow.Swap();
+        if (mConfig.mode == RunMode::Windowed) PaceFrame(rWorld);
+    }
+    return !last && !rWorld.IsQuitRequested();
+}
+
+int Application::Run(World& rWorld) {
+    if (!mOpen && !Open(rWorld)) return 1;
+    while (RunOneFrame(rWorld)) {
+    }
+    Close();
+    return 0;
+}
+
+}  // namespace Engine
