@@ -1,6 +1,7 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "AnalyticsCommand.h"
 #include "PrefsCommands.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     app.add_option("--frames", config.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--dt", config.fixedFrameTime, "Fixed frame time in seconds for headless and offscreen runs")
         ->check(CLI::PositiveNumber);
+    std::string assets;
+    app.add_option("--assets", assets, "The assets folder (default: assets beside the program)");
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
 
     std::string prefsPath;
@@ -48,6 +51,8 @@ int main(int argc, char** argv) {
     Engine::RegisterAudioTypes();
     Engine::World world;
     Engine::Time::SetTargetFrameRate(60);
+    if (!assets.empty()) Engine::Resources::SetRoot(assets);
+    Engine::UseJsonScenes(world);
 
     Engine::Application application(config);
     if (!application.Open(world)) return 1;
