@@ -1,0 +1,27 @@
+#include "game/worker/EarnMoney.h"
+
+#include "game/common/DescribedCall.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/worker/EarnMoneyPool.h"
+
+namespace GameCore::Game {
+
+using Data::GameData;
+
+void EarnMoney::Show(Pools::EarnMoneyPool* rPool) {
+    if (!mAnimator) mAnimator = GetComponent<Engine::Animator>();
+    if (Engine::Animator* a = mAnimator.Get()) a->SetTrigger("Show");
+    mPool = rPool;
+    const int amount = GameData::IncomeAbilityLevel() * 10;
+    Utils::DescribedCall::Call(text.Get(), "SetText", fmt::format("+${0}", amount));
+    GameData::SetPlayerMoney(GameData::PlayerMoney() + amount);
+    if (auto* gm = Manager::GameManager::Instance())
+        if (Manager::IGamingPanel* panel = gm->GamingPanel()) panel->RefreshMoneyUI();
+}
+
+void EarnMoney::Head() {
+    if (Pools::EarnMoneyPool* pool = mPool.Get()) pool->RecoveryInstance(this);
+}
+
+}  // namespace GameCore::Game
