@@ -26,6 +26,8 @@ public:
     Game::EarnMoney* GetInstance();
     // Takes a popup back: hidden, a child of the pool again, last in the queue.
     void RecoveryInstance(Game::EarnMoney* rEarnMoney);
+    // The popup template (scenes set it through the described field; code-built scenes here).
+    void SetPrefab(Engine::PrefabRef rPrefab) { mPrefab = std::move(rPrefab); }
     // Popups waiting in the queue.
     int PooledCount() const { return mCount; }
 
