@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
+#include "engine/tween/TweenModule.h"
 
 #include <CLI/CLI.hpp>
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     Engine::RegisterCoreTypes();
     Engine::RegisterAudioTypes();
     Engine::World world;
+    world.AddModule<Engine::TweenModule>();
     Engine::Time::SetTargetFrameRate(60);
     if (!assets.empty()) Engine::Resources::SetRoot(assets);
     Engine::UseJsonScenes(world);

@@ -77,14 +77,16 @@ public:
             S set;
         };
         TweenAccessor a;
-        if constexpr (sizeof(Pair) <= kInlineSize && alignof(Pair) <= alignof(std::max_align_t) &&
+        if constexpr (sizeof(Pair) <= kInlineSize && alignof(Pair) <= alignof(void*) &&
                       std::is_trivially_copyable_v<Pair>) {
             ::new (static_cast<void*>(a.mStorage)) Pair{std::move(rGet), std::move(rSet)};
             a.mFn = &Call<T, Pair, false>;
+            a.mSet = &CallSet<T, Pair, false>;
         } else {
             Pair* boxed = new Pair{std::move(rGet), std::move(rSet)};
             std::memcpy(a.mStorage, &boxed, sizeof boxed);
             a.mFn = &Call<T, Pair, true>;
+            a.mSet = &CallSet<T, Pair, true>;
         }
         return a;
     }
@@ -92,41 +94,54 @@ public:
     bool IsSet() const { return mFn != nullptr; }
     // Reads the current value into rOut (as many floats as the value type has).
     void Get(float* rOut) { mFn(Op::Get, mStorage, rOut); }
-    // Writes rIn to the property.
-    void Set(const float* rIn) { mFn(Op::Set, mStorage, const_cast<float*>(rIn)); }
+    // Writes rIn to the property. The frame's one call per tween, so it has its own pointer.
+    void Set(const float* rIn) { mSet(mStorage, rIn); }
     // Drops the getter and setter (frees a boxed pair).
     void Reset() {
         if (mFn) mFn(Op::Destroy, mStorage, nullptr);
         mFn = nullptr;
+        mSet = nullptr;
     }
 
 private:
-    enum class Op { Get, Set, Destroy };
+    enum class Op { Get, Destroy };
     using Fn = void (*)(Op, unsigned char*, float*);
+    using SetFn = void (*)(unsigned char*, const float*);
 
+    template <class Pair, bool kBoxed>
+    static Pair* PairIn(unsigned char* rStorage) {
+        if constexpr (kBoxed) {
+            Pair* p;
+            std::memcpy(&p, rStorage, sizeof p);
+            return p;
+        } else {
+            return std::launder(reinterpret_cast<Pair*>(rStorage));
+        }
+    }
     template <class T, class Pair, bool kBoxed>
     static void Call(Op rOp, unsigned char* rStorage, float* rValues) {
-        Pair* p;
-        if constexpr (kBoxed) std::memcpy(&p, rStorage, sizeof p);
-        else p = std::launder(reinterpret_cast<Pair*>(rStorage));
-        switch (rOp) {
-            case Op::Get: TweenValue<T>::Write(T(p->get()), rValues); break;
-            case Op::Set: p->set(TweenValue<T>::Read(rValues)); break;
-            case Op::Destroy:
-                if constexpr (kBoxed) delete p;
-                break;
-        }
+        Pair* p = PairIn<Pair, kBoxed>(rStorage);
+        if (rOp == Op::Get) TweenValue<T>::Write(T(p->get()), rValues);
+        else if constexpr (kBoxed) delete p;
+    }
+    template <class T, class Pair, bool kBoxed>
+    static void CallSet(unsigned char* rStorage, const float* rValues) {
+        PairIn<Pair, kBoxed>(rStorage)->set(TweenValue<T>::Read(rValues));
     }
 
     void Take(TweenAccessor& rOther) {
         // Inline pairs are trivially copyable and a boxed one is a pointer: bytes move as they are.
         std::memcpy(mStorage, rOther.mStorage, kInlineSize);
         mFn = rOther.mFn;
+        mSet = rOther.mSet;
         rOther.mFn = nullptr;
+        rOther.mSet = nullptr;
     }
 
+    // The setter and the storage first: the frame reads nothing else of the accessor.
+    SetFn mSet = nullptr;
+    alignas(void*) unsigned char mStorage[kInlineSize] = {};
     Fn mFn = nullptr;
-    alignas(std::max_align_t) unsigned char mStorage[kInlineSize] = {};
 };
 
 }  // namespace Engine

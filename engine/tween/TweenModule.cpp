@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -31,6 +33,8 @@ float PunchShare(float rT, int rVibrato, float rElasticity) {
     return amplitude * side * std::sin(Math::Pi * u);
 }
 
+int32_t PlaysOf(int rCount) { return rCount < 0 ? -1 : (rCount == 0 ? 1 : rCount); }
+
 }  // namespace
 
 TweenModule::TweenModule() = default;
@@ -45,9 +49,10 @@ uint32_t TweenModule::AcquireSlot() {
     if (mFree.empty()) {
         const uint32_t first = uint32_t(Capacity());
         mPages.push_back(std::make_unique<Page>());
-        // Every slot is at most once in each list, so these reserves are all the lists will need.
-        mFree.reserve(Capacity());
-        mActive.reserve(Capacity());
+        // Every slot is at most once in each list, so room for all slots is all they will need
+        // (doubling, so a growing pool reallocates them rarely).
+        if (mFree.capacity() < Capacity()) mFree.reserve(std::max(Capacity(), 2 * mFree.capacity()));
+        if (mActive.capacity() < Capacity()) mActive.reserve(std::max(Capacity(), 2 * mActive.capacity()));
         for (uint32_t i = kPageSize; i-- > 0;) mFree.push_back(first + i);
     }
     uint32_t index = mFree.back();
@@ -80,22 +85,26 @@ Tween TweenModule::Start(TweenDef&& rDef) {
     r.target = rDef.target.GetHandle();
     r.unowned = rDef.target.IsUnowned();
     r.kind = rDef.kind;
-    r.ease = rDef.ease;
+    r.curve = CurveOf(rDef.ease);
     r.loopType = rDef.loopType;
-    r.components = uint8_t(rDef.components);
-    r.loops = rDef.loops < 0 ? -1 : (rDef.loops == 0 ? 1 : rDef.loops);
+    r.loops = PlaysOf(rDef.loops);
     r.play = 0;
-    r.duration = duration;
-    r.elapsed = 0.f;
-    for (int c = 0; c < 4; ++c) r.to[c] = rDef.end[c];
-    r.vibrato = rDef.vibrato < 1 ? 1 : rDef.vibrato;
-    r.elasticity = rDef.elasticity < 0.f ? 0.f : (rDef.elasticity > 1.f ? 1.f : rDef.elasticity);
+    r.instant = duration <= 0.f;
+    r.rate = r.instant ? 0.f : 1.f / duration;
+    r.progress = 0.f;
+    for (int c = 0; c < 4; ++c) {
+        r.from[c] = 0.f;
+        r.to[c] = c < rDef.components ? rDef.end[c] : 0.f;
+    }
     r.accessor = std::move(rDef.accessor);
     // The start is read now, not at the first step: a punch started while an older one still
     // swings the same scale must still come back to the scale it was started from.
     r.accessor.Get(r.from);
-    r.onComplete = nullptr;
-    mActive.push_back(index);
+    Cold& cold = ColdAt(index);
+    cold.onComplete = nullptr;
+    cold.vibrato = rDef.vibrato < 1 ? 1 : rDef.vibrato;
+    cold.elasticity = rDef.elasticity < 0.f ? 0.f : (rDef.elasticity > 1.f ? 1.f : rDef.elasticity);
+    mActive.push_back({&r, index});
     ++mLiveCount;
     return Tween(index, r.serial);
 }
@@ -120,17 +129,17 @@ bool TweenModule::IsActive(Tween rTween) const {
 }
 
 void TweenModule::SetOnComplete(Tween rTween, std::function<void()>&& rCallback) {
-    if (Record* r = Find(rTween)) r->onComplete = std::move(rCallback);
+    if (Find(rTween)) ColdAt(rTween.mIndex).onComplete = std::move(rCallback);
 }
 
 void TweenModule::SetEase(Tween rTween, Ease rEase) {
-    if (Record* r = Find(rTween)) r->ease = rEase;
+    if (Record* r = Find(rTween)) r->curve = CurveOf(rEase);
 }
 
 void TweenModule::SetLoops(Tween rTween, int rCount, LoopType rType) {
     Record* r = Find(rTween);
     if (!r) return;
-    r->loops = rCount < 0 ? -1 : (rCount == 0 ? 1 : rCount);
+    r->loops = PlaysOf(rCount);
     // Fewer plays than already run: the one running is the last.
     if (r->loops > 0 && r->play >= r->loops) r->play = r->loops - 1;
     r->loopType = rType;
@@ -140,98 +149,117 @@ void TweenModule::Kill(Tween rTween, bool rComplete) {
     Record* r = Find(rTween);
     if (!r) return;
     if (!rComplete || !TargetAlive(*r)) {
-        EndSilently(*r);
+        EndSilently(rTween.mIndex, *r);
         return;
     }
     if (r->loops > 0) r->play = r->loops - 1;  // an endless loop ends the play it is in
-    Apply(*r, 1.f);
-    Finish(*r);
+    Apply(rTween.mIndex, *r, 1.f);
+    Finish(rTween.mIndex, *r);
 }
 
-void TweenModule::KillAll() {
-    for (uint32_t index : mActive) {
-        Record& r = At(index);
-        if (r.serial != 0) EndSilently(r);
-    }
-}
-
-void TweenModule::EndSilently(Record& rRecord) {
+void TweenModule::EndSilently(uint32_t rIndex, Record& rRecord) {
     rRecord.serial = 0;
-    rRecord.onComplete = nullptr;
+    ColdAt(rIndex).onComplete = nullptr;
     --mLiveCount;
 }
 
-void TweenModule::Finish(Record& rRecord) {
+void TweenModule::Finish(uint32_t rIndex, Record& rRecord) {
     rRecord.serial = 0;
     --mLiveCount;
     // Out of the record first: the call may start tweens (reusing records) or kill others.
-    std::function<void()> done = std::move(rRecord.onComplete);
-    rRecord.onComplete = nullptr;
+    Cold& cold = ColdAt(rIndex);
+    std::function<void()> done = std::move(cold.onComplete);
+    cold.onComplete = nullptr;
     if (done) done();
 }
 
-void TweenModule::Apply(Record& rRecord, float rT) {
+// The blend of a value tween: all four lanes, used or not, as one vector operation (GCC and
+// Clang vector types). This form lands exactly on both ends, which a + (b - a) * s does not.
+using Lanes = float __attribute__((vector_size(16)));
+inline void BlendInto(const float* rFrom, const float* rTo, float rShare, float* rOut) {
+    Lanes from, to;
+    std::memcpy(&from, rFrom, sizeof from);
+    std::memcpy(&to, rTo, sizeof to);
+    const Lanes blended = from * (1.f - rShare) + to * rShare;
+    std::memcpy(rOut, &blended, sizeof blended);
+}
+
+void TweenModule::Apply(uint32_t rIndex, Record& rRecord, float rT) {
     Record& r = rRecord;
-    const bool backwards = r.loopType == LoopType::Yoyo && (r.play % 2) == 1;
-    const float share = Evaluate(r.ease, backwards ? 1.f - rT : rT);
+    const bool backwards = r.loopType == LoopType::Yoyo && (r.play & 1) != 0;
+    const float share = Evaluate(r.curve, backwards ? 1.f - rT : rT);
     float value[4];
     if (r.kind == TweenKind::Value) {
-        // This form lands exactly on both ends, which a + (b - a) * s does not.
-        const float rest = 1.f - share;
-        for (int c = 0; c < r.components; ++c) value[c] = r.from[c] * rest + r.to[c] * share;
+        BlendInto(r.from, r.to, share, value);
     } else {
-        const float swing = PunchShare(share, r.vibrato, r.elasticity);
-        for (int c = 0; c < r.components; ++c) value[c] = swing == 0.f ? r.from[c] : r.from[c] + r.to[c] * swing;
+        const Cold& cold = ColdAt(rIndex);
+        const float swing = PunchShare(share, cold.vibrato, cold.elasticity);
+        for (int c = 0; c < 4; ++c) value[c] = swing == 0.f ? r.from[c] : r.from[c] + r.to[c] * swing;
     }
     r.accessor.Set(value);
 }
 
-void TweenModule::Advance(Record& rRecord, float rDeltaTime) {
+void TweenModule::EndOfPlay(uint32_t rIndex, Record& rRecord, float rProgress) {
     Record& r = rRecord;
-    if (!TargetAlive(r)) {
-        EndSilently(r);  // the target is gone: touch nothing of it
-        return;
-    }
-    if (r.duration <= 0.f) {
+    const int64_t done = r.instant ? 0 : int64_t(rProgress + kTimeEpsilon * r.rate);  // plays ended
+    if (r.instant || (r.loops > 0 && int64_t(r.play) + done >= r.loops)) {
         if (r.loops > 0) r.play = r.loops - 1;
-        Apply(r, 1.f);
-        Finish(r);
+        Apply(rIndex, r, 1.f);
+        Finish(rIndex, r);
         return;
     }
-    r.elapsed += rDeltaTime;
-    if (r.elapsed + kTimeEpsilon >= r.duration) {
-        const int64_t done = int64_t((r.elapsed + kTimeEpsilon) / r.duration);  // plays ended in this step
-        if (r.loops > 0 && int64_t(r.play) + done >= r.loops) {
-            r.play = r.loops - 1;
-            Apply(r, 1.f);
-            Finish(r);
-            return;
-        }
-        // Keep the play's parity for yoyo without letting an endless count overflow.
-        r.play = int32_t((int64_t(r.play) + done) % (r.loops > 0 ? int64_t(r.loops) : int64_t(1) << 30));
-        r.elapsed -= float(done) * r.duration;
-        if (r.elapsed < 0.f) r.elapsed = 0.f;
-    }
-    Apply(r, r.elapsed / r.duration);
+    // Keep the play's parity for yoyo without letting an endless count overflow.
+    r.play = int32_t((int64_t(r.play) + done) % (r.loops > 0 ? int64_t(r.loops) : int64_t(1) << 30));
+    r.progress = rProgress - float(done);
+    if (r.progress < 0.f) r.progress = 0.f;
+    Apply(rIndex, r, r.progress);
 }
 
 void TweenModule::Release(uint32_t rIndex) {
-    Record& r = At(rIndex);
-    r.accessor.Reset();
-    r.onComplete = nullptr;
+    At(rIndex).accessor.Reset();
+    ColdAt(rIndex).onComplete = nullptr;
     mFree.push_back(rIndex);
+}
+
+void TweenModule::SlowStep(uint32_t rIndex, Record& rRecord, float rDeltaTime) {
+    Record& r = rRecord;
+    if (!TargetAlive(r)) {
+        EndSilently(rIndex, r);  // the target is gone: touch nothing of it
+        return;
+    }
+    const float p = r.progress + rDeltaTime * r.rate;
+    if (r.instant || p + kTimeEpsilon * r.rate >= 1.f) {
+        EndOfPlay(rIndex, r, p);
+        return;
+    }
+    r.progress = p;
+    Apply(rIndex, r, p);
 }
 
 void TweenModule::OnAfterSequences(World&, float rDeltaTime) {
     // Completion calls may start tweens (appended past n: they first move next frame) and kill
-    // any tween; dead records stay listed until this compaction hands their slot back.
+    // any tween; dead records stay listed until this compaction hands their slot back. The usual
+    // case (a value tween in the middle of a play) is written out here; the rest is out of line.
     const size_t n = mActive.size();
     size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
-        const uint32_t index = mActive[i];
-        Record& r = At(index);  // pages never move, so this stays valid across the calls
-        if (r.serial != 0) Advance(r, rDeltaTime);
-        if (r.serial != 0) mActive[kept++] = index;
+        const ActiveEntry entry = mActive[i];
+        const uint32_t index = entry.index;
+        Record& r = *entry.record;  // pages never move, so this stays valid across the calls
+        if (r.serial != 0) {
+            const float p = r.progress + rDeltaTime * r.rate;
+            if (r.kind == TweenKind::Value && !r.instant && p + kTimeEpsilon * r.rate < 1.f &&
+                (r.unowned || HandleTable::Resolve(r.target))) {
+                r.progress = p;
+                const bool backwards = r.loopType == LoopType::Yoyo && (r.play & 1) != 0;
+                alignas(16) float value[4];
+                BlendInto(r.from, r.to, Evaluate(r.curve, backwards ? 1.f - p : p), value);
+                r.accessor.Set(value);
+            } else {
+                SlowStep(index, r, rDeltaTime);
+            }
+        }
+        if (r.serial != 0) mActive[kept++] = entry;
         else Release(index);
     }
     for (size_t i = n; i < mActive.size(); ++i) mActive[kept++] = mActive[i];

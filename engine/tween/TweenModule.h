@@ -55,63 +55,78 @@ public:
     // that cannot start returns an inert handle.
     Tween Start(TweenDef&& rDef);
 
+    // The calls behind the Tween handle's methods (see Tween.h); each ignores an inert handle.
     bool IsActive(Tween rTween) const;
     void Kill(Tween rTween, bool rComplete);
-    void SetOnComplete(Tween rTween, std::function<void()>&& rCallback);
+    void SetOnComplete(Tween rTween, std::function<void()>&& rCallback);  // the module owns it
     void SetEase(Tween rTween, Ease rEase);
     void SetLoops(Tween rTween, int rCount, LoopType rType);
-    // Stops every tween without completing it.
-    void KillAll();
 
     // Tweens started and not yet ended.
     size_t ActiveCount() const { return mLiveCount; }
     // Records the pool holds (grows in pages, never shrinks).
     size_t Capacity() const { return mPages.size() * kPageSize; }
 
+    // Advances every tween by rDeltaTime seconds of game time (the world calls it once a frame).
     void OnAfterSequences(World& rWorld, float rDeltaTime) override;
 
 private:
     static constexpr uint32_t kPageSize = 256;
 
-    struct Record {
+    // What the frame reads for every tween, in two cache lines; the rest sits apart in Cold. The
+    // step is bound by memory traffic, so every byte here counts.
+    struct alignas(64) Record {
         uint64_t serial = 0;  // 0: the record holds no live tween
         Handle target;
-        bool unowned = false;
-        TweenKind kind = TweenKind::Value;
-        Ease ease = kDefaultEase;
-        LoopType loopType = LoopType::Restart;
-        uint8_t components = 1;
+        EaseCurve curve = CurveOf(kDefaultEase);
+        float rate = 0;      // plays per second: 1 / duration
+        float progress = 0;  // share of the play running, 0..1
         int32_t loops = 1;  // plays in all; negative: endless
         int32_t play = 0;   // index of the play running
-        float duration = 0;
-        float elapsed = 0;  // within the play running
-        float from[4] = {0, 0, 0, 0};
+        bool unowned = false;
+        bool instant = false;  // a duration of 0: ends at its first step
+        TweenKind kind = TweenKind::Value;
+        LoopType loopType = LoopType::Restart;
+        float from[4] = {0, 0, 0, 0};  // unused lanes stay 0, so the frame always blends all four
         float to[4] = {0, 0, 0, 0};
+        TweenAccessor accessor;
+    };
+    static_assert(sizeof(Record) == 128, "a tween record is two cache lines");
+    struct Cold {
+        std::function<void()> onComplete;
         int32_t vibrato = 10;
         float elasticity = 1.f;
-        TweenAccessor accessor;
-        std::function<void()> onComplete;
     };
-    using Page = std::array<Record, kPageSize>;
+    struct Page {
+        std::array<Record, kPageSize> records;
+        std::array<Cold, kPageSize> cold;
+    };
 
-    Record& At(uint32_t rIndex) { return (*mPages[rIndex / kPageSize])[rIndex % kPageSize]; }
-    const Record& At(uint32_t rIndex) const { return (*mPages[rIndex / kPageSize])[rIndex % kPageSize]; }
+    Record& At(uint32_t rIndex) { return mPages[rIndex / kPageSize]->records[rIndex % kPageSize]; }
+    const Record& At(uint32_t rIndex) const { return mPages[rIndex / kPageSize]->records[rIndex % kPageSize]; }
+    Cold& ColdAt(uint32_t rIndex) { return mPages[rIndex / kPageSize]->cold[rIndex % kPageSize]; }
     // The live record of rTween, or nullptr for an inert handle.
     Record* Find(Tween rTween);
     const Record* Find(Tween rTween) const;
     uint32_t AcquireSlot();
     bool TargetAlive(const Record& rRecord) const;
-    // Moves one record by rDeltaTime; may end it (and run its completion call).
-    void Advance(Record& rRecord, float rDeltaTime);
+    // One step of a tween off the usual path: a lost target, the end of a play, a punch.
+    void SlowStep(uint32_t rIndex, Record& rRecord, float rDeltaTime);
+    // A step that reached the end of a play at rProgress (1 or more): the next play, or the end.
+    void EndOfPlay(uint32_t rIndex, Record& rRecord, float rProgress);
     // Writes the value for share rT of the play running (rT in 0..1).
-    void Apply(Record& rRecord, float rT);
-    void Finish(Record& rRecord);  // ends a live record and runs its completion call
-    void EndSilently(Record& rRecord);
+    void Apply(uint32_t rIndex, Record& rRecord, float rT);
+    void Finish(uint32_t rIndex, Record& rRecord);  // ends a live record and runs its completion call
+    void EndSilently(uint32_t rIndex, Record& rRecord);
     void Release(uint32_t rIndex);
 
     std::vector<std::unique_ptr<Page>> mPages;
     std::vector<uint32_t> mFree;    // slots ready for reuse
-    std::vector<uint32_t> mActive;  // slots in start order; dead ones leave at the next step
+    struct ActiveEntry {
+        Record* record;  // pages never move, so the frame skips the page lookup
+        uint32_t index;
+    };
+    std::vector<ActiveEntry> mActive;  // slots in start order; dead ones leave at the next step
     size_t mLiveCount = 0;
 };
 

@@ -3,7 +3,7 @@
 // never write into freed memory. Made from a pointer or a Ref to a component or object; a null
 // pointer or a Ref that reads as none is "no target", which refuses to start a tween.
 // TweenTarget::Unowned() is for a tween that no scene object owns (its getter and setter must
-// stay valid until it ends or is killed).
+// stay valid until it ends or is killed, scene loads included). Depends on engine/core.
 #pragma once
 
 #include "engine/core/Component.h"

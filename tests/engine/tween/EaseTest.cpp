@@ -8,7 +8,7 @@ using namespace Engine;
 
 namespace {
 
-const std::vector<Ease> kAllEases = {Ease::Linear,   Ease::InQuad, Ease::OutQuad, Ease::InOutQuad,
+const std::vector<Ease> kAllEases = {Ease::Linear,   Ease::InQuad, Ease::OutQuad, Ease::InCubic,
                                      Ease::OutCubic, Ease::InBack, Ease::OutBack};
 
 TEST(Ease, EveryCurveStartsAtZeroAndEndsExactlyAtOneAndClampsOutside) {
@@ -29,7 +29,7 @@ TEST(Ease, CurvesHaveTheirKnownShape) {
     };
     const std::vector<Case> cases = {
         {Ease::Linear, 0.3f, 0.3f},      {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::OutQuad, 0.25f, 0.4375f}, {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::OutQuad, 0.25f, 0.4375f}, {Ease::InCubic, 0.5f, 0.125f},
         {Ease::OutCubic, 0.5f, 0.875f},
         // Back curves with the usual 1.70158: out-back is past the end by the middle ...
         {Ease::OutBack, 0.5f, 1.0876975f},

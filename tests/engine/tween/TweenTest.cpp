@@ -123,6 +123,23 @@ TEST_F(TweenTest, RestartLoopsReplayFromTheStartAndCompleteAfterTheLastPlay) {
     EXPECT_FALSE(t.IsActive());
 }
 
+TEST_F(TweenTest, LoopCountsBelowOneMeanOnceOrEndless) {
+    struct Case {
+        int count;
+        bool endsAfterOnePlay;
+    };
+    for (const Case& c : std::vector<Case>{{0, true}, {1, true}, {-1, false}, {-7, false}}) {
+        Dial* d = MakeDial(0.f);
+        int completions = 0;
+        Tween t = TweenDial(d, 1.f, 0.5f).SetLoops(c.count).OnComplete([&] { ++completions; });
+        Frames(30);
+        EXPECT_EQ(completions, c.endsAfterOnePlay ? 1 : 0) << c.count;
+        Frames(300);
+        EXPECT_EQ(t.IsActive(), !c.endsAfterOnePlay) << c.count;
+        t.Kill();
+    }
+}
+
 TEST_F(TweenTest, YoyoLoopsAlternateAndAnEvenCountEndsAtTheStart) {
     struct Case {
         int plays;
@@ -251,6 +268,29 @@ TEST_F(TweenTest, ADefaultHandleIsInert) {
 
 // ---- target lifetime -------------------------------------------------------------------------------
 
+// A component that tells an outside probe when it is destroyed, so a setter can notice being
+// called after that without reading the component's memory (which the engine may have reused).
+struct Probe {
+    bool destroyed = false;
+    int writesAfterDestruction = 0;
+};
+class Mortal : public Component {
+public:
+    float value = 0;
+    Probe* probe = nullptr;
+    void OnDestroyed() override { probe->destroyed = true; }
+};
+
+Tween TweenMortal(TweenTarget rTarget, Mortal* rMortal, Probe* rProbe) {
+    return Tweens::To(
+        rTarget, [rMortal] { return rMortal->value; },
+        [rMortal, rProbe](float v) {
+            if (rProbe->destroyed) ++rProbe->writesAfterDestruction;
+            else rMortal->value = v;
+        },
+        1.f, 1.f);
+}
+
 TEST_F(TweenTest, ADestroyedTargetStopsItsTweenWithoutTouchingItOrCompleting) {
     struct Case {
         const char* what;
@@ -262,33 +302,36 @@ TEST_F(TweenTest, ADestroyedTargetStopsItsTweenWithoutTouchingItOrCompleting) {
     for (const Case& c : cases) {
         SceneObject* parent = world.CreateObject("parent");
         SceneObject* holder = world.CreateObject("holder", parent->GetTransform());
-        Dial* d = holder->AddComponent<Dial>();
+        Probe probe;
+        Mortal* m = holder->AddComponent<Mortal>();
+        m->probe = &probe;
         bool completed = false;
-        // The setter writes straight into the component: after its memory is freed, one more write
-        // is a use after free that the sanitizer reports.
-        TweenTarget target = c.targetIsObject ? TweenTarget(holder) : TweenTarget(d);
-        Tween t = Tweens::To(target, [d] { return d->value; }, [d](float v) { d->value = v; }, 1.f, 1.f)
+        Tween t = TweenMortal(c.targetIsObject ? TweenTarget(holder) : TweenTarget(m), m, &probe)
                       .OnComplete([&] { completed = true; });
         Frames(10);
         world.Destroy(c.destroyParent ? parent : holder);
         Frames(1);  // destruction is carried out at the end of this frame
+        ASSERT_TRUE(probe.destroyed) << c.what;
         EXPECT_FALSE(t.IsActive()) << c.what;
         Frames(120);
-        EXPECT_FALSE(completed) << c.what;
         t.Kill(true);
+        EXPECT_EQ(probe.writesAfterDestruction, 0) << c.what;
         EXPECT_FALSE(completed) << c.what;
     }
     EXPECT_EQ(tweens->ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, KillCompletingAfterTheTargetWentDoesNotTouchIt) {
-    Dial* d = MakeDial(0.f);
+    Probe probe;
+    Mortal* m = world.CreateObject("mortal")->AddComponent<Mortal>();
+    m->probe = &probe;
     bool completed = false;
-    Tween t = TweenDial(d, 1.f, 1.f).OnComplete([&] { completed = true; });
+    Tween t = TweenMortal(m, m, &probe).OnComplete([&] { completed = true; });
     Frames(5);
-    world.Destroy(d->GetObject());
+    world.Destroy(m->GetObject());
     Frames(1);
     t.Kill(true);  // between frames, before the tween's next step saw the loss
+    EXPECT_EQ(probe.writesAfterDestruction, 0);
     EXPECT_FALSE(completed);
 }
 
