@@ -100,8 +100,9 @@ bool ParseAssetText(std::string_view rText, const AssetOrigin& rOrigin, json& rO
     }
     try {
         rOut = json::parse(rText.begin(), rText.end());
-    } catch (const json::parse_error& e) {
-        // what() reads "[json.exception.parse_error.101] parse error at line 3, column 7: ...".
+    } catch (const json::exception& e) {
+        // what() reads "[json.exception.parse_error.101] parse error at line 3, column 7: ...";
+        // a number too large for a double is an out_of_range error of the parser.
         std::string what = e.what();
         if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
         ReportAssetError(rOrigin, "", "broken JSON: " + Printable(what));

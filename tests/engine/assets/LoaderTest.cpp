@@ -109,6 +109,7 @@ TEST_F(LoaderTest, BadTemplatesGetOneErrorLineAndNoObjects) {
     deep += "]}";
     const BadCase cases[] = {
         {"broken JSON", head + R"("children": [)", "Bad.json", "broken JSON: parse error at line 1"},
+        {"number overflow", probe(R"("speed": 1e999)"), "Bad.json", "broken JSON: number overflow"},
         {"not an object", "[1, 2]", "Bad.json", "expected an object"},
         {"no kind", R"({"name":"Root"})", "Bad.json", "\"$type\" must name"},
         {"unknown kind", R"({"$type":"Prefab","name":"Root"})", "Bad.json at /$type", "unknown asset kind 'Prefab'"},
