@@ -102,6 +102,7 @@ std::vector<SceneObject*> CloneTrees(World& rWorld, const std::vector<SceneObjec
             Component* from = c.get();
             if (from->IsDestroyRequested()) continue;  // on its way out: not brought back
             Component* to = from == original->GetTransform() ? copy->GetTransform() : copy->AddComponent(from->GetType());
+            if (!to) continue;  // ruled out above; never copy into nothing
             map.Add(from, to);
             pairs.emplace_back(from, to);
         }
