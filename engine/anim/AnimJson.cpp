@@ -4,7 +4,17 @@
 
 namespace Engine::AnimJson {
 
-void Node::Fail(std::string_view rProblem) const { throw Error(Path() + ": " + std::string(rProblem)); }
+void Node::Fail(std::string_view rProblem) const { throw Error(mPath, std::string(rProblem)); }
+
+const Node& Node::Keys(std::initializer_list<std::string_view> rAllowed) const {
+    Object();
+    for (auto it = mValue.begin(); it != mValue.end(); ++it) {
+        bool known = it.key() == "$type";  // the resource loader's kind tag
+        for (std::string_view k : rAllowed) known = known || it.key() == k;
+        if (!known) Node(it.value(), mPath + "/" + it.key()).Fail("unknown key \"" + it.key() + "\"");
+    }
+    return *this;
+}
 
 Node Node::Object() const {
     if (!mValue.is_object()) Fail("expected an object");

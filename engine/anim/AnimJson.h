@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,8 +15,25 @@
 namespace Engine::AnimJson {
 
 struct Error : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    Error(std::string rPointer, std::string rProblem)
+        : std::runtime_error((rPointer.empty() ? "/" : rPointer) + ": " + rProblem), pointer(std::move(rPointer)),
+          problem(std::move(rProblem)) {}
+    std::string pointer;  // JSON pointer; empty for the document as a whole
+    std::string problem;
 };
+
+// Runs rRead; on bad input calls rReport once with the error and returns null.
+template <class F, class R>
+auto Guard(F&& rRead, R&& rReport) -> decltype(rRead()) {
+    try {
+        return rRead();
+    } catch (const Error& e) {
+        rReport(e);
+    } catch (const nlohmann::json::exception& e) {
+        rReport(Error("", e.what()));
+    }
+    return nullptr;
+}
 
 // A JSON value with the path that led to it.
 class Node {
@@ -27,6 +45,8 @@ public:
     [[noreturn]] void Fail(std::string_view rProblem) const;
 
     Node Object() const;  // this node, checked to be an object
+    // Checks that this object has no member but these (a misspelt key is bad input, not a default).
+    const Node& Keys(std::initializer_list<std::string_view> rAllowed) const;
     bool Has(std::string_view rKey) const { return mValue.is_object() && mValue.contains(rKey); }
     Node At(std::string_view rKey) const;  // a required member
     Node At(size_t rIndex) const;

@@ -82,7 +82,7 @@ float AnimationClip::LocalTime(float rRunningTime) const {
 }
 
 std::shared_ptr<AnimationClip> ReadClip(const AnimJson::Node& rNode, std::string_view rDefaultName) {
-    rNode.Object();
+    rNode.Keys({"name", "loop", "length", "curves", "events"});
     auto clip = std::make_shared<AnimationClip>();
     clip->name = rNode.String("name", std::string(rDefaultName));
     clip->loop = rNode.Bool("loop", false);
@@ -91,7 +91,8 @@ std::shared_ptr<AnimationClip> ReadClip(const AnimJson::Node& rNode, std::string
     if (rNode.Has("curves")) {
         AnimJson::Node curves = rNode.At("curves");
         for (size_t i = 0, n = curves.ArraySize(); i < n; ++i) {
-            AnimJson::Node c = curves.At(i).Object();
+            AnimJson::Node c = curves.At(i);
+            c.Keys({"path", "property", "keys"});
             std::string path = c.String("path", "");
             std::string property = c.At("property").String();
             CurveProperty prop;
@@ -104,7 +105,8 @@ std::shared_ptr<AnimationClip> ReadClip(const AnimJson::Node& rNode, std::string
             if (nk == 0) keys.Fail("a curve needs at least one key");
             float last = -1;
             for (size_t k = 0; k < nk; ++k) {
-                AnimJson::Node key = keys.At(k).Object();
+                AnimJson::Node key = keys.At(k);
+                key.Keys({"time", "value"});
                 float t = key.At("time").Number();
                 if (t < 0 || t <= last) key.At("time").Fail("key times must be 0 or more and rise from key to key");
                 last = t;
@@ -123,15 +125,13 @@ std::shared_ptr<AnimationClip> ReadClip(const AnimJson::Node& rNode, std::string
     return clip;
 }
 
+std::shared_ptr<AnimationClip> AnimationClip::Read(const nlohmann::json& rJson, std::string_view rName) {
+    return ReadClip(AnimJson::Node(rJson, ""), rName);
+}
+
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& rJson, std::string_view rOrigin) {
-    try {
-        return ReadClip(AnimJson::Node(rJson, ""), rOrigin);
-    } catch (const AnimJson::Error& e) {
-        Log::ErrorFormat("Animation clip '{}' not loaded: {}", rOrigin, e.what());
-    } catch (const nlohmann::json::exception& e) {
-        Log::ErrorFormat("Animation clip '{}' not loaded: {}", rOrigin, e.what());
-    }
-    return nullptr;
+    return AnimJson::Guard([&] { return Read(rJson, rOrigin); },
+                           [&](const AnimJson::Error& e) { Log::ErrorFormat("Animation clip '{}' not loaded: {}", rOrigin, e.what()); });
 }
 
 }  // namespace Engine

@@ -68,6 +68,8 @@ public:
 
     // One error line naming rOrigin and the JSON location on bad input, and nullptr.
     static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& rJson, std::string_view rOrigin);
+    // The same, throwing AnimJson::Error on bad input (for loaders with their own error line).
+    static std::shared_ptr<AnimationClip> Read(const nlohmann::json& rJson, std::string_view rName);
 
 private:
     AnimationCurve& CurveFor(std::string_view rPath, CurveProperty rProperty);

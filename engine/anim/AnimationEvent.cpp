@@ -7,7 +7,7 @@
 namespace Engine {
 
 AnimationEvent AnimationEvent::FromJson(const AnimJson::Node& rNode) {
-    rNode.Object();
+    rNode.Keys({"time", "method", "int", "float", "string"});
     AnimationEvent e;
     e.time = rNode.At("time").Number();
     if (e.time < 0) rNode.At("time").Fail("an event cannot come before the start");

@@ -19,15 +19,39 @@ using Controller = AnimatorController;
 // ---- controller and binding ------------------------------------------------------------------
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> rController) {
-    if (rController == mController) return;
+    mControllerAsset = AssetRef<AnimatorController>({}, std::move(rController));
+    Sync();
+}
+
+void Animator::SetController(const AssetRef<AnimatorController>& rController) {
+    mControllerAsset = rController;
+    Sync();
+}
+
+void Animator::Sync() {
+    if (mControllerAsset.Shared() != mController) Apply(mControllerAsset.Shared());
+}
+
+void Animator::Apply(std::shared_ptr<const AnimatorController> rController) {
+    // What the old controller moved goes back to rest, so the new one starts from a known pose.
+    for (const Target& t : mTargets)
+        if (Transform* tr = t.transform.Get()) {
+            tr->SetLocalPosition(t.rest.position);
+            tr->SetLocalRotation(t.rest.rotation);
+            tr->SetLocalScale(t.rest.scale);
+        }
     mController = std::move(rController);
     mBound = false;
     mTargets.clear();
     mCurveTargets.clear();
-    mLayers.clear();
-    mParams.clear();
-    mDue.clear();
     mWarned.clear();
+    ResetState();
+}
+
+void Animator::ResetState() {
+    mParams.clear();
+    mLayers.clear();
+    mDue.clear();
     if (!mController) return;
     for (auto& p : mController->parameters) mParams.push_back(p.defaultValue ? 1 : 0);
     for (auto& l : mController->layers) {
@@ -103,6 +127,7 @@ int Animator::ParameterIndex(std::string_view rName, AnimatorController::ParamTy
 }
 
 void Animator::SetBool(std::string_view rName, bool rValue) {
+    Sync();
     int i = ParameterIndex(rName, Controller::ParamType::Bool);
     if (i >= 0) mParams[size_t(i)] = rValue ? 1 : 0;
 }
@@ -113,11 +138,13 @@ bool Animator::GetBool(std::string_view rName) const {
 }
 
 void Animator::SetTrigger(std::string_view rName) {
+    Sync();
     int i = ParameterIndex(rName, Controller::ParamType::Trigger);
     if (i >= 0) mParams[size_t(i)] = 1;
 }
 
 void Animator::ResetTrigger(std::string_view rName) {
+    Sync();
     int i = ParameterIndex(rName, Controller::ParamType::Trigger);
     if (i >= 0) mParams[size_t(i)] = 0;
 }
@@ -128,6 +155,7 @@ bool Animator::IsTriggerSet(std::string_view rName) const {
 }
 
 void Animator::SetLayerWeight(int rLayer, float rWeight) {
+    Sync();
     if (rLayer >= 0 && size_t(rLayer) < mLayers.size()) mLayers[size_t(rLayer)].weight = rWeight;
 }
 
@@ -250,6 +278,7 @@ void Animator::ApplyRootMotion(const AnimationClip& rClip, size_t rLayer, int rS
 }
 
 void Animator::Advance(float rDeltaTime) {
+    Sync();
     if (!mController) return;
     if (!mBound) Bind();
     const Controller& ctl = *mController;
@@ -268,7 +297,7 @@ void Animator::Advance(float rDeltaTime) {
         if (run.previous < 0) {
             for (const auto& tr : layer.transitions) {
                 if (tr.from >= 0 && tr.from != run.state) continue;
-                if (tr.from < 0 && tr.to == run.state) continue;
+                if (tr.from < 0 && tr.to == run.state && !tr.toSelf) continue;
                 if (!Holds(tr, run, layer)) continue;
                 for (const auto& c : tr.conditions)
                     if (ctl.parameters[size_t(c.parameter)].type == Controller::ParamType::Trigger) mParams[size_t(c.parameter)] = 0;
@@ -347,6 +376,7 @@ void Animator::Advance(float rDeltaTime) {
 // ---- lifecycle -------------------------------------------------------------------------------
 
 void Animator::OnEnabled() {
+    Sync();
     if (auto* a = GetWorld()->GetModule<AnimationSystem>()) a->Add(this);
     else Log::ErrorFormat("Animator on '{}' does nothing: the world has no animation module (AnimationSystem::Install)",
                           GetObject()->GetName());
@@ -354,6 +384,7 @@ void Animator::OnEnabled() {
 
 void Animator::OnDisabled() {
     if (auto* a = GetWorld()->GetModule<AnimationSystem>()) a->Remove(this);
+    if (!keepStateOnDisable) ResetState();
 }
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -28,11 +29,17 @@ class Transform;
 class Animator final : public Behaviour {
 public:
     bool applyRootMotion = false;
+    // When the animator stops running (disabled, object deactivated) it forgets its states,
+    // parameters and layer weights, so that a pooled object shown again starts from the default
+    // states; the pose stays where it was. Set this to keep them instead.
+    bool keepStateOnDisable = false;
 
     // Swaps the controller (shared with other animators; may be null). Parameters and layer
     // weights start from the new controller's defaults and every layer from its default state;
-    // the animated children keep the rest placement they had before any controller moved them.
+    // what the old one animated goes back to the rest placement it had before any controller
+    // of this animator moved it.
     void SetController(std::shared_ptr<const AnimatorController> rController);
+    void SetController(const AssetRef<AnimatorController>& rController);
     const std::shared_ptr<const AnimatorController>& GetController() const { return mController; }
 
     // Parameters by name. An unknown name (or one of the other type) gets one error line per
@@ -64,7 +71,9 @@ public:
     template <class V>
     static void Describe(V& v) {
         Behaviour::Describe(v);
+        v.Field("controller", &Animator::mControllerAsset);
         v.Field("applyRootMotion", &Animator::applyRootMotion);
+        v.Field("keepStateOnDisable", &Animator::keepStateOnDisable);
     }
 
 private:
@@ -93,6 +102,11 @@ private:
         size_t index;
     };
 
+    // Takes up the controller field when it changed (templates and clones write it directly).
+    void Sync();
+    void Apply(std::shared_ptr<const AnimatorController> rController);
+    // Parameters and layer weights from the controller's defaults, every layer before its default state.
+    void ResetState();
     void Bind();
     int ParameterIndex(std::string_view rName, AnimatorController::ParamType rType) const;
     bool Holds(const AnimatorController::Transition& rTransition, const LayerRun& rRun,
@@ -100,7 +114,8 @@ private:
     void EvaluateState(size_t rLayer, int rState, float rTime, std::vector<Pose>& rOut) const;
     void ApplyRootMotion(const AnimationClip& rClip, size_t rLayer, int rState, float rFrom, float rTo);
 
-    std::shared_ptr<const AnimatorController> mController;
+    AssetRef<AnimatorController> mControllerAsset;  // what is asked for
+    std::shared_ptr<const AnimatorController> mController;  // what is bound
     bool mBound = false;
     std::vector<Target> mTargets;
     std::vector<std::vector<std::vector<int>>> mCurveTargets;  // [layer][state][curve] -> target, -1 none

@@ -25,7 +25,7 @@ using AnimJson::Node;
 
 AnimatorController::Layer ReadLayer(const AnimatorController& rController, const Node& rNode, size_t rIndex,
                                     const AnimatorController::ClipResolver& rResolve) {
-    rNode.Object();
+    rNode.Keys({"name", "weight", "defaultState", "states", "transitions"});
     AnimatorController::Layer layer;
     layer.name = rNode.String("name", "Layer " + std::to_string(rIndex));
     layer.weight = rNode.Number("weight", 1.f);
@@ -33,7 +33,8 @@ AnimatorController::Layer ReadLayer(const AnimatorController& rController, const
     size_t n = states.ArraySize();
     if (n == 0) states.Fail("a layer needs at least one state");
     for (size_t i = 0; i < n; ++i) {
-        Node s = states.At(i).Object();
+        Node s = states.At(i);
+        s.Keys({"name", "clip", "speed"});
         AnimatorController::State state;
         state.name = s.At("name").String();
         if (layer.FindState(state.name) >= 0) s.At("name").Fail("a second state named \"" + state.name + "\"");
@@ -59,7 +60,8 @@ AnimatorController::Layer ReadLayer(const AnimatorController& rController, const
     if (rNode.Has("transitions")) {
         Node list = rNode.At("transitions");
         for (size_t i = 0, nt = list.ArraySize(); i < nt; ++i) {
-            Node t = list.At(i).Object();
+            Node t = list.At(i);
+            t.Keys({"from", "to", "duration", "exitTime", "toSelf", "conditions"});
             AnimatorController::Transition tr;
             std::string from = t.At("from").String();
             if (from == "Any") {
@@ -72,13 +74,16 @@ AnimatorController::Layer ReadLayer(const AnimatorController& rController, const
             tr.to = layer.FindState(to);
             if (tr.to < 0) t.At("to").Fail("no state named \"" + to + "\"");
             tr.duration = t.Number("duration", 0.f);
+            tr.toSelf = t.Bool("toSelf", false);
+            if (tr.toSelf && tr.from >= 0) t.At("toSelf").Fail("only an \"Any\" transition can restart its own state");
             if (tr.duration < 0) t.At("duration").Fail("a blend time cannot be negative");
             tr.exitTime = t.Number("exitTime", -1.f);
             if (t.Has("exitTime") && tr.exitTime < 0) t.At("exitTime").Fail("an exit time cannot be negative");
             if (t.Has("conditions")) {
                 Node conds = t.At("conditions");
                 for (size_t c = 0, nc = conds.ArraySize(); c < nc; ++c) {
-                    Node cn = conds.At(c).Object();
+                    Node cn = conds.At(c);
+                    cn.Keys({"parameter", "is"});
                     std::string param = cn.At("parameter").String();
                     AnimatorController::Condition cond;
                     cond.parameter = rController.FindParameter(param);
@@ -104,39 +109,41 @@ AnimatorController::Layer ReadLayer(const AnimatorController& rController, const
 
 }  // namespace
 
+std::shared_ptr<AnimatorController> AnimatorController::Read(const nlohmann::json& rJson, std::string_view rName,
+                                                             const ClipResolver& rResolveClip) {
+    Node root(rJson, "");
+    root.Keys({"name", "parameters", "layers"});
+    auto c = std::make_shared<AnimatorController>();
+    c->name = root.String("name", std::string(rName));
+    if (root.Has("parameters")) {
+        Node params = root.At("parameters");
+        for (size_t i = 0, n = params.ArraySize(); i < n; ++i) {
+            Node p = params.At(i);
+            p.Keys({"name", "type", "default"});
+            Parameter param;
+            param.name = p.At("name").String();
+            if (c->FindParameter(param.name) >= 0) p.At("name").Fail("a second parameter named \"" + param.name + "\"");
+            std::string type = p.At("type").String();
+            if (type == "bool") param.type = ParamType::Bool;
+            else if (type == "trigger") param.type = ParamType::Trigger;
+            else p.At("type").Fail("expected \"bool\" or \"trigger\", not \"" + type + "\"");
+            if (param.type == ParamType::Bool) param.defaultValue = p.Bool("default", false);
+            else if (p.Has("default")) p.At("default").Fail("a trigger starts unset; it takes no \"default\"");
+            c->parameters.push_back(std::move(param));
+        }
+    }
+    Node layers = root.At("layers");
+    size_t n = layers.ArraySize();
+    if (n == 0) layers.Fail("a controller needs at least one layer");
+    for (size_t i = 0; i < n; ++i) c->layers.push_back(ReadLayer(*c, layers.At(i), i, rResolveClip));
+    return c;
+}
+
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& rJson, std::string_view rOrigin,
                                                                  const ClipResolver& rResolveClip) {
-    try {
-        Node root(rJson, "");
-        root.Object();
-        auto c = std::make_shared<AnimatorController>();
-        c->name = root.String("name", std::string(rOrigin));
-        if (root.Has("parameters")) {
-            Node params = root.At("parameters");
-            for (size_t i = 0, n = params.ArraySize(); i < n; ++i) {
-                Node p = params.At(i).Object();
-                Parameter param;
-                param.name = p.At("name").String();
-                if (c->FindParameter(param.name) >= 0) p.At("name").Fail("a second parameter named \"" + param.name + "\"");
-                std::string type = p.At("type").String();
-                if (type == "bool") param.type = ParamType::Bool;
-                else if (type == "trigger") param.type = ParamType::Trigger;
-                else p.At("type").Fail("expected \"bool\" or \"trigger\", not \"" + type + "\"");
-                if (param.type == ParamType::Bool) param.defaultValue = p.Bool("default", false);
-                c->parameters.push_back(std::move(param));
-            }
-        }
-        Node layers = root.At("layers");
-        size_t n = layers.ArraySize();
-        if (n == 0) layers.Fail("a controller needs at least one layer");
-        for (size_t i = 0; i < n; ++i) c->layers.push_back(ReadLayer(*c, layers.At(i), i, rResolveClip));
-        return c;
-    } catch (const AnimJson::Error& e) {
+    return AnimJson::Guard([&] { return Read(rJson, rOrigin, rResolveClip); }, [&](const AnimJson::Error& e) {
         Log::ErrorFormat("Animator controller '{}' not loaded: {}", rOrigin, e.what());
-    } catch (const nlohmann::json::exception& e) {
-        Log::ErrorFormat("Animator controller '{}' not loaded: {}", rOrigin, e.what());
-    }
-    return nullptr;
+    });
 }
 
 }  // namespace Engine

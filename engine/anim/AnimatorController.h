@@ -17,8 +17,8 @@
 //      {"name": "Fatigue", "weight": 0, "defaultState": "Tired", "states": [...]}]}
 //
 // A state's "clip" is a clip object inline or a resource path, which the clip resolver given to
-// FromJson turns into a clip. "from": "Any" leaves from every state (but never re-enters the
-// state it is in). "exitTime" is in loops of the state's clip (1.0: at the end of one play).
+// FromJson turns into a clip. "from": "Any" leaves from every state (but re-enters the state it
+// is in only with "toSelf": true, since a bool condition would restart it every frame). "exitTime" is in loops of the state's clip (1.0: at the end of one play).
 // A bool condition holds when the parameter equals "is" (true unless given); a trigger
 // condition holds while the trigger is set, and taking the transition clears it.
 // Depends on: engine/core, nlohmann::json.
@@ -58,6 +58,7 @@ public:
         int to = 0;
         float duration = 0;    // blend time, seconds
         float exitTime = -1;   // loops of the source clip; -1: none
+        bool toSelf = false;   // an "Any" transition that may restart the state it leads to
         std::vector<Condition> conditions;
     };
     struct Layer {
@@ -80,6 +81,9 @@ public:
     // One error line naming rOrigin and the JSON location on bad input, and nullptr.
     static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& rJson, std::string_view rOrigin,
                                                         const ClipResolver& rResolveClip = {});
+    // The same, throwing AnimJson::Error on bad input (for loaders with their own error line).
+    static std::shared_ptr<AnimatorController> Read(const nlohmann::json& rJson, std::string_view rName,
+                                                    const ClipResolver& rResolveClip);
 };
 
 }  // namespace Engine

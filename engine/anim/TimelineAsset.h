@@ -8,6 +8,7 @@
 //                                    {"time": 2.0, "method": "MoveToTarget"}]},
 //      {"type": "clip", "start": 0.0, "clip": {...clip...}}]}
 //
+// A clip track only poses; the events of a clip fire when an Animator plays it.
 // "duration" defaults to the end of the last event or clip. A clip track's "clip" is inline or a
 // resource path for the clip resolver given to FromJson.
 // Depends on: engine/core, engine/anim clips, nlohmann::json.
@@ -47,6 +48,9 @@ public:
     // One error line naming rOrigin and the JSON location on bad input, and nullptr.
     static std::shared_ptr<TimelineAsset> FromJson(const nlohmann::json& rJson, std::string_view rOrigin,
                                                    const ClipResolver& rResolveClip = {});
+    // The same, throwing AnimJson::Error on bad input (for loaders with their own error line).
+    static std::shared_ptr<TimelineAsset> Read(const nlohmann::json& rJson, std::string_view rName,
+                                               const ClipResolver& rResolveClip);
 };
 
 }  // namespace Engine

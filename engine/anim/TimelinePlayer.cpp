@@ -11,13 +11,24 @@
 namespace Engine {
 
 void TimelinePlayer::SetTimeline(std::shared_ptr<const TimelineAsset> rTimeline) {
-    if (rTimeline == mTimeline) return;
+    mTimelineAsset = AssetRef<TimelineAsset>({}, std::move(rTimeline));
+    Sync();
+}
+
+void TimelinePlayer::SetTimeline(const AssetRef<TimelineAsset>& rTimeline) {
+    mTimelineAsset = rTimeline;
+    Sync();
+}
+
+void TimelinePlayer::Sync() {
+    if (mTimelineAsset.Shared() == mTimeline) return;
     Stop();
-    mTimeline = std::move(rTimeline);
+    mTimeline = mTimelineAsset.Shared();
     mClipTargets.clear();
 }
 
 void TimelinePlayer::Play() {
+    Sync();
     if (mPlaying) return;
     if (!mTimeline) {
         Log::ErrorFormat("TimelinePlayer on '{}' has no timeline to play", GetObject()->GetName());
@@ -109,6 +120,7 @@ void TimelinePlayer::Advance(float rDeltaTime) {
 }
 
 void TimelinePlayer::OnStart() {
+    Sync();
     if (playOnAwake && mTimeline) Play();
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/anim/TimelineAsset.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -24,6 +25,7 @@ public:
     bool playOnAwake = false;
 
     void SetTimeline(std::shared_ptr<const TimelineAsset> rTimeline);
+    void SetTimeline(const AssetRef<TimelineAsset>& rTimeline);
     const std::shared_ptr<const TimelineAsset>& GetTimeline() const { return mTimeline; }
     // From the start. While it already plays, nothing happens. No timeline: one error line.
     void Play();
@@ -42,16 +44,20 @@ public:
     template <class V>
     static void Describe(V& v) {
         Behaviour::Describe(v);
+        v.Field("timeline", &TimelinePlayer::mTimelineAsset);
         v.Field("playOnAwake", &TimelinePlayer::playOnAwake);
         v.Method("Play", &TimelinePlayer::Play);
         v.Method("Stop", &TimelinePlayer::Stop);
     }
 
 private:
+    // Takes up the timeline field when it changed (templates and clones write it directly).
+    void Sync();
     void BindClips();
     void PoseClips(float rTime);
 
-    std::shared_ptr<const TimelineAsset> mTimeline;
+    AssetRef<TimelineAsset> mTimelineAsset;          // what is asked for
+    std::shared_ptr<const TimelineAsset> mTimeline;  // what plays
     bool mPlaying = false;
     float mTime = 0;
     uint64_t mPlayCount = 0;  // tells a batch of events that Stop/Play came in between

@@ -31,8 +31,10 @@ struct Pools {
 };
 
 Pools& P() {
-    static Pools sPools;
-    return sPools;
+    // Never destroyed: objects held by other statics (the resource cache's template worlds) are
+    // freed at exit after this function's statics would be, and must still find their slabs.
+    static Pools* sPools = new Pools;
+    return *sPools;
 }
 
 size_t ClassOf(size_t rSize) { return (rSize + SmallObjectPool::kGranule - 1) / SmallObjectPool::kGranule - 1; }

@@ -8,19 +8,6 @@
 
 namespace Engine {
 
-namespace Detail {
-// The world's physics module; one error line per component that finds none.
-PhysicsWorld* PhysicsOf(Component* rComponent, bool& rWarned) {
-    auto* p = rComponent->GetWorld()->GetModule<PhysicsWorld>();
-    if (!p && !rWarned) {
-        rWarned = true;
-        Log::ErrorFormat("{} on '{}' does nothing: the world has no physics module (PhysicsWorld::Install)",
-                         rComponent->GetType().shortName, rComponent->GetObject()->GetName());
-    }
-    return p;
-}
-}  // namespace Detail
-
 void Collider::SetTrigger(bool rIsTrigger) {
     if (mIsTrigger == rIsTrigger) return;
     mIsTrigger = rIsTrigger;
@@ -42,8 +29,7 @@ Rigidbody* Collider::GetAttachedRigidbody() const {
 }
 
 void Collider::OnEnabled() {
-    bool warned = false;
-    if (PhysicsWorld* p = Detail::PhysicsOf(this, warned)) p->AddCollider(this);
+    if (PhysicsWorld* p = PhysicsWorld::Of(*this)) p->AddCollider(this);
 }
 
 void Collider::OnDisabled() {

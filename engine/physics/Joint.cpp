@@ -5,15 +5,10 @@
 
 namespace Engine {
 
-namespace Detail {
-PhysicsWorld* PhysicsOf(Component* rComponent, bool& rWarned);
-}
-
 bool Joint::IsLinked() const { return mPhysics && mPhysics->IsJointLinked(this); }
 
 void Joint::OnEnabled() {
-    bool warned = false;
-    if (PhysicsWorld* p = Detail::PhysicsOf(this, warned)) p->AddJoint(this);
+    if (PhysicsWorld* p = PhysicsWorld::Of(*this)) p->AddJoint(this);
 }
 
 void Joint::OnDisabled() {

@@ -17,6 +17,7 @@
 
 namespace Engine {
 
+class Component;
 class World;
 class Rigidbody;
 class Collider;
@@ -29,6 +30,9 @@ public:
 
     // The world's physics module, added when missing. Call outside the frame (start-up, tests).
     static PhysicsWorld* Install(World& rWorld);
+    // The physics module of rComponent's world; nullptr, after one error line naming the
+    // component, when the world has none.
+    static PhysicsWorld* Of(const Component& rComponent);
 
     Vec3 GetGravity() const;
     // In world units per second squared; (0, -9.81, 0) unless set.

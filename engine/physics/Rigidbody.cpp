@@ -7,10 +7,6 @@
 
 namespace Engine {
 
-namespace Detail {
-PhysicsWorld* PhysicsOf(Component* rComponent, bool& rWarned);
-}
-
 void Rigidbody::SetMass(float rMass) {
     mMass = std::max(rMass, 0.001f);
     Changed();
@@ -54,8 +50,7 @@ void Rigidbody::AddImpulse(Vec3 rImpulse) {
 }
 
 void Rigidbody::OnEnabled() {
-    bool warned = false;
-    if (PhysicsWorld* p = Detail::PhysicsOf(this, warned)) p->AddBody(this);
+    if (PhysicsWorld* p = PhysicsWorld::Of(*this)) p->AddBody(this);
 }
 
 void Rigidbody::OnDisabled() {

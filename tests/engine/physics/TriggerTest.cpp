@@ -167,3 +167,58 @@ TEST(PhysicsModule, ComponentsInAWorldWithoutPhysicsSayItOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The worker while alive: kinematic bones with trigger colliders under a root that game code
+// moves, meeting a pickup's trigger volume.
+TEST_F(PhysicsFixture, TriggerOnAKinematicBoneMeetsATriggerVolumeWhenItsParentMoves) {
+    SceneObject* pickup = Spawn("Pickup", {0, 3, 0});
+    Box(pickup, {1, 1, 1}, true);
+    Record(pickup, "P");
+    SceneObject* root = Spawn("Worker", {0, 0, 0});
+    SceneObject* bone = Spawn("Spine", {0, 1, 0}, root->GetTransform());
+    bone->SetLayer(Layers::kWorker);
+    Box(bone, {0.3f, 0.6f, 0.3f}, true);
+    bone->AddComponent<Rigidbody>()->SetKinematic(true);
+    Steps(3);
+    EXPECT_TRUE(journal.lines.empty());
+    root->GetTransform()->SetPosition({0, 2, 0});  // the desk rose: the bone is now at y 3
+    Steps(2);
+    EXPECT_EQ(journal.Runs("P:"), (std::vector<std::string>{"P:enter:Spine", "P:stay:Spine"}));
+    EXPECT_FLOAT_EQ(bone->GetTransform()->GetPosition().y, 3.f);
+}
+
+// Two static volumes never pair: nothing could move one into the other.
+TEST_F(PhysicsFixture, StaticTriggersAmongThemselvesStaySilent) {
+    SceneObject* a = Spawn("A", {0, 0, 0});
+    Box(a, {2, 2, 2}, true);
+    Record(a, "A");
+    SceneObject* b = Spawn("B", {0.5f, 0, 0});
+    Box(b, {2, 2, 2}, true);
+    Steps(3);
+    EXPECT_TRUE(journal.lines.empty());
+    EXPECT_EQ(physics->TriggerPairCount(), 0);
+}
+
+TEST_F(PhysicsFixture, CollidersOfARemovedBodyStayInTheWorldAsStatic) {
+    Floor();
+    SceneObject* crate = Spawn("Crate", {0, 3, 0});
+    Box(crate, {1, 1, 1});
+    auto* rb = crate->AddComponent<Rigidbody>();
+    Steps(10);
+    world.Destroy(rb);
+    Steps(1);  // the body goes at the end of this frame
+    float y = crate->GetTransform()->GetPosition().y;
+    EXPECT_LT(y, 3.f);
+    Steps(30);
+    EXPECT_FLOAT_EQ(crate->GetTransform()->GetPosition().y, y) << "no body, no fall";
+    // A ball dropped on it still lands on it.
+    SceneObject* ball = Spawn("Ball", {0, y + 2, 0});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    ball->AddComponent<Rigidbody>();
+    Steps(100);
+    EXPECT_NEAR(ball->GetTransform()->GetPosition().y, y + 0.5f + 0.2f, 0.05f);
+}
+
+}  // namespace
