@@ -147,6 +147,7 @@ void RenderModule::Collect(World& rWorld) {
     }
 
     f.ui.Begin(CanvasScale(), mWidth, mHeight);
+    mUiPainter.Paint(rWorld, f.ui, mWidth, mHeight);
     for (auto& pass : mUiPasses) pass(rWorld, f.ui);
 }
 
