@@ -51,6 +51,8 @@ public:
 
     // The last drawn frame, RGBA rows from the top. False when headless.
     bool ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight);
+    // Blocks until the GPU has drawn everything submitted (benchmarks measure whole frames).
+    void Finish() { mBackend->Finish(); }
 
     // The widgets of engine/ui are drawn first, then these passes in order (overlays, tests):
     // each adds to the frame's draw list.
