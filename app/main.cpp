@@ -1,9 +1,15 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
+#include "AnalyticsCommand.h"
+#include "PrefsCommands.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/services/Analytics.h"
+#include "engine/tween/TweenModule.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <iostream>
 
 int main(int argc, char** argv) {
     CLI::App app{"Corner Office: hold to work, let go to rest, climb the tower."};
@@ -16,10 +22,23 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--dt", dt, "Fixed frame time in seconds for a headless run")->check(CLI::PositiveNumber);
 
+    std::string prefsPath;
+    app.add_option("--prefs", prefsPath, "The preference store file (default: the user's data folder)");
+    app.fallthrough();  // --prefs may also follow a subcommand
+    PrefsCommands prefsCommands(app);
+    AnalyticsCommand analyticsCommand(app);
+
     CLI11_PARSE(app, argc, argv);
+
+    const std::filesystem::path prefsFile = prefsPath.empty() ? Engine::PrefStore::DefaultPath() : std::filesystem::path(prefsPath);
+    if (prefsCommands.Chosen()) return prefsCommands.Run(prefsFile, std::cout, std::cerr);
+    if (analyticsCommand.Chosen())
+        return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
+    Engine::Prefs::Open(prefsFile);
 
     Engine::RegisterCoreTypes();
     Engine::World world;
+    world.AddModule<Engine::TweenModule>();
     Engine::Time::SetTargetFrameRate(60);
 
     // Until the platform layer is in, every run is headless.

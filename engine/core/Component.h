@@ -12,6 +12,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallObjectPool.h"
 #include "engine/core/TypeInfo.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class World;
 class Collider;  // engine/physics
 class Routine;
 
-class Component {
+class Component : public PooledAllocation {
 public:
     Component() = default;
     virtual ~Component();
@@ -98,6 +99,12 @@ protected:
     bool mRunning = false;
     bool mStarted = false;
     bool mPendingStart = false;
+    bool mTicking = false;  // running and started: it stands in the frame's step lists
+    int32_t mStepSlot[3] = {-1, -1, -1};  // its place in the update / fixed / late lists, -1 if none
+    // Where it stood before it last stopped, while that slot is still free (same compaction epoch),
+    // so that stopping and restarting within one frame keeps its turn in that frame.
+    int32_t mVacatedSlot[3] = {-1, -1, -1};
+    uint32_t mVacatedEpoch = 0;
 };
 
 // Which per-frame hooks a class overrides, so that the frame only visits behaviours that need it.

@@ -91,6 +91,7 @@ void World::ApplyComponentState(Component* rComponent) {
     bool want = b->mCreated && o->mActiveInHierarchy && b->mEnabled;
     if (want == b->mRunning) return;
     b->mRunning = want;
+    SetTicking(b, want && b->mStarted);
     if (want) {
         if (!b->mStarted) QueueStart(b);
         b->OnEnabled();
@@ -100,9 +101,46 @@ void World::ApplyComponentState(Component* rComponent) {
 }
 
 void World::RegisterBehaviour(Behaviour* rBehaviour, uint32_t rHooks) {
-    if (rHooks & kHookUpdate) mUpdateList.push_back(rBehaviour);
-    if (rHooks & kHookFixedUpdate) mFixedList.push_back(rBehaviour);
-    if (rHooks & kHookLateUpdate) mLateList.push_back(rBehaviour);
+    // The hooks are kept on the component; it joins the step lists when it starts ticking.
+    rBehaviour->mHooks = rHooks;
+}
+
+void World::SetTicking(Behaviour* rBehaviour, bool rTicking) {
+    Behaviour* b = rBehaviour;
+    if (b->mTicking == rTicking) return;
+    b->mTicking = rTicking;
+    for (int k = 0; k < 3; ++k) {
+        if (!(b->mHooks & (1u << k))) continue;
+        int32_t& slot = b->mStepSlot[k];
+        auto& list = mStepLists[k];
+        if (rTicking && slot < 0) {
+            int32_t old = b->mVacatedSlot[k];
+            if (b->mVacatedEpoch == mCompactEpoch && old >= 0 && size_t(old) < list.size() && !list[size_t(old)]) {
+                slot = old;
+                list[size_t(old)] = b;
+            } else {
+                slot = int32_t(list.size());
+                list.push_back(b);
+            }
+        } else if (!rTicking && slot >= 0) {
+            list[size_t(slot)] = nullptr;
+            b->mVacatedSlot[k] = slot;
+            b->mVacatedEpoch = mCompactEpoch;
+            slot = -1;
+            mStepListHoles = true;
+        }
+    }
+}
+
+void World::CompactStepLists() {
+    if (!mStepListHoles) return;
+    mStepListHoles = false;
+    ++mCompactEpoch;  // every remembered vacated slot is stale from here on
+    for (int k = 0; k < 3; ++k) {
+        auto& list = mStepLists[k];
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->mStepSlot[k] = int32_t(i);
+    }
 }
 
 void World::QueueStart(Behaviour* rBehaviour) {
@@ -169,6 +207,7 @@ void World::DestroyNow(SceneObject* rObject) {
             auto* b = dynamic_cast<Behaviour*>(o->mComponents[i].get());
             if (b && b->mRunning && !b->mDead) {
                 b->mRunning = false;
+                SetTicking(b, false);
                 b->OnDisabled();
             }
         }
@@ -189,10 +228,10 @@ void World::DestroyNow(SceneObject* rObject) {
         HandleTable::Release(o->mHandle);
         mDeadObjects.push_back(o);
     }
-    // Take the subtree out of the hierarchy.
+    // Take the subtree out of the hierarchy. Dead roots leave the root list in ReleaseDead, in
+    // one pass, so unloading a scene of many roots stays linear.
     Transform* t = rObject->mTransform;
     if (t->mParent) t->Detach();
-    else OnRootsChanged(rObject, false);
 }
 
 void World::DestroyComponentNow(Component* rComponent) {
@@ -200,6 +239,7 @@ void World::DestroyComponentNow(Component* rComponent) {
     if (c->mDead) return;
     if (auto* b = dynamic_cast<Behaviour*>(c); b && b->mRunning) {
         b->mRunning = false;
+        SetTicking(b, false);
         b->OnDisabled();
     }
     if (c->mCreated) c->OnDestroyed();
@@ -233,11 +273,8 @@ void World::CarryOutDestructions(bool rAll) {
 
 void World::ReleaseDead() {
     if (mDeadObjects.empty() && mDeadComponents.empty()) return;
-    auto deadBehaviour = [](Behaviour* b) { return b->mDead; };
-    std::erase_if(mUpdateList, deadBehaviour);
-    std::erase_if(mFixedList, deadBehaviour);
-    std::erase_if(mLateList, deadBehaviour);
-    std::erase_if(mPendingStarts, deadBehaviour);
+    // Dead behaviours already left the step lists when they stopped running.
+    std::erase_if(mPendingStarts, [](Behaviour* b) { return b->mDead; });
     for (auto& r : mRoutines)
         if (r.handle && !HandleTable::Resolve(r.owner)) {
             r.handle.destroy();
@@ -250,6 +287,7 @@ void World::ReleaseDead() {
     }
     mDeadComponents.clear();
     if (!mDeadObjects.empty()) {
+        std::erase_if(mRoots, [](SceneObject* o) { return o->mDead; });
         std::erase_if(mObjects, [](const std::unique_ptr<SceneObject>& o) { return o->mDead; });
         mDeadObjects.clear();
     }
@@ -318,6 +356,7 @@ void World::RunPendingStarts() {
         if (b->mDead || b->mStarted) continue;
         if (!b->mRunning) continue;  // disabled again before its turn: queued anew when re-enabled
         b->mStarted = true;
+        SetTicking(b, true);
         b->OnStart();
     }
     mStartScratch.clear();
@@ -347,34 +386,29 @@ void World::Step(float rDeltaTime) {
         mTime.fixedAccumulator -= fixedDt;
         mTime.inFixedStep = true;
         RunPendingStarts();
-        for (size_t i = 0, n = mFixedList.size(); i < n; ++i) {
-            Behaviour* b = mFixedList[i];
-            if (b->mRunning && b->mStarted) b->OnFixedUpdate();
-        }
+        for (size_t i = 0, n = mStepLists[1].size(); i < n; ++i)
+            if (Behaviour* b = mStepLists[1][i]) b->OnFixedUpdate();
         for (auto& m : mModules) m->OnFixedStep(*this, mTime.fixedDeltaTime);
         mTime.inFixedStep = false;
     }
 
     // 3. frame steps
     RunPendingStarts();
-    for (size_t i = 0, n = mUpdateList.size(); i < n; ++i) {
-        Behaviour* b = mUpdateList[i];
-        if (b->mRunning && b->mStarted) b->OnUpdate();
-    }
+    for (size_t i = 0, n = mStepLists[0].size(); i < n; ++i)
+        if (Behaviour* b = mStepLists[0][i]) b->OnUpdate();
 
     // 4. timed sequences, 5. tweens
     ResumeRoutines();
     for (auto& m : mModules) m->OnAfterSequences(*this, dt);
 
     // 6. after-frame steps
-    for (size_t i = 0, n = mLateList.size(); i < n; ++i) {
-        Behaviour* b = mLateList[i];
-        if (b->mRunning && b->mStarted) b->OnLateUpdate();
-    }
+    for (size_t i = 0, n = mStepLists[2].size(); i < n; ++i)
+        if (Behaviour* b = mStepLists[2][i]) b->OnLateUpdate();
     for (auto& m : mModules) m->OnAfterLateUpdate(*this);
 
     // 7. destructions, 8. scene load
     CarryOutDestructions(false);
+    CompactStepLists();
     if (mHasPendingScene) {
         mHasPendingScene = false;
         std::string name;

@@ -150,6 +150,9 @@ private:
     };
 
     void RunPendingStarts();
+    // Puts a behaviour into (or takes it out of) the step lists of the hooks it overrides.
+    void SetTicking(Behaviour* rBehaviour, bool rTicking);
+    void CompactStepLists();
     void ResumeRoutines();
     void CarryOutDestructions(bool rAll);
     void DestroyNow(SceneObject* rObject);
@@ -163,7 +166,11 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> mObjects;  // creation order
     std::vector<SceneObject*> mRoots;                     // root sibling order
-    std::vector<Behaviour*> mUpdateList, mFixedList, mLateList;
+    // Only ticking behaviours stand here, so a frame step is a plain walk; a slot left by one that
+    // stopped is nullptr until the end of the frame closes the gaps.
+    std::vector<Behaviour*> mStepLists[3];  // update, fixed, late
+    bool mStepListHoles = false;
+    uint32_t mCompactEpoch = 1;
     std::vector<Behaviour*> mPendingStarts, mStartScratch;
     std::vector<RoutineRecord> mRoutines;
     uint64_t mNextRoutineId = 1;

@@ -211,3 +211,60 @@ TEST_F(LifecycleTest, InterfaceReferencesFollowTheComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+class Toggler : public Behaviour {
+public:
+    Behaviour* target = nullptr;
+    int mode = 0;  // 0: disable target, 1: disable and enable again, 2: nothing
+    void OnUpdate() override {
+        if (mode == 0) target->SetEnabled(false);
+        if (mode == 1) {
+            target->SetEnabled(false);
+            target->SetEnabled(true);
+        }
+        mode = 2;
+    }
+};
+
+struct Counting : Behaviour {
+    int updates = 0;
+    void OnUpdate() override { ++updates; }
+};
+
+TEST(StepLists, ChangesDuringAFrameStepNeverCallTwiceOrCallAStoppedBehaviour) {
+    struct Case {
+        int mode;
+        int updatesAfterTwoFrames;
+    };
+    // Disabled mid-frame: no call that frame or the next. Toggled off and on: at most one call a frame.
+    for (Case c : std::vector<Case>{{0, 0}, {1, 2}}) {
+        World w;
+        Toggler* t = w.CreateObject("t")->AddComponent<Toggler>();
+        Counting* later = w.CreateObject("later")->AddComponent<Counting>();
+        t->target = later;
+        t->mode = c.mode;
+        w.RunFrames(2);
+        EXPECT_EQ(later->updates, c.updatesAfterTwoFrames) << "mode " << c.mode;
+    }
+}
+
+TEST(StepLists, ManyToggledBehavioursKeepTheirCallsAfterTheListsAreCompacted) {
+    World w;
+    std::vector<Counting*> all;
+    for (int i = 0; i < 50; ++i) all.push_back(w.CreateObject("c")->AddComponent<Counting>());
+    w.Step(0.02f);
+    for (int i = 0; i < 50; i += 2) all[size_t(i)]->GetObject()->SetActive(false);
+    for (int i = 0; i < 50; i += 4) w.Destroy(all[size_t(i + 1)]->GetObject());
+    w.Step(0.02f);
+    for (int i = 0; i < 50; i += 2) all[size_t(i)]->GetObject()->SetActive(true);
+    w.Step(0.02f);
+    for (int i = 0; i < 50; ++i) {
+        if (i % 4 == 1) continue;  // destroyed after frame 2
+        int expect = i % 2 == 0 ? 2 : 3;
+        EXPECT_EQ(all[size_t(i)]->updates, expect) << i;
+    }
+}
+
+}  // namespace

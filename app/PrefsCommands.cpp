@@ -1,0 +1,58 @@
+#include "PrefsCommands.h"
+
+#include "engine/prefs/PrefStore.h"
+
+#include <charconv>
+#include <cstdint>
+#include <ostream>
+
+PrefsCommands::PrefsCommands(CLI::App& rApp) {
+    mPrefs = rApp.add_subcommand("prefs", "Read or change the saved values (the preference store)");
+    mPrefs->require_subcommand(1);
+    mList = mPrefs->add_subcommand("list", "Print every stored key and value");
+    mGet = mPrefs->add_subcommand("get", "Print the value stored under KEY");
+    mGet->add_option("KEY", mKey, "The key, e.g. PlayerMoney")->required();
+    mSet = mPrefs->add_subcommand("set", "Store VALUE (a 32-bit whole number) under KEY");
+    mSet->add_option("KEY", mKey, "The key, e.g. PlayerMoney")->required();
+    // Taken as text and checked here, so that an out-of-range number gets a plain message.
+    mSet->add_option("VALUE", mValue, "The value")->required();
+    mReset = mPrefs->add_subcommand("reset", "Remove every stored value: the game starts from its defaults");
+}
+
+int PrefsCommands::Run(const std::filesystem::path& rPrefsFile, std::ostream& rOut, std::ostream& rErr) const {
+    int32_t value = 0;
+    if (mSet->parsed()) {
+        auto [end, ec] = std::from_chars(mValue.data(), mValue.data() + mValue.size(), value);
+        if (ec != std::errc() || end != mValue.data() + mValue.size()) {
+            rErr << "prefs: VALUE must be a whole number from -2147483648 to 2147483647, not '" << mValue << "'\n";
+            return 2;
+        }
+    }
+
+    Engine::PrefStore store(rPrefsFile);
+    if ((mSet->parsed() || mReset->parsed()) && !store.IsPersistent()) {
+        rErr << "prefs: '" << rPrefsFile.string() << "' cannot be written; nothing changed\n";
+        return 1;
+    }
+
+    if (mList->parsed()) {
+        for (auto& [key, stored] : store.All()) rOut << key << '\t' << stored << '\n';
+        return 0;
+    }
+    if (mGet->parsed()) {
+        if (!store.HasKey(mKey)) {
+            rErr << "prefs: no value stored under '" << mKey << "' (the game reads its default)\n";
+            return 1;
+        }
+        rOut << store.GetInt(mKey, 0) << '\n';
+        return 0;
+    }
+    if (mSet->parsed()) return store.SetInt(mKey, value) ? 0 : 1;
+    if (mReset->parsed()) {
+        size_t count = store.All().size();
+        if (!store.DeleteAll()) return 1;
+        rOut << "prefs: removed " << count << " values from '" << rPrefsFile.string() << "'\n";
+        return 0;
+    }
+    return 2;
+}

@@ -1,0 +1,23 @@
+// MathTool: work on the ground plane (x-z) and turning an object to face left or right.
+#pragma once
+
+#include "engine/core/Engine.h"
+
+class MathTool {
+public:
+    MathTool() = delete;
+
+    // Radians in one degree, in single precision.
+    static const float piDivide180;
+
+    // True when the local rotation about the vertical axis (0 up to 360 degrees) is not above 0.
+    static bool IsFacingRight(const Engine::Transform* t);
+    static void FacingRight(Engine::Transform* t);
+    static void FacingLeft(Engine::Transform* t);
+    // (a.x, a.z)
+    static Engine::Vec2 GetVector2(Engine::Vec3 a);
+    // Distance of the world positions in the x-z plane; heights are ignored.
+    static float GetDistance(const Engine::Transform* a, const Engine::Transform* b);
+    // (b.x - a.x, b.z - a.z), not normalised.
+    static Engine::Vec2 GetDirection(const Engine::Transform* a, const Engine::Transform* b);
+};

@@ -1,0 +1,76 @@
+// GameData: everything the game remembers between runs (level, floor, money, abilities, settings,
+// prize progress, skins, decorations). Depends on: engine/prefs.
+//
+// A static class with no cache: every getter reads the process's preference store and every
+// setter writes it at once, so every screen and manager sees the same value at every moment,
+// across scene loads and restarts. Callers read-modify-write in place:
+//     GameData::SetPlayerMoney(GameData::PlayerMoney() - price);
+// Booleans are stored as 1 / 0 and read as true only when the stored value is exactly 1.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace GameCore::Data {
+
+class GameData {
+public:
+    GameData() = delete;
+
+    // Declared flag; nothing in the game sets or reads it.
+    static inline bool IsInit = false;
+    // Number of level scenes, named "1" to MaxGameLevel.
+    static inline int MaxGameLevel = 1;
+
+    // Zero-based current level ("GameLevel", default 0); the begin screen shows it plus one.
+    static int CurGameLevel();
+    static void SetCurGameLevel(int rValue);
+    // The money balance ("PlayerMoney", default 0).
+    static int PlayerMoney();
+    static void SetPlayerMoney(int rValue);
+    // Prize progress in percent, 0 to 100 ("PrizeProgressValue", default 0).
+    static int PrizeProgressValue();
+    static void SetPrizeProgressValue(int rValue);
+    // Zero-based floor of the tower, 0 to 12 ("CurFloorIndex", default 0).
+    static int CurFloorIndex();
+    static void SetCurFloorIndex(int rValue);
+    // Index of the selected worker skin ("CurSelectSkinIndex", default 0).
+    static int CurSelectSkinIndex();
+    static void SetCurSelectSkinIndex(int rValue);
+    // Vibration setting ("VibrateIsOn", default on).
+    static bool VibrateIsOn();
+    static void SetVibrateIsOn(bool rValue);
+    // Sound setting ("SoundIsOn", default on).
+    static bool SoundIsOn();
+    static void SetSoundIsOn(bool rValue);
+    // Ability levels, 1 to 20 (default 1).
+    static int EnergyAbilityLevel();
+    static void SetEnergyAbilityLevel(int rValue);
+    static int IncomeAbilityLevel();
+    static void SetIncomeAbilityLevel(int rValue);
+    static int SpeedAbilityLevel();
+    static void SetSpeedAbilityLevel(int rValue);
+
+    // Stores 1 under "Skin" + rIndex ("Skin7").
+    static void UnlockSkin(int rIndex);
+    // Skin 0 is always unlocked (its key is never read); others when "Skin" + rIndex holds 1.
+    static bool IsUnlock(int rIndex);
+    // The value under the decoration's key ("Decoration_0"), default 0; non-zero means bought.
+    static int GetDecorationByName(std::string_view rName);
+    static void SetDecorationByName(std::string_view rName, int rValue);
+
+    // The stored keys, for tools and tests.
+    static constexpr const char* kGameLevel = "GameLevel";
+    static constexpr const char* kPlayerMoney = "PlayerMoney";
+    static constexpr const char* kPrizeProgressValue = "PrizeProgressValue";
+    static constexpr const char* kCurFloorIndex = "CurFloorIndex";
+    static constexpr const char* kCurSelectSkinIndex = "CurSelectSkinIndex";
+    static constexpr const char* kVibrateIsOn = "VibrateIsOn";
+    static constexpr const char* kSoundIsOn = "SoundIsOn";
+    static constexpr const char* kEnergyAbilityLevel = "EnergyAbilityLevel";
+    static constexpr const char* kIncomeAbilityLevel = "IncomeAbilityLevel";
+    static constexpr const char* kSpeedAbilityLevel = "SpeedAbilityLevel";
+    static std::string SkinKey(int rIndex) { return "Skin" + std::to_string(rIndex); }
+};
+
+}  // namespace GameCore::Data

@@ -1,0 +1,153 @@
+// The tool subcommands as a tester runs them: the real program, a temporary store.
+#include "engine/prefs/PrefStore.h"
+#include "engine/services/Analytics.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+using TestSupport::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string Drain(int rFd) {
+    std::string s;
+    char buf[4096];
+    for (ssize_t n; (n = read(rFd, buf, sizeof buf)) > 0;) s.append(buf, size_t(n));
+    close(rFd);
+    return s;
+}
+
+Result RunProgram(std::vector<std::string> rArgs) {
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+        std::vector<char*> argv = {const_cast<char*>(CORNEROFFICE_BIN)};
+        for (auto& a : rArgs) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(CORNEROFFICE_BIN, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    Result r;
+    r.err = Drain(err[0]);  // the outputs are small: reading one after the other cannot block
+    r.out = Drain(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+}  // namespace
+
+TEST(PrefsCommand, SetGetListAndResetWorkOnTheStoreNamed) {
+    TempFolder tmp;
+    const std::string file = (tmp / "tester.db").string();
+    // --prefs before or after the subcommand.
+    EXPECT_EQ(RunProgram({"prefs", "set", "PlayerMoney", "120", "--prefs", file}).code, 0);
+    EXPECT_EQ(RunProgram({"--prefs", file, "prefs", "set", "GameLevel", "-3"}).code, 0);
+    EXPECT_EQ(RunProgram({"prefs", "set", "PlayerMoney", "2147483647", "--prefs", file}).code, 0);
+
+    Result get = RunProgram({"prefs", "get", "PlayerMoney", "--prefs", file});
+    EXPECT_EQ(get.code, 0);
+    EXPECT_EQ(get.out, "2147483647\n");
+
+    Result list = RunProgram({"prefs", "list", "--prefs", file});
+    EXPECT_EQ(list.code, 0);
+    EXPECT_EQ(list.out, "GameLevel\t-3\nPlayerMoney\t2147483647\n");
+
+    // The game's own store sees what the tool wrote.
+    EXPECT_EQ(Engine::PrefStore(file).GetInt("GameLevel", 0), -3);
+
+    Result reset = RunProgram({"prefs", "reset", "--prefs", file});
+    EXPECT_EQ(reset.code, 0);
+    EXPECT_TRUE(Engine::PrefStore(file).All().empty());
+    EXPECT_FALSE(fs::exists(tmp / "prefs.db")) << "nothing went to another file";
+}
+
+TEST(PrefsCommand, BadInputGetsOneMessageAndChangesNothing) {
+    TempFolder tmp;
+    const std::string file = (tmp / "prefs.db").string();
+    Engine::PrefStore(file).SetInt("PlayerMoney", 7);
+    fs::path blocked = tmp / "a-file";
+    std::ofstream(blocked) << "x";
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"prefs", "get", "Nope", "--prefs", file}, 1, "no value stored under 'Nope'"},
+        {{"prefs", "set", "PlayerMoney", "2147483648", "--prefs", file}, 2, "must be a whole number"},
+        {{"prefs", "set", "PlayerMoney", "12abc", "--prefs", file}, 2, "must be a whole number"},
+        {{"prefs", "set", "PlayerMoney", "", "--prefs", file}, 2, "must be a whole number"},
+        {{"prefs", "--prefs", file}, 106, "subcommand is required"},
+        {{"prefs", "set", "PlayerMoney", "1", "--prefs", (blocked / "prefs.db").string()}, 1, "cannot be written"},
+    };
+    for (const Case& c : cases) {
+        Result r = RunProgram(c.args);
+        std::string shown;
+        for (auto& a : c.args) shown += a + " ";
+        EXPECT_EQ(r.code, c.code) << shown;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << shown << "\n" << r.err;
+    }
+    EXPECT_EQ(Engine::PrefStore(file).GetInt("PlayerMoney", 0), 7);
+}
+
+TEST(PrefsCommand, CorruptStoreIsMovedAsideWithItsLine) {
+    TempFolder tmp;
+    const fs::path file = tmp / "prefs.db";
+    std::ofstream(file) << "definitely not sqlite";
+    Result r = RunProgram({"prefs", "list", "--prefs", file.string()});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("is not a preference store"), std::string::npos) << r.err;
+    int aside = 0;
+    for (auto& e : fs::directory_iterator(tmp.Path()))
+        aside += e.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0;
+    EXPECT_EQ(aside, 1);
+}
+
+TEST(AnalyticsCommand, PrintsTheFloorFunnelFromTheEventsBesideTheStore) {
+    TempFolder tmp;
+    ASSERT_TRUE(Engine::Analytics::Initialize(tmp / "analytics.db"));
+    using S = Engine::ProgressionStatus;
+    for (auto [status, name] : std::vector<std::pair<S, const char*>>{{S::Start, "Floor002"},
+                                                                     {S::Start, "Floor001"},
+                                                                     {S::Fail, "Floor001"},
+                                                                     {S::Start, "Floor001"},
+                                                                     {S::Complete, "Floor001"}})
+        Engine::Analytics::AddProgressionEvent(status, name);
+    Engine::Analytics::Shutdown();
+
+    Result r = RunProgram({"analytics", "--prefs", (tmp / "prefs.db").string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "floor         starts   fails  completions\n"
+              "Floor001           2       1            1\n"
+              "Floor002           1       0            0\n");
+}
+
+TEST(AnalyticsCommand, NoEventsYetPrintsAnEmptyFunnel) {
+    TempFolder tmp;
+    Result r = RunProgram({"analytics", "--prefs", (tmp / "prefs.db").string()});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "floor         starts   fails  completions\n");
+    EXPECT_NE(r.err.find("no events recorded yet"), std::string::npos);
+    EXPECT_FALSE(fs::exists(tmp / "analytics.db"));
+}

@@ -1,0 +1,422 @@
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/prefs/Prefs.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+using Engine::LogCapture;
+using Engine::PrefStore;
+using TestSupport::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& rPath) {
+    std::ifstream in(rPath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& rPath, const std::string& rBytes) {
+    std::ofstream(rPath, std::ios::binary) << rBytes;
+}
+
+// Runs SQL on a file with plain SQLite, as another program would.
+void RunSql(const fs::path& rPath, const std::string& rSql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(rPath.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, rSql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+std::string QueryText(const fs::path& rPath, const std::string& rSql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(rPath.c_str(), &db);
+    sqlite3_stmt* s = nullptr;
+    std::string out;
+    if (sqlite3_prepare_v2(db, rSql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return out;
+}
+
+std::vector<fs::path> MovedAsideFiles(const fs::path& rFolder) {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(rFolder))
+        if (e.path().filename().string().find(".corrupt-") != std::string::npos) out.push_back(e.path());
+    return out;
+}
+
+}  // namespace
+
+// ---- values ----------------------------------------------------------------------------------
+
+TEST(PrefStore, KeepsEveryThirtyTwoBitValueUnderAnyKeyAcrossReopening) {
+    TempFolder tmp;
+    const std::vector<std::pair<std::string, int32_t>> cases = {
+        {"PlayerMoney", 0},
+        {"GameLevel", 41},
+        {"Negative", -7},
+        {"Max", INT32_MAX},
+        {"Min", INT32_MIN},
+        {"", 5},                                   // the empty key is a key like any other
+        {"Robert'); DROP TABLE prefs;--", 9},      // keys are data, never SQL
+        {"Skin7", 1},
+        {"关卡", 3},
+    };
+    {
+        PrefStore store(tmp / "prefs.db");
+        for (auto& [key, value] : cases) {
+            EXPECT_EQ(store.GetInt(key, 1234), 1234) << "absent key '" << key << "' reads the default";
+            EXPECT_FALSE(store.HasKey(key));
+            ASSERT_TRUE(store.SetInt(key, value));
+            EXPECT_EQ(store.GetInt(key, 1234), value) << key;
+        }
+    }
+    PrefStore again(tmp / "prefs.db");
+    EXPECT_EQ(again.State(), PrefStore::OpenState::Opened);
+    for (auto& [key, value] : cases) {
+        EXPECT_TRUE(again.HasKey(key)) << key;
+        EXPECT_EQ(again.GetInt(key, 1234), value) << key;
+    }
+    EXPECT_EQ(again.All().size(), cases.size());
+}
+
+TEST(PrefStore, SetWritesOverAndDeleteForgets) {
+    TempFolder tmp;
+    PrefStore store(tmp / "prefs.db");
+    store.SetInt("b", 1);
+    store.SetInt("a", 2);
+    store.SetInt("b", 3);
+    EXPECT_EQ(store.All(), (std::vector<std::pair<std::string, int32_t>>{{"a", 2}, {"b", 3}}));
+    EXPECT_TRUE(store.DeleteKey("b"));
+    EXPECT_EQ(store.GetInt("b", -1), -1);
+    EXPECT_TRUE(store.DeleteKey("never there"));
+    EXPECT_TRUE(store.DeleteAll());
+    EXPECT_TRUE(store.All().empty());
+    EXPECT_EQ(store.GetInt("a", 8), 8);
+}
+
+TEST(PrefStore, FileIsTheDocumentedTableInWalMode) {
+    TempFolder tmp;
+    fs::path file = tmp / "deeper" / "still" / "prefs.db";  // missing folders are made
+    {
+        PrefStore store(file);
+        store.SetInt("k", 4);
+        EXPECT_EQ(QueryText(file, "PRAGMA journal_mode"), "wal");
+        // Another connection sees the value at once: the set is committed, not held open.
+        EXPECT_EQ(QueryText(file, "SELECT value FROM prefs WHERE key = 'k'"), "4");
+        store.SetInt("k", 5);
+        EXPECT_EQ(QueryText(file, "SELECT value FROM prefs WHERE key = 'k'"), "5");
+    }
+    EXPECT_EQ(QueryText(file, "SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+}
+
+TEST(PrefStore, TwoStoresOnOneFileSeeEachOthersSets) {
+    // The prefs tool changes values while the game runs; the game reads the store at every access.
+    TempFolder tmp;
+    PrefStore game(tmp / "prefs.db");
+    PrefStore tool(tmp / "prefs.db");
+    EXPECT_EQ(game.GetInt("PlayerMoney", 0), 0);
+    tool.SetInt("PlayerMoney", 900);
+    EXPECT_EQ(game.GetInt("PlayerMoney", 0), 900);
+    game.SetInt("PlayerMoney", 850);
+    EXPECT_EQ(tool.GetInt("PlayerMoney", 0), 850);
+}
+
+TEST(PrefStore, EmptyFileIsAFreshStoreNotAFault) {
+    TempFolder tmp;
+    WriteBytes(tmp / "prefs.db", "");
+    LogCapture log;
+    PrefStore store(tmp / "prefs.db");
+    EXPECT_EQ(store.State(), PrefStore::OpenState::Opened);
+    EXPECT_EQ(log.CountErrors(), 0u);
+    EXPECT_TRUE(store.SetInt("x", 1));
+    EXPECT_TRUE(MovedAsideFiles(tmp.Path()).empty());
+}
+
+// ---- files that are not a store --------------------------------------------------------------
+
+struct BadFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* why;  // part of the error line
+};
+
+class NotAStore : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(NotAStore, IsMovedAsideUntouchedAndPlayStartsFromDefaults) {
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    GetParam().make(file);
+    const std::string original = ReadBytes(file);
+
+    LogCapture log;
+    {
+        PrefStore store(file);
+        EXPECT_EQ(store.State(), PrefStore::OpenState::MovedAside);
+        ASSERT_EQ(log.CountErrors(), 1u) << "one line says what happened";
+        const std::string line = log.Errors()[0];
+        EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+        EXPECT_NE(line.find(GetParam().why), std::string::npos) << line;
+        EXPECT_NE(line.find(store.MovedAsidePath().string()), std::string::npos) << line;
+
+        // Nothing is lost: the old file sits beside, byte for byte.
+        auto aside = MovedAsideFiles(tmp.Path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0], store.MovedAsidePath());
+        EXPECT_EQ(aside[0].filename().string().rfind("prefs.db.corrupt-", 0), 0u);
+        EXPECT_EQ(ReadBytes(aside[0]), original);
+
+        EXPECT_EQ(store.GetInt("PlayerMoney", 0), 0);
+        EXPECT_TRUE(store.SetInt("PlayerMoney", 70));
+    }
+    // The fresh store is a real one: the next start opens it quietly.
+    log.Clear();
+    PrefStore next(file);
+    EXPECT_EQ(next.State(), PrefStore::OpenState::Opened);
+    EXPECT_EQ(next.GetInt("PlayerMoney", 0), 70);
+    EXPECT_EQ(log.CountErrors(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotAStore,
+    ::testing::Values(
+        BadFile{"Text", [](const fs::path& p) { WriteBytes(p, "PlayerMoney=100\nGameLevel=3\n"); }, "not a database"},
+        BadFile{"TruncatedHeader",
+                [](const fs::path& p) { WriteBytes(p, std::string("SQLite format 3\0\x10\x00", 18)); },
+                "not a database"},
+        BadFile{"OtherProgramsDatabase",
+                [](const fs::path& p) { RunSql(p, "CREATE TABLE settings(name TEXT, value TEXT)"); },
+                "table settings"},
+        BadFile{"PrefsBesideOtherTables",
+                [](const fs::path& p) {
+                    RunSql(p,
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                           "CREATE TABLE saves(slot INTEGER)");
+                },
+                "table saves"},
+        BadFile{"PrefsWithOtherColumns",
+                [](const fs::path& p) { RunSql(p, "CREATE TABLE prefs(key TEXT, value TEXT, at TEXT)"); },
+                "other columns"},
+        BadFile{"DamagedPage",
+                [](const fs::path& p) {
+                    // A real store whose table pages were written over in the middle.
+                    std::string sql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);";
+                    for (int i = 0; i < 400; ++i) sql += fmt::format("INSERT INTO prefs VALUES('key{}', {});", i, i);
+                    RunSql(p, sql);
+                    std::string bytes = ReadBytes(p);
+                    ASSERT_GT(bytes.size(), 3u * 4096);
+                    for (size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = char(0xA5);
+                    WriteBytes(p, bytes);
+                },
+                "malformed"}),
+    [](const auto& rInfo) { return std::string(rInfo.param.name); });
+
+TEST(PrefStore, MovingAsideTakesAStaleWalAlong) {
+    // A -wal left beside the new store would be read into it: it goes with the bad file.
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    WriteBytes(file, "not a database at all, not even close");
+    WriteBytes(tmp / "prefs.db-wal", "left over");
+    PrefStore store(file);
+    ASSERT_EQ(store.State(), PrefStore::OpenState::MovedAside);
+    EXPECT_EQ(ReadBytes(store.MovedAsidePath().string() + "-wal"), "left over");
+    EXPECT_TRUE(store.SetInt("a", 1));
+    EXPECT_EQ(store.GetInt("a", 0), 1);
+}
+
+TEST(PrefStore, SecondBadFileInTheSameSecondGetsItsOwnName) {
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    WriteBytes(file, "first bad file");
+    { PrefStore store(file); }
+    fs::remove(file);
+    WriteBytes(file, "second bad file");
+    { PrefStore store(file); }
+    auto aside = MovedAsideFiles(tmp.Path());
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> contents = {ReadBytes(aside[0]), ReadBytes(aside[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first bad file", "second bad file"}));
+}
+
+// ---- a folder that cannot be written ---------------------------------------------------------
+
+namespace {
+
+// Runs rBody as a user whom file permissions bind. Root ignores them, so as root the body runs in
+// a child process that has given up root; its test failures come back as a failed exit.
+void AsUnprivileged(const fs::path& rFolder, const std::function<void()>& rBody) {
+    if (geteuid() != 0) return rBody();
+    std::error_code ec;
+    for (auto& e : fs::recursive_directory_iterator(rFolder)) chown(e.path().c_str(), 65534, 65534);
+    chown(rFolder.c_str(), 65534, 65534);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+        rBody();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged part failed (see above)";
+}
+
+void MakeReadOnly(const fs::path& rPath) {
+    fs::permissions(rPath, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+}
+
+}  // namespace
+
+TEST(PrefStoreReadOnly, NewStoreInAReadOnlyFolderPlaysFromDefaultsInMemory) {
+    TempFolder tmp;
+    fs::path folder = tmp / "data";
+    fs::create_directory(folder);
+    MakeReadOnly(folder);
+    AsUnprivileged(tmp.Path(), [&] {
+        LogCapture log;
+        PrefStore store(folder / "prefs.db");
+        EXPECT_EQ(store.State(), PrefStore::OpenState::MemoryOnly);
+        EXPECT_EQ(log.CountErrors(), 1u);
+        EXPECT_TRUE(log.Contains("cannot write"));
+        EXPECT_EQ(store.GetInt("GameLevel", 0), 0);
+        EXPECT_TRUE(store.SetInt("GameLevel", 2)) << "the session goes on with its values";
+        EXPECT_EQ(store.GetInt("GameLevel", 0), 2);
+        EXPECT_FALSE(fs::exists(folder / "prefs.db"));
+    });
+}
+
+TEST(PrefStoreReadOnly, ExistingStoreInAReadOnlyFolderIsReadButNeverChanged) {
+    TempFolder tmp;
+    fs::path folder = tmp / "data";
+    fs::path file = folder / "prefs.db";
+    {
+        PrefStore store(file);
+        store.SetInt("PlayerMoney", 500);
+        store.SetInt("GameLevel", 4);
+    }
+    const std::string before = ReadBytes(file);
+    MakeReadOnly(folder);
+    AsUnprivileged(tmp.Path(), [&] {
+        LogCapture log;
+        PrefStore store(file);
+        EXPECT_EQ(store.State(), PrefStore::OpenState::MemoryOnly);
+        EXPECT_EQ(log.CountErrors(), 1u);
+        EXPECT_EQ(store.GetInt("PlayerMoney", 0), 500) << "progress still shows";
+        EXPECT_EQ(store.GetInt("GameLevel", 0), 4);
+        store.SetInt("PlayerMoney", 1);
+        EXPECT_EQ(store.GetInt("PlayerMoney", 0), 1);
+    });
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_TRUE(MovedAsideFiles(folder).empty());
+}
+
+TEST(PrefStoreReadOnly, BadFileThatCannotBeMovedIsLeftAlone) {
+    TempFolder tmp;
+    fs::path folder = tmp / "data";
+    fs::create_directory(folder);
+    WriteBytes(folder / "prefs.db", "garbage that is not ours to delete");
+    MakeReadOnly(folder);
+    AsUnprivileged(tmp.Path(), [&] {
+        LogCapture log;
+        PrefStore store(folder / "prefs.db");
+        EXPECT_EQ(store.State(), PrefStore::OpenState::MemoryOnly);
+        ASSERT_EQ(log.CountErrors(), 1u);
+        EXPECT_TRUE(log.Contains("cannot be moved aside"));
+        EXPECT_EQ(store.GetInt("GameLevel", 3), 3);
+    });
+    EXPECT_EQ(ReadBytes(folder / "prefs.db"), "garbage that is not ours to delete");
+}
+
+TEST(PrefStoreReadOnly, WriteProtectedFileInAWritableFolderIsNotWrittenOver) {
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    {
+        PrefStore store(file);
+        store.SetInt("SoundIsOn", 0);
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = ReadBytes(file);
+    AsUnprivileged(tmp.Path(), [&] {
+        LogCapture log;
+        PrefStore store(file);
+        EXPECT_EQ(store.State(), PrefStore::OpenState::MemoryOnly);
+        EXPECT_EQ(log.CountErrors(), 1u);
+        EXPECT_EQ(store.GetInt("SoundIsOn", 1), 0);
+    });
+    EXPECT_EQ(ReadBytes(file), before);
+}
+
+// ---- where the file lives --------------------------------------------------------------------
+
+namespace {
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* rName, const char* rValue) : mName(rName) {
+        if (const char* old = std::getenv(rName)) mOld = old, mHad = true;
+        if (rValue) setenv(rName, rValue, 1);
+        else unsetenv(rName);
+    }
+    ~ScopedEnv() {
+        if (mHad) setenv(mName.c_str(), mOld.c_str(), 1);
+        else unsetenv(mName.c_str());
+    }
+
+private:
+    std::string mName, mOld;
+    bool mHad = false;
+};
+
+}  // namespace
+
+TEST(PrefStore, DefaultPathFollowsTheXdgDataHome) {
+    struct Case {
+        const char* xdg;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/srv/profiles/anna", "/srv/profiles/anna/corneroffice/prefs.db"},
+        {nullptr, "/home/tester/.local/share/corneroffice/prefs.db"},
+        {"", "/home/tester/.local/share/corneroffice/prefs.db"},
+        {"relative/data", "/home/tester/.local/share/corneroffice/prefs.db"},  // ignored, as XDG says
+    };
+    ScopedEnv home("HOME", "/home/tester");
+    for (const Case& c : cases) {
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        EXPECT_EQ(PrefStore::DefaultPath(), fs::path(c.expected)) << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+TEST(Prefs, ProcessStoreIsTheOneOpenedAndReopensAfterClose) {
+    TempFolder tmp;
+    Engine::Prefs::Open(tmp / "a.db");
+    Engine::Prefs::SetInt("k", 1);
+    EXPECT_EQ(Engine::Prefs::Path(), tmp / "a.db");
+    Engine::Prefs::Open(tmp / "b.db");
+    EXPECT_EQ(Engine::Prefs::GetInt("k", 0), 0);
+    Engine::Prefs::Open(tmp / "a.db");
+    EXPECT_EQ(Engine::Prefs::GetInt("k", 0), 1);
+    Engine::Prefs::Close();
+    EXPECT_FALSE(Engine::Prefs::IsOpen());
+    ScopedEnv xdg("XDG_DATA_HOME", tmp.Path().c_str());
+    EXPECT_EQ(Engine::Prefs::Path(), tmp / "corneroffice" / "prefs.db");
+}

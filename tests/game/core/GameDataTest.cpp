@@ -1,0 +1,135 @@
+#include "engine/prefs/Prefs.h"
+#include "game/core/GameData.h"
+#include "tests/support/ScopedPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using Engine::Prefs;
+using GameCore::Data::GameData;
+
+namespace {
+
+struct IntProperty {
+    const char* key;
+    int fresh;  // what a fresh install reads
+    std::function<int()> get;
+    std::function<void(int)> set;
+};
+
+const std::vector<IntProperty>& IntProperties() {
+    static const std::vector<IntProperty> all = {
+        {"GameLevel", 0, GameData::CurGameLevel, GameData::SetCurGameLevel},
+        {"PlayerMoney", 0, GameData::PlayerMoney, GameData::SetPlayerMoney},
+        {"PrizeProgressValue", 0, GameData::PrizeProgressValue, GameData::SetPrizeProgressValue},
+        {"CurFloorIndex", 0, GameData::CurFloorIndex, GameData::SetCurFloorIndex},
+        {"CurSelectSkinIndex", 0, GameData::CurSelectSkinIndex, GameData::SetCurSelectSkinIndex},
+        {"EnergyAbilityLevel", 1, GameData::EnergyAbilityLevel, GameData::SetEnergyAbilityLevel},
+        {"IncomeAbilityLevel", 1, GameData::IncomeAbilityLevel, GameData::SetIncomeAbilityLevel},
+        {"SpeedAbilityLevel", 1, GameData::SpeedAbilityLevel, GameData::SetSpeedAbilityLevel},
+    };
+    return all;
+}
+
+struct FlagProperty {
+    const char* key;
+    std::function<bool()> get;
+    std::function<void(bool)> set;
+};
+
+const std::vector<FlagProperty>& FlagProperties() {
+    static const std::vector<FlagProperty> all = {
+        {"VibrateIsOn", GameData::VibrateIsOn, GameData::SetVibrateIsOn},
+        {"SoundIsOn", GameData::SoundIsOn, GameData::SetSoundIsOn},
+    };
+    return all;
+}
+
+}  // namespace
+
+TEST(GameData, FreshInstallReadsTheDefaultsAndWritesNothing) {
+    TestSupport::ScopedPrefs prefs;
+    for (auto& p : IntProperties()) EXPECT_EQ(p.get(), p.fresh) << p.key;
+    for (auto& p : FlagProperties()) EXPECT_TRUE(p.get()) << p.key;
+    EXPECT_TRUE(GameData::IsUnlock(0));
+    EXPECT_FALSE(GameData::IsUnlock(1));
+    EXPECT_EQ(GameData::GetDecorationByName("Decoration_0"), 0);
+    EXPECT_TRUE(Prefs::Store().All().empty()) << "reading must not store the defaults";
+    EXPECT_EQ(GameData::MaxGameLevel, 1);
+    EXPECT_FALSE(GameData::IsInit);
+}
+
+TEST(GameData, EveryPropertyLivesUnderItsKeyWithNoCache) {
+    TestSupport::ScopedPrefs prefs;
+    int value = 100;
+    for (auto& p : IntProperties()) {
+        p.set(++value);
+        EXPECT_EQ(Prefs::GetInt(p.key, -1), value) << p.key << " is written at once, under its key";
+        Prefs::SetInt(p.key, value + 50);
+        EXPECT_EQ(p.get(), value + 50) << p.key << " is read from the store at every access";
+    }
+    // Nothing else was written: each property has its own key.
+    EXPECT_EQ(Prefs::Store().All().size(), IntProperties().size());
+}
+
+TEST(GameData, FlagsAreOnOnlyWhenTheStoredValueIsOne) {
+    TestSupport::ScopedPrefs prefs;
+    struct Case {
+        std::optional<int> stored;
+        bool reads;
+    };
+    const Case cases[] = {{std::nullopt, true}, {1, true}, {0, false}, {2, false}, {-1, false}};
+    for (auto& p : FlagProperties()) {
+        for (const Case& c : cases) {
+            Prefs::DeleteKey(p.key);
+            if (c.stored) Prefs::SetInt(p.key, *c.stored);
+            EXPECT_EQ(p.get(), c.reads) << p.key << " stored " << (c.stored ? std::to_string(*c.stored) : "absent");
+        }
+        p.set(false);
+        EXPECT_EQ(Prefs::GetInt(p.key, -1), 0) << p.key;
+        p.set(true);
+        EXPECT_EQ(Prefs::GetInt(p.key, -1), 1) << p.key;
+    }
+}
+
+TEST(GameData, SkinUnlocksAreKeptPerIndexAcrossRuns) {
+    TestSupport::ScopedPrefs prefs;
+    Prefs::SetInt("Skin0", 0);
+    EXPECT_TRUE(GameData::IsUnlock(0)) << "skin 0 is always unlocked, whatever Skin0 holds";
+
+    EXPECT_FALSE(GameData::IsUnlock(5));
+    GameData::UnlockSkin(5);
+    EXPECT_EQ(Prefs::GetInt("Skin5", 0), 1);
+    EXPECT_TRUE(GameData::IsUnlock(5));
+    EXPECT_FALSE(GameData::IsUnlock(50)) << "Skin50 is another key than Skin5";
+    prefs.Restart();
+    EXPECT_TRUE(GameData::IsUnlock(5)) << "and in every later run";
+
+    Prefs::SetInt("Skin7", 2);
+    EXPECT_FALSE(GameData::IsUnlock(7)) << "only a stored 1 unlocks";
+    GameData::UnlockSkin(12);
+    EXPECT_TRUE(Prefs::HasKey("Skin12"));
+}
+
+TEST(GameData, DecorationsAreStoredUnderTheNameGiven) {
+    TestSupport::ScopedPrefs prefs;
+    EXPECT_EQ(GameData::GetDecorationByName("Decoration_0"), 0);
+    GameData::SetDecorationByName("Decoration_0", 1);
+    GameData::SetDecorationByName("Decoration_3", 7);
+    EXPECT_EQ(Prefs::GetInt("Decoration_0", 0), 1);
+    EXPECT_EQ(GameData::GetDecorationByName("Decoration_3"), 7);
+    EXPECT_EQ(GameData::GetDecorationByName("Decoration_1"), 0);
+}
+
+TEST(GameData, PayingReadsAndWritesTheSameFrame) {
+    TestSupport::ScopedPrefs prefs;
+    GameData::SetPlayerMoney(500);
+    GameData::SetPlayerMoney(GameData::PlayerMoney() - 120);
+    EXPECT_EQ(GameData::PlayerMoney(), 380);
+    GameData::SetEnergyAbilityLevel(GameData::EnergyAbilityLevel() + 1);
+    EXPECT_EQ(GameData::EnergyAbilityLevel(), 2);
+    prefs.Restart();
+    EXPECT_EQ(GameData::PlayerMoney(), 380);
+    EXPECT_EQ(GameData::EnergyAbilityLevel(), 2);
+}
