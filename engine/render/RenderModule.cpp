@@ -8,6 +8,8 @@
 #include "engine/render/GlBackend.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
 
 #include <algorithm>
 
@@ -83,8 +85,8 @@ void RenderModule::Collect(World& rWorld) {
     } else {
         f.lightDirection = glm::normalize(Vec3(0.35f, -0.8f, 0.5f));
         f.lightColor = Color::Hex("#FFF4E0");
-        f.lightIntensity = 0.6f;
-        f.ambient = Color::Hex("#7A7C99");
+        f.lightIntensity = 0.45f;
+        f.ambient = Color::Hex("#B0A9B0");
     }
 
     if (f.hasCamera) {
@@ -113,6 +115,29 @@ void RenderModule::Collect(World& rWorld) {
             }
         }
 
+        // Particles and labels blend over the scene: far ones first so near ones cover them.
+        Mat4 camToWorld = glm::inverse(f.view);
+        Vec3 camRight = Vec3(camToWorld[0]), camUp = Vec3(camToWorld[1]);
+        Vec3 camForward = cam->GetTransform()->Forward();
+        mParticles.clear();
+        mTexts.clear();
+        rWorld.FindAllOfType(mParticles);
+        rWorld.FindAllOfType(mTexts);
+        mBlended.clear();
+        for (size_t i = 0; i < mParticles.size(); ++i)
+            if (mParticles[i]->IsActiveAndEnabled() && mParticles[i]->ParticleCount() > 0)
+                mBlended.push_back({glm::dot(mParticles[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward),
+                                    uint32_t(i), false});
+        for (size_t i = 0; i < mTexts.size(); ++i)
+            if (mTexts[i]->IsActiveAndEnabled())
+                mBlended.push_back({glm::dot(mTexts[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward),
+                                    uint32_t(i), true});
+        std::sort(mBlended.begin(), mBlended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+        for (const Blended& b : mBlended) {
+            if (b.isText) mTexts[b.index]->AppendQuads(f.sprites, camRight, camUp);
+            else mParticles[b.index]->AppendQuads(f.sprites, camRight, camUp);
+        }
+
         if (drawDebugLines)
             for (const DebugLine& l : rWorld.DebugLines()) {
                 uint32_t c = PackColor(l.color);
@@ -122,6 +147,7 @@ void RenderModule::Collect(World& rWorld) {
     }
 
     f.ui.Begin(CanvasScale(), mWidth, mHeight);
+    mUiPainter.Paint(rWorld, f.ui, mWidth, mHeight);
     for (auto& pass : mUiPasses) pass(rWorld, f.ui);
 }
 
