@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/services/Analytics.h"
 
 #include <CLI/CLI.hpp>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
 
     Engine::RegisterCoreTypes();
     Engine::RegisterAudioTypes();
+    Engine::RegisterRenderTypes();
     Engine::World world;
     Engine::Time::SetTargetFrameRate(60);
 
