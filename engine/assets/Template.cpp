@@ -146,27 +146,27 @@ private:
             }
         auto typeName = rEntry.find("type");
         if (typeName == rEntry.end()) return mContext.Fail("a component needs a \"type\"");
-        ReadContext::Scope st(mContext, "type");
-        if (!typeName->is_string()) return mContext.Fail(fmt::format("expected a type name, got {}", JsonTypeName(*typeName)));
-        const std::string& n = typeName->get_ref<const std::string&>();
-        const TypeInfo* type = Registry::Find(n);
-        if (!type) return mContext.Fail(fmt::format("unknown component type '{}'", n));
-        if (type->kind != TypeKind::Component) return mContext.Fail(fmt::format("'{}' is not a component type", n));
         Component* component;
-        if (type->cppType == typeid(Transform)) {
-            if (rHadTransform) return mContext.Fail("an object has one Transform");
-            rHadTransform = true;
-            component = rObject->GetTransform();
-        } else {
-            component = type->create ? rObject->AddComponent(*type) : nullptr;
-            if (!component) return mContext.Fail(fmt::format("'{}' can't be created (abstract, or no default constructor)", n));
+        {
+            ReadContext::Scope st(mContext, "type");
+            if (!typeName->is_string()) return mContext.Fail(fmt::format("expected a type name, got {}", JsonTypeName(*typeName)));
+            const std::string& n = typeName->get_ref<const std::string&>();
+            const TypeInfo* type = Registry::Find(n);
+            if (!type) return mContext.Fail(fmt::format("unknown component type '{}'", n));
+            if (type->kind != TypeKind::Component) return mContext.Fail(fmt::format("'{}' is not a component type", n));
+            if (type->cppType == typeid(Transform)) {
+                if (rHadTransform) return mContext.Fail("an object has one Transform");
+                rHadTransform = true;
+                component = rObject->GetTransform();
+            } else {
+                component = type->create ? rObject->AddComponent(*type) : nullptr;
+                if (!component) return mContext.Fail(fmt::format("'{}' can't be created (abstract, or no default constructor)", n));
+            }
         }
         if (auto fields = rEntry.find("fields"); fields != rEntry.end()) {
             ReadContext::Scope sf(mContext, "fields");
             mPending.push_back({component, &*fields, mContext.Pointer()});
         }
-        // The pointer goes back from "/type" to the entry when the scope ends.
-        (void)st;
         return true;
     }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/TypeInfo.h"
 
 #include <cstdint>
 #include <string_view>
@@ -32,7 +33,7 @@ struct PlacedGlyph {
     Vec2 min, max;  // quad corners, pixels
 };
 
-enum class TextAlign : int32_t { Left, Center, Right };
+ENGINE_ENUM(TextAlign, int32_t, Left, Center, Right)
 
 class FontAtlas {
 public:

@@ -8,6 +8,8 @@
 #include "engine/render/GlBackend.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
 
 #include <algorithm>
 
@@ -111,6 +113,29 @@ void RenderModule::Collect(World& rWorld) {
                 }
                 f.meshes.push_back(d);
             }
+        }
+
+        // Particles and labels blend over the scene: far ones first so near ones cover them.
+        Mat4 camToWorld = glm::inverse(f.view);
+        Vec3 camRight = Vec3(camToWorld[0]), camUp = Vec3(camToWorld[1]);
+        Vec3 camForward = cam->GetTransform()->Forward();
+        mParticles.clear();
+        mTexts.clear();
+        rWorld.FindAllOfType(mParticles);
+        rWorld.FindAllOfType(mTexts);
+        mBlended.clear();
+        for (size_t i = 0; i < mParticles.size(); ++i)
+            if (mParticles[i]->IsActiveAndEnabled() && mParticles[i]->ParticleCount() > 0)
+                mBlended.push_back({glm::dot(mParticles[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward),
+                                    uint32_t(i), false});
+        for (size_t i = 0; i < mTexts.size(); ++i)
+            if (mTexts[i]->IsActiveAndEnabled())
+                mBlended.push_back({glm::dot(mTexts[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward),
+                                    uint32_t(i), true});
+        std::sort(mBlended.begin(), mBlended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+        for (const Blended& b : mBlended) {
+            if (b.isText) mTexts[b.index]->AppendQuads(f.sprites, camRight, camUp);
+            else mParticles[b.index]->AppendQuads(f.sprites, camRight, camUp);
         }
 
         if (drawDebugLines)

@@ -73,6 +73,12 @@ private:
     std::vector<MeshRenderer*> mRenderers;
     std::vector<ParticleSystem*> mParticles;
     std::vector<TextMesh*> mTexts;
+    struct Blended {
+        float depth;
+        uint32_t index;
+        bool isText;
+    };
+    std::vector<Blended> mBlended;
 };
 
 }  // namespace Engine

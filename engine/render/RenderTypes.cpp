@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
 
 namespace Engine {
 
@@ -11,6 +13,8 @@ void RegisterRenderTypes() {
     Registry::Register<Camera>();
     Registry::Register<Light>();
     Registry::Register<MeshRenderer>();
+    Registry::Register<ParticleSystem>();
+    Registry::Register<TextMesh>();
 }
 
 }  // namespace Engine
