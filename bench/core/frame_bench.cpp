@@ -17,6 +17,9 @@ namespace {
 std::atomic<long long> gAllocations{0};
 }
 
+// The replacements pair malloc with free on purpose; GCC cannot see that across them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t rSize) {
     ++gAllocations;
     if (void* p = std::malloc(rSize ? rSize : 1)) return p;
@@ -25,6 +28,7 @@ void* operator new(std::size_t rSize) {
 void* operator new[](std::size_t rSize) { return operator new(rSize); }
 void operator delete(void* rPtr) noexcept { std::free(rPtr); }
 void operator delete[](void* rPtr) noexcept { std::free(rPtr); }
+void operator delete[](void* rPtr, std::size_t) noexcept { std::free(rPtr); }
 void operator delete(void* rPtr, std::size_t) noexcept { std::free(rPtr); }
 
 namespace {

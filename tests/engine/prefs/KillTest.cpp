@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <random>
 #include <sstream>
@@ -49,15 +51,20 @@ std::string RunAndKill(const std::filesystem::path& rFile, int rRound, std::chro
 
 TEST(PrefStoreKill, EverySetThatReturnedSurvivesSigkill) {
     TestSupport::TempFolder tmp;
-    const auto file = tmp / "prefs.db";
+    const auto shared = tmp / "prefs.db";
     std::mt19937 rng(20261223);
-    // Some kills land while the child is still starting or creating the file, most mid-stream.
-    std::uniform_int_distribution<int> delayUs(0, 60000);
+    std::uniform_int_distribution<int> midStream(0, 60000);  // microseconds
+    std::uniform_int_distribution<int> early(0, 8000);
 
     size_t checked = 0;
     int lastHot = -1;
-    for (int round = 0; round < 60; ++round) {
-        std::istringstream printed(RunAndKill(file, round, std::chrono::microseconds(delayUs(rng))));
+    for (int round = 0; round < 120; ++round) {
+        // Every fourth round starts on a new file and is killed early, often while the child is
+        // still creating it: a first launch cut short must leave a store, not a "corrupt" file.
+        const bool fresh = round % 4 == 3;
+        const auto file = fresh ? tmp / fmt::format("fresh{}.db", round) : shared;
+        const auto delay = std::chrono::microseconds(fresh ? early(rng) : midStream(rng));
+        std::istringstream printed(RunAndKill(file, round, delay));
 
         Engine::LogCapture log;
         PrefStore store(file);
@@ -66,17 +73,20 @@ TEST(PrefStoreKill, EverySetThatReturnedSurvivesSigkill) {
 
         std::string key;
         int value;
+        int roundHot = -1;
         while (printed >> key >> value) {
             if (key == "hot") {
-                lastHot = value;
+                roundHot = value;
                 continue;
             }
             ASSERT_EQ(store.GetInt(key, -1), value) << "round " << round << ": lost " << key;
             ++checked;
         }
+        if (!fresh && roundHot >= 0) lastHot = roundHot;
         // The key written over and over holds the last printed value or one set after it.
-        if (lastHot >= 0) {
-            EXPECT_GE(store.GetInt("hot", -1), lastHot) << "round " << round;
+        int expectHot = fresh ? roundHot : lastHot;
+        if (expectHot >= 0) {
+            EXPECT_GE(store.GetInt("hot", -1), expectHot) << "round " << round;
         }
     }
     EXPECT_GT(checked, 500u) << "too few sets returned before the kills to show anything";
