@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/services/Analytics.h"
+#include "game/fx/RegisterFxTypes.h"
 
 #include <CLI/CLI.hpp>
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     Engine::RegisterCoreTypes();
     Engine::RegisterAudioTypes();
     Engine::RegisterRenderTypes();
+    GameCore::Manager::RegisterFxTypes();
     Engine::World world;
     Engine::Time::SetTargetFrameRate(60);
 
