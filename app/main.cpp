@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     app.add_option("--dt", config.fixedFrameTime, "Fixed frame time in seconds for headless and offscreen runs")
         ->check(CLI::PositiveNumber);
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
+    app.add_flag("--print-first-frame-time", config.printFirstFrameTime,
+                 "Print the monotonic clock time of the first presented frame (start-up benchmark)");
 
     std::string prefsPath;
     app.add_option("--prefs", prefsPath, "The preference store file (default: the user's data folder)");

@@ -13,6 +13,8 @@
 #include <SDL2/SDL.h>
 
 #include <charconv>
+#include <cstdio>
+#include <ctime>
 #include <chrono>
 #include <thread>
 
@@ -180,9 +182,17 @@ bool Application::RunOneFrame(World& rWorld) {
     if (mWindow.IsOpen()) {
         if (last && !mConfig.screenshotPath.empty()) WriteScreenshot();
         mWindow.Swap();
+        if (mFramesRun == 1 && mConfig.printFirstFrameTime) PrintFirstFrameTime();
         if (mConfig.mode == RunMode::Windowed && !last) PaceFrame(rWorld);
     }
     return !last;
+}
+
+void Application::PrintFirstFrameTime() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("{\"firstFrameNs\":%lld}\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
 }
 
 bool Application::WriteScreenshot() {

@@ -44,6 +44,9 @@ struct ApplicationConfig {
     std::string screenshotPath;         // when set, the last frame is written here as a PNG
     std::string title = "Corner Office";
     bool audioDevice = true;  // false: the null audio backend even with a window
+    // Prints {"firstFrameNs": N} on stdout once the first frame was presented, N being the
+    // CLOCK_MONOTONIC time in nanoseconds: lets a benchmark measure start-up from outside.
+    bool printFirstFrameTime = false;
 };
 
 class Application {
@@ -75,6 +78,7 @@ private:
     void UpdateSizes();
     void PaceFrame(const World& rWorld);
     bool WriteScreenshot();
+    void PrintFirstFrameTime();
 
     ApplicationConfig mConfig;
     Window mWindow;
