@@ -8,6 +8,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/services/Analytics.h"
 #include "game/fx/RegisterFxTypes.h"
+#include "engine/tween/TweenModule.h"
 
 #include <CLI/CLI.hpp>
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     Engine::RegisterRenderTypes();
     GameCore::Manager::RegisterFxTypes();
     Engine::World world;
+    world.AddModule<Engine::TweenModule>();
     Engine::Time::SetTargetFrameRate(60);
 
     Engine::Application application(config);
