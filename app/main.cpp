@@ -7,8 +7,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/services/Analytics.h"
-#include "game/fx/RegisterFxTypes.h"
 #include "engine/tween/TweenModule.h"
+#include "game/fx/RegisterFxTypes.h"
 
 #include <CLI/CLI.hpp>
 
