@@ -51,6 +51,7 @@ struct FontAtlas::Impl {
     int emojiPpem = 109;
     int textBucket = 0;  // the size FT_Set_Pixel_Sizes was last called with
     bool tried = false;
+    bool fontconfig = false;
 };
 
 uint32_t NextCodepoint(std::string_view s, size_t& i) {
@@ -98,6 +99,7 @@ FontAtlas::~FontAtlas() {
     if (mImpl->text) FT_Done_Face(mImpl->text);
     if (mImpl->emoji) FT_Done_Face(mImpl->emoji);
     if (mImpl->lib) FT_Done_FreeType(mImpl->lib);
+    if (mImpl->fontconfig) FcFini();
     delete mImpl;
 }
 
@@ -108,7 +110,8 @@ bool FontAtlas::OpenFonts() {
         Log::Error("Fonts: FreeType failed to start; text will not be drawn");
         return false;
     }
-    if (!FcInit()) Log::Error("Fonts: fontconfig failed to start");
+    mImpl->fontconfig = FcInit();
+    if (!mImpl->fontconfig) Log::Error("Fonts: fontconfig failed to start");
     std::string textFile = FindFontFile("DejaVu Sans:style=Bold");
     if (textFile.empty() || FT_New_Face(mImpl->lib, textFile.c_str(), 0, &mImpl->text)) {
         Log::ErrorFormat("Fonts: cannot open DejaVu Sans Bold ('{}'); text will not be drawn", textFile);

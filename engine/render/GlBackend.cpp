@@ -471,6 +471,10 @@ void GlBackend::Draw(const RenderFrame& f) {
     glDisable(GL_BLEND);
 }
 
+void GlBackend::Finish() {
+    if (mState->ready) glFinish();
+}
+
 bool GlBackend::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) {
     State& s = *mState;
     if (!s.ready) return false;

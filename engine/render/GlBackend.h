@@ -23,6 +23,7 @@ public:
     bool IsNull() const override { return false; }
     // Frees every GL object; needs the context still current. The destructor leaves GL alone.
     void Shutdown() override;
+    void Finish() override;
 
 private:
     struct State;

@@ -13,8 +13,8 @@ class World;
 class Light : public Behaviour {
 public:
     Color color = Color::Hex("#FFF4E0");
-    float intensity = 0.6f;
-    Color ambient = Color::Hex("#7A7C99");  // a cool dusk fill from the sky
+    float intensity = 0.45f;
+    Color ambient = Color::Hex("#B0A9B0");  // a soft dusk fill from the sky
 
     // The first enabled light of the current world; nullptr when there is none.
     static Light* Main();

@@ -27,6 +27,8 @@ public:
     // The last drawn frame as RGBA rows from the top; false when there are no pixels (null).
     virtual bool ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) = 0;
     virtual bool IsNull() const = 0;
+    // Waits until the GPU has finished every frame drawn so far (benchmarks); nothing for null.
+    virtual void Finish() {}
     // Releases GPU resources while the context is still current (GL); nothing for null.
     virtual void Shutdown() {}
     const RenderStats& Stats() const { return mStats; }

@@ -85,8 +85,8 @@ void RenderModule::Collect(World& rWorld) {
     } else {
         f.lightDirection = glm::normalize(Vec3(0.35f, -0.8f, 0.5f));
         f.lightColor = Color::Hex("#FFF4E0");
-        f.lightIntensity = 0.6f;
-        f.ambient = Color::Hex("#7A7C99");
+        f.lightIntensity = 0.45f;
+        f.ambient = Color::Hex("#B0A9B0");
     }
 
     if (f.hasCamera) {
@@ -147,6 +147,7 @@ void RenderModule::Collect(World& rWorld) {
     }
 
     f.ui.Begin(CanvasScale(), mWidth, mHeight);
+    mUiPainter.Paint(rWorld, f.ui, mWidth, mHeight);
     for (auto& pass : mUiPasses) pass(rWorld, f.ui);
 }
 

@@ -1,5 +1,6 @@
 // RenderModule: the world module that draws. In OnRender it collects the scene (main camera,
-// light, mesh renderers, particle systems, 3D text, debug lines, then the UI passes in order)
+// light, mesh renderers, particle systems, 3D text, debug lines, then the widgets of every canvas
+// and any extra UI passes)
 // into a RenderFrame and hands it to its backend. With the null backend (the default, headless)
 // nothing is drawn but particles still simulate and camera math works at the given screen size.
 //
@@ -11,6 +12,7 @@
 #include "engine/core/WorldModule.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/UiPainter.h"
 
 #include <functional>
 #include <memory>
@@ -49,8 +51,11 @@ public:
 
     // The last drawn frame, RGBA rows from the top. False when headless.
     bool ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight);
+    // Blocks until the GPU has drawn everything submitted (benchmarks measure whole frames).
+    void Finish() { mBackend->Finish(); }
 
-    // UI passes, run in order after the world was collected: each adds to the frame's draw list.
+    // The widgets of engine/ui are drawn first, then these passes in order (overlays, tests):
+    // each adds to the frame's draw list.
     using UiPass = std::function<void(World&, UiDrawList&)>;
     void AddUiPass(UiPass rPass) { mUiPasses.push_back(std::move(rPass)); }
 
@@ -70,6 +75,7 @@ private:
     int mWidth, mHeight;
     RenderFrame mFrame;
     std::vector<UiPass> mUiPasses;
+    UiPainter mUiPainter;
     std::vector<MeshRenderer*> mRenderers;
     std::vector<ParticleSystem*> mParticles;
     std::vector<TextMesh*> mTexts;

@@ -1,6 +1,5 @@
 #include "engine/render/UiDrawList.h"
 
-#include "engine/render/Material.h"
 #include "engine/render/RenderFrame.h"
 
 #include <algorithm>
@@ -159,12 +158,10 @@ void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
     q.top = q.bottom = PackColor(st.color);
     q.radius = 0;
 
-    ShaderId shader = st.material ? FindShader(st.material->shader, ShaderId::UiDefault) : ShaderId::UiDefault;
+    ShaderId shader = st.shader.empty() ? ShaderId::UiDefault : FindShader(st.shader, ShaderId::UiDefault);
     if (shader == ShaderId::UiCircleMask) {
-        Vec4 centre = st.material->GetVector("_Center");
-        float diameter = st.material->GetFloat("_Slider");
-        Vec2 mid = (q.min + q.max) * 0.5f + Vec2(centre.x, centre.y) * mScale;
-        Use(ShaderId::UiCircleMask, Vec4(mid, std::max(0.f, diameter) * 0.5f * mScale, 0));
+        Vec2 mid = (q.min + q.max) * 0.5f + st.maskCenter * mScale;
+        Use(ShaderId::UiCircleMask, Vec4(mid, std::max(0.f, st.maskDiameter) * 0.5f * mScale, 0));
         EmitQuad(q);
         return;
     }

@@ -6,7 +6,7 @@
 // Coordinates are canvas units, origin lower-left, y up; Begin() gives the canvas-to-pixel scale.
 // Sprite names: "" solid, "rounded" (cornerRadius), "circle", "emoji:<utf-8>",
 // "gradient:#RRGGBB:#RRGGBB" (top colour, bottom colour).
-// Depends on: FontAtlas, Material, Shaders.
+// Depends on: FontAtlas, Shaders.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -19,8 +19,6 @@
 #include <vector>
 
 namespace Engine {
-
-struct Material;
 
 // How an image is cut by its fill amount; the origins follow the method:
 // Horizontal 0 left / 1 right; Vertical 0 bottom / 1 top; Radial90 0 bottom-left, 1 top-left,
@@ -37,7 +35,12 @@ struct UiImageStyle {
     float fillAmount = 1.f;
     int fillOrigin = 0;
     bool fillClockwise = true;
-    const Material* material = nullptr;  // nullptr or a "UI/Default" material: the plain image
+    // The image's material: "" or "UI/Default" the plain image; "UI/CircleMask" covers the
+    // rectangle except a circle of maskDiameter canvas units around maskCenter (canvas units from
+    // the rectangle's centre), the shader's "_Slider" and "_Center".
+    std::string_view shader;
+    Vec2 maskCenter{0, 0};
+    float maskDiameter = 0.f;
 };
 
 struct UiTextStyle {
@@ -71,6 +74,8 @@ class UiDrawList {
 public:
     // Starts a frame: pixels per canvas unit and the screen size in pixels.
     void Begin(float rCanvasScale, int rScreenWidth, int rScreenHeight);
+    // Changes the scale for the items added from now on (a canvas of another reference width).
+    void SetCanvasScale(float rCanvasScale) { mScale = rCanvasScale; }
     void Clear();
 
     void AddRect(Vec2 rMin, Vec2 rMax, Color rColor, float rCornerRadius = 0.f);

@@ -5,7 +5,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
@@ -47,16 +46,12 @@ protected:
 };
 
 TEST_F(UiTest, CircleMaskCoversEverythingOutsideItsDiameter) {
-    Material mask;
-    mask.shader = "UI/CircleMask";
-    mask.SetVector("_Center", {0, 0, 0, 0});
-    mask.SetFloat("_Slider", 400.f);  // diameter in canvas units: a radius of 200
-    draw = [&](UiDrawList& rList) {
-        UiImageStyle st;
-        st.color = kPanel;
-        st.material = &mask;
-        rList.AddImage({0, 0}, {1080, 1920}, st);
-    };
+    UiImageStyle st;
+    st.color = kPanel;
+    st.shader = "UI/CircleMask";
+    st.maskCenter = {0, 0};
+    st.maskDiameter = 400.f;  // canvas units: a radius of 200
+    draw = [&](UiDrawList& rList) { rList.AddImage({0, 0}, {1080, 1920}, st); };
     Frame();
     SavePicture("circle_mask");
     const Vec2 c(540, 960);
@@ -75,11 +70,11 @@ TEST_F(UiTest, CircleMaskCoversEverythingOutsideItsDiameter) {
     }
 
     // The hole follows _Center (canvas units from the image's centre) and closes at 0 or below.
-    mask.SetVector("_Center", {300, -500, 0, 0});
+    st.maskCenter = {300, -500};
     Frame();
     EXPECT_FALSE(Near(AtCanvas(840, 460), kPanel, 3));
     EXPECT_TRUE(Near(AtCanvas(540, 960), kPanel, 3));
-    mask.SetFloat("_Slider", -20.f);
+    st.maskDiameter = -20.f;
     Frame();
     EXPECT_TRUE(Near(AtCanvas(840, 460), kPanel, 3));
 }
