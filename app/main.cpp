@@ -1,6 +1,7 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "AnalyticsCommand.h"
 #include "PrefsCommands.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
     app.add_flag("--print-first-frame-time", config.printFirstFrameTime,
                  "Print the monotonic clock time of the first presented frame (start-up benchmark)");
+    std::string assets;
+    app.add_option("--assets", assets, "The assets folder (default: assets beside the program)");
 
     std::string prefsPath;
     app.add_option("--prefs", prefsPath, "The preference store file (default: the user's data folder)");
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
     Engine::World world;
     world.AddModule<Engine::TweenModule>();
     Engine::Time::SetTargetFrameRate(60);
+    if (!assets.empty()) Engine::Resources::SetRoot(assets);
+    Engine::UseJsonScenes(world);
 
     Engine::Application application(config);
     if (!application.Open(world)) return 1;

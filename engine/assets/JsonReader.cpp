@@ -100,8 +100,9 @@ bool ParseAssetText(std::string_view rText, const AssetOrigin& rOrigin, json& rO
     }
     try {
         rOut = json::parse(rText.begin(), rText.end());
-    } catch (const json::parse_error& e) {
-        // what() reads "[json.exception.parse_error.101] parse error at line 3, column 7: ...".
+    } catch (const json::exception& e) {
+        // what() reads "[json.exception.parse_error.101] parse error at line 3, column 7: ...";
+        // a number too large for a double is an out_of_range error of the parser.
         std::string what = e.what();
         if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
         ReportAssetError(rOrigin, "", "broken JSON: " + Printable(what));
@@ -146,7 +147,7 @@ bool ReadNumber(double& rOut, const json& rJson, ReadContext& rCtx) {
 }
 
 bool ReadFloat(float& rOut, const json& rJson, ReadContext& rCtx) {
-    double d;
+    double d = 0;
     if (!ReadNumber(d, rJson, rCtx)) return false;
     if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
         return rCtx.Fail(fmt::format("{} is out of the range of a float", rJson.dump()));
