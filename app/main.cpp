@@ -9,8 +9,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/services/Analytics.h"
 #include "engine/tween/TweenModule.h"
+#include "game/fx/RegisterFxTypes.h"
 
 #include <CLI/CLI.hpp>
 
@@ -31,9 +33,11 @@ int main(int argc, char** argv) {
     app.add_option("--frames", config.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--dt", config.fixedFrameTime, "Fixed frame time in seconds for headless and offscreen runs")
         ->check(CLI::PositiveNumber);
+    app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
+    app.add_flag("--print-first-frame-time", config.printFirstFrameTime,
+                 "Print the monotonic clock time of the first presented frame (start-up benchmark)");
     std::string assets;
     app.add_option("--assets", assets, "The assets folder (default: assets beside the program)");
-    app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
 
     std::string prefsPath;
     app.add_option("--prefs", prefsPath, "The preference store file (default: the user's data folder)");
@@ -55,6 +59,8 @@ int main(int argc, char** argv) {
     Engine::RegisterAudioTypes();
     Engine::RegisterPhysicsTypes();
     Engine::RegisterAnimTypes();
+    Engine::RegisterRenderTypes();
+    GameCore::Manager::RegisterFxTypes();
     Engine::World world;
     world.AddModule<Engine::TweenModule>();
     Engine::PhysicsWorld::Install(world);

@@ -5,12 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderModule.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/SdlRumbleHaptics.h"
 
 #include <SDL2/SDL.h>
 
 #include <charconv>
+#include <cstdio>
+#include <ctime>
 #include <chrono>
 #include <thread>
 
@@ -37,6 +41,10 @@ Application::Application(ApplicationConfig rConfig) : mConfig(std::move(rConfig)
 Application::~Application() { Close(); }
 
 bool Application::Open(World& rWorld) {
+    if (mConfig.mode == RunMode::Headless && !mConfig.screenshotPath.empty()) {
+        Log::Error("corneroffice: --screenshot needs a rendered frame; use --offscreen or a window, not --headless");
+        return false;
+    }
     if (mConfig.mode != RunMode::Headless) {
         WindowDesc desc;
         desc.title = mConfig.title;
@@ -54,12 +62,21 @@ bool Application::Open(World& rWorld) {
         bool device = mConfig.mode == RunMode::Windowed && mConfig.audioDevice;
         rWorld.AddModule<AudioModule>(device ? AudioModule::OpenDeviceOrNull() : std::make_unique<NullAudioBackend>());
     }
-    if (mConfig.mode == RunMode::Windowed) Haptics::SetBackend(std::make_unique<SdlRumbleHaptics>());
+    mRender = rWorld.GetModule<RenderModule>();
+    if (!mRender) mRender = rWorld.AddModule<RenderModule>(mConfig.width, mConfig.height);
     if (mWindow.IsOpen()) {
+        int pw = 0, ph = 0;
+        mWindow.GetPixelSize(pw, ph);
+        if (!mRender->InitGL(pw, ph)) {
+            Log::Error("corneroffice: the OpenGL ES 3.0 context cannot draw the game");
+            mWindow.Destroy();
+            return false;
+        }
         UpdateSizes();
     } else {
         mInput->SetScreenSize(mConfig.width, mConfig.height);
     }
+    if (mConfig.mode == RunMode::Windowed) Haptics::SetBackend(std::make_unique<SdlRumbleHaptics>());
     mLastCounter = SDL_GetPerformanceCounter();
     mOpen = true;
     return true;
@@ -69,6 +86,9 @@ void Application::Close() {
     if (!mOpen) return;
     mOpen = false;
     if (mConfig.mode == RunMode::Windowed) Haptics::SetBackend(nullptr);
+    // GPU resources go while their context is still current.
+    if (mRender && mWindow.IsOpen()) mRender->ShutdownGL();
+    mRender = nullptr;
     mWindow.Destroy();
 }
 
@@ -78,6 +98,7 @@ void Application::UpdateSizes() {
     mWindow.GetPixelSize(pw, ph);
     mInputSource.SetSizes(w, h, pw, ph);
     if (mInput) mInput->SetScreenSize(pw, ph);
+    if (mRender && (pw != mRender->ScreenWidth() || ph != mRender->ScreenHeight())) mRender->Resize(pw, ph);
 }
 
 void Application::PumpEvents(World& rWorld) {
@@ -136,8 +157,11 @@ void Application::PaceFrame(const World& rWorld) {
 bool Application::RunOneFrame(World& rWorld) {
     if (!mOpen || (mConfig.frames >= 0 && mFramesRun >= mConfig.frames)) return false;
     PumpEvents(rWorld);
-    if (rWorld.IsQuitRequested()) return false;
-    if (mMinimised) {
+    // A close still gets one more frame when a screenshot of the last frame was asked for: the
+    // frame before it is already presented and its pixels are gone.
+    bool closing = rWorld.IsQuitRequested();
+    if (closing && (mConfig.screenshotPath.empty() || !mWindow.IsOpen())) return false;
+    if (mMinimised && !closing) {
         // Nothing to show: sleep until an event comes instead of burning frames. (The event is
         // taken and handled here: SDL 2.26 loses the next event after a wait without one.)
         SDL_Event e;
@@ -154,13 +178,33 @@ bool Application::RunOneFrame(World& rWorld) {
     mLastCounter = mFrameStart;
     rWorld.Step(dt);
     ++mFramesRun;
-    bool last = mConfig.frames >= 0 && mFramesRun >= mConfig.frames;
+    bool last = closing || rWorld.IsQuitRequested() || (mConfig.frames >= 0 && mFramesRun >= mConfig.frames);
     if (mWindow.IsOpen()) {
-        if (mBeforePresent) mBeforePresent(rWorld);
+        if (last && !mConfig.screenshotPath.empty()) WriteScreenshot();
         mWindow.Swap();
-        if (mConfig.mode == RunMode::Windowed) PaceFrame(rWorld);
+        if (mFramesRun == 1 && mConfig.printFirstFrameTime) PrintFirstFrameTime();
+        if (mConfig.mode == RunMode::Windowed && !last) PaceFrame(rWorld);
     }
-    return !last && !rWorld.IsQuitRequested();
+    return !last;
+}
+
+void Application::PrintFirstFrameTime() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("{\"firstFrameNs\":%lld}\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+}
+
+bool Application::WriteScreenshot() {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!mRender || !mRender->ReadPixels(rgba, w, h)) {
+        Log::ErrorFormat("corneroffice: no frame to write to {}", mConfig.screenshotPath);
+        return mScreenshotOk = false;
+    }
+    mScreenshotOk = WritePng(mConfig.screenshotPath, rgba, w, h);
+    if (mScreenshotOk) Log::InfoFormat("Screenshot: {} ({}x{})", mConfig.screenshotPath, w, h);
+    return mScreenshotOk;
 }
 
 int Application::Run(World& rWorld) {
@@ -168,7 +212,8 @@ int Application::Run(World& rWorld) {
     while (RunOneFrame(rWorld)) {
     }
     Close();
-    return 0;
+    // A screenshot that was asked for and not written is a failed run for the tool that asked.
+    return mConfig.screenshotPath.empty() || mScreenshotOk ? 0 : 1;
 }
 
 }  // namespace Engine

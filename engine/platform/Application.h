@@ -1,5 +1,6 @@
 // Application: the game's run modes and its main loop.
-// Depends on: SDL2, engine/core, engine/input, engine/audio, engine/services.
+// Depends on: SDL2, engine/core, engine/input, engine/render, engine/audio, engine/services.
+// Makes no GL call: the RenderModule draws into the context the Window made current.
 //
 //   Windowed   a resizable portrait window with a GL ES 3.0 context; frames at the target frame
 //              rate with real frame times; paused while minimised; ends when the window closes.
@@ -8,7 +9,7 @@
 //   Headless   no window, no device: null audio and haptics, fixed frame time.
 //
 // One frame of the loop: SDL events -> input module (pointer, touches, keys, window size) ->
-// World::Step (which renders in its last phase) -> present.
+// World::Step (the RenderModule draws in its last phase) -> screenshot on the last frame -> present.
 #pragma once
 
 #include "engine/platform/SdlInputSource.h"
@@ -27,6 +28,7 @@ namespace Engine {
 
 class World;
 class InputModule;
+class RenderModule;
 
 // "540x960" -> {540, 960}; none unless both are whole numbers from 1 to 16384.
 std::optional<std::pair<int, int>> ParseSize(std::string_view rText);
@@ -42,6 +44,9 @@ struct ApplicationConfig {
     std::string screenshotPath;         // when set, the last frame is written here as a PNG
     std::string title = "Corner Office";
     bool audioDevice = true;  // false: the null audio backend even with a window
+    // Prints {"firstFrameNs": N} on stdout once the first frame was presented, N being the
+    // CLOCK_MONOTONIC time in nanoseconds: lets a benchmark measure start-up from outside.
+    bool printFirstFrameTime = false;
 };
 
 class Application {
@@ -51,7 +56,7 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Opens what the mode needs and adds the platform's modules (input, audio) to rWorld when it
+    // Opens what the mode needs and adds the platform's modules (input, audio, render) to rWorld when it
     // has none yet. Returns false after one error line when a window cannot be opened.
     bool Open(World& rWorld);
     // Runs frames until the frame count, a quit request or the window's close. Returns the
@@ -62,8 +67,6 @@ public:
     // Closes the window and releases the device. Also done by the destructor.
     void Close();
 
-    // Called after each frame was rendered and before it is presented (e.g. a screenshot).
-    void SetBeforePresent(std::function<void(World&)> rHook) { mBeforePresent = std::move(rHook); }
     const ApplicationConfig& Config() const { return mConfig; }
     Window& GetWindow() { return mWindow; }
     int64_t FramesRun() const { return mFramesRun; }
@@ -74,18 +77,21 @@ private:
     void HandleEvent(World& rWorld, const SDL_Event& rEvent);
     void UpdateSizes();
     void PaceFrame(const World& rWorld);
+    bool WriteScreenshot();
+    void PrintFirstFrameTime();
 
     ApplicationConfig mConfig;
     Window mWindow;
     SdlInputSource mInputSource;
     InputModule* mInput = nullptr;
-    std::function<void(World&)> mBeforePresent;
+    RenderModule* mRender = nullptr;
     uint64_t mLastCounter = 0;
     uint64_t mFrameStart = 0;
     int64_t mFramesRun = 0;
     bool mMinimised = false;
     bool mCloseRequested = false;
     bool mOpen = false;
+    bool mScreenshotOk = false;
 };
 
 }  // namespace Engine

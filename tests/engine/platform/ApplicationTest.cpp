@@ -5,8 +5,11 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -173,6 +176,62 @@ TEST(Application, ClosingTheWindowEndsTheRunAfterTheFrame) {
     EXPECT_EQ(app.Run(world), 0);
     EXPECT_TRUE(world.IsQuitRequested());
     EXPECT_LT(app.FramesRun(), 3);
+}
+
+// Width and height from a PNG file's header; {0, 0} when it is not a PNG.
+std::pair<int, int> PngSize(const std::filesystem::path& rPath) {
+    std::ifstream in(rPath, std::ios::binary);
+    unsigned char b[24] = {};
+    in.read(reinterpret_cast<char*>(b), 24);
+    const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!in || !std::equal(sig, sig + 8, b)) return {0, 0};
+    auto be = [&](int o) { return (b[o] << 24) | (b[o + 1] << 16) | (b[o + 2] << 8) | b[o + 3]; };
+    return {be(16), be(20)};
+}
+
+TEST(Application, ScreenshotWritesTheLastOffscreenFrameAtTheAskedSize) {
+    auto dir = std::filesystem::temp_directory_path() / ("co_shot_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::pair<int, int> sizes[] = {{540, 960}, {400, 780}, {600, 800}};  // 9:16, 9:19.5, 3:4
+    for (auto [w, h] : sizes) {
+        World world;
+        ApplicationConfig config;
+        config.mode = RunMode::Offscreen;
+        config.width = w;
+        config.height = h;
+        config.frames = 3;
+        config.screenshotPath = (dir / (std::to_string(w) + ".png")).string();
+        Application app(config);
+        ASSERT_TRUE(app.Open(world));
+        EXPECT_EQ(app.Run(world), 0);
+        EXPECT_EQ(PngSize(config.screenshotPath), std::pair(w, h));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Application, AScreenshotThatCannotBeTakenFailsTheRun) {
+    {
+        World world;
+        ApplicationConfig config;
+        config.mode = RunMode::Headless;
+        config.screenshotPath = "never.png";
+        Application app(config);
+        LogCapture log;
+        EXPECT_FALSE(app.Open(world)) << "headless draws nothing to take";
+        EXPECT_EQ(log.CountErrors(), 1u);
+    }
+    {
+        World world;
+        ApplicationConfig config;
+        config.mode = RunMode::Offscreen;
+        config.frames = 1;
+        config.screenshotPath = "/no/such/folder/shot.png";
+        Application app(config);
+        ASSERT_TRUE(app.Open(world));
+        LogCapture log;
+        EXPECT_EQ(app.Run(world), 1);
+        EXPECT_EQ(log.CountErrors(), 1u);
+    }
 }
 
 }  // namespace
