@@ -13,6 +13,8 @@
 #include "engine/services/Analytics.h"
 #include "engine/tween/TweenModule.h"
 #include "game/fx/RegisterFxTypes.h"
+#include "engine/ui/UIModule.h"
+#include "lanternview/LanternView.h"
 
 #include <CLI/CLI.hpp>
 
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
     Engine::RegisterAnimTypes();
     Engine::RegisterRenderTypes();
     GameCore::Manager::RegisterFxTypes();
+    Engine::RegisterUITypes();
+    LanternView::RegisterLanternViewTypes();
     Engine::World world;
     world.AddModule<Engine::TweenModule>();
     Engine::PhysicsWorld::Install(world);

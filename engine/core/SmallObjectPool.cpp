@@ -25,9 +25,6 @@ struct SizeClass {
 struct Pools {
     std::array<SizeClass, kClasses> classes{};
     std::vector<void*> slabs;
-    ~Pools() {
-        for (void* s : slabs) std::free(s);
-    }
 };
 
 Pools& P() {

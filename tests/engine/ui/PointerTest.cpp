@@ -166,7 +166,9 @@ TEST_F(PointerTest, DragBeginsPastTheThresholdAndEndsOnReleaseWithoutAClick) {
 
     // The press on the button inside the panel goes to the panel's drag handler once it moves.
     Down({200, 200});
+    EXPECT_TRUE(button->IsPressed());
     MoveTo({260, 200});
+    EXPECT_FALSE(button->IsPressed()) << "the drag took the pointer from the button";
     MoveTo({400, 200});
     Up({420, 200});
     EXPECT_EQ(rec->seen, (std::vector<std::string>{"begin@260", "end@420"}));
