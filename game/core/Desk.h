@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/render/TextMesh.h"
 
 namespace GameCore::Pools {
 class EarnMoneyPool;
@@ -15,8 +16,7 @@ namespace GameCore::Game {
 class Desk : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Transform> workPos;
-    // A 3D text label (the renderer's TextMesh), reached through its described "SetText".
-    Engine::Ref<Engine::Component> moneyAmountText;
+    Engine::Ref<Engine::TextMesh> moneyAmountText;
     Engine::Ref<Pools::EarnMoneyPool> earnMoneyPool;
     Engine::Ref<Engine::Transform> chair;
     Engine::Ref<Engine::Transform> chairTarget;

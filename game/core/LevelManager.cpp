@@ -1,7 +1,6 @@
 #include "game/core/LevelManager.h"
 
 #include "engine/tween/Tweens.h"
-#include "game/common/DescribedCall.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -65,8 +64,7 @@ void LevelManager::MoneyBoardLevelUp() {
     if (auto* vibration = VibrationManager::Instance()) vibration->Vibrate(EVibrationType::Light);
     // Measured before this rise moves the desk, so the label runs one board behind.
     const float progress = CurWorkProgress();
-    if (Engine::Component* label = desk->moneyAmountText.Get())
-        Utils::DescribedCall::Call(label, "SetText", fmt::format("{0}%", int(progress)));
+    if (Engine::TextMesh* label = desk->moneyAmountText.Get()) label->SetText(fmt::format("{0}%", int(progress)));
     if (auto* gm = GameManager::Instance())
         if (IGamingPanel* panel = gm->GamingPanel()) panel->RefreshProfessionLevelUI(progress * 0.01f);
 }

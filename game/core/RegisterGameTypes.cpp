@@ -10,10 +10,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/MoneyBoardPool.h"
 #include "game/core/sdk/SDKManager.h"
-#include "game/fx/AudioManager.h"
-#include "game/fx/AutoMove.h"
-#include "game/fx/AutoRotate.h"
-#include "game/fx/VibrationManager.h"
+#include "game/fx/RegisterFxTypes.h"
 #include "game/worker/Character.h"
 #include "game/worker/EarnMoney.h"
 #include "game/worker/EarnMoneyPool.h"
@@ -36,10 +33,7 @@ void RegisterGameTypes() {
     Registry::Register<Game::PlayerController>();
     Registry::Register<Pools::EarnMoneyPool>();
     Registry::Register<Game::EarnMoney>();
-    Registry::Register<Manager::VibrationManager>();
-    Registry::Register<Manager::AudioManager>();
-    Registry::Register<AutoMove>();
-    Registry::Register<AutoRotate>();
+    Manager::RegisterFxTypes();
 }
 
 }  // namespace GameCore

@@ -2,7 +2,6 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/tween/Tweens.h"
-#include "game/common/DescribedCall.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -42,7 +41,7 @@ void Character::OnStart() {
     Engine::SceneObject* self = GetObject();
     mAnimator = self->GetComponent<Engine::Animator>();
     mAudioSource = self->GetComponent<Engine::AudioSource>();
-    mSweatEffect = Utils::DescribedCall::FindInChildren(self, "ParticleSystem");
+    mSweatEffect = self->GetComponentInChildren<Engine::ParticleSystem>();
     mRagDollRigidbodys.clear();
     mRagDollColliders.clear();
     if (Engine::Transform* body = GetTransform()->GetChild(0)) {
@@ -119,8 +118,8 @@ void Character::Dead() {
     mCurState = ECharacterState::Dead;
     if (Engine::Animator* a = mAnimator.Get()) a->SetEnabled(false);
     OpenRagDoll();
-    if (Engine::Component* sweat = mSweatEffect.Get()) sweat->GetObject()->SetActive(false);
-    Utils::DescribedCall::Call(deadEffect.Get(), "Play");
+    if (Engine::ParticleSystem* sweat = mSweatEffect.Get()) sweat->GetObject()->SetActive(false);
+    if (Engine::ParticleSystem* effect = deadEffect.Get()) effect->Play();
     if (Engine::AudioSource* heart = heartAudioSource.Get()) heart->Stop();
     StopWorkSound();
     if (auto* gm = GameManager::Instance()) gm->GameFail();
@@ -162,7 +161,9 @@ void Character::StopWorkSound() {
     if (Engine::AudioSource* s = mAudioSource.Get()) s->Stop();
 }
 
-void Character::SetSweatRate(float rPerSecond) { Utils::DescribedCall::Call(mSweatEffect.Get(), "SetEmissionRate", rPerSecond); }
+void Character::SetSweatRate(float rPerSecond) {
+    if (Engine::ParticleSystem* sweat = mSweatEffect.Get()) sweat->SetEmissionRate(rPerSecond);
+}
 
 Engine::Tween Character::TweenLayerWeight(float rEnd, float rDuration) {
     Engine::Animator* a = mAnimator.Get();

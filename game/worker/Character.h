@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "game/worker/ECharacterState.h"
 
@@ -34,10 +35,9 @@ public:
     float fatigueValue = 0;
     // The body; its material in slot 1 carries "_Amount".
     Engine::Ref<Engine::MeshRenderer> skinMR;
-    // Particle effects (the renderer's ParticleSystem), reached through their described methods.
-    Engine::Ref<Engine::Component> deadEffect;
+    Engine::Ref<Engine::ParticleSystem> deadEffect;
     Engine::Ref<Engine::Transform> Head;
-    Engine::Ref<Engine::Component> moneyFountainEffect;
+    Engine::Ref<Engine::ParticleSystem> moneyFountainEffect;
     Engine::AssetRef<Engine::AnimatorController> writeAniController;
     // Work sounds: clip names of the sound library.
     std::string writeAudio;
@@ -47,7 +47,7 @@ public:
     // Set by the warm buff pickup when it lands; its object's EarnMoneyPool pays too.
     Engine::Ref<Engine::Component> warmBuff;
     Engine::Ref<Engine::SceneObject> coffeeCup;
-    Engine::Ref<Engine::Component> sleepEffect;
+    Engine::Ref<Engine::ParticleSystem> sleepEffect;
 
     float FatigueValue() const { return fatigueValue; }
     ECharacterState CurState() const { return mCurState; }
@@ -125,7 +125,7 @@ private:
     Engine::Routine DelayRoutine(float rTime, std::function<void()> rCallback);
 
     Engine::Ref<Engine::Animator> mAnimator;
-    Engine::Ref<Engine::Component> mSweatEffect;
+    Engine::Ref<Engine::ParticleSystem> mSweatEffect;
     ECharacterState mCurState = ECharacterState::None;
     bool mIsTired = false;
     std::vector<Engine::Ref<Engine::Rigidbody>> mRagDollRigidbodys;

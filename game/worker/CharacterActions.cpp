@@ -3,7 +3,7 @@
 // timeline events (MoveToTarget, Dance, HappyEmoji, CoffeeTimeOver, SleepEffect, SleepTimeOver).
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/tween/Tweens.h"
-#include "game/common/DescribedCall.h"
+#include "game/fx/EffectManager.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -60,7 +60,7 @@ void Character::Dance() {
         a->applyRootMotion = true;
         a->SetTrigger("Dance");
     }
-    Utils::DescribedCall::Call(moneyFountainEffect.Get(), "Play");
+    if (Engine::ParticleSystem* fountain = moneyFountainEffect.Get()) fountain->Play();
     mIsTired = false;
 }
 
@@ -71,7 +71,7 @@ void Character::Sit() {
     if (Floor* floor = CurFloor(); floor && floor->desk && floor->desk->chair && floor->desk->chairTarget)
         Engine::Tweens::Move(floor->desk->chair.Get(), floor->desk->chairTarget->GetPosition(), 1.f).SetEase(Engine::Ease::Linear);
     StartRoutine(SitStep());
-    Utils::DescribedCall::Call(moneyFountainEffect.Get(), "Stop");
+    if (Engine::ParticleSystem* fountain = moneyFountainEffect.Get()) fountain->Stop();
 }
 
 Engine::Routine Character::SitStep() {
@@ -97,8 +97,10 @@ void Character::CoffeeTimeOver() {
 }
 
 void Character::HappyEmoji() {
-    // The emoji effect comes from the effect manager, which the effects module provides; until
-    // it is in the game, the timeline's call has nothing to show.
+    auto* effects = Manager::EffectManager::Instance();
+    if (effects && Head)
+        effects->PlayEffect(Manager::EffectType::HappyEmojiEffect, Head->GetPosition() + Engine::Vec3(0, 0.2f, 0),
+                            Engine::Quat(1, 0, 0, 0));
 }
 
 void Character::Sleep() {
@@ -111,11 +113,13 @@ void Character::Sleep() {
     TweenLayerWeight(1.f, 1.f).SetEase(Engine::Ease::Linear);
 }
 
-void Character::SleepEffect() { Utils::DescribedCall::Call(sleepEffect.Get(), "Play"); }
+void Character::SleepEffect() {
+    if (Engine::ParticleSystem* effect = sleepEffect.Get()) effect->Play();
+}
 
 void Character::SleepTimeOver() {
     if (Engine::Animator* a = mAnimator.Get()) a->SetBool("Sleep", false);
-    Utils::DescribedCall::Call(sleepEffect.Get(), "Stop");
+    if (Engine::ParticleSystem* effect = sleepEffect.Get()) effect->Stop();
     Rest();
 }
 

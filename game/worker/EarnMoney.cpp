@@ -1,6 +1,5 @@
 #include "game/worker/EarnMoney.h"
 
-#include "game/common/DescribedCall.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/worker/EarnMoneyPool.h"
@@ -14,7 +13,7 @@ void EarnMoney::Show(Pools::EarnMoneyPool* rPool) {
     if (Engine::Animator* a = mAnimator.Get()) a->SetTrigger("Show");
     mPool = rPool;
     const int amount = GameData::IncomeAbilityLevel() * 10;
-    Utils::DescribedCall::Call(text.Get(), "SetText", fmt::format("+${0}", amount));
+    if (Engine::TextMesh* label = text.Get()) label->SetText(fmt::format("+${0}", amount));
     GameData::SetPlayerMoney(GameData::PlayerMoney() + amount);
     if (auto* gm = Manager::GameManager::Instance())
         if (Manager::IGamingPanel* panel = gm->GamingPanel()) panel->RefreshMoneyUI();

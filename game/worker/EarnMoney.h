@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/render/TextMesh.h"
 
 namespace GameCore::Pools {
 class EarnMoneyPool;
@@ -14,8 +15,7 @@ namespace GameCore::Game {
 
 class EarnMoney : public Engine::Behaviour {
 public:
-    // A 3D text label (the renderer's TextMesh), reached through its described "SetText".
-    Engine::Ref<Engine::Component> text;
+    Engine::Ref<Engine::TextMesh> text;
 
     // Starts the popup for rPool and credits the money.
     void Show(Pools::EarnMoneyPool* rPool);

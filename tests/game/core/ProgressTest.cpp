@@ -207,7 +207,7 @@ TEST(Promotion, StartFromNoneDoesNotSitTheWorker) {
     run.Game()->GameStart();
     run.world.RunSeconds(2.5f);
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting);
-    EXPECT_EQ(run.Effect("MoneyFountain")->plays, 0);
+    EXPECT_FALSE(run.Effect("MoneyFountain")->IsPlaying());
 }
 
 TEST(Promotion, TheLastFloorResetsTheTowerAndReloads) {

@@ -2,9 +2,7 @@
 // "Game" object with the game manager and the UI root "Canvas", the analytics glue, the level
 // manager with its board pool, the floor manager with a tower of floor templates, the worker
 // (root with the touch control, body with the ragdoll, animation controller with the fatigue
-// layer, promotion timeline), the camera and the vibration manager. Every part is the real one
-// but the particle effects and 3D labels, which stand in as recording components answering to
-// the same described methods.
+// layer, promotion timeline, effects), the camera and the vibration manager, all real parts.
 #pragma once
 
 #include "engine/anim/Animator.h"
@@ -17,6 +15,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
 #include "engine/services/Analytics.h"
 #include "game/core/CameraFollow.h"
 #include "game/core/FloorManager.h"
@@ -41,40 +41,6 @@
 #include <vector>
 
 namespace GameTest {
-
-// Stands in for a particle effect: answers to "Play", "Stop" and "SetEmissionRate".
-class ParticleSystem : public Engine::Behaviour {
-public:
-    bool playing = false;
-    float emissionRate = -1;
-    int plays = 0;
-    void Play() {
-        playing = true;
-        ++plays;
-    }
-    void Stop() { playing = false; }
-    void SetEmissionRate(float rRate) { emissionRate = rRate; }
-    template <class V>
-    static void Describe(V& v) {
-        Behaviour::Describe(v);
-        v.Method("Play", &ParticleSystem::Play);
-        v.Method("Stop", &ParticleSystem::Stop);
-        v.Method("SetEmissionRate", &ParticleSystem::SetEmissionRate);
-    }
-};
-
-// Stands in for a 3D label: answers to "SetText".
-class TextMesh : public Engine::Behaviour {
-public:
-    std::string text;
-    void SetText(const std::string& rText) { text = rText; }
-    template <class V>
-    static void Describe(V& v) {
-        Behaviour::Describe(v);
-        v.Field("text", &TextMesh::text);
-        v.Method("SetText", &TextMesh::SetText);
-    }
-};
 
 struct LevelOptions {
     int floors = 13;
@@ -126,10 +92,10 @@ public:
     float DeskY() const { return Desk()->GetTransform()->GetPosition().y; }
     Engine::Animator* WorkerAnimator() const { return Worker()->GetComponent<Engine::Animator>(); }
     GameCore::Pools::MoneyBoardPool* Boards() const { return Level()->GetComponent<GameCore::Pools::MoneyBoardPool>(); }
-    std::string DeskLabel() const { return Desk()->moneyAmountText->GetObject()->GetComponent<TextMesh>()->text; }
-    ParticleSystem* Effect(const char* rPath) const {
+    std::string DeskLabel() const { return Desk()->moneyAmountText->GetObject()->GetComponent<Engine::TextMesh>()->text; }
+    Engine::ParticleSystem* Effect(const char* rPath) const {
         Engine::SceneObject* o = Worker()->GetObject()->Find(rPath);
-        return o ? o->GetComponent<ParticleSystem>() : nullptr;
+        return o ? o->GetComponent<Engine::ParticleSystem>() : nullptr;
     }
 
     // ---- input ----
@@ -168,6 +134,14 @@ private:
         return o;
     }
 
+    // An effect that plays only when told to.
+    static Engine::ParticleSystem* Effect(Engine::World& w, const char* rName, Engine::SceneObject* rParent) {
+        auto* p = Child(w, rName, rParent)->AddComponent<Engine::ParticleSystem>();
+        p->playOnAwake = false;
+        p->Stop();
+        return p;
+    }
+
     bool Build(Engine::World& w) {
         using namespace GameCore;
         // The object that survives scene loads: the game manager and the UI root.
@@ -183,7 +157,7 @@ private:
         Engine::SceneObject* templates = w.CreateObject("Templates", nullptr, false);
         Engine::SceneObject* board = Child(w, "MoneyBoard", templates);
         Engine::SceneObject* popup = Child(w, "EarnMoney", templates, {0, 0.6f, 0.3f});
-        auto* popupText = Child(w, "Text", popup)->AddComponent<TextMesh>();
+        auto* popupText = Child(w, "Text", popup)->AddComponent<Engine::TextMesh>();
         popup->AddComponent<Game::EarnMoney>()->text = popupText;
 
         std::vector<Engine::PrefabRef> floors;
@@ -193,7 +167,7 @@ private:
             Engine::SceneObject* d = Child(w, "Desk", f, {0, 0.5f, 0});
             auto* desk = d->AddComponent<Game::Desk>();
             desk->workPos = Child(w, "WorkPos", d, {0, 0.4f, -0.5f})->GetTransform();
-            desk->moneyAmountText = Child(w, "Label", d, {0, 0.2f, 0.6f})->AddComponent<TextMesh>();
+            desk->moneyAmountText = Child(w, "Label", d, {0, 0.2f, 0.6f})->AddComponent<Engine::TextMesh>();
             auto* pool = Child(w, "EarnMoneyPool", d)->AddComponent<Pools::EarnMoneyPool>();
             pool->SetPrefab(Engine::PrefabRef(popup));
             desk->earnMoneyPool = pool;
@@ -217,7 +191,7 @@ private:
         hips->SetLayer(Engine::Layers::kRagdoll);
         auto* skin = body->AddComponent<Engine::MeshRenderer>();
         skin->materials.push_back(Engine::Material::Lit(Engine::Color(0.9f, 0.3f, 0.2f)));
-        Child(w, "Sweat", worker, {0, 1.2f, 0})->AddComponent<ParticleSystem>();
+        Child(w, "Sweat", worker, {0, 1.2f, 0})->AddComponent<Engine::ParticleSystem>();
         Engine::SceneObject* head = Child(w, "Head", worker, {0, 1.1f, 0});
         auto* character = worker->AddComponent<Game::Character>();
         auto* animator = worker->AddComponent<Engine::Animator>();
@@ -230,9 +204,9 @@ private:
         heart->playOnAwake = true;
         character->skinMR = skin;
         character->Head = head->GetTransform();
-        character->deadEffect = Child(w, "DeadEffect", worker)->AddComponent<ParticleSystem>();
-        character->moneyFountainEffect = Child(w, "MoneyFountain", worker)->AddComponent<ParticleSystem>();
-        character->sleepEffect = Child(w, "SleepEffect", worker)->AddComponent<ParticleSystem>();
+        character->deadEffect = Effect(w, "DeadEffect", worker);
+        character->moneyFountainEffect = Effect(w, "MoneyFountain", worker);
+        character->sleepEffect = Effect(w, "SleepEffect", worker);
         Engine::SceneObject* cup = Child(w, "CoffeeCup", worker);
         cup->SetActive(false);
         character->coffeeCup = cup;

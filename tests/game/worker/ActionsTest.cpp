@@ -57,9 +57,9 @@ TEST(WorkerActions, CoffeeAndSleepTakeTheWorkerOutOfAnyStateAndBackToResting) {
                 EXPECT_FALSE(run.Worker()->coffeeCup->IsActiveSelf());
             } else {
                 run.Worker()->SleepEffect();
-                EXPECT_TRUE(run.Effect("SleepEffect")->playing);
+                EXPECT_TRUE(run.Effect("SleepEffect")->IsPlaying());
                 run.Worker()->SleepTimeOver();
-                EXPECT_FALSE(run.Effect("SleepEffect")->playing);
+                EXPECT_FALSE(run.Effect("SleepEffect")->IsEmitting());
             }
             EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting);
             EXPECT_FALSE(run.WorkerAnimator()->GetBool(coffee ? "Drink" : "Sleep"));
@@ -103,7 +103,7 @@ TEST(WorkerActions, DanceClearsTheTiredFlagAndStartsTheMoneyFountain) {
     run.Worker()->Dance();
     EXPECT_FALSE(run.Worker()->IsTired());
     EXPECT_TRUE(run.WorkerAnimator()->applyRootMotion);
-    EXPECT_TRUE(run.Effect("MoneyFountain")->playing);
+    EXPECT_TRUE(run.Effect("MoneyFountain")->IsPlaying());
 }
 
 TEST(WorkerActions, PlayTimelineTwiceStartsThePromotionOnce) {
@@ -133,7 +133,7 @@ TEST(FloatingMoney, IncomeLevelPaysTenTimesItsLevelPerPopup) {
         EXPECT_EQ(GameData::PlayerMoney(), 5 + income * 10) << "the first working frame shows a popup at once";
         Engine::Transform* pool = run.Desk()->earnMoneyPool->GetTransform();
         ASSERT_EQ(pool->GetChildCount(), 1);
-        auto* label = pool->GetChild(0)->GetObject()->Find("Text")->GetComponent<GameTest::TextMesh>();
+        auto* label = pool->GetChild(0)->GetObject()->Find("Text")->GetComponent<Engine::TextMesh>();
         EXPECT_EQ(label->text, "+$" + std::to_string(income * 10));
     }
 }

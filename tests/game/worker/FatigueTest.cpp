@@ -96,7 +96,7 @@ TEST(WorkerFatigue, DeathHandsTheBodyToPhysicsAndStopsEverything) {
     EXPECT_FALSE(hips->GetComponent<Engine::BoxCollider>()->IsTrigger());
     EXPECT_FALSE(run.WorkerAnimator()->IsEnabled());
     EXPECT_FALSE(run.Worker()->GetObject()->Find("Sweat")->IsActiveSelf());
-    EXPECT_EQ(run.Effect("DeadEffect")->plays, 1);
+    EXPECT_TRUE(run.Effect("DeadEffect")->IsPlaying());
     const float hipsY = hips->GetTransform()->GetPosition().y;
     run.world.RunSeconds(1.f);
     EXPECT_LT(hips->GetTransform()->GetPosition().y, hipsY - 1.f) << "the ragdoll falls";
