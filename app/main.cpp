@@ -1,20 +1,13 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "AnalyticsCommand.h"
+#include "GameRun.h"
 #include "PrefsCommands.h"
-#include "engine/anim/AnimTypes.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/services/Analytics.h"
-#include "engine/tween/TweenModule.h"
-#include "game/fx/RegisterFxTypes.h"
-#include "engine/ui/UIModule.h"
-#include "lanternview/LanternView.h"
+#include "game/core/HeadlessReport.h"
 
 #include <CLI/CLI.hpp>
 
@@ -38,6 +31,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
     app.add_flag("--print-first-frame-time", config.printFirstFrameTime,
                  "Print the monotonic clock time of the first presented frame (start-up benchmark)");
+    std::string script;
+    app.add_option("--script", script, "Scripted input: one event a line (at SECONDS down X Y | move X Y | up | key NAME)");
     std::string assets;
     app.add_option("--assets", assets, "The assets folder (default: assets beside the program)");
 
@@ -57,26 +52,18 @@ int main(int argc, char** argv) {
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
     Engine::Prefs::Open(prefsFile);
 
-    Engine::RegisterCoreTypes();
-    Engine::RegisterAudioTypes();
-    Engine::RegisterPhysicsTypes();
-    Engine::RegisterAnimTypes();
-    Engine::RegisterRenderTypes();
-    GameCore::Manager::RegisterFxTypes();
-    Engine::RegisterUITypes();
-    LanternView::RegisterLanternViewTypes();
     Engine::World world;
-    world.AddModule<Engine::TweenModule>();
-    Engine::PhysicsWorld::Install(world);
-    Engine::AnimationSystem::Install(world);
     Engine::Time::SetTargetFrameRate(60);
     if (!assets.empty()) Engine::Resources::SetRoot(assets);
     Engine::UseJsonScenes(world);
 
     Engine::Application application(config);
     if (!application.Open(world)) return 1;
+    if (!PrepareGame(world, script)) return 1;
     int code = application.Run(world);
-    if (config.mode == Engine::RunMode::Headless)
-        std::printf("{\"frames\":%lld}\n", static_cast<long long>(world.Time().frameCount));
+    if (config.mode == Engine::RunMode::Headless) std::printf("%s\n", GameCore::HeadlessReport(world).c_str());
+    // Cached templates keep prototype widgets in worlds of their own; let them go while the widget
+    // layer's registries still live, not among the static destructors at exit.
+    Engine::Resources::Clear();
     return code;
 }

@@ -10,7 +10,8 @@ class World;
 
 namespace GameCore {
 
-// Registers every engine and game type (safe to call more than once).
+// Registers every engine and game type, and teaches the resource loader the animation assets
+// ("AnimationClip", "AnimatorController", "Timeline" files). Safe to call more than once.
 void RegisterAllTypes();
 // Registers the types and adds the modules the world lacks; audio gets the null backend unless
 // the world has an audio module already.

@@ -74,6 +74,9 @@ void LevelManager::OnRiseComplete() {
     Game::Floor* floor = f ? f->CurFloor() : nullptr;
     if (!floor || !floor->desk || !floor->ceiling) return;
     if (floor->desk->GetTransform()->GetPosition().y < floor->ceiling->GetPosition().y) return;
+    // Boards that come faster than a rise lasts overlap: the rises after the one that finished
+    // the floor end above the ceiling too, and must not promote or report the floor again.
+    if (Game::Character* c = Worker(); c && c->CurState() == Game::ECharacterState::Promoting) return;
     if (GameData::CurFloorIndex() > 11) {
         GameData::SetCurFloorIndex(0);
         if (auto* gm = GameManager::Instance()) gm->LoadSceneByLevel();

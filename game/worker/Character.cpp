@@ -1,5 +1,6 @@
 #include "game/worker/Character.h"
 
+#include "engine/anim/TimelinePlayer.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/FloorManager.h"
@@ -52,6 +53,8 @@ void Character::OnStart() {
         for (auto* b : bodies) mRagDollRigidbodys.emplace_back(b);
         for (auto* c : colliders) mRagDollColliders.emplace_back(c);
     }
+    if (auto* timeline = self->GetComponent<Engine::TimelinePlayer>(); timeline && promotionTimeline)
+        timeline->SetTimeline(promotionTimeline.Shared());
     mCurState = ECharacterState::Resting;
     const bool firstFloor = GameData::CurFloorIndex() <= 0;
     const auto& controller = firstFloor ? writeAniController : typingAniController;

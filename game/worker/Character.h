@@ -10,6 +10,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/TimelineAsset.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -48,6 +49,8 @@ public:
     Engine::Ref<Engine::Component> warmBuff;
     Engine::Ref<Engine::SceneObject> coffeeCup;
     Engine::Ref<Engine::ParticleSystem> sleepEffect;
+    // The promotion timeline, handed to the worker's timeline player on first activation.
+    Engine::AssetRef<Engine::TimelineAsset> promotionTimeline;
 
     float FatigueValue() const { return fatigueValue; }
     ECharacterState CurState() const { return mCurState; }
@@ -102,6 +105,7 @@ public:
         v.Field("warmBuff", &Character::warmBuff);
         v.Field("coffeeCup", &Character::coffeeCup);
         v.Field("sleepEffect", &Character::sleepEffect);
+        v.Field("promotionTimeline", &Character::promotionTimeline);
         v.Method("Work", &Character::Work);
         v.Method("Rest", &Character::Rest);
         v.Method("PlayTimeline", &Character::PlayTimeline);

@@ -9,7 +9,10 @@ namespace GameCore::Game {
 using Data::GameData;
 
 void EarnMoney::Show(Pools::EarnMoneyPool* rPool) {
-    if (!mAnimator) mAnimator = GetComponent<Engine::Animator>();
+    if (!mAnimator) {
+        mAnimator = GetComponent<Engine::Animator>();
+        if (Engine::Animator* a = mAnimator.Get(); a && showController && !a->GetController()) a->SetController(showController.Shared());
+    }
     if (Engine::Animator* a = mAnimator.Get()) a->SetTrigger("Show");
     mPool = rPool;
     const int amount = GameData::IncomeAbilityLevel() * 10;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/core/Engine.h"
 #include "engine/render/TextMesh.h"
 
@@ -16,6 +18,9 @@ namespace GameCore::Game {
 class EarnMoney : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::TextMesh> text;
+    // The popup's controller (trigger "Show", whose clip calls Head at its end), given to its
+    // animator when the popup first shows.
+    Engine::AssetRef<Engine::AnimatorController> showController;
 
     // Starts the popup for rPool and credits the money.
     void Show(Pools::EarnMoneyPool* rPool);
@@ -26,6 +31,7 @@ public:
     static void Describe(V& v) {
         Behaviour::Describe(v);
         v.Field("text", &EarnMoney::text);
+        v.Field("showController", &EarnMoney::showController);
         v.Method("Head", &EarnMoney::Head);
     }
 

@@ -260,3 +260,22 @@ TEST(Tower, TheCameraKeepsItsOffsetWhileTheDeskRises) {
         ASSERT_NEAR(glm::distance(d, run.cameraOffset), 0.f, 1e-4f) << i;
     }
 }
+
+TEST(Promotion, OverlappingRisesPastTheCeilingFinishTheFloorOnce) {
+    // Boards faster than a 0.2 s rise: several rises end above the ceiling, one promotion.
+    LevelWorld run(LevelOptions{.boardsPerFloor = 2});
+    run.Load();
+    run.Game()->GameStart();
+    Engine::LogCapture log;
+    for (int i = 0; i < 6; ++i) {
+        run.Level()->MoneyBoardLevelUp();
+        run.world.RunFrames(4);
+    }
+    run.world.RunSeconds(0.5f);
+    ASSERT_EQ(run.Worker()->CurState(), ECharacterState::Promoting);
+    using E = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(run.Events(), (E{{"start", "Floor001"}, {"complete", "Floor001"}}));
+    size_t promotions = 0;
+    for (auto& line : log.Infos()) promotions += line == "升职";
+    EXPECT_EQ(promotions, 1u);
+}
