@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/ExcelDataManager.h"
+#include "game/core/GameWorld.h"
 
 #include <CLI/CLI.hpp>
 
@@ -25,6 +26,8 @@ static void RegisterEverything() {
     Engine::RegisterPhysicsTypes();
     Engine::RegisterAnimTypes();
     GameCore::Data::ExcelDataManager::RegisterTypes();
+    // Everything the game itself registers: widgets, view framework, render, audio, game components.
+    GameCore::RegisterAllTypes();
 }
 
 int main(int argc, char** argv) {
@@ -61,5 +64,8 @@ int main(int argc, char** argv) {
         badAssets += errors.empty() ? 0 : 1;
     }
     std::printf("assetcheck: %zu problems in %zu of %zu assets\n", problems, badAssets, paths.size());
+    // Cached templates hold widgets in worlds of their own: let them go while the widget layer's
+    // registries still live, not among the static destructors at exit.
+    Engine::Resources::Clear();
     return problems ? 1 : 0;
 }
