@@ -11,6 +11,7 @@
 #include "game/core/MoneyBoardPool.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/fx/RegisterFxTypes.h"
+#include "game/screens/RegisterScreenTypes.h"
 #include "game/worker/Character.h"
 #include "game/worker/EarnMoney.h"
 #include "game/worker/EarnMoneyPool.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     Registry::Register<Pools::EarnMoneyPool>();
     Registry::Register<Game::EarnMoney>();
     Manager::RegisterFxTypes();
+    UI::Scripts::RegisterScreenTypes();
 }
 
 }  // namespace GameCore
