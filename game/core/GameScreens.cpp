@@ -4,6 +4,7 @@
 #include "game/screens/UIManager.h"
 #include "lanternview/LV_AbstractModule.h"
 #include "lanternview/LV_AbstractView.h"
+#include "lanternview/LV_ModuleConnector.h"
 #define CO_HAS_SCREENS 1
 #else
 #define CO_HAS_SCREENS 0
@@ -28,7 +29,14 @@ void GameScreens::OpenViewAndCloseOther(const std::string& rTable) {
 IGamingPanel* GameScreens::FetchGamingPanel() {
     auto* c = UI::Scripts::UIManager::Instance();
     if (!c) return nullptr;
-    return dynamic_cast<IGamingPanel*>(c->GetViewModule<LanternView::LV_AbstractModule>(GamingPanel));
+    // The connector's GetViewModule<T> matches the exact class only, so look for the interface.
+    auto* view = c->GetView<LanternView::LV_ModuleConnector>(GamingPanel);
+    if (!view) return nullptr;
+    std::vector<LanternView::LV_AbstractModule*> modules;
+    view->GetObject()->GetComponents(modules);
+    for (LanternView::LV_AbstractModule* m : modules)
+        if (auto* panel = dynamic_cast<IGamingPanel*>(m)) return panel;
+    return nullptr;
 }
 
 std::vector<std::string> GameScreens::OpenViewTables() {
