@@ -78,9 +78,9 @@ def template(name, module, children, extra=()):
 
 def money_pill(pos=(-30, -40)):
     # Top-right: coin and amount, the same on every screen.
-    return obj("Money", [rect(pos, (360, 110), (1, 1), pivot=(1, 1)), image(PILL, radius=55)], [
-        icon("Coin", "🪙", (-115, 0), 80),
-        label("Amount", "0", (35, 0), (240, 90), 64, align="MiddleRight"),
+    return obj("Money", [rect(pos, (420, 110), (1, 1), pivot=(1, 1)), image(PILL, radius=55)], [
+        icon("Coin", "🪙", (-155, 0), 80),
+        label("Amount", "0", (35, 0), (300, 90), 64, align="MiddleRight"),
     ])
 
 

@@ -1,5 +1,5 @@
 // MoneyEffectFactory: spawns coin reward effects from the "UIPrefabs/CoinRewardEffect" template,
-// loaded once per process on first use. Depends on: engine/assets, MoneyRewardEffect.
+// loaded on first use and held (through the resource cache) from then on. Depends on: engine/assets, MoneyRewardEffect.
 #pragma once
 
 #include "engine/assets/Template.h"
@@ -22,7 +22,9 @@ public:
     static int LoadCount() { return sLoadCount; }
 
 private:
-    static inline std::shared_ptr<const Engine::Template> sCoinRewardEffect;
+    // Weak: the resource cache owns the template and lets it go before the engine's tables at exit;
+    // a strong static here would outlive them.
+    static inline std::weak_ptr<const Engine::Template> sCoinRewardEffect;
     static inline int sLoadCount = 0;
 };
 
