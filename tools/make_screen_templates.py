@@ -199,7 +199,7 @@ def gaming_panel():
             label("Num", "0%", (0, 0), (300, 60), 40),
         ]),
         money_pill(),
-        obj("HoldHint", [rect((0, -420), (1000, 200)), {"type": "HoldHint"}], [
+        obj("HoldHint", [rect((0, -700), (1000, 200)), {"type": "HoldHint"}], [
             label("Text", "HOLD TO WORK", (0, 30), (1000, 110), 80, PRIMARY),
             label("Small", "let go to rest", (0, -60), (1000, 60), 36),
         ]),
