@@ -136,6 +136,21 @@ TEST_F(ScreensPicture, GamingScreenShowsMoneyProgressAndHoldHint) {
     Save("gaming");
 }
 
+TEST_F(ScreensPicture, ResultTitlePopsInRatherThanStandingThereFromTheStart) {
+    Launch();
+    GameCore::Manager::GameManager::Instance()->GameStart();
+    world.RunFrames(2);
+    UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("GameCompletePanel", true, {});
+    world.RunFrames(1);
+    Frame();
+    const UIRect title = PixelRect("GameCompletePanel", "Win/Text");
+    EXPECT_LT(Count(title, IsPrimary), 20) << "the title is still at scale 0";
+    world.RunSeconds(1.f);
+    Frame();
+    EXPECT_GT(Count(PixelRect("GameCompletePanel", "Win/Text"), IsPrimary), 500);
+    Save("complete");
+}
+
 void ScreensPicture::Save(const std::string& rName) const {
     const char* folder = std::getenv("CO_TEST_PICTURES");
     if (!folder || !*folder) return;
