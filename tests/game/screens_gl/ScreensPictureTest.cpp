@@ -143,11 +143,15 @@ TEST_F(ScreensPicture, ResultTitlePopsInRatherThanStandingThereFromTheStart) {
     UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("GameCompletePanel", true, {});
     world.RunFrames(1);
     Frame();
-    const UIRect title = PixelRect("GameCompletePanel", "Win/Text");
-    EXPECT_LT(Count(title, IsPrimary), 20) << "the title is still at scale 0";
+    std::vector<uint8_t> first = pixels;
     world.RunSeconds(1.f);
     Frame();
-    EXPECT_GT(Count(PixelRect("GameCompletePanel", "Win/Text"), IsPrimary), 500);
+    // The title's box once it has popped in; the first frame must show nothing of the title there.
+    const UIRect title = PixelRect("GameCompletePanel", "Win");
+    EXPECT_GT(Count(title, IsPrimary), 500);
+    std::swap(pixels, first);
+    EXPECT_LT(Count(title, IsPrimary), 20) << "the title should still be at scale 0";
+    std::swap(pixels, first);
     Save("complete");
 }
 
