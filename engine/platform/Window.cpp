@@ -11,9 +11,10 @@ Window::~Window() { Destroy(); }
 bool Window::Create(const WindowDesc& rDesc) {
     Destroy();
     mError.clear();
-    if (rDesc.offscreen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    }
+    // The driver hint lasts for the process: a window after an offscreen one must not inherit it
+    // (the SDL_VIDEODRIVER environment variable still counts once the hint is reset).
+    if (rDesc.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     // We read touches ourselves; keep SDL from inventing mouse events out of them and the other
     // way round (the source drops any that still come).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
