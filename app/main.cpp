@@ -9,7 +9,9 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/services/Analytics.h"
 #include "engine/tween/TweenModule.h"
+#include "engine/ui/UIModule.h"
 #include "game/fx/RegisterFxTypes.h"
+#include "lanternview/LanternView.h"
 
 #include <CLI/CLI.hpp>
 
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
     Engine::RegisterCoreTypes();
     Engine::RegisterAudioTypes();
     Engine::RegisterRenderTypes();
+    Engine::RegisterUITypes();
+    LanternView::RegisterLanternViewTypes();
     GameCore::Manager::RegisterFxTypes();
     Engine::World world;
     world.AddModule<Engine::TweenModule>();

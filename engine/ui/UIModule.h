@@ -21,6 +21,8 @@ class Canvas;
 class Graphic;
 class InputField;
 class InputModule;
+class LayoutGroup;
+struct Touch;
 
 class UIModule : public WorldModule {
 public:
@@ -64,6 +66,9 @@ private:
     PointerEventData MakeData(const PointerState& rState, Vec2 rPosition, Vec2 rDelta) const;
     PointerState* FindState(int rFingerId);
     void Focus(InputField* rField);
+    void InstallOverWidgetTest(InputModule& rInput);
+    // The topmost hit; every hit, topmost first, into rAll when given.
+    Graphic* RaycastInto(Vec2 rScreenPixels, std::vector<Graphic*>* rAll) const;
 
     World& mWorld;
     std::shared_ptr<bool> mAlive;
@@ -71,6 +76,11 @@ private:
     Ref<InputField> mFocused;
     bool mTestInstalled = false;
     mutable std::vector<Graphic*> mScratch;
+    mutable std::vector<Canvas*> mRaycastCanvases;
+    // Kept between frames so that a steady frame allocates nothing.
+    std::vector<Canvas*> mCanvasScratch;
+    std::vector<LayoutGroup*> mGroupScratch;
+    std::vector<Touch> mTouchScratch;
 };
 
 // Registers the widget types for templates. Safe to call more than once.
