@@ -26,7 +26,8 @@ namespace LanternView {
 class LV_Controller {
 public:
     // A new controller over rGameViewConfig with views spawned under rParent (Init is run).
-    static std::unique_ptr<LV_Controller> InstantiateViewManager(LV_IViewConfigPtr rGameViewConfig, Engine::Transform* rParent);
+    static std::unique_ptr<LV_Controller> InstantiateViewManager(LV_IViewConfigPtr rGameViewConfig,
+                                                                 Engine::Transform* rParent);
     LV_Controller(LV_IViewConfigPtr rGameViewConfig, Engine::Transform* rParent);
     ~LV_Controller();
     LV_Controller(const LV_Controller&) = delete;

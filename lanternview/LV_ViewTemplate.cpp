@@ -19,6 +19,10 @@ LV_ViewTemplates::Releaser& TheReleaser() {
 
 LV_ViewTemplatePtr LV_ViewTemplates::Load(std::string_view rPath) {
     if (TheLoader()) return TheLoader()(rPath);
+    return LoadFromResources(rPath);
+}
+
+LV_ViewTemplatePtr LV_ViewTemplates::LoadFromResources(std::string_view rPath) {
     // A table that has no template is an ordinary answer to "is there such a table?": only a
     // template that exists and is broken is worth an error line (the loader writes it).
     if (!Engine::Resources::Exists(rPath)) return nullptr;
@@ -28,8 +32,10 @@ LV_ViewTemplatePtr LV_ViewTemplates::Load(std::string_view rPath) {
 }
 
 void LV_ViewTemplates::UnloadUnused() {
-    if (TheReleaser()) TheReleaser()();
-    else Engine::Resources::UnloadUnused();
+    if (TheReleaser())
+        TheReleaser()();
+    else
+        Engine::Resources::UnloadUnused();
 }
 
 LV_ViewTemplates::Loader LV_ViewTemplates::SetLoader(Loader rLoader) {

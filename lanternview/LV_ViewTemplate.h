@@ -39,6 +39,8 @@ public:
 
     // The template at a resource path; none when there is none (a broken one is logged by the loader).
     static LV_ViewTemplatePtr Load(std::string_view rPath);
+    // The resource loader's template at rPath (what Load uses unless another source is installed).
+    static LV_ViewTemplatePtr LoadFromResources(std::string_view rPath);
     // Asks the loader to let go of every asset nobody holds any more.
     static void UnloadUnused();
     // Installs another source (empty: the resource loader again); the previous one is returned.

@@ -47,33 +47,38 @@ void CollectFrom(SceneObject* rObject, std::vector<Graphic*>& rOut) {
 
 }  // namespace
 
-UIModule::UIModule(World& rWorld) : mWorld(rWorld), mAlive(std::make_shared<bool>(true)) {}
+UIModule::UIModule(World& rWorld) : mWorld(rWorld), mAlive(std::make_shared<bool>(true)) {
+    if (InputModule* input = rWorld.GetModule<InputModule>()) InstallOverWidgetTest(*input);
+}
+
+void UIModule::InstallOverWidgetTest(InputModule& rInput) {
+    // The input module may outlive this one while the world is torn down: the test checks first.
+    std::weak_ptr<bool> alive = mAlive;
+    rInput.SetOverWidgetTest([this, alive](int rFingerId) {
+        auto a = alive.lock();
+        return a && *a && IsPointerOverWidget(rFingerId);
+    });
+    mTestInstalled = true;
+}
 
 UIModule::~UIModule() { *mAlive = false; }
 
 void UIModule::OnFrameBegin(World& rWorld, float) {
     InputModule* input = rWorld.GetModule<InputModule>();
     if (!input) return;
-    if (!mTestInstalled) {
-        std::weak_ptr<bool> alive = mAlive;
-        input->SetOverWidgetTest([this, alive](int rFingerId) {
-            auto a = alive.lock();
-            return a && *a && IsPointerOverWidget(rFingerId);
-        });
-        mTestInstalled = true;
-    }
-    std::vector<Canvas*> canvases;
-    Canvas::CollectAll(rWorld, canvases);
-    for (Canvas* c : canvases) c->SetScreenSize(input->ScreenWidth(), input->ScreenHeight());
+    if (!mTestInstalled) InstallOverWidgetTest(*input);
+    mCanvasScratch.clear();
+    Canvas::CollectAll(rWorld, mCanvasScratch);
+    for (Canvas* c : mCanvasScratch) c->SetScreenSize(input->ScreenWidth(), input->ScreenHeight());
     ProcessPointers();
 }
 
 void UIModule::OnAfterLateUpdate(World&) { UpdateLayout(); }
 
 void UIModule::UpdateLayout() {
-    std::vector<LayoutGroup*> groups;
-    LayoutGroup::CollectActive(mWorld, groups);
-    for (LayoutGroup* g : groups) g->ApplyLayout();
+    mGroupScratch.clear();
+    LayoutGroup::CollectActive(mWorld, mGroupScratch);
+    for (LayoutGroup* g : mGroupScratch) g->ApplyLayout();
 }
 
 void UIModule::CollectGraphics(std::vector<Graphic*>& rOut) const {
@@ -144,12 +149,15 @@ void UIModule::ProcessPointers() {
         if (input->KeyPressedThisFrame("return") || input->KeyPressedThisFrame("enter")) Focus(nullptr);
     }
 
-    std::vector<Touch> touches;
+    std::vector<Touch>& touches = mTouchScratch;
+    touches.clear();
     for (int i = 0; i < input->TouchCount(); ++i) touches.push_back(*input->GetTouch(i));
+    if (touches.empty() && mPointers.empty()) return;
 
     // A pointer that vanished without its release (a cancelled touch) ends without a click.
     for (size_t i = 0; i < mPointers.size();) {
-        bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == mPointers[i].fingerId; });
+        bool present = std::any_of(touches.begin(), touches.end(),
+                                   [&](const Touch& t) { return t.fingerId == mPointers[i].fingerId; });
         if (present) {
             ++i;
             continue;
@@ -205,6 +213,13 @@ void UIModule::Move(PointerState& rState, Vec2 rPosition) {
     if (!rState.dragging) {
         if (glm::length(rPosition - rState.pressPosition) < dragThresholdPixels) return;
         rState.dragging = true;
+        // A drag takes the pointer from a pressed button inside a scroll view: the button lets go
+        // of its pressed look now, and will not be clicked.
+        if (SceneObject* pressed = rState.pressTarget.Get(); pressed && pressed != dragObj) {
+            PointerEventData up = MakeData(rState, rPosition, {0, 0});
+            Send<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(up); });
+            rState.pressTarget.Reset();
+        }
         // The first drag event carries the whole way from the press, so content follows the finger.
         PointerEventData d = MakeData(rState, rPosition, rPosition - rState.pressPosition);
         Send<IBeginDragHandler>(dragObj, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });

@@ -21,6 +21,8 @@ class Canvas;
 class Graphic;
 class InputField;
 class InputModule;
+class LayoutGroup;
+struct Touch;
 
 class UIModule : public WorldModule {
 public:
@@ -64,6 +66,7 @@ private:
     PointerEventData MakeData(const PointerState& rState, Vec2 rPosition, Vec2 rDelta) const;
     PointerState* FindState(int rFingerId);
     void Focus(InputField* rField);
+    void InstallOverWidgetTest(InputModule& rInput);
 
     World& mWorld;
     std::shared_ptr<bool> mAlive;
@@ -71,6 +74,10 @@ private:
     Ref<InputField> mFocused;
     bool mTestInstalled = false;
     mutable std::vector<Graphic*> mScratch;
+    // Kept between frames so that a steady frame allocates nothing.
+    std::vector<Canvas*> mCanvasScratch;
+    std::vector<LayoutGroup*> mGroupScratch;
+    std::vector<Touch> mTouchScratch;
 };
 
 // Registers the widget types for templates. Safe to call more than once.

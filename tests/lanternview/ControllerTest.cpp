@@ -62,7 +62,12 @@ TEST_F(ControllerTest, ClosingHidesOrDestroysAsTheEntrySays) {
         Lines journal;              // open, close, frame, open
     } cases[] = {
         {"Reuse", {"(Reuse)", "Other"}, 2, 1, 0, {"Reuse:Init", "Reuse:Open", "Reuse:Close", "Reuse:Open"}},
-        {"Once", {"Other"}, 1, 2, 1, {"Once:Init", "Once:Open", "Once:Close", "Once:Destroy", "Once:Init", "Once:Open"}},
+        {"Once",
+         {"Other"},
+         1,
+         2,
+         1,
+         {"Once:Init", "Once:Open", "Once:Close", "Once:Destroy", "Once:Init", "Once:Open"}},
     };
     for (auto& k : cases) {
         Journal().clear();
@@ -227,6 +232,34 @@ TEST_F(ControllerTest, ConfigurationReplacementAndCaching) {
     EXPECT_EQ(Children(), (Lines{"Home"}));
     c->Dispose();
     EXPECT_EQ(next->calls.back(), "OnDispose");
+}
+
+TEST_F(ControllerTest, AViewOpensAnotherThroughItsController) {
+    auto c = MakeController(config);
+    LV_AbstractView* reuse = c->OpenView("Reuse");
+    TakeJournal();
+    LV_AbstractView* once = reuse->OpenView("Once", true, std::vector<LV_ViewData>{LV_ViewData("from", 1)});
+    ASSERT_NE(once, nullptr);
+    EXPECT_EQ(TakeJournal(), (Lines{"Reuse:Close", "Once:Init", "Once:Open"}));
+    EXPECT_EQ(static_cast<RecView*>(once)->lastCodes, Lines{"from"});
+    EXPECT_EQ(once->OpenView("Reuse", std::vector<LV_ViewData>{}), reuse);
+    EXPECT_EQ(Children(), (Lines{"Once", "Reuse"}));
+}
+
+TEST_F(ControllerTest, DestroyingTheRootDestroysEveryViewOnce) {
+    auto c = MakeController(config);
+    c->OpenView("Reuse");
+    c->OpenView("Once");
+    c->CloseView("Reuse");
+    TakeJournal();
+    world.Destroy(root);
+    Frame();
+    Lines j = TakeJournal();
+    std::sort(j.begin(), j.end());
+    EXPECT_EQ(j, (Lines{"Once:Destroy", "Reuse:Destroy"}));
+    // The pool was not told; its lookups skip what is gone instead of touching it.
+    EXPECT_FALSE(c->ContainsKeyView("Reuse"));
+    EXPECT_EQ(c->getViewIndex("Once", true), -1);
 }
 
 TEST_F(ControllerTest, ViewsOfADroppedControllerSeeNone) {

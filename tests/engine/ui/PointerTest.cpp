@@ -8,8 +8,12 @@ namespace {
 class DragRecorder : public Behaviour, public IBeginDragHandler, public IEndDragHandler {
 public:
     std::vector<std::string> seen;
-    void OnBeginDrag(const PointerEventData& rData) override { seen.push_back("begin@" + std::to_string(int(rData.canvasPosition.x))); }
-    void OnEndDrag(const PointerEventData& rData) override { seen.push_back("end@" + std::to_string(int(rData.canvasPosition.x))); }
+    void OnBeginDrag(const PointerEventData& rData) override {
+        seen.push_back("begin@" + std::to_string(int(rData.canvasPosition.x)));
+    }
+    void OnEndDrag(const PointerEventData& rData) override {
+        seen.push_back("end@" + std::to_string(int(rData.canvasPosition.x)));
+    }
 };
 
 using PointerTest = UIFixture;
@@ -166,7 +170,9 @@ TEST_F(PointerTest, DragBeginsPastTheThresholdAndEndsOnReleaseWithoutAClick) {
 
     // The press on the button inside the panel goes to the panel's drag handler once it moves.
     Down({200, 200});
+    EXPECT_TRUE(button->IsPressed());
     MoveTo({260, 200});
+    EXPECT_FALSE(button->IsPressed()) << "the drag took the pointer from the button";
     MoveTo({400, 200});
     Up({420, 200});
     EXPECT_EQ(rec->seen, (std::vector<std::string>{"begin@260", "end@420"}));
