@@ -16,7 +16,7 @@ namespace {
 // Text is rasterised at the nearest bucket at or above the asked size: sharp when scaled down a
 // little, and a handful of sizes keeps the atlas small.
 constexpr int kBuckets[] = {16, 24, 32, 48, 64, 96, 128, 160};
-constexpr int kPad = 2;
+constexpr int kPad = 4;  // 2 mip levels down this is one texel
 
 int BucketFor(float rPx) {
     for (int b : kBuckets)

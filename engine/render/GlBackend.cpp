@@ -229,11 +229,14 @@ bool GlBackend::Init(int rWidth, int rHeight) {
 
     glGenTextures(1, &s.atlasTex);
     glBindTexture(GL_TEXTURE_2D, s.atlasTex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Two mip levels keep far labels and shrunken emoji from shimmering; the atlas pads its
+    // entries enough that those levels do not bleed between neighbours.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexStorage2D(GL_TEXTURE_2D, 3, GL_RGBA8, FontAtlas::kSize, FontAtlas::kSize);
     s.atlasVersion = 0;
 
     s.ready = true;
@@ -328,6 +331,7 @@ void GlBackend::Draw(const RenderFrame& f) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontAtlas::kSize, FontAtlas::kSize, GL_RGBA, GL_UNSIGNED_BYTE,
                         FontAtlas::Shared().Pixels().data());
+        glGenerateMipmap(GL_TEXTURE_2D);
         s.atlasVersion = FontAtlas::Shared().Version();
     }
 

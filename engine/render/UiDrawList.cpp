@@ -170,7 +170,8 @@ void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
 
     std::string_view sp = st.sprite;
     if (sp == "rounded") {
-        q.radius = std::max(0.f, st.cornerRadius) * mScale;
+        // A radius past half the short side would turn the corners inside out.
+        q.radius = std::clamp(st.cornerRadius * mScale, 0.f, 0.5f * std::min(q.max.x - q.min.x, q.max.y - q.min.y));
     } else if (sp == "circle") {
         q.radius = 0.5f * std::min(q.max.x - q.min.x, q.max.y - q.min.y);
     } else if (sp.substr(0, 9) == "gradient:") {

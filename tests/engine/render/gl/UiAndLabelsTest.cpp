@@ -184,6 +184,7 @@ protected:
 };
 
 TEST_F(LabelAndParticleTest, TextLabelShowsOverTheSceneForBothFacings) {
+    std::vector<uint8_t> first;
     for (TextFacing facing : {TextFacing::Camera, TextFacing::World}) {
         SceneObject* o = world.CreateObject("Label");
         auto* label = o->AddComponent<TextMesh>();
@@ -206,6 +207,15 @@ TEST_F(LabelAndParticleTest, TextLabelShowsOverTheSceneForBothFacings) {
         EXPECT_GT(leftHalf, yellow / 4) << EnumName(facing);
         EXPECT_LT(leftHalf, yellow * 3 / 4) << EnumName(facing);
         world.Destroy(o);
+        // Seen head-on by a camera looking along +z, a world-facing label reads exactly like a
+        // billboard: not mirrored, not shifted.
+        if (first.empty()) {
+            first = pixels;
+        } else {
+            int differ = 0;
+            for (size_t i = 0; i < pixels.size(); i += 4) differ += std::abs(pixels[i] - first[i]) > 8;
+            EXPECT_LT(differ, 20);
+        }
     }
 }
 
