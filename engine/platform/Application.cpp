@@ -14,9 +14,9 @@
 #include <SDL2/SDL.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <chrono>
 #include <thread>
 
 namespace Engine {
