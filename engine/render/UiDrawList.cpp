@@ -149,7 +149,8 @@ void UiDrawList::AddRect(Vec2 rMin, Vec2 rMax, Color rColor, float rCornerRadius
 }
 
 void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
-    if (rMax.x <= rMin.x || rMax.y <= rMin.y) return;
+    // Nothing to see: an empty rectangle, or a fully transparent one (faded-out widgets).
+    if (rMax.x <= rMin.x || rMax.y <= rMin.y || st.color.a <= 0) return;
     FontAtlas& atlas = FontAtlas::Shared();
     Quad q;
     q.min = rMin * mScale;
