@@ -70,6 +70,10 @@ public:
     void DestroyView(const std::string& rTable);
     // rHash: the instance id of a view's scene object.
     void DestroyViewAtHash(int rHash);
+    // Whether rView is in the pool (a view is not during its first opening).
+    bool IsPooled(const LV_AbstractView* rView) const;
+    // A once-view that closed itself before it entered the pool: destroyed like a pooled one.
+    void DestroyUnpooledView(LV_AbstractView* rView);
     // Destroys every pooled view; the configuration is not told.
     void ClearAll();
     void Dispose();
