@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
+#include "engine/tween/TweenModule.h"
 
 #include <CLI/CLI.hpp>
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
 
     Engine::RegisterCoreTypes();
     Engine::World world;
+    world.AddModule<Engine::TweenModule>();
     Engine::Time::SetTargetFrameRate(60);
     if (!assets.empty()) Engine::Resources::SetRoot(assets);
     Engine::UseJsonScenes(world);

@@ -10,7 +10,7 @@ PACKAGES=(
   libbullet-dev nlohmann-json3-dev libsqlite3-dev libsqlitecpp-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-noto-color-emoji libpng-dev
   libglm-dev libfmt-dev libcli11-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libtweeny-dev
   xvfb xauth xdotool sqlite3
 )
 

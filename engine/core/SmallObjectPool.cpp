@@ -39,9 +39,17 @@ size_t ClassOf(size_t rSize) { return (rSize + SmallObjectPool::kGranule - 1) / 
 
 }  // namespace
 
+// Under AddressSanitizer every object gets its own heap block, so a write into a destroyed
+// component is still caught as a use after free instead of landing in a recycled slab block.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUseSlabs = false;
+#else
+constexpr bool kUseSlabs = true;
+#endif
+
 void* SmallObjectPool::Allocate(size_t rSize) {
     if (rSize == 0) rSize = 1;
-    if (rSize > kMaxSize) {
+    if (!kUseSlabs || rSize > kMaxSize) {
         if (void* p = std::malloc(rSize)) return p;
         throw std::bad_alloc();
     }
@@ -67,7 +75,7 @@ void* SmallObjectPool::Allocate(size_t rSize) {
 void SmallObjectPool::Free(void* rBlock, size_t rSize) noexcept {
     if (!rBlock) return;
     if (rSize == 0) rSize = 1;
-    if (rSize > kMaxSize) {
+    if (!kUseSlabs || rSize > kMaxSize) {
         std::free(rBlock);
         return;
     }
