@@ -6,6 +6,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
 #include "engine/tween/TweenModule.h"
+#include "engine/ui/UIModule.h"
+#include "lanternview/LanternView.h"
 
 #include <CLI/CLI.hpp>
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
     Engine::Prefs::Open(prefsFile);
 
     Engine::RegisterCoreTypes();
+    Engine::RegisterUITypes();
+    LanternView::RegisterLanternViewTypes();
     Engine::World world;
     world.AddModule<Engine::TweenModule>();
     Engine::Time::SetTargetFrameRate(60);

@@ -25,14 +25,13 @@ struct SizeClass {
 struct Pools {
     std::array<SizeClass, kClasses> classes{};
     std::vector<void*> slabs;
-    ~Pools() {
-        for (void* s : slabs) std::free(s);
-    }
 };
 
 Pools& P() {
-    static Pools sPools;
-    return sPools;
+    // Never torn down: objects held by other process-wide holders (the resource cache's templates,
+    // the game's view controller) are freed during exit, possibly after this would have been.
+    static Pools* sPools = new Pools;
+    return *sPools;
 }
 
 size_t ClassOf(size_t rSize) { return (rSize + SmallObjectPool::kGranule - 1) / SmallObjectPool::kGranule - 1; }

@@ -1,0 +1,70 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+// Live canvases of every world. The engine runs on one thread; each canvas adds itself when made
+// and leaves when it dies, so the module never has to search the scene for them.
+std::vector<Canvas*>& AllCanvases() {
+    static std::vector<Canvas*> sAll;
+    return sAll;
+}
+uint64_t sNextSerial = 0;
+}  // namespace
+
+Canvas::Canvas() : mSerial(++sNextSerial) { AllCanvases().push_back(this); }
+
+Canvas::~Canvas() { std::erase(AllCanvases(), this); }
+
+void Canvas::SetScreenSize(int rWidth, int rHeight) {
+    mScreenWidth = std::max(1, rWidth);
+    mScreenHeight = std::max(1, rHeight);
+}
+
+float Canvas::GetScaleFactor() const {
+    float refW = referenceResolution.x > 0 ? referenceResolution.x : kReferenceWidth;
+    return float(mScreenWidth) / refW;
+}
+
+Vec2 Canvas::GetSize() const {
+    float refW = referenceResolution.x > 0 ? referenceResolution.x : kReferenceWidth;
+    return {refW, refW * float(mScreenHeight) / float(mScreenWidth)};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 rPixels) const { return rPixels / GetScaleFactor(); }
+
+Vec2 Canvas::CanvasToScreen(Vec2 rCanvas) const { return rCanvas * GetScaleFactor(); }
+
+void Canvas::OnCreate() {
+    // A canvas made during a frame takes the screen at once rather than at the next frame.
+    if (auto* input = GetWorld()->GetModule<InputModule>()) SetScreenSize(input->ScreenWidth(), input->ScreenHeight());
+}
+
+void Canvas::CollectAll(const World& rWorld, std::vector<Canvas*>& rOut) {
+    for (Canvas* c : AllCanvases())
+        if (c->GetObject() && c->GetObject()->GetWorld() == &rWorld) rOut.push_back(c);
+}
+
+void Canvas::CollectActive(const World& rWorld, std::vector<Canvas*>& rOut) {
+    size_t first = rOut.size();
+    for (Canvas* c : AllCanvases()) {
+        SceneObject* o = c->GetObject();
+        if (!o || o->GetWorld() != &rWorld || !c->IsActiveAndEnabled()) continue;
+        // A canvas inside another canvas is drawn as part of it.
+        Transform* parent = o->GetTransform()->GetParent();
+        if (parent && parent->GetObject()->GetComponentInParent<Canvas>()) continue;
+        rOut.push_back(c);
+    }
+    std::stable_sort(rOut.begin() + long(first), rOut.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        return a->mSerial < b->mSerial;
+    });
+}
+
+}  // namespace Engine
