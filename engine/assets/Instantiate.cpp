@@ -73,7 +73,7 @@ void Collect(SceneObject* rObject, int rParentIndex, std::vector<std::pair<Scene
 // Clones the trees of rOriginals into rWorld under rParent; returns the copies of the roots, or
 // nothing (and builds nothing) when some component can't be copied.
 std::vector<SceneObject*> CloneTrees(World& rWorld, const std::vector<SceneObject*>& rOriginals, Transform* rParent,
-                                     bool rStartInactive) {
+                                     bool rStartInactive, Component* rFind = nullptr, Component** rFound = nullptr) {
     // Snapshot first: rParent may lie inside an original, and the copies must not be walked.
     std::vector<std::pair<SceneObject*, int>> nodes;
     for (SceneObject* r : rOriginals) Collect(r, -1, nodes);
@@ -102,11 +102,13 @@ std::vector<SceneObject*> CloneTrees(World& rWorld, const std::vector<SceneObjec
             Component* from = c.get();
             if (from->IsDestroyRequested()) continue;  // on its way out: not brought back
             Component* to = from == original->GetTransform() ? copy->GetTransform() : copy->AddComponent(from->GetType());
+            if (!to) continue;  // ruled out above; never copy into nothing
             map.Add(from, to);
             pairs.emplace_back(from, to);
         }
     }
     map.Seal();
+    if (rFind && rFound) *rFound = map.Map(rFind) == rFind ? nullptr : map.Map(rFind);
     for (auto& [from, to] : pairs) {
         const TypeInfo& type = from->GetType();
         for (auto& f : type.fields)
@@ -158,6 +160,21 @@ SceneObject* Instantiate(SceneObject* rOriginal, Transform* rParent, bool rStart
     }
     auto roots = CloneTrees(*world, {rOriginal}, rParent, rStartInactive);
     return roots.empty() ? nullptr : roots.front();
+}
+
+Component* InstantiateComponent(Component* rOriginal, Transform* rParent, bool rStartInactive) {
+    if (!rOriginal) {
+        Log::Error("Instantiate: the original is none");
+        return nullptr;
+    }
+    World* world = TargetWorld(rParent);
+    if (!world) {
+        Log::Error("Instantiate: there is no world to spawn in");
+        return nullptr;
+    }
+    Component* found = nullptr;
+    CloneTrees(*world, {rOriginal->GetObject()}, rParent, rStartInactive, rOriginal, &found);
+    return found;
 }
 
 SceneObject* Instantiate(const PrefabRef& rPrefab, Transform* rParent, bool rStartInactive) {

@@ -9,11 +9,14 @@
 #pragma once
 
 #include "engine/assets/Template.h"
+#include "engine/core/Component.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace Engine {
 
+class Component;
 class SceneObject;
 class Transform;
 class World;
@@ -27,6 +30,14 @@ SceneObject* Instantiate(const std::shared_ptr<const Template>& rTemplate, Trans
                          bool rStartInactive = false);
 // A copy of a live object and everything below it (also an object inside a template).
 SceneObject* Instantiate(SceneObject* rOriginal, Transform* rParent = nullptr, bool rStartInactive = false);
+// A copy of rOriginal's object and everything below it; returns the copy's counterpart of
+// rOriginal (a pool's "prefab" that is a component of a template or of a live object).
+Component* InstantiateComponent(Component* rOriginal, Transform* rParent = nullptr, bool rStartInactive = false);
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Instantiate(T* rOriginal, Transform* rParent = nullptr, bool rStartInactive = false) {
+    return static_cast<T*>(InstantiateComponent(rOriginal, rParent, rStartInactive));
+}
 // A copy of what the prefab field names: its template, or the object it references.
 SceneObject* Instantiate(const PrefabRef& rPrefab, Transform* rParent = nullptr, bool rStartInactive = false);
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/core/SmallObjectPool.h"
 
 #include <algorithm>
 #include <fstream>
@@ -36,6 +37,10 @@ struct State {
     std::unordered_map<std::string, CacheEntry> cache;
     std::vector<std::string> loading;  // paths being read right now, to catch cycles
     bool builtins = false;
+
+    // Cached templates own objects whose memory comes from engine/core's pools: touching the pools
+    // first makes them outlive this state when statics are destroyed at exit.
+    State() { SmallObjectPool::Free(SmallObjectPool::Allocate(1), 1); }
 };
 
 State& S() {
@@ -190,7 +195,7 @@ std::shared_ptr<const void> Resources::LoadErased(std::string_view rPath, std::t
     }
     if (rType != typeid(void) && loader->second.type != rType) {
         ReportAssetError(origin, "/$type",
-                         fmt::format("is a \"{}\", but a {} was asked for ({})", kind, rTypeName, KindsOf(rType)));
+                         fmt::format("is a \"{}\", but {} was asked for ({})", kind, rTypeName, KindsOf(rType)));
         return nullptr;
     }
     std::type_index madeType = loader->second.type;

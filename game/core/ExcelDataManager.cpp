@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "game/core/ExcelData.h"
+#include "game/core/GameData.h"
 #include "game/core/ProfessionLevelData.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ using Engine::Resources;
 
 std::unique_ptr<std::map<EAbilityType, std::vector<int>>> ExcelDataManager::mAbilityDataDic;
 std::unique_ptr<std::vector<std::string>> ExcelDataManager::allProfession;
-ExcelDataManager::LevelReader ExcelDataManager::mLevelReader = nullptr;
 
 namespace {
 
@@ -113,14 +113,11 @@ std::string ExcelDataManager::GetProfessionLevelName(int rFloorLevel) {
     return (*allProfession)[size_t(rFloorLevel)];
 }
 
-void ExcelDataManager::SetStoredLevelReader(LevelReader rReader) { mLevelReader = rReader; }
-
 int ExcelDataManager::StoredLevel(EAbilityType rType) {
-    if (mLevelReader) return mLevelReader(rType);
-    static bool sWarned = false;
-    if (!sWarned) {
-        sWarned = true;
-        Log::Error("ExcelDataManager: no stored ability levels are wired in; every level reads as 1");
+    switch (rType) {
+        case EAbilityType::Energy: return GameData::EnergyAbilityLevel();
+        case EAbilityType::Income: return GameData::IncomeAbilityLevel();
+        case EAbilityType::Speed: return GameData::SpeedAbilityLevel();
     }
     return 1;
 }

@@ -1,6 +1,7 @@
 // ExcelDataManager: the game's balance tables. Loads the ability prices and the profession titles
 // from their data assets on first use and keeps them for the life of the process.
-// Depends on: engine/assets (Resources), EAbilityType, ExcelData, ProfessionLevelData.
+// Depends on: engine/assets (Resources), GameData (the stored levels), EAbilityType, ExcelData,
+// ProfessionLevelData.
 //
 // A table shorter than the game needs (fewer than 3 abilities, fewer than 20 rows, fewer than 13
 // titles) is reported as one error line when it loads (the asset checker fails on it), and the
@@ -44,11 +45,6 @@ public:
     static int GetAbilityCost(EAbilityType rType, int rLevel);
     static bool IsMaxAbilityLevel(EAbilityType rType, int rLevel);
 
-    // Where the stored ability levels come from: the saved game state installs its reader at
-    // start-up. Until one is installed every level reads as 1 (with one error line).
-    using LevelReader = int (*)(EAbilityType rType);
-    static void SetStoredLevelReader(LevelReader rReader);
-
     // Makes both tables known to the loader as data assets, with their row-count checks. Called
     // by the loads themselves; the asset checker calls it to check the files.
     static void RegisterTypes();
@@ -60,7 +56,6 @@ private:
 
     static std::unique_ptr<std::map<EAbilityType, std::vector<int>>> mAbilityDataDic;
     static std::unique_ptr<std::vector<std::string>> allProfession;
-    static LevelReader mLevelReader;
 };
 
 }  // namespace GameCore::Data

@@ -82,10 +82,37 @@ TEST_F(LoaderTest, ResourcePathsStayInsideTheAssetsFolder) {
         SCOPED_TRACE(c.path);
         LogCapture log;
         EXPECT_FALSE(Resources::Load<Tuning>(c.path));
-        EXPECT_FALSE(Resources::Exists(c.path) && c.path != "Link");
+        if (c.path != "Link") {
+            EXPECT_FALSE(Resources::Exists(c.path));  // refused before any file is looked at
+        }
         ASSERT_EQ(log.CountErrors(), 1u);
         EXPECT_TRUE(log.Contains(c.problem)) << log.Errors()[0];
     }
+}
+
+// The other JSON forms of values, beside the ones the Desk fixture uses.
+TEST_F(LoaderTest, ValuesReadInEveryDocumentedForm) {
+    auto read = [](const std::string& rTransform, const std::string& rProbe) {
+        auto t = Template::FromText(R"({"$type":"Template","name":"R","active":false,"components":[)"
+                                    R"({"type":"Engine::Transform","fields":{)" + rTransform + R"(}},)"
+                                    R"({"type":"Probe","fields":{)" + rProbe + "}}]}",
+                                    {"Forms", "Forms.json"});
+        return t;
+    };
+    auto t = read(R"("rotation":[0, 0.70710678, 0, 0.70710678])", R"("tint":[0.5, 0.25, 1], "count":-2147483648, "speed":3)");
+    ASSERT_TRUE(t);
+    EXPECT_FALSE(t->Root()->IsActiveSelf());
+    EXPECT_NEAR(t->Root()->GetTransform()->GetLocalEulerAngles().y, 90.f, 1e-3f) << "a quaternion is [x, y, z, w]";
+    auto* p = t->Root()->GetComponent<Probe>();
+    EXPECT_EQ(p->tint, Color(0.5f, 0.25f, 1.f, 1.f));
+    EXPECT_EQ(p->count, INT32_MIN);
+    EXPECT_FLOAT_EQ(p->speed, 3.f) << "an integer is a fine float";
+    auto u = read(R"("rotation":[0, 0, 0, 0])", "");
+    EXPECT_FALSE(u) << "a zero quaternion is no rotation";
+    // An inactive root stays inactive in its copy.
+    SceneObject* copy = Instantiate(*t);
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->IsActiveSelf());
 }
 
 struct BadCase {
@@ -109,6 +136,7 @@ TEST_F(LoaderTest, BadTemplatesGetOneErrorLineAndNoObjects) {
     deep += "]}";
     const BadCase cases[] = {
         {"broken JSON", head + R"("children": [)", "Bad.json", "broken JSON: parse error at line 1"},
+        {"number overflow", probe(R"("speed": 1e999)"), "Bad.json", "broken JSON: number overflow"},
         {"not an object", "[1, 2]", "Bad.json", "expected an object"},
         {"no kind", R"({"name":"Root"})", "Bad.json", "\"$type\" must name"},
         {"unknown kind", R"({"$type":"Prefab","name":"Root"})", "Bad.json at /$type", "unknown asset kind 'Prefab'"},

@@ -130,6 +130,20 @@ TEST_F(TemplateTest, CloningALiveObjectCopiesItsCurrentStateAndKeepsOutsideRefer
     EXPECT_EQ(spawned->GetTransform()->GetChildCount(), 3);
 }
 
+TEST_F(TemplateTest, CloningAComponentReturnsItsCounterpartInTheCopy) {
+    auto desk = Resources::Load<Template>("Prefabs/Desk");
+    ASSERT_TRUE(desk);
+    // A pool's prefab can be a component of a template's object: the copy's one comes back.
+    auto* prototype = desk->Root()->Find("Pool/Item")->GetComponent<Probe>();
+    Probe* item = Instantiate(prototype);
+    ASSERT_TRUE(item);
+    EXPECT_NE(item, prototype);
+    EXPECT_EQ(item->GetObject()->GetName(), "Item");
+    EXPECT_EQ(item->GetWorld(), &world);
+    EXPECT_TRUE(item->GetObject()->IsActiveInHierarchy());
+    EXPECT_EQ(Probe::Created(), std::vector<std::string>{"Item"});
+}
+
 TEST_F(TemplateTest, CloningUnderADescendantOfTheOriginalCopiesTheTreeOnce) {
     SceneObject* root = world.CreateObject("Root");
     SceneObject* child = world.CreateObject("Child", root->GetTransform());

@@ -1,6 +1,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "game/core/ExcelDataManager.h"
+#include "game/core/GameData.h"
+#include "tests/support/ScopedPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +14,11 @@ using namespace GameCore::Data;
 
 namespace {
 
-int gLevels[3] = {1, 1, 1};
-int ReadLevel(EAbilityType rType) { return gLevels[int(rType)]; }
-
 class ExcelDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Resources::SetRoot(CO_GAME_ASSETS);
         ExcelDataManager::ResetForTests();
-        ExcelDataManager::SetStoredLevelReader(&ReadLevel);
-        gLevels[0] = gLevels[1] = gLevels[2] = 1;
     }
     void TearDown() override {
         ExcelDataManager::ResetForTests();
@@ -48,6 +45,7 @@ protected:
         return out + "]}";
     }
     std::filesystem::path mScratch;
+    TestSupport::ScopedPrefs mPrefs;  // a fresh install: every ability at level 1
 };
 
 constexpr EAbilityType kAll[] = {EAbilityType::Energy, EAbilityType::Income, EAbilityType::Speed};
@@ -80,16 +78,16 @@ TEST_F(ExcelDataManagerTest, PricesFollowTheStoredLevels) {
     EXPECT_EQ(ExcelDataManager::GetAbilityCost(EAbilityType::Speed), 300);
     EXPECT_FALSE(ExcelDataManager::IsMaxAbilityLevel(EAbilityType::Speed));
     // After 19 upgrades: at the maximum, and the price shown is still row 20.
-    gLevels[int(EAbilityType::Speed)] = 20;
+    GameData::SetSpeedAbilityLevel(20);
     EXPECT_TRUE(ExcelDataManager::IsMaxAbilityLevel(EAbilityType::Speed));
     EXPECT_EQ(ExcelDataManager::GetAbilityCost(EAbilityType::Speed), 300 + 190);
-    gLevels[int(EAbilityType::Energy)] = 19;
+    GameData::SetEnergyAbilityLevel(19);
     EXPECT_FALSE(ExcelDataManager::IsMaxAbilityLevel(EAbilityType::Energy));
     EXPECT_EQ(ExcelDataManager::GetAbilityCost(EAbilityType::Energy), 100 + 180);
     // A damaged save's level is priced as the nearest end.
-    gLevels[int(EAbilityType::Income)] = 35;
+    GameData::SetIncomeAbilityLevel(35);
     EXPECT_EQ(ExcelDataManager::GetAbilityCost(EAbilityType::Income), 200 + 190);
-    gLevels[int(EAbilityType::Income)] = -3;
+    GameData::SetIncomeAbilityLevel(-3);
     EXPECT_EQ(ExcelDataManager::GetAbilityCost(EAbilityType::Income), 200);
     // A value outside the three.
     auto unknown = static_cast<EAbilityType>(7);
