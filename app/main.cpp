@@ -1,9 +1,12 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "AnalyticsCommand.h"
 #include "PrefsCommands.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderTypes.h"
@@ -57,11 +60,15 @@ int main(int argc, char** argv) {
     Engine::RegisterCoreTypes();
     Engine::RegisterAudioTypes();
     Engine::RegisterRenderTypes();
+    Engine::RegisterPhysicsTypes();
+    Engine::RegisterAnimTypes();
     Engine::RegisterUITypes();
     LanternView::RegisterLanternViewTypes();
     GameCore::Manager::RegisterFxTypes();
     Engine::World world;
     world.AddModule<Engine::TweenModule>();
+    Engine::PhysicsWorld::Install(world);
+    Engine::AnimationSystem::Install(world);
     Engine::Time::SetTargetFrameRate(60);
     if (!assets.empty()) Engine::Resources::SetRoot(assets);
     Engine::UseJsonScenes(world);

@@ -12,6 +12,8 @@
 #pragma once
 
 #include "engine/assets/AssetOrigin.h"
+#include "engine/assets/CustomFieldOps.h"
+#include "engine/assets/ReadContext.h"
 #include "engine/core/TypeInfo.h"
 
 #include <fmt/format.h>
@@ -21,77 +23,6 @@
 #include <string_view>
 
 namespace Engine {
-
-class SceneObject;
-class ReadContext;
-class CloneMap;
-
-// How a custom field kind (TypeKind::Custom) is read from JSON and remapped when a tree is cloned.
-// A module that teaches describe a kind through TypeTraits stores a pointer to a static instance
-// of this in TypeInfo::custom.
-struct CustomFieldOps {
-    // Reads rJson into the field at rField; on a problem calls rContext.Fail and returns false.
-    bool (*read)(const nlohmann::json& rJson, void* rField, ReadContext& rContext) = nullptr;
-    // Points references inside the cloned tree at their copies; nullptr when the kind holds none.
-    void (*remap)(void* rField, const CloneMap& rMap) = nullptr;
-};
-
-// The custom ops of a type, or nullptr when it has none.
-const CustomFieldOps* FindCustomOps(const TypeInfo& rType);
-
-// Resolves reference paths while a template or scene is read.
-class RefResolver {
-public:
-    virtual ~RefResolver() = default;
-    // The object at rPath ("." for the root of a template; a scene's paths start with a root
-    // name); nullptr when it leads nowhere.
-    virtual SceneObject* ResolveObject(std::string_view rPath) const = 0;
-};
-
-// State of one read: the asset it comes from, the JSON pointer of the value being read, the first
-// problem met, and the reference resolver (none for data assets, which hold no scene references).
-class ReadContext {
-public:
-    ReadContext(const AssetOrigin& rOrigin, const RefResolver* rRefs = nullptr) : mOrigin(rOrigin), mRefs(rRefs) {}
-
-    const AssetOrigin& Origin() const { return mOrigin; }
-    const RefResolver* Refs() const { return mRefs; }
-    void SetRefs(const RefResolver* rRefs) { mRefs = rRefs; }
-    // The JSON pointer of the value being read, e.g. "/children/2/components/0/fields/speed".
-    const std::string& Pointer() const { return mPointer; }
-    // Moves the read to another place of the document (readers that come back to a value later).
-    void ResetPointer(std::string rPointer) { mPointer = std::move(rPointer); }
-
-    // Records the problem with the current pointer (the first one wins). Always returns false.
-    bool Fail(std::string rProblem);
-    bool Failed() const { return mFailed; }
-    const std::string& Problem() const { return mProblem; }
-    const std::string& ProblemPointer() const { return mProblemPointer; }
-    // Logs the recorded problem as one error line.
-    void Report() const;
-
-    // Scope guard: appends "/key" (escaped) or "/index" to the pointer while it lives.
-    class Scope {
-    public:
-        Scope(ReadContext& rContext, std::string_view rKey);
-        Scope(ReadContext& rContext, size_t rIndex);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        ReadContext& mContext;
-        size_t mLength;
-    };
-
-private:
-    const AssetOrigin& mOrigin;
-    const RefResolver* mRefs;
-    std::string mPointer;
-    bool mFailed = false;
-    std::string mProblem;
-    std::string mProblemPointer;
-};
 
 // Reads rJson as a value of rType into rDst (which holds a value of that type). False on the first
 // problem, recorded in rContext; rDst may then be partly written.

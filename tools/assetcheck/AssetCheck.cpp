@@ -4,8 +4,10 @@
 //
 // Kinds come from the modules' registrations below: a module that adds component types or asset
 // kinds adds its registration call here too, or its assets read as unknown.
+#include "engine/anim/AnimTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/core/ExcelDataManager.h"
 
 #include <CLI/CLI.hpp>
@@ -20,6 +22,8 @@ namespace fs = std::filesystem;
 
 static void RegisterEverything() {
     Engine::RegisterCoreTypes();
+    Engine::RegisterPhysicsTypes();
+    Engine::RegisterAnimTypes();
     GameCore::Data::ExcelDataManager::RegisterTypes();
 }
 
