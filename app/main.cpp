@@ -1,7 +1,11 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "AnalyticsCommand.h"
 #include "PrefsCommands.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
 #include "engine/tween/TweenModule.h"
@@ -22,6 +26,8 @@ int main(int argc, char** argv) {
     float dt = 1.f / 60.f;
     app.add_flag("--headless", headless, "Run the world with no window and null backends");
     app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    std::string assets;
+    app.add_option("--assets", assets, "The assets folder (default: assets beside the program)");
     app.add_option("--dt", dt, "Fixed frame time in seconds for a headless run")->check(CLI::PositiveNumber);
 
     std::string prefsPath;
@@ -39,11 +45,17 @@ int main(int argc, char** argv) {
     Engine::Prefs::Open(prefsFile);
 
     Engine::RegisterCoreTypes();
+    Engine::RegisterPhysicsTypes();
+    Engine::RegisterAnimTypes();
     Engine::RegisterUITypes();
     LanternView::RegisterLanternViewTypes();
     Engine::World world;
     world.AddModule<Engine::TweenModule>();
+    Engine::PhysicsWorld::Install(world);
+    Engine::AnimationSystem::Install(world);
     Engine::Time::SetTargetFrameRate(60);
+    if (!assets.empty()) Engine::Resources::SetRoot(assets);
+    Engine::UseJsonScenes(world);
 
     // Until the platform layer is in, every run is headless.
     (void)headless;

@@ -146,7 +146,7 @@ bool ReadNumber(double& rOut, const json& rJson, ReadContext& rCtx) {
 }
 
 bool ReadFloat(float& rOut, const json& rJson, ReadContext& rCtx) {
-    double d;
+    double d = 0;
     if (!ReadNumber(d, rJson, rCtx)) return false;
     if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
         return rCtx.Fail(fmt::format("{} is out of the range of a float", rJson.dump()));

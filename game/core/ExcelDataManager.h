@@ -1,0 +1,66 @@
+// ExcelDataManager: the game's balance tables. Loads the ability prices and the profession titles
+// from their data assets on first use and keeps them for the life of the process.
+// Depends on: engine/assets (Resources), EAbilityType, ExcelData, ProfessionLevelData.
+//
+// A table shorter than the game needs (fewer than 3 abilities, fewer than 20 rows, fewer than 13
+// titles) is reported as one error line when it loads (the asset checker fails on it), and the
+// game plays on: a level the table has no row for costs the last price that ability's list has
+// (kMissingCost when it has none, as for an unknown ability), and a floor without a title is
+// called "Floor N" (N = index + 1).
+#pragma once
+
+#include "game/core/EAbilityType.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GameCore::Data {
+
+class ExcelDataManager {
+public:
+    ExcelDataManager() = delete;
+
+    static constexpr int kMaxAbilityLevel = 20;
+    static constexpr int kFloorCount = 13;
+    static constexpr int kAbilityCount = 3;
+    static constexpr int kMissingCost = 1000;  // the price of anything the table can't tell
+    static constexpr const char* kAbilityDataPath = "Excel/AbilityData";
+    static constexpr const char* kProfessionDataPath = "Excel/ProfessionLevelData";
+
+    // Builds the cost lists from "Excel/AbilityData" (replacing any earlier ones).
+    static void LoadAbilityData();
+    // The price of the next level of rType at its stored level; 1000 for a value outside the three.
+    static int GetAbilityCost(EAbilityType rType);
+    // Whether rType's stored level is at the maximum (20 or more); true for an unknown value.
+    static bool IsMaxAbilityLevel(EAbilityType rType);
+    // Builds the 13 titles from "Excel/ProfessionLevelData".
+    static void LoadProfessionData();
+    // The title of floor index rFloorLevel (0 to 12); "" outside the tower.
+    static std::string GetProfessionLevelName(int rFloorLevel);
+
+    // The same answers for a given level (1 to 20; a level outside is taken as the nearest end).
+    static int GetAbilityCost(EAbilityType rType, int rLevel);
+    static bool IsMaxAbilityLevel(EAbilityType rType, int rLevel);
+
+    // Where the stored ability levels come from: the saved game state installs its reader at
+    // start-up. Until one is installed every level reads as 1 (with one error line).
+    using LevelReader = int (*)(EAbilityType rType);
+    static void SetStoredLevelReader(LevelReader rReader);
+
+    // Makes both tables known to the loader as data assets, with their row-count checks. Called
+    // by the loads themselves; the asset checker calls it to check the files.
+    static void RegisterTypes();
+    // Forgets both tables so that the next call loads again (tests only).
+    static void ResetForTests();
+
+private:
+    static int StoredLevel(EAbilityType rType);
+
+    static std::unique_ptr<std::map<EAbilityType, std::vector<int>>> mAbilityDataDic;
+    static std::unique_ptr<std::vector<std::string>> allProfession;
+    static LevelReader mLevelReader;
+};
+
+}  // namespace GameCore::Data
