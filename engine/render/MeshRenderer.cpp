@@ -1,0 +1,45 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace Engine {
+
+Material* MeshRenderer::GetMaterial(int rIndex) {
+    return rIndex >= 0 && rIndex < int(materials.size()) ? &materials[rIndex] : nullptr;
+}
+
+void MeshRenderer::SetFloatOnSlot(int rSlot, const std::string& rName, float rValue) {
+    if (Material* m = GetMaterial(rSlot)) {
+        m->SetFloat(rName, rValue);
+        return;
+    }
+    Log::ErrorFormat("MeshRenderer on '{}': no material slot {} (it has {})", GetObject()->GetName(), rSlot,
+                     materials.size());
+}
+
+Mesh* MeshRenderer::ResolveMesh() {
+    if (!mesh.empty()) {
+        if (mesh != mResolvedName) {
+            // A new name: look it up or load its asset once. A broken asset was reported by the
+            // loader; a name that is neither a mesh nor an asset is reported here, once.
+            mResolvedName = mesh;
+            mResolvedParams.type = PrimitiveType::None;
+            mResolved = MeshLibrary::FindOrLoad(mesh);
+            if (!mResolved && !Resources::Exists(mesh))
+                Log::ErrorFormat("MeshRenderer on '{}': no mesh named '{}'", GetObject()->GetName(), mesh);
+        } else if (!mResolved) {
+            mResolved = MeshLibrary::Find(mesh);  // it may be made in code later
+        }
+        return mResolved;
+    }
+    PrimitiveParams p{primitive, size, radius, segments};
+    if (mResolved && mResolvedName.empty() && p == mResolvedParams) return mResolved;
+    mResolved = Primitives::Get(p);
+    mResolvedName.clear();
+    mResolvedParams = p;
+    return mResolved;
+}
+
+}  // namespace Engine
