@@ -98,6 +98,8 @@ void ViewBeginPanel::OnClickSkinBtn() {
 
 void ViewBeginPanel::OnSettingBtnClick() {
     if (Engine::Toggle* t = mVibrateToggle.Get()) t->SetIsOn(GameData::VibrateIsOn());
+    // The sound switch shows its stored setting the same way, so neither switch can lie.
+    if (Engine::Toggle* t = mSoundToggle.Get()) t->SetIsOn(GameData::SoundIsOn());
     const bool wasOpen = mSettingIsOpen;
     mSettingIsOpen = !mSettingIsOpen;
     mSettingTweener.Kill();

@@ -132,19 +132,21 @@ TEST(BeginPanel, LevelBarLabelsTheRunAndLightsUpToTheCurrentLevel) {
 TEST(BeginPanel, SettingsShowTheStoredVibrationAndFoldBothWays) {
     ScreenRun run;
     GameData::SetVibrateIsOn(false);
+    GameData::SetSoundIsOn(false);
     run.Launch();
     Engine::SceneObject* content = run.Find("BeginPanel", "SettingBtn/Content");
     ASSERT_NE(content, nullptr);
     EXPECT_FLOAT_EQ(content->GetTransform()->GetLocalScale().y, 0.f);
     run.Tap(run.CentreOf("BeginPanel", "SettingBtn"));
     EXPECT_FALSE(run.Find("BeginPanel", "SettingBtn/Content/BG/Vibrate")->GetComponent<Engine::Toggle>()->IsOn());
+    EXPECT_FALSE(run.Find("BeginPanel", "SettingBtn/Content/BG/Sound")->GetComponent<Engine::Toggle>()->IsOn());
     run.world.RunSeconds(0.4f);
     EXPECT_FLOAT_EQ(content->GetTransform()->GetLocalScale().y, 1.f);
     // Switching vibration on stores it; the sound switch stores its own setting.
     run.Tap(run.CentreOf("BeginPanel", "SettingBtn/Content/BG/Vibrate"));
     EXPECT_TRUE(GameData::VibrateIsOn());
     run.Tap(run.CentreOf("BeginPanel", "SettingBtn/Content/BG/Sound"));
-    EXPECT_FALSE(GameData::SoundIsOn());
+    EXPECT_TRUE(GameData::SoundIsOn());
     // A press halfway back turns the fold round from where it is.
     run.Tap(run.CentreOf("BeginPanel", "SettingBtn"));
     run.world.RunSeconds(0.1f);

@@ -40,6 +40,7 @@ protected:
         world.GetModule<InputModule>()->SetScreenSize(kW, kH);
     }
     void TearDown() override {
+        UI::Scripts::UIManager::Reset();
         Analytics::Shutdown();
         Resources::Clear();
         if (render) render->ShutdownGL();
