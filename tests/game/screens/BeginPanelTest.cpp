@@ -172,3 +172,17 @@ TEST(BeginPanel, APressInTheMiddleOfTheScreenStartsPlay) {
     run.Release({540, 960});
     run.world.RunFrames(1);
 }
+
+TEST(BeginPanel, AScreenNotInTheGameYetLeavesTheBeginScreenUp) {
+    // The store and the home screens come later; until their templates exist a press on their
+    // buttons must not close the begin screen and leave the player with nothing.
+    for (const char* button : {"ShopBtn", "GoHomeBtn"}) {
+        ScreenRun run;
+        run.Launch();
+        run.log.Clear();
+        run.Tap(run.CentreOf("BeginPanel", button));
+        run.world.RunFrames(2);
+        EXPECT_TRUE(run.IsOpen("BeginPanel")) << button;
+        EXPECT_EQ(run.log.CountErrors(), 1u) << button;
+    }
+}
