@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "game/core/ExcelDataManager.h"
+#include "game/core/GameWorld.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,7 +20,7 @@
 namespace fs = std::filesystem;
 
 static void RegisterEverything() {
-    Engine::RegisterCoreTypes();
+    GameCore::RegisterAllTypes();
     GameCore::Data::ExcelDataManager::RegisterTypes();
 }
 
