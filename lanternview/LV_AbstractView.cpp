@@ -32,7 +32,12 @@ void LV_AbstractView::_directClose() {
     Engine::SceneObject* o = GetObject();
     if (isOnce) {
         if (LV_Controller* c = GetViewManager()) {
-            c->DestroyViewAtHash(o->GetInstanceID());
+            // Closed during its first opening, the view is not pooled yet: looked up by its hash it
+            // would stay on screen, closed, for good.
+            if (c->IsPooled(this))
+                c->DestroyViewAtHash(o->GetInstanceID());
+            else
+                c->DestroyUnpooledView(this);
         } else {
             // The controller is gone: nobody else will ever destroy this copy.
             GetWorld()->Destroy(o);

@@ -29,10 +29,10 @@ public:
     int32_t GetSortOrder() const { return SortOrder; }
 
     // Hooks, in the order a view meets them.
-    virtual void OnInitView() {}                                   // once, right after creation
+    virtual void OnInitView() {}                                                         // once, right after creation
     virtual void OnOpenView(const std::vector<LV_ViewData>& rValues) { (void)rValues; }  // every opening
-    virtual void OnCloseView() {}                                  // every closing
-    virtual void OnDestroyView() {}                                // when the scene object is destroyed
+    virtual void OnCloseView() {}                                                        // every closing
+    virtual void OnDestroyView() {}  // when the scene object is destroyed
     // True: the closing is finished at once. False: the subclass calls _directClose() when ready.
     virtual bool _closeHook() { return true; }
 

@@ -99,8 +99,9 @@ LV_AbstractView* LV_Controller::OpenView(const std::string& rTable, int32_t rSor
         SetSortOrder(view, rSortingLayer);
         view->OnOpenView(rValues);
         // Only now does the view enter the pool: lookups from inside its OnOpenView do not find it.
+        // A once-view that closed itself meanwhile is already on its way out and stays out.
         if (!keep) return nullptr;
-        ViewPool.push_back(keep);
+        if (!view->GetObject()->IsDestroyRequested()) ViewPool.push_back(keep);
         return view;
     }
     LV_AbstractView* view = ViewPool[size_t(index)].Get();
@@ -196,6 +197,18 @@ void LV_Controller::DestroyViewAtHash(int rHash) {
         ViewPool.erase(ViewPool.begin() + long(i));
         return;
     }
+}
+
+bool LV_Controller::IsPooled(const LV_AbstractView* rView) const {
+    for (auto& v : ViewPool)
+        if (v.Get() == rView) return true;
+    return false;
+}
+
+void LV_Controller::DestroyUnpooledView(LV_AbstractView* rView) {
+    std::string table = rView->VIEWTABLE;
+    rView->GetWorld()->Destroy(rView->GetObject());
+    if (Config) Config->OnRemoveView(table);
 }
 
 void LV_Controller::ClearAll() {

@@ -26,7 +26,8 @@ namespace LanternView {
 class LV_Controller {
 public:
     // A new controller over rGameViewConfig with views spawned under rParent (Init is run).
-    static std::unique_ptr<LV_Controller> InstantiateViewManager(LV_IViewConfigPtr rGameViewConfig, Engine::Transform* rParent);
+    static std::unique_ptr<LV_Controller> InstantiateViewManager(LV_IViewConfigPtr rGameViewConfig,
+                                                                 Engine::Transform* rParent);
     LV_Controller(LV_IViewConfigPtr rGameViewConfig, Engine::Transform* rParent);
     ~LV_Controller();
     LV_Controller(const LV_Controller&) = delete;
@@ -69,6 +70,10 @@ public:
     void DestroyView(const std::string& rTable);
     // rHash: the instance id of a view's scene object.
     void DestroyViewAtHash(int rHash);
+    // Whether rView is in the pool (a view is not during its first opening).
+    bool IsPooled(const LV_AbstractView* rView) const;
+    // A once-view that closed itself before it entered the pool: destroyed like a pooled one.
+    void DestroyUnpooledView(LV_AbstractView* rView);
     // Destroys every pooled view; the configuration is not told.
     void ClearAll();
     void Dispose();

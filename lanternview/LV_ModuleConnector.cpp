@@ -48,8 +48,9 @@ void LV_ModuleConnector::OnInitView() {
     if (!gameViewAbstractModules) {
         std::vector<LV_AbstractModule*> found;
         GetObject()->GetComponents<LV_AbstractModule>(found);
-        std::stable_sort(found.begin(), found.end(),
-                         [](const LV_AbstractModule* a, const LV_AbstractModule* b) { return a->prioritylevel < b->prioritylevel; });
+        std::stable_sort(found.begin(), found.end(), [](const LV_AbstractModule* a, const LV_AbstractModule* b) {
+            return a->prioritylevel < b->prioritylevel;
+        });
         gameViewAbstractModules.emplace();
         for (LV_AbstractModule* m : found) {
             m->ViewConnector = this;
@@ -124,20 +125,25 @@ std::function<void()> LV_ModuleConnector::Await() {
 void LV_ModuleConnector::Continue() {
     if (!isAwait) return;
     isAwait = false;
-    if (awaitType == RunType::OnOpen) OnOpenModel();
-    else if (awaitType == RunType::OnClose) OnCloseView();
+    if (awaitType == RunType::OnOpen)
+        OnOpenModel();
+    else if (awaitType == RunType::OnClose)
+        OnCloseView();
 }
 
 // ---- binding -----------------------------------------------------------------------------------
 
 LV_BoundTarget LV_ModuleConnector::_getComponent(Engine::SceneObject* rTargetObj, const TypeInfo& rComponentType) {
     switch (rComponentType.kind) {
-        case TypeKind::SceneObject: return {rTargetObj, nullptr};
+        case TypeKind::SceneObject:
+            return {rTargetObj, nullptr};
         case TypeKind::Component:
-        case TypeKind::Interface: return {nullptr, rTargetObj->GetComponent(rComponentType)};
+        case TypeKind::Interface:
+            return {nullptr, rTargetObj->GetComponent(rComponentType)};
         default:
-            Log::Error("[LanternView] 不支持获取该类型（仅支持" + Engine::TypeOf<Engine::SceneObject>().fullName + "、" +
-                       Engine::TypeOf<Engine::Component>().fullName + "派生类、接口）: " + rComponentType.shortName);
+            Log::Error("[LanternView] 不支持获取该类型（仅支持" + Engine::TypeOf<Engine::SceneObject>().fullName +
+                       "、" + Engine::TypeOf<Engine::Component>().fullName +
+                       "派生类、接口）: " + rComponentType.shortName);
             return {};
     }
 }
@@ -220,7 +226,8 @@ void LV_ModuleConnector::_initUIEvent(LV_AbstractModule& rUiModule, const std::v
             void* args[] = {&rArg};
             if (LV_AbstractModule* self = module.Get()) m->invoke(self, args);
         });
-        if (LV_Controller* c = GetViewManager(); c && c->EventManager) c->EventManager->BindEvent(bind->EventCode, handler);
+        if (LV_Controller* c = GetViewManager(); c && c->EventManager)
+            c->EventManager->BindEvent(bind->EventCode, handler);
         addEvent(bind->EventCode, std::move(handler));
     }
 }
@@ -241,7 +248,9 @@ void LV_ModuleConnector::_initUIButton(LV_AbstractModule& rUiModule, const std::
     }
 }
 
-void LV_ModuleConnector::addEvent(int32_t rCode, LV_EventHandler rAction) { eventDict[rCode].push_back(std::move(rAction)); }
+void LV_ModuleConnector::addEvent(int32_t rCode, LV_EventHandler rAction) {
+    eventDict[rCode].push_back(std::move(rAction));
+}
 
 void LV_ModuleConnector::removeEvent() {
     if (eventDict.empty()) return;

@@ -32,8 +32,10 @@ LV_ViewTemplatePtr LV_ViewTemplates::LoadFromResources(std::string_view rPath) {
 }
 
 void LV_ViewTemplates::UnloadUnused() {
-    if (TheReleaser()) TheReleaser()();
-    else Engine::Resources::UnloadUnused();
+    if (TheReleaser())
+        TheReleaser()();
+    else
+        Engine::Resources::UnloadUnused();
 }
 
 LV_ViewTemplates::Loader LV_ViewTemplates::SetLoader(Loader rLoader) {

@@ -54,7 +54,8 @@ std::shared_ptr<Template> ScreenTemplate() {
     nlohmann::json children = nlohmann::json::array();
     children.push_back(Widget("Panel", "Image", panel));
     for (int i = 0; i < 4; ++i) {
-        nlohmann::json b = Widget("Button" + std::to_string(i), "Button", nlohmann::json::array({Widget("Label", "Text")}));
+        nlohmann::json b =
+            Widget("Button" + std::to_string(i), "Button", nlohmann::json::array({Widget("Label", "Text")}));
         children.push_back(b);
     }
     nlohmann::json row = nlohmann::json::array();

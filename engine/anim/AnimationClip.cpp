@@ -64,15 +64,13 @@ Vec4 AnimationClip::Sample(const AnimationCurve& rCurve, float rTime) {
     float span = b.time - a.time;
     float f = span > 0 ? (rTime - a.time) / span : 1.f;
     if (rCurve.property == CurveProperty::Rotation) {
-        Quat q = glm::slerp(ToQuat(a.value), ToQuat(b.value), f);
+        Quat q = Blend(ToQuat(a.value), ToQuat(b.value), f);
         return Vec4(q.x, q.y, q.z, q.w);
     }
     return a.value + (b.value - a.value) * f;
 }
 
-Quat AnimationClip::SampleQuat(const AnimationCurve& rCurve, float rTime) {
-    return glm::normalize(ToQuat(Sample(rCurve, rTime)));
-}
+Quat AnimationClip::SampleQuat(const AnimationCurve& rCurve, float rTime) { return ToQuat(Sample(rCurve, rTime)); }
 
 float AnimationClip::LocalTime(float rRunningTime) const {
     if (length <= 0) return 0;

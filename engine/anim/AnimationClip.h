@@ -59,6 +59,15 @@ public:
     static Vec4 Sample(const AnimationCurve& rCurve, float rTime);
     static Vec3 SampleVec3(const AnimationCurve& rCurve, float rTime) { return Vec3(Sample(rCurve, rTime)); }
     static Quat SampleQuat(const AnimationCurve& rCurve, float rTime);
+    // Blend of two rotations along the shorter way: normalised linear interpolation, which for
+    // the small steps between keys and blend poses looks the same as a slerp at a fraction of its
+    // cost (a frame of 20 figures spent most of its time in acos and sin).
+    static Quat Blend(const Quat& rA, const Quat& rB, float rT) {
+        Quat b = glm::dot(rA, rB) < 0 ? -rB : rB;
+        Quat q = rA * (1.f - rT) + b * rT;
+        float len = glm::length(q);
+        return len > 1e-8f ? q / len : rA;
+    }
     // The clip's own time for a running time that keeps growing (loops wrap, once-clips hold).
     float LocalTime(float rRunningTime) const;
 

@@ -234,7 +234,7 @@ void BlendInto(auto& rBase, const auto& rOver, const auto& rRest, float rWeight)
         bool has = rBase.mask & bit;
         if (bit == kPos) rBase.position = glm::mix(has ? rBase.position : rRest.position, rOver.position, rWeight);
         if (bit == kScale) rBase.scale = glm::mix(has ? rBase.scale : rRest.scale, rOver.scale, rWeight);
-        if (bit == kRot) rBase.rotation = glm::slerp(has ? rBase.rotation : rRest.rotation, rOver.rotation, rWeight);
+        if (bit == kRot) rBase.rotation = AnimationClip::Blend(has ? rBase.rotation : rRest.rotation, rOver.rotation, rWeight);
         rBase.mask |= bit;
     }
 }

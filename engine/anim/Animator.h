@@ -3,7 +3,8 @@
 // by the frame time times the state's speed, blends states across a transition's blend time and
 // layers by their weights, writes the local position, rotation and scale of the animated
 // children, and then calls the clip events that came due in that frame: each exactly once, in
-// time order, also when a long frame jumps over several.
+// time order, also when a long frame jumps over several. Events belong to the state being
+// played; the one blending out calls no more.
 //
 // Root motion: curves on the animated object itself ("" path) normally set its placement like any
 // other; with applyRootMotion their change from frame to frame is added to where the object

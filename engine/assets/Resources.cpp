@@ -195,7 +195,7 @@ std::shared_ptr<const void> Resources::LoadErased(std::string_view rPath, std::t
     }
     if (rType != typeid(void) && loader->second.type != rType) {
         ReportAssetError(origin, "/$type",
-                         fmt::format("is a \"{}\", but a {} was asked for ({})", kind, rTypeName, KindsOf(rType)));
+                         fmt::format("is a \"{}\", but {} was asked for ({})", kind, rTypeName, KindsOf(rType)));
         return nullptr;
     }
     std::type_index madeType = loader->second.type;

@@ -52,9 +52,13 @@ void TriggerTracker::Deliver() {
 
     // Handlers may enable, disable or destroy colliders, which calls Forget and
     // DeliverExitsNow; so the lists of this step are settled before the first call.
-    std::vector<Pair> exits;
+    std::vector<Pair>& exits = mExits;
+    std::vector<Pair>& enters = mEnters;
+    std::vector<Pair>& stays = mStays;
+    exits.clear();
+    enters.clear();
+    stays.clear();
     exits.swap(mPendingExits);
-    std::vector<Pair> enters, stays;
     size_t i = 0, j = 0;
     while (i < mLast.size() || j < mCurrent.size()) {
         if (j == mCurrent.size() || (i < mLast.size() && mLast[i].Key() < mCurrent[j].Key())) {

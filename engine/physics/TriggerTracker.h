@@ -42,6 +42,7 @@ private:
     static void CallSide(Handle rSelf, Handle rOther, Call rCall);
 
     std::vector<Pair> mCurrent, mLast, mPendingExits, mScratch;
+    std::vector<Pair> mExits, mEnters, mStays;  // this step's calls, kept for their storage
 };
 
 }  // namespace Engine

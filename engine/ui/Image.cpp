@@ -24,9 +24,12 @@ UIRect Image::GetFilledRect() const {
 bool Image::IsFilledAt(Vec2 rUv) const {
     float a = GetFillAmount();
     switch (fillMethod) {
-        case FillMethod::None: return true;
-        case FillMethod::Horizontal: return fillOrigin == kOriginRight ? rUv.x >= 1.f - a : rUv.x <= a;
-        case FillMethod::Vertical: return fillOrigin == kOriginTop ? rUv.y >= 1.f - a : rUv.y <= a;
+        case FillMethod::None:
+            return true;
+        case FillMethod::Horizontal:
+            return fillOrigin == kOriginRight ? rUv.x >= 1.f - a : rUv.x <= a;
+        case FillMethod::Vertical:
+            return fillOrigin == kOriginTop ? rUv.y >= 1.f - a : rUv.y <= a;
         case FillMethod::Radial360: {
             if (a <= 0.f) return false;
             if (a >= 1.f) return true;

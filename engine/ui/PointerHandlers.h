@@ -11,12 +11,12 @@ namespace Engine {
 class SceneObject;
 
 struct PointerEventData {
-    int fingerId = -1;           // -1: the mouse
-    Vec2 position{0, 0};         // screen pixels, lower-left origin
-    Vec2 delta{0, 0};            // screen pixels since the previous event of this pointer
-    Vec2 pressPosition{0, 0};    // screen pixels where the press began
-    Vec2 canvasPosition{0, 0};   // canvas units, on the canvas of the pressed widget
-    Vec2 canvasDelta{0, 0};      // canvas units
+    int fingerId = -1;          // -1: the mouse
+    Vec2 position{0, 0};        // screen pixels, lower-left origin
+    Vec2 delta{0, 0};           // screen pixels since the previous event of this pointer
+    Vec2 pressPosition{0, 0};   // screen pixels where the press began
+    Vec2 canvasPosition{0, 0};  // canvas units, on the canvas of the pressed widget
+    Vec2 canvasDelta{0, 0};     // canvas units
     bool dragging = false;
     SceneObject* pressed = nullptr;  // the object that took the press. Transient: do not store.
 };

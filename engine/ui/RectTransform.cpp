@@ -11,8 +11,10 @@ namespace Engine {
 namespace {
 RectTransform::Frame CanvasFrame(const Canvas* rCanvas) {
     RectTransform::Frame f;
-    if (rCanvas) f.rect = rCanvas->GetRect();
-    else f.rect = {0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+    if (rCanvas)
+        f.rect = rCanvas->GetRect();
+    else
+        f.rect = {0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
     return f;
 }
 }  // namespace

@@ -21,7 +21,7 @@ public:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{0, 0};  // canvas units (before the parents' scales)
-    Vec2 sizeDelta{100, 100};      // canvas units
+    Vec2 sizeDelta{100, 100};     // canvas units
 
     // The rectangle in canvas units from the canvas's lower-left corner, after anchors, parents
     // and local scales. A canvas object's rectangle is the whole canvas.

@@ -19,9 +19,12 @@ Graphic* Selectable::ResolveTargetGraphic() const {
 void Selectable::RefreshLook() {
     Graphic* g = ResolveTargetGraphic();
     if (!g) return;
-    if (!interactable) g->SetTint(disabledColor);
-    else if (mPressed) g->SetTint(pressedColor);
-    else g->SetTint(normalColor);
+    if (!interactable)
+        g->SetTint(disabledColor);
+    else if (mPressed)
+        g->SetTint(pressedColor);
+    else
+        g->SetTint(normalColor);
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {

@@ -87,22 +87,27 @@ void UIModule::CollectGraphics(std::vector<Graphic*>& rOut) const {
     for (Canvas* c : canvases) CollectFrom(c->GetObject(), rOut);
 }
 
-void UIModule::Raycast(Vec2 rScreenPixels, std::vector<Graphic*>& rOut) const {
-    std::vector<Canvas*> canvases;
-    Canvas::CollectActive(mWorld, canvases);
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+void UIModule::Raycast(Vec2 rScreenPixels, std::vector<Graphic*>& rOut) const { RaycastInto(rScreenPixels, &rOut); }
+
+Graphic* UIModule::RaycastTop(Vec2 rScreenPixels) const { return RaycastInto(rScreenPixels, nullptr); }
+
+Graphic* UIModule::RaycastInto(Vec2 rScreenPixels, std::vector<Graphic*>* rAll) const {
+    // The game asks "over a widget?" every frame a finger is down: no allocation once warm.
+    mRaycastCanvases.clear();
+    Canvas::CollectActive(mWorld, mRaycastCanvases);
+    Graphic* top = nullptr;
+    for (auto it = mRaycastCanvases.rbegin(); it != mRaycastCanvases.rend(); ++it) {
         mScratch.clear();
         CollectFrom((*it)->GetObject(), mScratch);
         Vec2 p = (*it)->ScreenToCanvas(rScreenPixels);
-        for (auto g = mScratch.rbegin(); g != mScratch.rend(); ++g)
-            if ((*g)->Raycast(p)) rOut.push_back(*g);
+        for (auto g = mScratch.rbegin(); g != mScratch.rend(); ++g) {
+            if (!(*g)->Raycast(p)) continue;
+            if (!top) top = *g;
+            if (!rAll) return top;
+            rAll->push_back(*g);
+        }
     }
-}
-
-Graphic* UIModule::RaycastTop(Vec2 rScreenPixels) const {
-    std::vector<Graphic*> hits;
-    Raycast(rScreenPixels, hits);
-    return hits.empty() ? nullptr : hits.front();
+    return top;
 }
 
 bool UIModule::IsPointerOverWidget(int rFingerId) const {
@@ -156,7 +161,8 @@ void UIModule::ProcessPointers() {
 
     // A pointer that vanished without its release (a cancelled touch) ends without a click.
     for (size_t i = 0; i < mPointers.size();) {
-        bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == mPointers[i].fingerId; });
+        bool present = std::any_of(touches.begin(), touches.end(),
+                                   [&](const Touch& t) { return t.fingerId == mPointers[i].fingerId; });
         if (present) {
             ++i;
             continue;

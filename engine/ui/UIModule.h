@@ -67,6 +67,8 @@ private:
     PointerState* FindState(int rFingerId);
     void Focus(InputField* rField);
     void InstallOverWidgetTest(InputModule& rInput);
+    // The topmost hit; every hit, topmost first, into rAll when given.
+    Graphic* RaycastInto(Vec2 rScreenPixels, std::vector<Graphic*>* rAll) const;
 
     World& mWorld;
     std::shared_ptr<bool> mAlive;
@@ -74,6 +76,7 @@ private:
     Ref<InputField> mFocused;
     bool mTestInstalled = false;
     mutable std::vector<Graphic*> mScratch;
+    mutable std::vector<Canvas*> mRaycastCanvases;
     // Kept between frames so that a steady frame allocates nothing.
     std::vector<Canvas*> mCanvasScratch;
     std::vector<LayoutGroup*> mGroupScratch;

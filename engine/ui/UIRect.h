@@ -14,7 +14,9 @@ struct UIRect {
     Vec2 Size() const { return {width, height}; }
     Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     // Edges count as inside, so two touching rectangles both take a point on their shared edge.
-    bool Contains(Vec2 rPoint) const { return rPoint.x >= x && rPoint.x <= XMax() && rPoint.y >= y && rPoint.y <= YMax(); }
+    bool Contains(Vec2 rPoint) const {
+        return rPoint.x >= x && rPoint.x <= XMax() && rPoint.y >= y && rPoint.y <= YMax();
+    }
     friend bool operator==(const UIRect&, const UIRect&) = default;
 };
 

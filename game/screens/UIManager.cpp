@@ -8,7 +8,8 @@ namespace UI::Scripts {
 void UIManager::Init(Engine::Transform* rUIRoot, std::function<void()> rOnInitComplete) {
     auto config = std::make_shared<Bastion::UI::UIConfig>();
     config->OnComplete = std::move(rOnInitComplete);
-    std::unique_ptr<LanternView::LV_Controller> next = LanternView::LV_Controller::InstantiateViewManager(config, rUIRoot);
+    std::unique_ptr<LanternView::LV_Controller> next =
+        LanternView::LV_Controller::InstantiateViewManager(config, rUIRoot);
     // The previous controller is dropped, not disposed; its views see none from now on.
     delete mController;
     mController = next.release();

@@ -3,7 +3,8 @@
 namespace UI::Scripts {
 
 std::vector<std::string> UIPanel::GetAllPanelTable() {
-    return {BeginPanel, GamingPanel, GameCompletePanel, GameFailPanel, StorePanel, PrizePanel, HomePanel, SwitchMaskPanel};
+    return {BeginPanel, GamingPanel, GameCompletePanel, GameFailPanel,
+            StorePanel, PrizePanel,  HomePanel,         SwitchMaskPanel};
 }
 
 }  // namespace UI::Scripts

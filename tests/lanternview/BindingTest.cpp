@@ -12,7 +12,7 @@ public:
     Ref<Text> mAmount;
     Ref<Image> mRootImage;
     Ref<SceneObject> mMoneyObject;
-    Ref<Graphic> mAmountGraphic;            // a base class of the component found
+    Ref<Graphic> mAmountGraphic;           // a base class of the component found
     Ref<IPointerClickHandler> mClickable;  // an interface
     std::vector<Ref<Image>> mItems;
     std::vector<Ref<Image>> mStars;
@@ -114,8 +114,7 @@ TEST_F(BindingTest, EveryFormBindsAndEveryFaultGivesItsLine) {
     EXPECT_EQ(m->mAmountGraphic.Get(), root->Find("Money/Amount")->GetComponent<Text>());
     EXPECT_EQ(m->mClickable.Get(), root->Find("Close")->GetComponent<Button>());
     ASSERT_EQ(m->mItems.size(), 3u);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(m->mItems[size_t(i)]->GetObject()->GetName(), "Item" + std::to_string(i + 1));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(m->mItems[size_t(i)]->GetObject()->GetName(), "Item" + std::to_string(i + 1));
     ASSERT_EQ(m->mStars.size(), 2u);
     EXPECT_EQ(m->mStars[0]->GetObject()->GetName(), "A");
     EXPECT_EQ(m->mStars[1]->GetObject()->GetName(), "C");
@@ -127,19 +126,20 @@ TEST_F(BindingTest, EveryFormBindsAndEveryFaultGivesItsLine) {
     EXPECT_FALSE(m->mUnbound);
 
     // Fields in declared order, then event methods, then button methods.
-    EXPECT_EQ(log.Errors(), (Lines{
-        "[LanternView] 无效的UI地址: Nope/Deeper",
-        "[LanternView] 指定路径的对象未包含组件: Engine::Button 字段名称：mNoButton",
-        "[LanternView] 不支持获取该类型（仅支持Engine::SceneObject、Engine::Component派生类、接口）: int",
-        "[LanternView] 指定路径的对象未包含组件: int 字段名称：mNumber",
-        "[LanternView] 字段不满足ListUI控件绑定规范，请使用List<T>或者其派生类: mNotAList",
-        "[LanternView] 指定路径的对象未包含组件: Engine::Text",
-        "[LanternView] 指定方法不符合规定，方法必须声明传参（EventArg） : OnNoArgs",
-        "[LanternView] 指定方法不符合规定，方法必须声明传参（EventArg） : OnTwoArgs",
-        "[LanternView] 指定方法不符合规定，点击事件方法不能携带任何参数 : OnClickWithArg",
-        "[LanternView] 指定路径无效 : Nowhere",
-        "[LanternView] 指定路径下没有Button组件: Money",
-    }));
+    EXPECT_EQ(log.Errors(),
+              (Lines{
+                  "[LanternView] 无效的UI地址: Nope/Deeper",
+                  "[LanternView] 指定路径的对象未包含组件: Engine::Button 字段名称：mNoButton",
+                  "[LanternView] 不支持获取该类型（仅支持Engine::SceneObject、Engine::Component派生类、接口）: int",
+                  "[LanternView] 指定路径的对象未包含组件: int 字段名称：mNumber",
+                  "[LanternView] 字段不满足ListUI控件绑定规范，请使用List<T>或者其派生类: mNotAList",
+                  "[LanternView] 指定路径的对象未包含组件: Engine::Text",
+                  "[LanternView] 指定方法不符合规定，方法必须声明传参（EventArg） : OnNoArgs",
+                  "[LanternView] 指定方法不符合规定，方法必须声明传参（EventArg） : OnTwoArgs",
+                  "[LanternView] 指定方法不符合规定，点击事件方法不能携带任何参数 : OnClickWithArg",
+                  "[LanternView] 指定路径无效 : Nowhere",
+                  "[LanternView] 指定路径下没有Button组件: Money",
+              }));
 }
 
 TEST_F(BindingTest, HandlersAreWiredToButtonsAndTheEventBus) {
@@ -184,12 +184,12 @@ TEST_F(BindingTest, WithoutTheBinderFlagFieldsStayButMethodsAreWired) {
     EXPECT_EQ(m->events, 1);
     // Only the method lines: no field was looked at.
     EXPECT_EQ(log.Errors(), (Lines{
-        "[LanternView] 指定方法不符合规定，方法必须声明传参（EventArg） : OnNoArgs",
-        "[LanternView] 指定方法不符合规定，方法必须声明传参（EventArg） : OnTwoArgs",
-        "[LanternView] 指定方法不符合规定，点击事件方法不能携带任何参数 : OnClickWithArg",
-        "[LanternView] 指定路径无效 : Nowhere",
-        "[LanternView] 指定路径下没有Button组件: Money",
-    }));
+                                "[LanternView] 指定方法不符合规定，方法必须声明传参（EventArg） : OnNoArgs",
+                                "[LanternView] 指定方法不符合规定，方法必须声明传参（EventArg） : OnTwoArgs",
+                                "[LanternView] 指定方法不符合规定，点击事件方法不能携带任何参数 : OnClickWithArg",
+                                "[LanternView] 指定路径无效 : Nowhere",
+                                "[LanternView] 指定路径下没有Button组件: Money",
+                            }));
 }
 
 TEST(BindUIPath, ElementPaths) {

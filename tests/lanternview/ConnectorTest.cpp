@@ -110,9 +110,17 @@ TEST_F(ConnectorTest, ReopeningOrClosingWhileASequenceIsHeld) {
         bool openAfter;
     } cases[] = {
         {"reopen during a held close starts a fresh open; the held close is dropped",
-         false, true, "open", {"M0:Open(k=2)", "M1:Open(k=2)"}, true},
+         false,
+         true,
+         "open",
+         {"M0:Open(k=2)", "M1:Open(k=2)"},
+         true},
         {"close during a held open starts the close from the first module",
-         true, false, "close", {"M0:Close", "M1:Close"}, false},
+         true,
+         false,
+         "close",
+         {"M0:Close", "M1:Close"},
+         false},
     };
     for (auto& k : cases) {
         Screen({1, 2}, false);
@@ -125,8 +133,10 @@ TEST_F(ConnectorTest, ReopeningOrClosingWhileASequenceIsHeld) {
         ASSERT_TRUE(resume) << k.what;
         Module("M0")->holdOpen = Module("M0")->holdClose = false;
         TakeJournal();
-        if (std::string(k.second) == "open") controller->OpenView("Screen", {LV_ViewData("k", 2)});
-        else controller->CloseView("Screen");
+        if (std::string(k.second) == "open")
+            controller->OpenView("Screen", {LV_ViewData("k", 2)});
+        else
+            controller->CloseView("Screen");
         resume();
         EXPECT_EQ(TakeJournal(), k.journal) << k.what;
         auto* v = controller->GetView<LV_AbstractView>("Screen");

@@ -36,6 +36,31 @@ TEST_F(ControllerTest, ANewViewIsNotInThePoolDuringItsFirstOpening) {
     EXPECT_TRUE(v->seenInPoolDuringOpen);
 }
 
+// A view that closes itself while it is being opened for the first time.
+class QuitterView : public RecView {
+public:
+    void OnOpenView(const std::vector<LV_ViewData>& rValues) override {
+        RecView::OnOpenView(rValues);
+        CloseView();
+    }
+};
+
+TEST_F(ControllerTest, AViewClosingItselfDuringItsFirstOpeningIsHiddenOrGone) {
+    for (bool once : {true, false}) {
+        auto cfg = std::make_shared<RecConfig>();
+        cfg->entries["Quit"] = {
+            std::make_shared<CodeTemplate>("Quit", [](SceneObject& r) { r.AddComponent<QuitterView>(); }), once, false};
+        auto c = MakeController(cfg);
+        c->OpenView("Quit");
+        Frame();
+        EXPECT_EQ(Children(), once ? Lines{} : Lines{"(Quit)"}) << once;
+        EXPECT_EQ(c->ContainsKeyView("Quit"), !once) << once;
+        EXPECT_EQ(cfg->Count("OnRemoveView:Quit"), once ? 1 : 0) << once;
+        c->ClearAll();
+        Frame();
+    }
+}
+
 TEST_F(ControllerTest, ASecondCopyOfAShownTableIsAOnceView) {
     auto c = MakeController(config);
     LV_AbstractView* first = c->OpenView("Reuse", false);
@@ -62,7 +87,12 @@ TEST_F(ControllerTest, ClosingHidesOrDestroysAsTheEntrySays) {
         Lines journal;              // open, close, frame, open
     } cases[] = {
         {"Reuse", {"(Reuse)", "Other"}, 2, 1, 0, {"Reuse:Init", "Reuse:Open", "Reuse:Close", "Reuse:Open"}},
-        {"Once", {"Other"}, 1, 2, 1, {"Once:Init", "Once:Open", "Once:Close", "Once:Destroy", "Once:Init", "Once:Open"}},
+        {"Once",
+         {"Other"},
+         1,
+         2,
+         1,
+         {"Once:Init", "Once:Open", "Once:Close", "Once:Destroy", "Once:Init", "Once:Open"}},
     };
     for (auto& k : cases) {
         Journal().clear();

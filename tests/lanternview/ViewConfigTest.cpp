@@ -29,7 +29,8 @@ TEST_F(ViewConfigTest, EntriesAreNamedAfterTheirTemplateAndTheFirstOfANameWins) 
     auto storeB = RecTemplate("StoreB");
     LV_ViewConfig cfg;
     cfg.ConfigName = "Main";
-    cfg.GameViewList = {{begin, "", false, false}, {storeA, "StorePanel", true, false}, {storeB, "StorePanel", true, true}};
+    cfg.GameViewList = {
+        {begin, "", false, false}, {storeA, "StorePanel", true, false}, {storeB, "StorePanel", true, true}};
     LogCapture log;
     cfg.OnInit();
     EXPECT_EQ(log.Infos(), (Lines{"Init ViewConfig : Main"}));

@@ -55,6 +55,26 @@ TEST_F(AnimatorTest, TriggerTakesTheTransitionOnceAndBlendsOverItsTime) {
     EXPECT_FLOAT_EQ(arm->GetLocalPosition().x, 0.f);
 }
 
+TEST_F(AnimatorTest, ResetTriggerTakesBackATriggerNotYetUsed) {
+    animator->SetController(Controller(kDanceController));
+    animator->SetTrigger("Dance");
+    animator->ResetTrigger("Dance");
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->GetCurrentStateName(0), "Idle");
+}
+
+TEST_F(AnimatorTest, StateSpeedScalesItsTime) {
+    for (float speed : {0.5f, 1.f, 2.f}) {
+        std::string json = R"({"layers": [{"states": [{"name": "Walk", "speed": )" + std::to_string(speed) +
+                           R"(, "clip": {"loop": true, "length": 1, "curves": [{"path": "Head", "property": "position",
+                               "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [0, 1, 0]}]}]}}]}]})";
+        animator->SetController(Controller(json.c_str()));
+        animator->Advance(0.25f);
+        EXPECT_FLOAT_EQ(animator->GetNormalizedTime(0), 0.25f * speed) << "speed " << speed;
+        EXPECT_FLOAT_EQ(head->GetLocalPosition().y, 0.25f * speed);
+    }
+}
+
 TEST_F(AnimatorTest, BoolConditionsFollowTheParameterBothWays) {
     animator->SetController(Controller(kDanceController));
     struct Step {

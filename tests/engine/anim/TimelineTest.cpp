@@ -94,3 +94,22 @@ TEST_F(TimelineTest, PlayWithoutATimelineSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimelineTest, LoopingTimelineRepeatsItsEventsUntilStopped) {
+    auto t = std::make_shared<TimelineAsset>();
+    t->loop = true;
+    t->duration = 1.f;
+    t->Event(0.25f, "Mark").Finish();
+    player->SetTimeline(t);
+    player->Play();
+    for (int i = 0; i < 7; ++i) player->Advance(0.5f);  // 3.5 s: passes 0..3
+    EXPECT_EQ(probe->calls.size(), 4u);
+    EXPECT_TRUE(player->IsPlaying());
+    player->Stop();
+    player->Advance(5.f);
+    EXPECT_EQ(probe->calls.size(), 4u);
+}
+
+}  // namespace

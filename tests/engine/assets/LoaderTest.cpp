@@ -82,7 +82,9 @@ TEST_F(LoaderTest, ResourcePathsStayInsideTheAssetsFolder) {
         SCOPED_TRACE(c.path);
         LogCapture log;
         EXPECT_FALSE(Resources::Load<Tuning>(c.path));
-        EXPECT_FALSE(Resources::Exists(c.path) && c.path != "Link");
+        if (c.path != "Link") {
+            EXPECT_FALSE(Resources::Exists(c.path));  // refused before any file is looked at
+        }
         ASSERT_EQ(log.CountErrors(), 1u);
         EXPECT_TRUE(log.Contains(c.problem)) << log.Errors()[0];
     }

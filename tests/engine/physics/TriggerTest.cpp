@@ -222,3 +222,22 @@ TEST_F(PhysicsFixture, CollidersOfARemovedBodyStayInTheWorldAsStatic) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler that switches the other side off in the middle of a step's calls: that side takes
+// part in no more calls of the step, and its exit comes with the next one.
+TEST_F(TriggerTest, ColliderSwitchedOffByAHandlerGetsNoMoreCallsThatStep) {
+    struct Switcher : Behaviour {
+        void OnTriggerEnter(Collider& rOther) override { rOther.SetEnabled(false); }
+    };
+    zone->AddComponent<Switcher>();
+    MoveVisitorTo(0);
+    Steps(1);
+    // The zone's recorder came before the switcher; the visitor's side was not called any more.
+    EXPECT_EQ(journal.lines, (Lines{"Z:enter:Visitor"}));
+    Steps(1);
+    EXPECT_EQ(journal.lines, (Lines{"Z:enter:Visitor", "Z:exit:Visitor", "V:exit:Zone"}));
+}
+
+}  // namespace

@@ -19,7 +19,8 @@ TEST_F(LayoutTest, CanvasKeepsTheWidthAndTakesTheScreensAspect) {
     struct Case {
         int w, h;
         float canvasHeight, scale;
-    } cases[] = {{1080, 1920, 1920, 1}, {540, 960, 1920, 0.5f}, {1080, 2340, 2340, 1}, {1536, 2048, 1440, 1536.f / 1080}};
+    } cases[] = {
+        {1080, 1920, 1920, 1}, {540, 960, 1920, 0.5f}, {1080, 2340, 2340, 1}, {1536, 2048, 1440, 1536.f / 1080}};
     SceneObject* top = world.CreateObject("Top", canvasObject->GetTransform());
     auto* tr = top->AddComponent<RectTransform>();
     tr->anchorMin = tr->anchorMax = tr->pivot = {0.5f, 1};
@@ -61,11 +62,43 @@ TEST_F(LayoutTest, RectanglesFollowAnchorsPivotParentsAndScale) {
         UIRect want;
     } cases[] = {
         {"centred child", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {1, 1, 1}, false, {490, 935, 100, 50}},
-        {"stretched with margins", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -40}, {1, 1, 1}, false, {350, 830, 380, 260}},
-        {"top-right corner, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}, {1, 1, 1}, false, {680, 1050, 50, 50}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {.5f, .5f},
+         {0, 0},
+         {-20, -40},
+         {1, 1, 1},
+         false,
+         {350, 830, 380, 260}},
+        {"top-right corner, pivot top-right",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -10},
+         {50, 50},
+         {1, 1, 1},
+         false,
+         {680, 1050, 50, 50}},
         {"lower-left, moved", {0, 0}, {0, 0}, {0, 0}, {30, 20}, {10, 10}, {1, 1, 1}, false, {370, 830, 10, 10}},
-        {"parent scaled 2x about its centre", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 50}, {2, 2, 1}, false, {140, 660, 200, 100}},
-        {"an object without a rectangle in between", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {1, 1, 1}, true, {490, 935, 100, 50}},
+        {"parent scaled 2x about its centre",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {100, 50},
+         {2, 2, 1},
+         false,
+         {140, 660, 200, 100}},
+        {"an object without a rectangle in between",
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 0},
+         {100, 50},
+         {1, 1, 1},
+         true,
+         {490, 935, 100, 50}},
     };
     for (auto& c : cases) {
         parent->GetTransform()->SetLocalScale(c.parentScale);
@@ -192,8 +225,8 @@ TEST(UITypes, WidgetsAreKnownToTemplatesWithTheirFields) {
     } cases[] = {
         {"Image", "fillMethod", TypeKind::Enum},       {"Image", "material", TypeKind::Struct},
         {"Engine::Text", "alignment", TypeKind::Enum}, {"RectTransform", "anchoredPosition", TypeKind::Vec2},
-        {"Button", "interactable", TypeKind::Bool},     {"Toggle", "graphic", TypeKind::Ref},
-        {"ScrollRect", "content", TypeKind::Ref},       {"GridLayoutGroup", "padding", TypeKind::Struct},
+        {"Button", "interactable", TypeKind::Bool},    {"Toggle", "graphic", TypeKind::Ref},
+        {"ScrollRect", "content", TypeKind::Ref},      {"GridLayoutGroup", "padding", TypeKind::Struct},
     };
     for (auto& c : cases) {
         const TypeInfo* t = Registry::Find(c.type);

@@ -8,8 +8,12 @@ namespace {
 class DragRecorder : public Behaviour, public IBeginDragHandler, public IEndDragHandler {
 public:
     std::vector<std::string> seen;
-    void OnBeginDrag(const PointerEventData& rData) override { seen.push_back("begin@" + std::to_string(int(rData.canvasPosition.x))); }
-    void OnEndDrag(const PointerEventData& rData) override { seen.push_back("end@" + std::to_string(int(rData.canvasPosition.x))); }
+    void OnBeginDrag(const PointerEventData& rData) override {
+        seen.push_back("begin@" + std::to_string(int(rData.canvasPosition.x)));
+    }
+    void OnEndDrag(const PointerEventData& rData) override {
+        seen.push_back("end@" + std::to_string(int(rData.canvasPosition.x)));
+    }
 };
 
 using PointerTest = UIFixture;

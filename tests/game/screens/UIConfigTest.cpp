@@ -39,7 +39,8 @@ protected:
         LV_ViewTemplates::SetLoader([this](std::string_view rPath) -> LV_ViewTemplatePtr {
             loads.emplace_back(rPath);
             if (rPath == "UIPrefabs/HomePanel" && homeAs.empty()) return nullptr;
-            return LV_ViewTemplates::LoadFromResources(homeAs.empty() || rPath != "UIPrefabs/HomePanel" ? rPath : homeAs);
+            return LV_ViewTemplates::LoadFromResources(homeAs.empty() || rPath != "UIPrefabs/HomePanel" ? rPath
+                                                                                                        : homeAs);
         });
         canvas = world.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
@@ -129,7 +130,8 @@ TEST_F(UIConfigTest, AfterDisposeNoScreenOpens) {
     controller->Dispose();
     LogCapture log;
     EXPECT_EQ(controller->OpenView(UIPanel::BeginPanel), nullptr);
-    EXPECT_EQ(log.Infos(), (Lines{"<color=yellow>LV_Controller : 打开view失败，未找到指定table --- BeginPanel</color>"}));
+    EXPECT_EQ(log.Infos(),
+              (Lines{"<color=yellow>LV_Controller : 打开view失败，未找到指定table --- BeginPanel</color>"}));
     EXPECT_FALSE(config->ContainsKey(UIPanel::BeginPanel));
 }
 
