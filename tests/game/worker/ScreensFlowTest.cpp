@@ -119,3 +119,12 @@ TEST(ScreensFlow, AfterThePromotionTheBeginScreenComesBackOnTheNewFloor) {
     EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"BeginPanel"});
     EXPECT_EQ(GameCore::Data::GameData::CurFloorIndex(), 1) << "raised before the begin screen opens";
 }
+
+TEST(ScreensFlow, TheReportListsOpenViewsBottomToTop) {
+    ScreensRun run;
+    run.Load();
+    GameScreens::OpenView(GameScreens::GamingPanel);
+    EXPECT_EQ(GameScreens::OpenViewTables(), (Tables{"BeginPanel", "GamingPanel"}));
+    run.world.FindObject("BeginPanel")->GetTransform()->SetAsLastSibling();
+    EXPECT_EQ(GameScreens::OpenViewTables(), (Tables{"GamingPanel", "BeginPanel"}));
+}
