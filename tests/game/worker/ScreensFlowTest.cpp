@@ -3,6 +3,7 @@
 // gaming module records the calls.
 #include "engine/assets/Resources.h"
 #include "engine/ui/UI.h"
+#include "game/common/EventCenter.h"
 #include "game/core/GameScreens.h"
 #include "game/core/HeadlessReport.h"
 #include "game/core/IGamingPanel.h"
@@ -127,4 +128,16 @@ TEST(ScreensFlow, TheReportListsOpenViewsBottomToTop) {
     EXPECT_EQ(GameScreens::OpenViewTables(), (Tables{"BeginPanel", "GamingPanel"}));
     run.world.FindObject("BeginPanel")->GetTransform()->SetAsLastSibling();
     EXPECT_EQ(GameScreens::OpenViewTables(), (Tables{"GamingPanel", "BeginPanel"}));
+}
+
+TEST(ScreensFlow, TheStoreEventsReachTheSavedStateAndTheBeginScreen) {
+    ScreensRun run;
+    run.Load();
+    run.Game()->GameStart();
+    EventCenter::Broadcast(GameEventType::UnlockSkinItem, 4);
+    EventCenter::Broadcast(GameEventType::SkinItemClick, 4);
+    EXPECT_TRUE(GameCore::Data::GameData::IsUnlock(4));
+    EXPECT_EQ(GameCore::Data::GameData::CurSelectSkinIndex(), 4);
+    EventCenter::Broadcast(GameEventType::OnClosedStorePanel);
+    EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"BeginPanel"});
 }
