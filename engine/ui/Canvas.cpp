@@ -10,10 +10,11 @@ namespace Engine {
 
 namespace {
 // Live canvases of every world. The engine runs on one thread; each canvas adds itself when made
-// and leaves when it dies, so the module never has to search the scene for them.
+// and leaves when it dies, so the module never has to search the scene for them. Never torn
+// down: canvases inside cached templates die among the static destructors at exit.
 std::vector<Canvas*>& AllCanvases() {
-    static std::vector<Canvas*> sAll;
-    return sAll;
+    static auto* sAll = new std::vector<Canvas*>;
+    return *sAll;
 }
 uint64_t sNextSerial = 0;
 }  // namespace
@@ -61,7 +62,9 @@ void Canvas::CollectActive(const World& rWorld, std::vector<Canvas*>& rOut) {
         if (parent && parent->GetObject()->GetComponentInParent<Canvas>()) continue;
         rOut.push_back(c);
     }
-    std::stable_sort(rOut.begin() + long(first), rOut.end(), [](const Canvas* a, const Canvas* b) {
+    // The serial makes the order total, so an unstable sort (which needs no buffer) gives the same
+    // result as a stable one; this runs for every pointer test.
+    std::sort(rOut.begin() + long(first), rOut.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
         return a->mSerial < b->mSerial;
     });

@@ -1,20 +1,13 @@
 #include "game/core/GameScreens.h"
 
-#if __has_include("game/screens/UIManager.h")
+#include <algorithm>
+
 #include "game/screens/UIManager.h"
 #include "lanternview/LV_AbstractModule.h"
 #include "lanternview/LV_AbstractView.h"
 #include "lanternview/LV_ModuleConnector.h"
-#define CO_HAS_SCREENS 1
-#else
-#define CO_HAS_SCREENS 0
-#endif
 
 namespace GameCore::Manager {
-
-#if CO_HAS_SCREENS
-
-bool GameScreens::Available() { return true; }
 
 void GameScreens::Init(Engine::Transform* rUIRoot) { UI::Scripts::UIManager::Init(rUIRoot); }
 
@@ -29,13 +22,12 @@ void GameScreens::OpenViewAndCloseOther(const std::string& rTable) {
 IGamingPanel* GameScreens::FetchGamingPanel() {
     auto* c = UI::Scripts::UIManager::Instance();
     if (!c) return nullptr;
-    // The connector's GetViewModule<T> matches the exact class only, so look for the interface.
-    auto* view = c->GetView<LanternView::LV_ModuleConnector>(GamingPanel);
-    if (!view) return nullptr;
-    std::vector<LanternView::LV_AbstractModule*> modules;
-    view->GetObject()->GetComponents(modules);
-    for (LanternView::LV_AbstractModule* m : modules)
-        if (auto* panel = dynamic_cast<IGamingPanel*>(m)) return panel;
+    // The screen's module class belongs to the screens; any module of the view that implements
+    // the interface is the one.
+    auto* connector = c->GetView<LanternView::LV_ModuleConnector>(GamingPanel);
+    if (!connector) return nullptr;
+    for (auto& m : connector->Modules())
+        if (auto* panel = dynamic_cast<IGamingPanel*>(m.Get())) return panel;
     return nullptr;
 }
 
@@ -43,21 +35,17 @@ std::vector<std::string> GameScreens::OpenViewTables() {
     std::vector<std::string> out;
     auto* c = UI::Scripts::UIManager::Instance();
     if (!c) return out;
+    // The controller orders views among the UI root's children by sort order, so sibling order
+    // is drawing order: bottom first.
+    std::vector<LanternView::LV_AbstractView*> open;
     for (auto& v : c->GetViewPool())
-        if (LanternView::LV_AbstractView* view = v.Get(); view && view->GetObject()->IsActiveInHierarchy())
-            out.push_back(view->VIEWTABLE);
+        if (LanternView::LV_AbstractView* view = v.Get(); view && view->GetObject()->IsActiveInHierarchy()) open.push_back(view);
+    std::stable_sort(open.begin(), open.end(), [](auto* a, auto* b) {
+        return a->GetTransform()->GetSiblingIndex() < b->GetTransform()->GetSiblingIndex();
+    });
+    for (auto* view : open) out.push_back(view->VIEWTABLE);
     return out;
 }
 
-#else
-
-bool GameScreens::Available() { return false; }
-void GameScreens::Init(Engine::Transform*) {}
-void GameScreens::OpenView(const std::string&) {}
-void GameScreens::OpenViewAndCloseOther(const std::string&) {}
-IGamingPanel* GameScreens::FetchGamingPanel() { return nullptr; }
-std::vector<std::string> GameScreens::OpenViewTables() { return {}; }
-
-#endif
 
 }  // namespace GameCore::Manager

@@ -4,10 +4,8 @@
 //
 // Kinds come from the modules' registrations below: a module that adds component types or asset
 // kinds adds its registration call here too, or its assets read as unknown.
-#include "engine/anim/AnimTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameWorld.h"
 
@@ -22,9 +20,7 @@
 namespace fs = std::filesystem;
 
 static void RegisterEverything() {
-    Engine::RegisterCoreTypes();
-    Engine::RegisterPhysicsTypes();
-    Engine::RegisterAnimTypes();
+    GameCore::RegisterAllTypes();
     GameCore::Data::ExcelDataManager::RegisterTypes();
     // Everything the game itself registers: widgets, view framework, render, audio, game components.
     GameCore::RegisterAllTypes();
