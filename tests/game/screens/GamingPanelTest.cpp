@@ -150,7 +150,9 @@ TEST(GamingPanel, MoneyBuffsPayByFloorWhenTheCoinsLand) {
         EXPECT_EQ(GameData::PlayerMoney(), 100);  // nothing at the press
         run.world.RunSeconds(1.5f);
         EXPECT_EQ(GameData::PlayerMoney(), 100 + c.reward);
-        if (c.reward) EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), std::to_string(100 + c.reward));
+        if (c.reward) {
+            EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), std::to_string(100 + c.reward));
+        }
         run.world.RunSeconds(1.5f);
         EXPECT_EQ(GameData::PlayerMoney(), 100 + c.reward);  // once
     }

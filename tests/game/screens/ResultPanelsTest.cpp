@@ -153,7 +153,9 @@ TEST(ResultPanels, LevelMovesOnOnlyThroughNextClaimAndSkip) {
         run.world.RunFrames(3);
         EXPECT_EQ(GameData::CurGameLevel(), 4 + c.levelRise);
         EXPECT_EQ(GameData::PlayerMoney(), 1000 + (c.credits ? claimed : 0));
-        if (c.credits) EXPECT_GE(claimed, 40);
+        if (c.credits) {
+            EXPECT_GE(claimed, 40);
+        }
         EXPECT_TRUE(run.IsOpen("BeginPanel"));
         EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), "Level " + std::to_string(5 + c.levelRise));
         run.world.RunSeconds(2.f);
