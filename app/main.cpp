@@ -1,16 +1,13 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "AnalyticsCommand.h"
+#include "GameRun.h"
 #include "PrefsCommands.h"
-#include "engine/anim/AnimTypes.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
-#include "engine/tween/TweenModule.h"
-#include "engine/ui/UIModule.h"
-#include "lanternview/LanternView.h"
+#include "game/core/HeadlessReport.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,14 +18,23 @@ int main(int argc, char** argv) {
     CLI::App app{"Corner Office: hold to work, let go to rest, climb the tower."};
     app.set_version_flag("--version", std::string("corneroffice ") + CO_VERSION);
 
-    bool headless = false;
-    int frames = -1;
-    float dt = 1.f / 60.f;
+    Engine::ApplicationConfig config;
+    bool headless = false, offscreen = false;
+    std::string size;
     app.add_flag("--headless", headless, "Run the world with no window and null backends");
-    app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_flag("--offscreen", offscreen, "Render with no display (SDL offscreen driver, EGL)")->excludes("--headless");
+    app.add_option("--size", size, "Window or offscreen size in pixels, WxH (default 540x960)")
+        ->check([](const std::string& s) { return Engine::ParseSize(s) ? "" : "expected WxH, e.g. 540x960"; });
+    app.add_option("--frames", config.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--dt", config.fixedFrameTime, "Fixed frame time in seconds for headless and offscreen runs")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
+    app.add_flag("--print-first-frame-time", config.printFirstFrameTime,
+                 "Print the monotonic clock time of the first presented frame (start-up benchmark)");
+    std::string script;
+    app.add_option("--script", script, "Scripted input: one event a line (at SECONDS down X Y | move X Y | up | key NAME)");
     std::string assets;
     app.add_option("--assets", assets, "The assets folder (default: assets beside the program)");
-    app.add_option("--dt", dt, "Fixed frame time in seconds for a headless run")->check(CLI::PositiveNumber);
 
     std::string prefsPath;
     app.add_option("--prefs", prefsPath, "The preference store file (default: the user's data folder)");
@@ -37,6 +43,8 @@ int main(int argc, char** argv) {
     AnalyticsCommand analyticsCommand(app);
 
     CLI11_PARSE(app, argc, argv);
+    config.mode = headless ? Engine::RunMode::Headless : offscreen ? Engine::RunMode::Offscreen : Engine::RunMode::Windowed;
+    if (auto s = Engine::ParseSize(size)) config.width = s->first, config.height = s->second;
 
     const std::filesystem::path prefsFile = prefsPath.empty() ? Engine::PrefStore::DefaultPath() : std::filesystem::path(prefsPath);
     if (prefsCommands.Chosen()) return prefsCommands.Run(prefsFile, std::cout, std::cerr);
@@ -44,23 +52,18 @@ int main(int argc, char** argv) {
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
     Engine::Prefs::Open(prefsFile);
 
-    Engine::RegisterCoreTypes();
-    Engine::RegisterPhysicsTypes();
-    Engine::RegisterAnimTypes();
-    Engine::RegisterUITypes();
-    LanternView::RegisterLanternViewTypes();
     Engine::World world;
-    world.AddModule<Engine::TweenModule>();
-    Engine::PhysicsWorld::Install(world);
-    Engine::AnimationSystem::Install(world);
     Engine::Time::SetTargetFrameRate(60);
     if (!assets.empty()) Engine::Resources::SetRoot(assets);
     Engine::UseJsonScenes(world);
 
-    // Until the platform layer is in, every run is headless.
-    (void)headless;
-    if (frames < 0) frames = 60;
-    world.RunFrames(frames, dt);
-    std::printf("{\"frames\":%lld}\n", static_cast<long long>(world.Time().frameCount));
-    return 0;
+    Engine::Application application(config);
+    if (!application.Open(world)) return 1;
+    if (!PrepareGame(world, script)) return 1;
+    int code = application.Run(world);
+    if (config.mode == Engine::RunMode::Headless) std::printf("%s\n", GameCore::HeadlessReport(world).c_str());
+    // Cached templates keep prototype widgets in worlds of their own; let them go while the widget
+    // layer's registries still live, not among the static destructors at exit.
+    Engine::Resources::Clear();
+    return code;
 }

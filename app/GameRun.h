@@ -1,0 +1,13 @@
+// GameRun: what the program does around the engine's main loop for the game: the game's types
+// and modules, the launch scene, scripted input (--script) and the headless report at the end.
+#pragma once
+
+#include <string>
+
+namespace Engine {
+class World;
+}
+
+// Installs the game's modules and types, attaches the input script when one is given and loads
+// the launch scene. False (after one error line) when the script or the scene cannot be read.
+bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath);

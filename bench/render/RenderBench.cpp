@@ -1,0 +1,140 @@
+// Frame cost of the renderer at the game's portrait size (1080 x 1920), offscreen on SDL's
+// offscreen video driver: a scene of 200 lit meshes, 50 text labels and 3 particle effects,
+// against a frame that only clears and presents. Each iteration is one whole world frame plus the
+// swap, waited for on the GPU.
+//   build/release/bench/render/bench_render
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/TextMesh.h"
+
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 1920;
+
+struct Offscreen {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    Offscreen() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window) context = SDL_GL_CreateContext(window);
+        SDL_GL_SetSwapInterval(0);
+    }
+};
+
+Offscreen& Gl() {
+    static Offscreen sGl;
+    return sGl;
+}
+
+void BuildScene(World& rWorld) {
+    SceneObject* cam = rWorld.CreateObject("Camera");
+    cam->AddComponent<Camera>();
+    cam->GetTransform()->SetPosition({0, 6, -16});
+    cam->GetTransform()->LookAt({0, 4, 0});
+    rWorld.CreateObject("Light")->AddComponent<Light>()->GetTransform()->LookAt({0.3f, -1, 0.8f});
+    // A tower's worth of furniture: five kinds of primitives in office colours.
+    const PrimitiveType kinds[] = {PrimitiveType::Box, PrimitiveType::RoundedBox, PrimitiveType::Cylinder,
+                                   PrimitiveType::Sphere, PrimitiveType::Capsule};
+    const char* colours[] = {"#F4E9D8", "#C89B6D", "#8A5A3B", "#3A4252", "#43B05C", "#F7F9FC", "#2C3E66"};
+    for (int i = 0; i < 200; ++i) {
+        SceneObject* o = rWorld.CreateObject("Prop");
+        o->GetTransform()->SetPosition({float(i % 10) - 4.5f, float(i / 10) * 0.5f, float(i % 7) * 0.3f});
+        auto* mr = o->AddComponent<MeshRenderer>();
+        mr->primitive = kinds[i % 5];
+        mr->size = {0.4f, 0.4f, 0.4f};
+        mr->materials = {Material::Lit(Color::Hex(colours[i % 7]))};
+        if (i % 13 == 0) mr->GetMaterial(0)->SetFloat("_Amount", 0.5f);
+    }
+    for (int i = 0; i < 50; ++i) {
+        SceneObject* o = rWorld.CreateObject("Label");
+        o->GetTransform()->SetPosition({float(i % 5) * 2 - 4, float(i / 5) + 0.5f, -1});
+        auto* t = o->AddComponent<TextMesh>();
+        t->text = fmt::format("${}", 100 + i * 37);
+        t->fontSize = 0.4f;
+        t->color = Color::Hex("#FFC629");
+    }
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* o = rWorld.CreateObject("Effect");
+        o->GetTransform()->SetPosition({float(i) * 3 - 3, 2, -2});
+        auto* ps = o->AddComponent<ParticleSystem>();
+        ps->emissionRate = 60;
+        ps->lifetime = 1.5f;
+        ps->startSpeed = 1.5f;
+        ps->gravity = {0, -1, 0};
+        ps->startSize = 0.25f;
+        ps->startColor = Color::Hex("#8BDB98");
+    }
+}
+
+void RunFrames(benchmark::State& rState, bool rFullScene) {
+    Offscreen& gl = Gl();
+    if (!gl.context) {
+        rState.SkipWithError("no offscreen GL ES 3 context");
+        return;
+    }
+    World world;
+    RenderModule* render = world.AddModule<RenderModule>();
+    if (!render->InitGL(kWidth, kHeight)) {
+        rState.SkipWithError("renderer did not start");
+        return;
+    }
+    if (rFullScene) {
+        BuildScene(world);
+    } else {
+        // Only a clear: a camera that clears to one colour and nothing to draw.
+        world.CreateObject("Camera")->AddComponent<Camera>()->clearMode = CameraClear::SolidColor;
+    }
+    world.RunFrames(60);  // warm up: glyphs rasterised, particles at their steady count, buffers grown
+    render->Finish();
+    for (auto _ : rState) {
+        world.Step(1.f / 60.f);
+        SDL_GL_SwapWindow(gl.window);
+        render->Finish();
+    }
+    rState.counters["drawCalls"] = render->Stats().drawCalls;
+    rState.counters["meshes"] = render->Stats().meshInstances;
+    rState.counters["quads"] = render->Stats().sprites;
+    render->ShutdownGL();
+}
+
+// The same scene with the null backend: what collecting the frame costs on the CPU, without GL.
+void BM_SceneHeadlessCollect(benchmark::State& rState) {
+    World world;
+    RenderModule* render = world.AddModule<RenderModule>(kWidth, kHeight);
+    BuildScene(world);
+    world.RunFrames(60);
+    for (auto _ : rState) world.Step(1.f / 60.f);
+    rState.counters["meshes"] = render->Stats().meshInstances;
+    rState.counters["quads"] = render->Stats().sprites;
+}
+
+void BM_ClearAndPresent(benchmark::State& rState) { RunFrames(rState, false); }
+void BM_Scene200Meshes50Labels3Effects(benchmark::State& rState) { RunFrames(rState, true); }
+
+BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Scene200Meshes50Labels3Effects)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SceneHeadlessCollect)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

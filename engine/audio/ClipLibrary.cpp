@@ -1,0 +1,59 @@
+#include "engine/audio/ClipLibrary.h"
+
+#include "engine/audio/SoundSynth.h"
+#include "engine/core/Log.h"
+
+#include <map>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Clips() {
+    static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> sClips;
+    return sClips;
+}
+
+using Maker = AudioClip (*)();
+const std::pair<std::string_view, Maker> kMakers[] = {
+        {"PenScratch", &SoundSynth::PenScratch}, {"KeyboardTyping", &SoundSynth::KeyboardTyping},
+        {"Heartbeat", &SoundSynth::Heartbeat},   {"HeadBump", &SoundSynth::HeadBump},
+        {"Coin", &SoundSynth::Coin},             {"Click", &SoundSynth::Click},
+};
+
+std::shared_ptr<const AudioClip> MakeBuiltIn(std::string_view rName) {
+    for (auto& [name, make] : kMakers)
+        if (name == rName) return std::make_shared<const AudioClip>(make());
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> ClipLibrary::Find(std::string_view rName) {
+    auto& clips = Clips();
+    if (auto it = clips.find(rName); it != clips.end()) return it->second;
+    auto made = MakeBuiltIn(rName);
+    if (!made) {
+        Log::ErrorFormat("Audio: no clip named \"{}\"", rName);
+        return nullptr;
+    }
+    clips.emplace(std::string(rName), made);
+    return made;
+}
+
+void ClipLibrary::Add(std::shared_ptr<const AudioClip> rClip) {
+    if (!rClip) return;
+    Clips()[rClip->name] = std::move(rClip);
+}
+
+const std::vector<std::string_view>& ClipLibrary::BuiltInNames() {
+    static const std::vector<std::string_view> kNames = [] {
+        std::vector<std::string_view> names;
+        for (auto& [name, make] : kMakers) names.push_back(name);
+        return names;
+    }();
+    return kNames;
+}
+
+}  // namespace Engine

@@ -1,0 +1,123 @@
+#include "engine/audio/SoundSynth.h"
+
+#include "engine/core/Math.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace Engine::SoundSynth {
+
+namespace {
+
+constexpr int kRate = 44100;
+
+// A small generator of our own so the sounds do not depend on the game's random stream.
+struct Noise {
+    uint32_t state;
+    float Next() {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1u << 23) - 1.f;  // -1..1
+    }
+};
+
+std::vector<float> Silence(float rSeconds) { return std::vector<float>(size_t(rSeconds * kRate), 0.f); }
+
+// Adds a decaying sine "thump" starting at rAt seconds.
+void AddThump(std::vector<float>& rOut, float rAt, float rFreq, float rDecay, float rGain, float rLength) {
+    size_t start = size_t(rAt * kRate);
+    size_t n = size_t(rLength * kRate);
+    for (size_t i = 0; i < n && start + i < rOut.size(); ++i) {
+        float t = float(i) / kRate;
+        // The pitch drops a little as the knock dies, which reads as "soft" rather than "beep".
+        float f = rFreq * (1.f + 0.5f * std::exp(-t * 40.f));
+        float attack = std::min(1.f, t * 800.f);
+        rOut[start + i] += rGain * attack * std::exp(-t * rDecay) * std::sin(2.f * Math::Pi * f * t);
+    }
+}
+
+// Adds a short burst of band-limited noise (a key click, a tick).
+void AddClick(std::vector<float>& rOut, float rAt, float rLength, float rGain, Noise& rNoise, float rBright) {
+    size_t start = size_t(rAt * kRate);
+    size_t n = size_t(rLength * kRate);
+    float low = 0;
+    for (size_t i = 0; i < n; ++i) {
+        size_t at = (start + i) % rOut.size();  // wraps, so loops have no seam
+        float t = float(i) / kRate;
+        float x = rNoise.Next();
+        low += (x - low) * rBright;  // one-pole low pass: smaller rBright is duller
+        rOut[at] += rGain * std::exp(-t * (6.f / rLength)) * low;
+    }
+}
+
+}  // namespace
+
+AudioClip PenScratch() {
+    Noise noise{11};
+    auto s = Silence(0.35f);
+    float low = 0, band = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = float(i) / kRate;
+        float x = noise.Next();
+        low += (x - low) * 0.35f;
+        band = low - band * 0.6f;
+        // Strokes: the pen's pressure rises and falls three times.
+        float stroke = 0.5f - 0.5f * std::cos(2.f * Math::Pi * t * 8.5f);
+        float env = std::min(1.f, t * 30.f) * std::min(1.f, (0.35f - t) * 20.f);
+        s[i] = 0.22f * env * stroke * band;
+    }
+    return AudioClip::FromFloats("PenScratch", s);
+}
+
+AudioClip KeyboardTyping() {
+    Noise noise{23};
+    auto s = Silence(2.f);
+    float at = 0.02f;
+    while (at < 1.98f) {
+        AddClick(s, at, 0.025f, 0.35f, noise, 0.5f);
+        AddThump(s, at, 180.f, 120.f, 0.12f, 0.03f);
+        at += 0.07f + 0.11f * (noise.Next() * 0.5f + 0.5f);  // an uneven typist
+    }
+    return AudioClip::FromFloats("KeyboardTyping", s);
+}
+
+AudioClip Heartbeat() {
+    auto s = Silence(1.6f);
+    for (float beat : {0.f, 0.8f}) {
+        AddThump(s, beat + 0.01f, 55.f, 18.f, 0.7f, 0.25f);   // lub
+        AddThump(s, beat + 0.22f, 65.f, 24.f, 0.45f, 0.2f);   // dub
+    }
+    return AudioClip::FromFloats("Heartbeat", s);
+}
+
+AudioClip HeadBump() {
+    Noise noise{5};
+    auto s = Silence(0.25f);
+    AddThump(s, 0.f, 110.f, 22.f, 0.8f, 0.25f);
+    AddClick(s, 0.f, 0.02f, 0.25f, noise, 0.2f);
+    return AudioClip::FromFloats("HeadBump", s);
+}
+
+AudioClip Coin() {
+    auto s = Silence(0.3f);
+    const float notes[2] = {1318.5f, 1975.5f};  // E6 then B6
+    for (int k = 0; k < 2; ++k) {
+        size_t start = size_t(k * 0.06f * kRate);
+        for (size_t i = start; i < s.size(); ++i) {
+            float t = float(i - start) / kRate;
+            float env = std::min(1.f, t * 2000.f) * std::exp(-t * 14.f);
+            s[i] += 0.3f * env * (std::sin(2.f * Math::Pi * notes[k] * t) + 0.3f * std::sin(4.f * Math::Pi * notes[k] * t));
+        }
+    }
+    return AudioClip::FromFloats("Coin", s);
+}
+
+AudioClip Click() {
+    Noise noise{3};
+    auto s = Silence(0.04f);
+    AddClick(s, 0.f, 0.02f, 0.4f, noise, 0.8f);
+    AddThump(s, 0.f, 900.f, 150.f, 0.25f, 0.04f);
+    return AudioClip::FromFloats("Click", s);
+}
+
+}  // namespace Engine::SoundSynth

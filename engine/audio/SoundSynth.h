@@ -1,0 +1,16 @@
+// SoundSynth: the game's sounds, made in code (we ship no audio files). Each call builds a fresh
+// clip; ClipLibrary keeps one of each. Deterministic: the same call gives the same samples.
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+namespace Engine::SoundSynth {
+
+AudioClip PenScratch();      // a soft pen scratching paper, ~0.35 s
+AudioClip KeyboardTyping();  // a loop of irregular key clicks, 2 s, loops without a seam
+AudioClip Heartbeat();       // a loop of lub-dub beats at 75 per minute, 1.6 s
+AudioClip HeadBump();        // a dull knock, ~0.25 s
+AudioClip Coin();            // a bright two-note ping, ~0.3 s
+AudioClip Click();           // a short UI tick, ~0.04 s
+
+}  // namespace Engine::SoundSynth

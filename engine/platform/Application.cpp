@@ -1,0 +1,219 @@
+#include "engine/platform/Application.h"
+
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderModule.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/SdlRumbleHaptics.h"
+
+#include <SDL2/SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <chrono>
+#include <thread>
+
+namespace Engine {
+
+std::optional<std::pair<int, int>> ParseSize(std::string_view rText) {
+    size_t x = rText.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    auto number = [](std::string_view rPart) -> std::optional<int> {
+        int v = 0;
+        auto [end, ec] = std::from_chars(rPart.data(), rPart.data() + rPart.size(), v);
+        if (ec != std::errc() || end != rPart.data() + rPart.size() || v < 1 || v > 16384) return std::nullopt;
+        return v;
+    };
+    auto w = number(rText.substr(0, x)), h = number(rText.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return std::pair{*w, *h};
+}
+
+Application::Application(ApplicationConfig rConfig) : mConfig(std::move(rConfig)) {
+    if (mConfig.frames < 0 && mConfig.mode != RunMode::Windowed) mConfig.frames = 60;
+}
+
+Application::~Application() { Close(); }
+
+bool Application::Open(World& rWorld) {
+    if (mConfig.mode == RunMode::Headless && !mConfig.screenshotPath.empty()) {
+        Log::Error("corneroffice: --screenshot needs a rendered frame; use --offscreen or a window, not --headless");
+        return false;
+    }
+    if (mConfig.mode != RunMode::Headless) {
+        WindowDesc desc;
+        desc.title = mConfig.title;
+        desc.width = mConfig.width;
+        desc.height = mConfig.height;
+        desc.offscreen = mConfig.mode == RunMode::Offscreen;
+        if (!mWindow.Create(desc)) {
+            Log::ErrorFormat("corneroffice: {}", mWindow.Error());
+            return false;
+        }
+    }
+    mInput = rWorld.GetModule<InputModule>();
+    if (!mInput) mInput = rWorld.AddModule<InputModule>();
+    if (!rWorld.GetModule<AudioModule>()) {
+        bool device = mConfig.mode == RunMode::Windowed && mConfig.audioDevice;
+        rWorld.AddModule<AudioModule>(device ? AudioModule::OpenDeviceOrNull() : std::make_unique<NullAudioBackend>());
+    }
+    mRender = rWorld.GetModule<RenderModule>();
+    if (!mRender) mRender = rWorld.AddModule<RenderModule>(mConfig.width, mConfig.height);
+    if (mWindow.IsOpen()) {
+        int pw = 0, ph = 0;
+        mWindow.GetPixelSize(pw, ph);
+        if (!mRender->InitGL(pw, ph)) {
+            Log::Error("corneroffice: the OpenGL ES 3.0 context cannot draw the game");
+            mWindow.Destroy();
+            return false;
+        }
+        UpdateSizes();
+    } else {
+        mInput->SetScreenSize(mConfig.width, mConfig.height);
+    }
+    if (mConfig.mode == RunMode::Windowed) Haptics::SetBackend(std::make_unique<SdlRumbleHaptics>());
+    mLastCounter = SDL_GetPerformanceCounter();
+    mOpen = true;
+    return true;
+}
+
+void Application::Close() {
+    if (!mOpen) return;
+    mOpen = false;
+    if (mConfig.mode == RunMode::Windowed) Haptics::SetBackend(nullptr);
+    // GPU resources go while their context is still current.
+    if (mRender && mWindow.IsOpen()) mRender->ShutdownGL();
+    mRender = nullptr;
+    mWindow.Destroy();
+}
+
+void Application::UpdateSizes() {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    mWindow.GetSize(w, h);
+    mWindow.GetPixelSize(pw, ph);
+    mInputSource.SetSizes(w, h, pw, ph);
+    if (mInput) mInput->SetScreenSize(pw, ph);
+    if (mRender && (pw != mRender->ScreenWidth() || ph != mRender->ScreenHeight())) mRender->Resize(pw, ph);
+}
+
+void Application::PumpEvents(World& rWorld) {
+    if (!mWindow.IsOpen()) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(rWorld, e);
+}
+
+void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            mCloseRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.windowID != mWindow.Id()) break;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: mCloseRequested = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: UpdateSizes(); break;
+                case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    // An offscreen window is hidden from the start and still renders.
+                    if (mConfig.mode == RunMode::Windowed) mMinimised = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED: mMinimised = false; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A press that started in the window must not stay held for ever.
+                    if (mInput) mInputSource.ReleaseAll(*mInput);
+                    break;
+                default: break;
+            }
+            break;
+        default:
+            if (mInput) mInputSource.Handle(e, *mInput);
+            break;
+    }
+    if (mCloseRequested) rWorld.RequestQuit();
+}
+
+void Application::PaceFrame(const World& rWorld) {
+    int fps = rWorld.Time().targetFrameRate;
+    if (fps <= 0) return;
+    const double target = 1.0 / fps;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    for (;;) {
+        double elapsed = double(SDL_GetPerformanceCounter() - mFrameStart) / freq;
+        double left = target - elapsed;
+        if (left <= 0) return;
+        // Sleep most of the wait, spin the last millisecond: sleeps overshoot by about that much.
+        if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
+    }
+}
+
+bool Application::RunOneFrame(World& rWorld) {
+    if (!mOpen || (mConfig.frames >= 0 && mFramesRun >= mConfig.frames)) return false;
+    PumpEvents(rWorld);
+    // A close still gets one more frame when a screenshot of the last frame was asked for: the
+    // frame before it is already presented and its pixels are gone.
+    bool closing = rWorld.IsQuitRequested();
+    if (closing && (mConfig.screenshotPath.empty() || !mWindow.IsOpen())) return false;
+    if (mMinimised && !closing) {
+        // Nothing to show: sleep until an event comes instead of burning frames. (The event is
+        // taken and handled here: SDL 2.26 loses the next event after a wait without one.)
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(rWorld, e);
+        mLastCounter = SDL_GetPerformanceCounter();
+        return true;
+    }
+    mFrameStart = SDL_GetPerformanceCounter();
+    float dt = mConfig.fixedFrameTime;
+    if (mConfig.mode == RunMode::Windowed) {
+        dt = float(double(mFrameStart - mLastCounter) / double(SDL_GetPerformanceFrequency()));
+        if (mFramesRun == 0) dt = 1.f / float(std::max(1, rWorld.Time().targetFrameRate));
+    }
+    mLastCounter = mFrameStart;
+    rWorld.Step(dt);
+    ++mFramesRun;
+    bool last = closing || rWorld.IsQuitRequested() || (mConfig.frames >= 0 && mFramesRun >= mConfig.frames);
+    if (mWindow.IsOpen()) {
+        if (last && !mConfig.screenshotPath.empty()) WriteScreenshot();
+        mWindow.Swap();
+        if (mFramesRun == 1 && mConfig.printFirstFrameTime) PrintFirstFrameTime();
+        if (mConfig.mode == RunMode::Windowed && !last) PaceFrame(rWorld);
+    }
+    return !last;
+}
+
+void Application::PrintFirstFrameTime() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("{\"firstFrameNs\":%lld}\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+}
+
+bool Application::WriteScreenshot() {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!mRender || !mRender->ReadPixels(rgba, w, h)) {
+        Log::ErrorFormat("corneroffice: no frame to write to {}", mConfig.screenshotPath);
+        return mScreenshotOk = false;
+    }
+    mScreenshotOk = WritePng(mConfig.screenshotPath, rgba, w, h);
+    if (mScreenshotOk) Log::InfoFormat("Screenshot: {} ({}x{})", mConfig.screenshotPath, w, h);
+    return mScreenshotOk;
+}
+
+int Application::Run(World& rWorld) {
+    if (!mOpen && !Open(rWorld)) return 1;
+    while (RunOneFrame(rWorld)) {
+    }
+    Close();
+    // A screenshot that was asked for and not written is a failed run for the tool that asked.
+    return mConfig.screenshotPath.empty() || mScreenshotOk ? 0 : 1;
+}
+
+}  // namespace Engine

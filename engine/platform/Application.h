@@ -1,0 +1,97 @@
+// Application: the game's run modes and its main loop.
+// Depends on: SDL2, engine/core, engine/input, engine/render, engine/audio, engine/services.
+// Makes no GL call: the RenderModule draws into the context the Window made current.
+//
+//   Windowed   a resizable portrait window with a GL ES 3.0 context; frames at the target frame
+//              rate with real frame times; paused while minimised; ends when the window closes.
+//   Offscreen  the same window and context on SDL's offscreen driver (EGL), no display needed;
+//              frames at the fixed frame time, as fast as they render, for screenshots and tests.
+//   Headless   no window, no device: null audio and haptics, fixed frame time.
+//
+// One frame of the loop: SDL events -> input module (pointer, touches, keys, window size) ->
+// World::Step (the RenderModule draws in its last phase) -> screenshot on the last frame -> present.
+#pragma once
+
+#include "engine/platform/SdlInputSource.h"
+#include "engine/platform/Window.h"
+
+#include <SDL2/SDL_events.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Engine {
+
+class World;
+class InputModule;
+class RenderModule;
+
+// "540x960" -> {540, 960}; none unless both are whole numbers from 1 to 16384.
+std::optional<std::pair<int, int>> ParseSize(std::string_view rText);
+
+enum class RunMode { Windowed, Offscreen, Headless };
+
+struct ApplicationConfig {
+    RunMode mode = RunMode::Windowed;
+    int width = 540;  // window points, or offscreen pixels
+    int height = 960;
+    int frames = -1;  // stop after this many frames; -1: windowed until closed, else 60
+    float fixedFrameTime = 1.f / 60.f;  // seconds per frame in offscreen and headless runs
+    std::string screenshotPath;         // when set, the last frame is written here as a PNG
+    std::string title = "Corner Office";
+    bool audioDevice = true;  // false: the null audio backend even with a window
+    // Prints {"firstFrameNs": N} on stdout once the first frame was presented, N being the
+    // CLOCK_MONOTONIC time in nanoseconds: lets a benchmark measure start-up from outside.
+    bool printFirstFrameTime = false;
+};
+
+class Application {
+public:
+    explicit Application(ApplicationConfig rConfig);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Opens what the mode needs and adds the platform's modules (input, audio, render) to rWorld when it
+    // has none yet. Returns false after one error line when a window cannot be opened.
+    bool Open(World& rWorld);
+    // Runs frames until the frame count, a quit request or the window's close. Returns the
+    // process exit code.
+    int Run(World& rWorld);
+    // One turn of the loop (events, frame, present); false once the run should end.
+    bool RunOneFrame(World& rWorld);
+    // Closes the window and releases the device. Also done by the destructor.
+    void Close();
+
+    const ApplicationConfig& Config() const { return mConfig; }
+    Window& GetWindow() { return mWindow; }
+    int64_t FramesRun() const { return mFramesRun; }
+    bool IsPaused() const { return mMinimised; }
+
+private:
+    void PumpEvents(World& rWorld);
+    void HandleEvent(World& rWorld, const SDL_Event& rEvent);
+    void UpdateSizes();
+    void PaceFrame(const World& rWorld);
+    bool WriteScreenshot();
+    void PrintFirstFrameTime();
+
+    ApplicationConfig mConfig;
+    Window mWindow;
+    SdlInputSource mInputSource;
+    InputModule* mInput = nullptr;
+    RenderModule* mRender = nullptr;
+    uint64_t mLastCounter = 0;
+    uint64_t mFrameStart = 0;
+    int64_t mFramesRun = 0;
+    bool mMinimised = false;
+    bool mCloseRequested = false;
+    bool mOpen = false;
+    bool mScreenshotOk = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,105 @@
+#include "engine/platform/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+
+namespace Engine {
+
+Window::~Window() { Destroy(); }
+
+bool Window::Create(const WindowDesc& rDesc) {
+    Destroy();
+    mError.clear();
+    if (rDesc.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    // We read touches ourselves; keep SDL from inventing mouse events out of them and the other
+    // way round (the source drops any that still come).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        mError = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    mVideoStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    // With no display SDL quietly falls back to its offscreen or dummy driver; a window nobody
+    // can see is not what a windowed run asked for.
+    if (!rDesc.offscreen && driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
+        mError = "no display available (set DISPLAY or WAYLAND_DISPLAY, or run with --offscreen or --headless)";
+        Destroy();
+        return false;
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= rDesc.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    mWindow = SDL_CreateWindow(rDesc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rDesc.width,
+                               rDesc.height, flags);
+    if (!mWindow) {
+        mError = std::string("cannot open the window: ") + SDL_GetError();
+        Destroy();
+        return false;
+    }
+    mContext = SDL_GL_CreateContext(mWindow);
+    if (!mContext) {
+        mError = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
+        Destroy();
+        return false;
+    }
+    SDL_GL_MakeCurrent(mWindow, mContext);
+    // Offscreen frames are not shown; waiting for a display refresh there only slows tools down.
+    SDL_GL_SetSwapInterval(rDesc.vsync && !rDesc.offscreen ? 1 : 0);
+    return true;
+}
+
+void Window::Destroy() {
+    if (mContext) {
+        SDL_GL_MakeCurrent(mWindow, nullptr);
+        SDL_GL_DeleteContext(mContext);
+        mContext = nullptr;
+    }
+    if (mWindow) {
+        SDL_DestroyWindow(mWindow);
+        mWindow = nullptr;
+    }
+    if (mVideoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        mVideoStarted = false;
+    }
+}
+
+void Window::GetSize(int& rW, int& rH) const {
+    rW = rH = 0;
+    if (mWindow) SDL_GetWindowSize(mWindow, &rW, &rH);
+}
+
+void Window::GetPixelSize(int& rW, int& rH) const {
+    rW = rH = 0;
+    if (mWindow) SDL_GL_GetDrawableSize(mWindow, &rW, &rH);
+}
+
+bool Window::IsMinimised() const { return mWindow && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MINIMIZED); }
+
+void Window::Swap() {
+    if (mWindow) SDL_GL_SwapWindow(mWindow);
+}
+
+unsigned Window::Id() const { return mWindow ? SDL_GetWindowID(mWindow) : 0; }
+
+const char* Window::DriverName() const {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d ? d : "";
+}
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+// Window: the game's SDL window with its OpenGL ES 3.0 context, on screen or offscreen.
+// Depends on: SDL2. Makes no GL call itself: the renderer draws into the context made current
+// here, and the window presents it.
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace Engine {
+
+struct WindowDesc {
+    std::string title = "Corner Office";
+    int width = 540;   // window points (offscreen: pixels)
+    int height = 960;
+    bool offscreen = false;  // SDL's offscreen driver (EGL), no display needed
+    bool vsync = true;
+};
+
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Starts SDL video, opens the window and makes its GL ES 3.0 context current. On failure
+    // returns false and leaves the reason in Error(); the caller reports it.
+    bool Create(const WindowDesc& rDesc);
+    void Destroy();
+    bool IsOpen() const { return mWindow != nullptr; }
+    const std::string& Error() const { return mError; }
+
+    // Size in window points and in drawable pixels (larger on a high-DPI screen).
+    void GetSize(int& rW, int& rH) const;
+    void GetPixelSize(int& rW, int& rH) const;
+    bool IsMinimised() const;
+    // Presents the frame drawn into the context.
+    void Swap();
+    // The SDL window id, to match window events.
+    unsigned Id() const;
+    SDL_Window* Native() const { return mWindow; }
+    // The SDL video driver in use ("x11", "wayland", "offscreen", ...).
+    const char* DriverName() const;
+
+private:
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+    bool mVideoStarted = false;
+    std::string mError;
+};
+
+}  // namespace Engine

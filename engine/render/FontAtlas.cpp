@@ -1,0 +1,279 @@
+#include "engine/render/FontAtlas.h"
+
+#include "engine/core/Log.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Engine {
+
+namespace {
+// Text is rasterised at the nearest bucket at or above the asked size: sharp when scaled down a
+// little, and a handful of sizes keeps the atlas small.
+constexpr int kBuckets[] = {16, 24, 32, 48, 64, 96, 128, 160};
+constexpr int kPad = 4;  // 2 mip levels down this is one texel
+
+int BucketFor(float rPx) {
+    for (int b : kBuckets)
+        if (rPx <= b) return b;
+    return kBuckets[std::size(kBuckets) - 1];
+}
+
+std::string FindFontFile(const char* rPattern) {
+    std::string file;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(rPattern));
+    if (!pat) return file;
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    FcPattern* match = FcFontMatch(nullptr, pat, &res);
+    if (match) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+    return file;
+}
+
+bool IsEmojiRange(uint32_t cp) { return cp >= 0x1F000 || (cp >= 0x2600 && cp <= 0x27BF) || cp == 0x2B50; }
+}  // namespace
+
+struct FontAtlas::Impl {
+    FT_Library lib = nullptr;
+    FT_Face text = nullptr;
+    FT_Face emoji = nullptr;
+    int emojiPpem = 109;
+    int textBucket = 0;  // the size FT_Set_Pixel_Sizes was last called with
+    bool tried = false;
+    bool fontconfig = false;
+};
+
+uint32_t NextCodepoint(std::string_view s, size_t& i) {
+    auto byte = [&](size_t k) { return uint8_t(s[k]); };
+    uint8_t c = byte(i++);
+    if (c < 0x80) return c;
+    int extra = (c >= 0xF0) ? 3 : (c >= 0xE0) ? 2 : (c >= 0xC0) ? 1 : -1;
+    if (extra < 0 || i + extra > s.size()) return 0xFFFD;
+    uint32_t cp = c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        uint8_t b = byte(i);
+        if ((b & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (b & 0x3F);
+        ++i;
+    }
+    return cp;
+}
+
+FontAtlas& FontAtlas::Shared() {
+    static FontAtlas sAtlas;
+    return sAtlas;
+}
+
+FontAtlas::FontAtlas() : mImpl(new Impl), mPixels(size_t(kSize) * kSize * 4, 0) {
+    // Built-in sprites first, at fixed places: a white block and a soft disc for particles.
+    int x, y;
+    Allocate(4, 4, x, y);
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) std::fill_n(&mPixels[((y + j) * kSize + x + i) * 4], 4, uint8_t(255));
+    mWhiteUv = Vec2((x + 2.f) / kSize, (y + 2.f) / kSize);
+    const int d = 64;
+    Allocate(d, d, x, y);
+    for (int j = 0; j < d; ++j)
+        for (int i = 0; i < d; ++i) {
+            float dx = (i + 0.5f) / d * 2 - 1, dy = (j + 0.5f) / d * 2 - 1;
+            float r = std::sqrt(dx * dx + dy * dy);
+            float a = std::clamp((1.f - r) * 3.f, 0.f, 1.f);  // solid centre, soft rim
+            std::fill_n(&mPixels[((y + j) * kSize + x + i) * 4], 4, uint8_t(a * 255 + 0.5f));
+        }
+    mDiscMin = Vec2(float(x) / kSize, float(y) / kSize);
+    mDiscMax = Vec2(float(x + d) / kSize, float(y + d) / kSize);
+}
+
+FontAtlas::~FontAtlas() {
+    if (mImpl->text) FT_Done_Face(mImpl->text);
+    if (mImpl->emoji) FT_Done_Face(mImpl->emoji);
+    if (mImpl->lib) FT_Done_FreeType(mImpl->lib);
+    if (mImpl->fontconfig) FcFini();
+    delete mImpl;
+}
+
+bool FontAtlas::OpenFonts() {
+    if (mImpl->tried) return mImpl->text != nullptr;
+    mImpl->tried = true;
+    if (FT_Init_FreeType(&mImpl->lib)) {
+        Log::Error("Fonts: FreeType failed to start; text will not be drawn");
+        return false;
+    }
+    mImpl->fontconfig = FcInit();
+    if (!mImpl->fontconfig) Log::Error("Fonts: fontconfig failed to start");
+    std::string textFile = FindFontFile("DejaVu Sans:style=Bold");
+    if (textFile.empty() || FT_New_Face(mImpl->lib, textFile.c_str(), 0, &mImpl->text)) {
+        Log::ErrorFormat("Fonts: cannot open DejaVu Sans Bold ('{}'); text will not be drawn", textFile);
+        mImpl->text = nullptr;
+    }
+    std::string emojiFile = FindFontFile("Noto Color Emoji");
+    if (emojiFile.empty() || FT_New_Face(mImpl->lib, emojiFile.c_str(), 0, &mImpl->emoji)) {
+        Log::ErrorFormat("Fonts: cannot open Noto Color Emoji ('{}'); icons will not be drawn", emojiFile);
+        mImpl->emoji = nullptr;
+    } else if (!FT_HAS_COLOR(mImpl->emoji) || mImpl->emoji->num_fixed_sizes < 1) {
+        Log::ErrorFormat("Fonts: '{}' is not a colour bitmap font; icons will not be drawn", emojiFile);
+        FT_Done_Face(mImpl->emoji);
+        mImpl->emoji = nullptr;
+    } else {
+        // Colour bitmap fonts come in fixed strikes: take the largest and scale it.
+        int best = 0;
+        for (int i = 0; i < mImpl->emoji->num_fixed_sizes; ++i)
+            if (mImpl->emoji->available_sizes[i].height > mImpl->emoji->available_sizes[best].height) best = i;
+        FT_Select_Size(mImpl->emoji, best);
+        mImpl->emojiPpem = std::max(1, int(mImpl->emoji->available_sizes[best].y_ppem >> 6));
+    }
+    return mImpl->text != nullptr;
+}
+
+bool FontAtlas::HasTextFont() { return OpenFonts(); }
+
+bool FontAtlas::HasEmojiFont() {
+    OpenFonts();
+    return mImpl->emoji != nullptr;
+}
+
+bool FontAtlas::Allocate(int w, int h, int& rX, int& rY) {
+    w += kPad, h += kPad;
+    if (mShelfX + w > kSize) {
+        mShelfY += mShelfH;
+        mShelfX = 0;
+        mShelfH = 0;
+    }
+    if (w > kSize || mShelfY + h > kSize) return false;
+    rX = mShelfX;
+    rY = mShelfY;
+    mShelfX += w;
+    mShelfH = std::max(mShelfH, h);
+    return true;
+}
+
+const Glyph* FontAtlas::Rasterise(uint64_t rKey, uint32_t cp, int rBucket, bool rEmoji) {
+    FT_Face face = rEmoji ? mImpl->emoji : mImpl->text;
+    FT_UInt index = FT_Get_Char_Index(face, cp);
+    if (index == 0 && rEmoji) return nullptr;
+    if (!rEmoji && mImpl->textBucket != rBucket) {
+        FT_Set_Pixel_Sizes(face, 0, rBucket);
+        mImpl->textBucket = rBucket;
+    }
+    if (FT_Load_Glyph(face, index, rEmoji ? FT_LOAD_COLOR : FT_LOAD_RENDER) ||
+        (rEmoji && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL)))
+        return nullptr;
+    FT_GlyphSlot g = face->glyph;
+    const FT_Bitmap& bm = g->bitmap;
+    Glyph out;
+    out.rasterSize = rEmoji ? float(mImpl->emojiPpem) : float(rBucket);
+    out.advance = g->advance.x / 64.f;
+    out.size = Vec2(float(bm.width), float(bm.rows));
+    out.bearing = Vec2(float(g->bitmap_left), float(g->bitmap_top));
+    out.color = bm.pixel_mode == FT_PIXEL_MODE_BGRA;
+    if (bm.width > 0 && bm.rows > 0) {
+        int x, y;
+        if (!Allocate(int(bm.width), int(bm.rows), x, y)) {
+            if (!mFullReported) Log::Error("Fonts: the glyph atlas is full; further new glyphs are not drawn");
+            mFullReported = true;
+            return nullptr;
+        }
+        for (unsigned j = 0; j < bm.rows; ++j) {
+            const uint8_t* src = bm.buffer + j * bm.pitch;
+            uint8_t* dst = &mPixels[(size_t(y + j) * kSize + x) * 4];
+            for (unsigned i = 0; i < bm.width; ++i, dst += 4) {
+                if (out.color) {  // BGRA, already premultiplied
+                    dst[0] = src[i * 4 + 2], dst[1] = src[i * 4 + 1], dst[2] = src[i * 4 + 0], dst[3] = src[i * 4 + 3];
+                } else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+                    std::fill_n(dst, 4, src[i]);
+                } else if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+                    std::fill_n(dst, 4, uint8_t((src[i >> 3] >> (7 - (i & 7))) & 1 ? 255 : 0));
+                }
+            }
+        }
+        out.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
+        out.uvMax = Vec2(float(x + bm.width) / kSize, float(y + bm.rows) / kSize);
+        ++mVersion;
+    }
+    return &mGlyphs.emplace(rKey, out).first->second;
+}
+
+const Glyph* FontAtlas::Find(uint32_t cp, float rPixelSize, bool rPreferEmoji) {
+    if (!OpenFonts() && !mImpl->emoji) return nullptr;
+    bool emoji = false;
+    if (mImpl->emoji && (rPreferEmoji || IsEmojiRange(cp) || !mImpl->text || FT_Get_Char_Index(mImpl->text, cp) == 0))
+        emoji = FT_Get_Char_Index(mImpl->emoji, cp) != 0;
+    if (!emoji && !mImpl->text) return nullptr;
+    int bucket = emoji ? 0 : BucketFor(rPixelSize);
+    uint64_t key = uint64_t(cp) | (uint64_t(bucket) << 21) | (uint64_t(emoji) << 40);
+    if (auto it = mGlyphs.find(key); it != mGlyphs.end()) return &it->second;
+    if (mMissing.count(key)) return nullptr;
+    const Glyph* g = Rasterise(key, cp, bucket, emoji);
+    if (!g) mMissing[key] = true;
+    return g;
+}
+
+const Glyph* FontAtlas::FindEmoji(std::string_view rUtf8) {
+    if (rUtf8.empty()) return nullptr;
+    size_t i = 0;
+    uint32_t cp = NextCodepoint(rUtf8, i);
+    OpenFonts();
+    if (!mImpl->emoji) return nullptr;
+    return Find(cp, float(mImpl->emojiPpem), true);
+}
+
+float FontAtlas::LineHeight(float rPixelSize) {
+    if (!OpenFonts()) return rPixelSize * 1.2f;
+    return rPixelSize * float(mImpl->text->height) / float(mImpl->text->units_per_EM);
+}
+
+float FontAtlas::Ascender(float rPixelSize) {
+    if (!OpenFonts()) return rPixelSize * 0.9f;
+    return rPixelSize * float(mImpl->text->ascender) / float(mImpl->text->units_per_EM);
+}
+
+Vec2 FontAtlas::Layout(std::string_view rText, float rPx, TextAlign rAlign, std::vector<PlacedGlyph>& rOut) {
+    float lineH = LineHeight(rPx), asc = Ascender(rPx);
+    float maxW = 0;
+    int lines = 0;
+    size_t pos = 0;
+    while (pos <= rText.size()) {
+        size_t end = rText.find('\n', pos);
+        if (end == std::string_view::npos) end = rText.size();
+        std::string_view line = rText.substr(pos, end - pos);
+        size_t first = rOut.size();
+        float pen = 0;
+        float baseline = -asc - lines * lineH;
+        for (size_t i = 0; i < line.size();) {
+            uint32_t cp = NextCodepoint(line, i);
+            if (cp == 0xFE0F || cp == 0xFE0E || cp == 0x200D || cp == '\r') continue;
+            bool preferEmoji = false;
+            if (i < line.size()) {
+                size_t k = i;
+                preferEmoji = NextCodepoint(line, k) == 0xFE0F;
+            }
+            const Glyph* g = Find(cp, rPx, preferEmoji);
+            if (!g) continue;
+            float s = rPx / g->rasterSize;
+            if (g->size.x > 0) {
+                Vec2 mn(pen + g->bearing.x * s, baseline + (g->bearing.y - g->size.y) * s);
+                rOut.push_back({g, mn, mn + g->size * s});
+            }
+            pen += g->advance * s;
+        }
+        float shift = rAlign == TextAlign::Left ? 0 : rAlign == TextAlign::Center ? -pen * 0.5f : -pen;
+        for (size_t k = first; k < rOut.size(); ++k) rOut[k].min.x += shift, rOut[k].max.x += shift;
+        maxW = std::max(maxW, pen);
+        ++lines;
+        pos = end + 1;
+    }
+    return {maxW, lines * lineH};
+}
+
+}  // namespace Engine

@@ -1,0 +1,94 @@
+// FontAtlas: the one RGBA texture (CPU side) that every text glyph, colour emoji and built-in
+// sprite (a white texel, a soft round particle) is drawn from, so that all UI, 3D text and
+// particles can share one texture and batch. Pixels are premultiplied alpha. Glyphs are rasterised
+// on first use with FreeType: DejaVu Sans Bold for text and Noto Color Emoji (colour bitmaps)
+// for icons, both found through fontconfig. Text glyphs are kept at a few pixel sizes ("buckets")
+// and scaled to the asked size.
+// Missing fonts are reported once; text then draws nothing and nothing else changes.
+// Depends on: FreeType, fontconfig.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/TypeInfo.h"
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+struct Glyph {
+    Vec2 uvMin{0}, uvMax{0};  // in the atlas, v down from the top row
+    Vec2 size{0};             // bitmap size in pixels at the rasterised size
+    Vec2 bearing{0};          // left and top of the bitmap from the pen, pixels, y up
+    float advance = 0;        // pixels at the rasterised size
+    float rasterSize = 1;     // the pixel size it was rasterised at (scale = wanted / rasterSize)
+    bool color = false;       // a colour emoji (draw it untinted)
+};
+
+// One glyph placed by the layout, in pixels relative to the text's origin (y up).
+struct PlacedGlyph {
+    const Glyph* glyph;
+    Vec2 min, max;  // quad corners, pixels
+};
+
+ENGINE_ENUM(TextAlign, int32_t, Left, Center, Right)
+
+class FontAtlas {
+public:
+    static constexpr int kSize = 2048;
+
+    // The process-wide atlas (fonts are opened on first use).
+    static FontAtlas& Shared();
+
+    // False when the text font could not be opened (reported once).
+    bool HasTextFont();
+    bool HasEmojiFont();
+
+    // The glyph of a code point for text of rPixelSize; an emoji comes from the emoji font when
+    // rPreferEmoji or the text font lacks it. nullptr when no font can show it.
+    const Glyph* Find(uint32_t rCodepoint, float rPixelSize, bool rPreferEmoji = false);
+    // A single emoji (its first code point) as an icon; nullptr when the emoji font lacks it.
+    const Glyph* FindEmoji(std::string_view rUtf8);
+
+    // Lays out UTF-8 text (lines split at '\n') at rPixelSize: glyph quads relative to an origin at
+    // the top of the first line, x aligned by rAlign around 0 (Left: starts at 0). Appends to rOut
+    // and returns the size of the block in pixels.
+    Vec2 Layout(std::string_view rUtf8, float rPixelSize, TextAlign rAlign, std::vector<PlacedGlyph>& rOut);
+    // Line height and ascender in pixels for a pixel size.
+    float LineHeight(float rPixelSize);
+    float Ascender(float rPixelSize);
+
+    // Built-in sprites.
+    Vec2 WhiteUv() const { return mWhiteUv; }
+    Vec2 DiscUvMin() const { return mDiscMin; }
+    Vec2 DiscUvMax() const { return mDiscMax; }
+
+    // Premultiplied RGBA, kSize x kSize, row 0 at the top. Bumped version on every change.
+    const std::vector<uint8_t>& Pixels() const { return mPixels; }
+    uint32_t Version() const { return mVersion; }
+
+    ~FontAtlas();
+
+private:
+    FontAtlas();
+    bool OpenFonts();
+    bool Allocate(int rW, int rH, int& rX, int& rY);
+    const Glyph* Rasterise(uint64_t rKey, uint32_t rCodepoint, int rBucket, bool rEmoji);
+
+    struct Impl;
+    Impl* mImpl = nullptr;
+    std::vector<uint8_t> mPixels;
+    std::unordered_map<uint64_t, Glyph> mGlyphs;
+    std::unordered_map<uint64_t, bool> mMissing;
+    uint32_t mVersion = 1;
+    int mShelfX = 0, mShelfY = 0, mShelfH = 0;
+    bool mFullReported = false;
+    Vec2 mWhiteUv{0}, mDiscMin{0}, mDiscMax{0};
+};
+
+// Decodes the next code point of UTF-8 text at rPos (advancing it); U+FFFD on a broken sequence.
+uint32_t NextCodepoint(std::string_view rText, size_t& rPos);
+
+}  // namespace Engine

@@ -1,0 +1,504 @@
+#include "engine/render/GlBackend.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderFrame.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace Engine {
+
+namespace {
+
+GLuint Compile(GLenum rType, const char* rSource, const char* rName) {
+    GLuint s = glCreateShader(rType);
+    glShaderSource(s, 1, &rSource, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::ErrorFormat("Render: shader '{}' does not compile: {}", rName, log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint Link(const char* rVertex, const char* rFragment, const char* rName) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, rVertex, rName);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, rFragment, rName);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::ErrorFormat("Render: program '{}' does not link: {}", rName, log);
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+struct Program {
+    GLuint id = 0;
+    GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1, tired = -1;
+    GLint top = -1, bottom = -1, atlas = -1, screen = -1, mask = -1;
+    void Locate() {
+        viewProjection = glGetUniformLocation(id, "uViewProjection");
+        lightDirection = glGetUniformLocation(id, "uLightDirection");
+        lightColor = glGetUniformLocation(id, "uLightColor");
+        ambient = glGetUniformLocation(id, "uAmbient");
+        tired = glGetUniformLocation(id, "uTired");
+        top = glGetUniformLocation(id, "uTop");
+        bottom = glGetUniformLocation(id, "uBottom");
+        atlas = glGetUniformLocation(id, "uAtlas");
+        screen = glGetUniformLocation(id, "uScreen");
+        mask = glGetUniformLocation(id, "uMask");
+    }
+};
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    uint32_t version = 0;
+};
+
+struct Instance {
+    float model[16];
+    float normal[9];
+    float color[4];
+    float params[4];
+};
+
+// Grows a buffer object to hold rBytes and fills it; orphaning the old storage each frame keeps
+// the driver from waiting on the previous frame's draws.
+void Upload(GLenum rTarget, GLuint rBuffer, size_t& rCapacity, const void* rData, size_t rBytes) {
+    glBindBuffer(rTarget, rBuffer);
+    if (rBytes > rCapacity) {
+        rCapacity = std::max(rBytes, rCapacity * 2);
+        glBufferData(rTarget, GLsizeiptr(rCapacity), nullptr, GL_STREAM_DRAW);
+    } else {
+        glBufferData(rTarget, GLsizeiptr(rCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (rBytes) glBufferSubData(rTarget, 0, GLsizeiptr(rBytes), rData);
+}
+
+}  // namespace
+
+struct GlBackend::State {
+    bool ready = false;
+    int width = 1, height = 1;
+    Program lit, unlit, sky, sprite, line, ui, uiMask;
+    GLuint emptyVao = 0;
+    GLuint instanceVbo = 0;
+    size_t instanceCap = 0;
+    GLuint spriteVao = 0, spriteVbo = 0, quadIbo = 0;
+    size_t spriteCap = 0;
+    uint32_t quadIboQuads = 0;
+    GLuint lineVao = 0, lineVbo = 0;
+    size_t lineCap = 0;
+    GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
+    size_t uiCap = 0, uiIdxCap = 0;
+    GLuint atlasTex = 0;
+    uint32_t atlasVersion = 0;
+    std::vector<GpuMesh> meshes;  // by mesh id - 1
+    std::vector<uint32_t> order;  // scratch: frame mesh draws sorted
+    std::vector<Instance> instances;
+    std::vector<uint32_t> quadIndices;
+};
+
+GlBackend::GlBackend() : mState(std::make_unique<State>()) {}
+
+// GL objects die with their context; Shutdown() frees them earlier while the context lives.
+GlBackend::~GlBackend() = default;
+
+void GlBackend::Shutdown() {
+    State& s = *mState;
+    if (!s.ready) return;
+    for (auto& m : s.meshes) {
+        if (m.vao) glDeleteVertexArrays(1, &m.vao);
+        if (m.vbo) glDeleteBuffers(1, &m.vbo);
+        if (m.ibo) glDeleteBuffers(1, &m.ibo);
+    }
+    s.meshes.clear();
+    GLuint vaos[] = {s.emptyVao, s.spriteVao, s.lineVao, s.uiVao};
+    glDeleteVertexArrays(4, vaos);
+    GLuint bufs[] = {s.instanceVbo, s.spriteVbo, s.quadIbo, s.lineVbo, s.uiVbo, s.uiIbo};
+    glDeleteBuffers(6, bufs);
+    glDeleteTextures(1, &s.atlasTex);
+    for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask})
+        if (p->id) glDeleteProgram(p->id);
+    *mState = State{};
+}
+
+bool GlBackend::Init(int rWidth, int rHeight) {
+    State& s = *mState;
+    if (s.ready) {
+        Resize(rWidth, rHeight);
+        return true;
+    }
+    int version = epoxy_gl_version();
+    if (version == 0) {
+        Log::Error("Render: no current GL context; cannot start the GL renderer");
+        return false;
+    }
+    if (epoxy_is_desktop_gl() ? version < 33 : version < 30) {
+        Log::ErrorFormat("Render: the GL context is version {}.{}; OpenGL ES 3.0 is needed", version / 10, version % 10);
+        return false;
+    }
+    using namespace GlShaders;
+    struct {
+        Program* p;
+        const char *vs, *fs, *name;
+    } progs[] = {
+        {&s.lit, kMeshVertex, kLitFragment, "Lit"},       {&s.unlit, kMeshVertex, kUnlitFragment, "Unlit"},
+        {&s.sky, kSkyVertex, kSkyFragment, "Sky"},        {&s.sprite, kSpriteVertex, kSpriteFragment, "Sprite"},
+        {&s.line, kLineVertex, kLineFragment, "Line"},    {&s.ui, kUiVertex, kUiFragment, "UI/Default"},
+        {&s.uiMask, kUiVertex, kUiMaskFragment, "UI/CircleMask"},
+    };
+    for (auto& p : progs) {
+        p.p->id = Link(p.vs, p.fs, p.name);
+        if (!p.p->id) return false;
+        p.p->Locate();
+    }
+    glGenVertexArrays(1, &s.emptyVao);
+    glGenBuffers(1, &s.instanceVbo);
+
+    glGenVertexArrays(1, &s.spriteVao);
+    glGenBuffers(1, &s.spriteVbo);
+    glGenBuffers(1, &s.quadIbo);
+    glBindVertexArray(s.spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.spriteVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), (void*)offsetof(SpriteVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), (void*)offsetof(SpriteVertex, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex), (void*)offsetof(SpriteVertex, rgba));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.quadIbo);
+
+    glGenVertexArrays(1, &s.lineVao);
+    glGenBuffers(1, &s.lineVbo);
+    glBindVertexArray(s.lineVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.lineVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), (void*)offsetof(LineVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(LineVertex), (void*)offsetof(LineVertex, rgba));
+
+    glGenVertexArrays(1, &s.uiVao);
+    glGenBuffers(1, &s.uiVbo);
+    glGenBuffers(1, &s.uiIbo);
+    glBindVertexArray(s.uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.uiIbo);
+    struct {
+        GLuint loc;
+        GLint n;
+        GLenum type;
+        GLboolean norm;
+        size_t off;
+    } uiAttrs[] = {
+        {0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position)}, {1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
+        {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, rgba)}, {3, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local)},
+        {4, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, half)},     {5, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, radius)},
+    };
+    for (auto& a : uiAttrs) {
+        glEnableVertexAttribArray(a.loc);
+        glVertexAttribPointer(a.loc, a.n, a.type, a.norm, sizeof(UiVertex), (void*)a.off);
+    }
+    glBindVertexArray(0);
+
+    glGenTextures(1, &s.atlasTex);
+    glBindTexture(GL_TEXTURE_2D, s.atlasTex);
+    // Two mip levels keep far labels and shrunken emoji from shimmering; the atlas pads its
+    // entries enough that those levels do not bleed between neighbours.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexStorage2D(GL_TEXTURE_2D, 3, GL_RGBA8, FontAtlas::kSize, FontAtlas::kSize);
+    s.atlasVersion = 0;
+
+    s.ready = true;
+    Resize(rWidth, rHeight);
+    return true;
+}
+
+void GlBackend::Resize(int rWidth, int rHeight) {
+    mState->width = std::max(1, rWidth);
+    mState->height = std::max(1, rHeight);
+}
+
+namespace {
+
+GpuMesh* Prepare(std::vector<GpuMesh>& rMeshes, uint32_t rId) {
+    const Mesh* m = MeshLibrary::FindById(rId);
+    if (!m || m->indices.empty()) return nullptr;
+    if (rMeshes.size() < rId) rMeshes.resize(rId);
+    GpuMesh& g = rMeshes[rId - 1];
+    if (g.version == m->version) return &g;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m->vertices.size() * sizeof(MeshVertex)), m->vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m->indices.size() * 4), m->indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, uv));
+    for (GLuint loc = 3; loc <= 11; ++loc) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribDivisor(loc, 1);
+    }
+    glBindVertexArray(0);
+    g.version = m->version;
+    return &g;
+}
+
+// Points the instance attributes of the bound VAO at instance rFirst of the instance buffer.
+void BindInstances(size_t rFirst) {
+    size_t base = rFirst * sizeof(Instance);
+    const GLsizei stride = sizeof(Instance);
+    for (int c = 0; c < 4; ++c)
+        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + offsetof(Instance, model) + c * 16));
+    for (int c = 0; c < 3; ++c)
+        glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride, (void*)(base + offsetof(Instance, normal) + c * 12));
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + offsetof(Instance, color)));
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + offsetof(Instance, params)));
+}
+
+void SetVec3(GLint rLoc, const Color& c, float rScale = 1.f) {
+    if (rLoc >= 0) glUniform3f(rLoc, c.r * rScale, c.g * rScale, c.b * rScale);
+}
+
+}  // namespace
+
+void GlBackend::Draw(const RenderFrame& f) {
+    State& s = *mState;
+    mStats = {};
+    if (!s.ready) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, s.width, s.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    Color cc = f.clearSky ? f.skyBottom : f.clearColor;
+    glClearColor(cc.r, cc.g, cc.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (f.clearSky) {
+        glDisable(GL_DEPTH_TEST);
+        glUseProgram(s.sky.id);
+        SetVec3(s.sky.top, f.skyTop);
+        SetVec3(s.sky.bottom, f.skyBottom);
+        glBindVertexArray(s.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++mStats.drawCalls;
+    }
+
+    if (FontAtlas::Shared().Version() != s.atlasVersion &&
+        (!f.sprites.empty() || !f.ui.Vertices().empty())) {
+        // Whole-atlas upload: it only happens in the frames where new glyphs appeared.
+        glBindTexture(GL_TEXTURE_2D, s.atlasTex);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontAtlas::kSize, FontAtlas::kSize, GL_RGBA, GL_UNSIGNED_BYTE,
+                        FontAtlas::Shared().Pixels().data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        s.atlasVersion = FontAtlas::Shared().Version();
+    }
+
+    Mat4 vp = f.projection * f.view;
+    if (f.hasCamera && !f.meshes.empty()) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Our view mirrors z (see Camera::ViewMatrix), which turns outward-facing triangles
+        // clockwise on screen.
+        glFrontFace(GL_CW);
+
+        s.order.resize(f.meshes.size());
+        for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
+        std::sort(s.order.begin(), s.order.end(), [&](uint32_t a, uint32_t b) {
+            const MeshDraw &x = f.meshes[a], &y = f.meshes[b];
+            if (x.shader != y.shader) return x.shader < y.shader;
+            if (x.meshId != y.meshId) return x.meshId < y.meshId;
+            return x.subMesh < y.subMesh;
+        });
+        s.instances.resize(f.meshes.size());
+        for (size_t i = 0; i < s.order.size(); ++i) {
+            const MeshDraw& d = f.meshes[s.order[i]];
+            Instance& in = s.instances[i];
+            std::memcpy(in.model, &d.model[0][0], sizeof in.model);
+            glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.model)));
+            std::memcpy(in.normal, &n[0][0], sizeof in.normal);
+            std::memcpy(in.color, &d.color[0], sizeof in.color);
+            std::memcpy(in.params, &d.params[0], sizeof in.params);
+        }
+        Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, s.instances.data(), s.instances.size() * sizeof(Instance));
+
+        ShaderId current = ShaderId::Count;
+        for (size_t i = 0; i < s.order.size();) {
+            const MeshDraw& d = f.meshes[s.order[i]];
+            size_t j = i + 1;
+            while (j < s.order.size()) {
+                const MeshDraw& e = f.meshes[s.order[j]];
+                if (e.shader != d.shader || e.meshId != d.meshId || e.subMesh != d.subMesh) break;
+                ++j;
+            }
+            GpuMesh* g = Prepare(s.meshes, d.meshId);
+            const Mesh* m = MeshLibrary::FindById(d.meshId);
+            if (g && m && d.subMesh < m->subMeshes.size()) {
+                if (d.shader != current) {
+                    current = d.shader;
+                    const Program& p = d.shader == ShaderId::Unlit ? s.unlit : s.lit;
+                    glUseProgram(p.id);
+                    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &vp[0][0]);
+                    if (p.lightDirection >= 0)
+                        glUniform3f(p.lightDirection, f.lightDirection.x, f.lightDirection.y, f.lightDirection.z);
+                    SetVec3(p.lightColor, f.lightColor, f.lightIntensity);
+                    SetVec3(p.ambient, f.ambient);
+                    static const Color kTired = Color::Hex("#E2483D");
+                    SetVec3(p.tired, kTired);
+                }
+                glBindVertexArray(g->vao);
+                glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
+                BindInstances(i);
+                const SubMesh& sm = m->subMeshes[d.subMesh];
+                glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
+                                        (void*)(size_t(sm.firstIndex) * 4), GLsizei(j - i));
+                ++mStats.drawCalls;
+            }
+            i = j;
+        }
+        mStats.meshInstances = int(f.meshes.size());
+        glDisable(GL_CULL_FACE);
+    }
+
+    if (f.hasCamera && !f.lines.empty()) {
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(s.line.id);
+        glUniformMatrix4fv(s.line.viewProjection, 1, GL_FALSE, &vp[0][0]);
+        glBindVertexArray(s.lineVao);
+        Upload(GL_ARRAY_BUFFER, s.lineVbo, s.lineCap, f.lines.data(), f.lines.size() * sizeof(LineVertex));
+        glDrawArrays(GL_LINES, 0, GLsizei(f.lines.size()));
+        ++mStats.drawCalls;
+    }
+
+    if (f.hasCamera && f.sprites.size() >= 4) {
+        uint32_t quads = uint32_t(f.sprites.size() / 4);
+        glBindVertexArray(s.spriteVao);
+        if (quads > s.quadIboQuads) {
+            uint32_t n = std::max(quads, s.quadIboQuads * 2);
+            s.quadIndices.resize(size_t(n) * 6);
+            for (uint32_t q = 0; q < n; ++q) {
+                const uint32_t k[6] = {0, 1, 2, 0, 2, 3};
+                for (int i = 0; i < 6; ++i) s.quadIndices[q * 6 + i] = q * 4 + k[i];
+            }
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.quadIbo);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(s.quadIndices.size() * 4), s.quadIndices.data(), GL_STATIC_DRAW);
+            s.quadIboQuads = n;
+        }
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(s.sprite.id);
+        glUniformMatrix4fv(s.sprite.viewProjection, 1, GL_FALSE, &vp[0][0]);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, s.atlasTex);
+        glUniform1i(s.sprite.atlas, 0);
+        Upload(GL_ARRAY_BUFFER, s.spriteVbo, s.spriteCap, f.sprites.data(), f.sprites.size() * sizeof(SpriteVertex));
+        glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+        ++mStats.drawCalls;
+        mStats.sprites = int(quads);
+        glDepthMask(GL_TRUE);
+    }
+
+    const UiDrawList& ui = f.ui;
+    if (!ui.Indices().empty()) {
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindVertexArray(s.uiVao);
+        Upload(GL_ARRAY_BUFFER, s.uiVbo, s.uiCap, ui.Vertices().data(), ui.Vertices().size() * sizeof(UiVertex));
+        Upload(GL_ELEMENT_ARRAY_BUFFER, s.uiIbo, s.uiIdxCap, ui.Indices().data(), ui.Indices().size() * 4);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, s.atlasTex);
+        ShaderId current = ShaderId::Count;
+        for (const UiBatch& b : ui.Batches()) {
+            if (b.indexCount == 0) continue;
+            const Program& p = b.shader == ShaderId::UiCircleMask ? s.uiMask : s.ui;
+            if (b.shader != current) {
+                current = b.shader;
+                glUseProgram(p.id);
+                glUniform2f(p.screen, float(s.width), float(s.height));
+                if (p.atlas >= 0) glUniform1i(p.atlas, 0);
+            }
+            if (p.mask >= 0) glUniform3f(p.mask, b.mask.x, b.mask.y, b.mask.z);
+            glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT, (void*)(size_t(b.firstIndex) * 4));
+            ++mStats.drawCalls;
+        }
+        mStats.uiTriangles = int(ui.Indices().size() / 3);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+void GlBackend::Finish() {
+    if (mState->ready) glFinish();
+}
+
+bool GlBackend::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) {
+    State& s = *mState;
+    if (!s.ready) return false;
+    rWidth = s.width;
+    rHeight = s.height;
+    rRgba.resize(size_t(s.width) * s.height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, rRgba.data());
+    // GL rows run bottom-up; images run top-down.
+    size_t row = size_t(s.width) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < s.height / 2; ++y) {
+        uint8_t* a = &rRgba[size_t(y) * row];
+        uint8_t* b = &rRgba[size_t(s.height - 1 - y) * row];
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace Engine

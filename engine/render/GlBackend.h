@@ -1,0 +1,33 @@
+// GlBackend: draws RenderFrames with OpenGL ES 3.0 through libepoxy. It expects a current GL
+// context made by someone else (the platform's SDL window, or a test's hidden window) and draws
+// into that context's default framebuffer. Every GL call of the engine is in GlBackend.cpp.
+// A frame: sky (or clear colour), opaque meshes instanced in runs of one (shader, mesh, submesh),
+// debug lines, particles and 3D text as one blended batch from the atlas, then the UI batches.
+// Depends on: libepoxy, RenderFrame, MeshLibrary, FontAtlas.
+#pragma once
+
+#include "engine/render/RenderBackend.h"
+
+#include <memory>
+
+namespace Engine {
+
+class GlBackend final : public RenderBackend {
+public:
+    GlBackend();
+    ~GlBackend() override;
+    bool Init(int rWidth, int rHeight) override;
+    void Resize(int rWidth, int rHeight) override;
+    void Draw(const RenderFrame& rFrame) override;
+    bool ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) override;
+    bool IsNull() const override { return false; }
+    // Frees every GL object; needs the context still current. The destructor leaves GL alone.
+    void Shutdown() override;
+    void Finish() override;
+
+private:
+    struct State;
+    std::unique_ptr<State> mState;
+};
+
+}  // namespace Engine

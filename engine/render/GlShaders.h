@@ -1,0 +1,19 @@
+// GLSL ES 3.00 sources of the GL backend's programs. Internal to engine/render.
+#pragma once
+
+namespace Engine::GlShaders {
+
+extern const char* const kMeshVertex;
+extern const char* const kLitFragment;
+extern const char* const kUnlitFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+extern const char* const kLineVertex;
+extern const char* const kLineFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+extern const char* const kUiMaskFragment;
+
+}  // namespace Engine::GlShaders

@@ -1,0 +1,57 @@
+// MeshRenderer: draws a mesh at its object's transform, one material per submesh (slot). The mesh
+// is either a named mesh of MeshLibrary (`mesh`) or, when `mesh` is empty, a procedural primitive
+// of `primitive` with `size`, `radius` and `segments`.
+// Materials are this renderer's own instances: GetMaterial(1)->SetFloat("_Amount", 0.5f) tints
+// only this renderer's second slot.
+// Depends on: Mesh, Primitives, Material.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class MeshRenderer : public Behaviour {
+public:
+    std::string mesh;  // a MeshLibrary name; empty: the primitive below
+    PrimitiveType primitive = PrimitiveType::Box;
+    Vec3 size{1, 1, 1};
+    float radius = 0.1f;
+    int segments = 16;
+    std::vector<Material> materials{Material::Lit(Color(1, 1, 1))};
+
+    // Slot rIndex, or nullptr when there is none. Owned by this renderer.
+    Material* GetMaterial(int rIndex = 0);
+    int MaterialCount() const { return int(materials.size()); }
+    // Shortcut for the common animation-event call: a float on one slot (slot 0 by default).
+    void SetFloat(const std::string& rName, float rValue) { SetFloatOnSlot(0, rName, rValue); }
+    void SetFloatOnSlot(int rSlot, const std::string& rName, float rValue);
+
+    // The mesh drawn now (built or looked up on first use, again after a parameter changed);
+    // nullptr when the named mesh does not exist (reported once).
+    Mesh* ResolveMesh();
+
+    template <class V>
+    static void Describe(V& v) {
+        Behaviour::Describe(v);
+        v.Field("mesh", &MeshRenderer::mesh);
+        v.Field("primitive", &MeshRenderer::primitive);
+        v.Field("size", &MeshRenderer::size);
+        v.Field("radius", &MeshRenderer::radius);
+        v.Field("segments", &MeshRenderer::segments);
+        v.Field("materials", &MeshRenderer::materials);
+        v.Method("SetFloat", &MeshRenderer::SetFloat);
+    }
+
+private:
+    Mesh* mResolved = nullptr;
+    std::string mResolvedName;
+    PrimitiveParams mResolvedParams{PrimitiveType::None};
+    bool mReportedMissing = false;
+};
+
+}  // namespace Engine

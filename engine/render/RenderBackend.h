@@ -1,0 +1,52 @@
+// RenderBackend: what draws a RenderFrame. Two exist: GlBackend (OpenGL ES 3.0 through libepoxy;
+// the only code that calls GL) and NullBackend (headless: draws nothing, reads no pixels).
+// Depends on: RenderFrame.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+struct RenderFrame;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int meshInstances = 0;
+    int sprites = 0;      // quads
+    int uiTriangles = 0;
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    // Prepares for drawing at this size; false (with an error line) when it cannot.
+    virtual bool Init(int rWidth, int rHeight) = 0;
+    virtual void Resize(int rWidth, int rHeight) = 0;
+    virtual void Draw(const RenderFrame& rFrame) = 0;
+    // The last drawn frame as RGBA rows from the top; false when there are no pixels (null).
+    virtual bool ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) = 0;
+    virtual bool IsNull() const = 0;
+    // Waits until the GPU has finished every frame drawn so far (benchmarks); nothing for null.
+    virtual void Finish() {}
+    // Releases GPU resources while the context is still current (GL); nothing for null.
+    virtual void Shutdown() {}
+    const RenderStats& Stats() const { return mStats; }
+
+protected:
+    RenderStats mStats;
+};
+
+class NullBackend final : public RenderBackend {
+public:
+    bool Init(int, int) override { return true; }
+    void Resize(int, int) override {}
+    void Draw(const RenderFrame& rFrame) override;
+    bool ReadPixels(std::vector<uint8_t>&, int& rW, int& rH) override {
+        rW = rH = 0;
+        return false;
+    }
+    bool IsNull() const override { return true; }
+};
+
+}  // namespace Engine

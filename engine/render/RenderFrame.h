@@ -1,0 +1,77 @@
+// RenderFrame: everything one frame draws, as plain CPU lists that RenderModule fills from the
+// scene and a backend consumes. Lists are cleared, never freed, so a steady frame allocates
+// nothing once they reached their size.
+// Depends on: Shaders, UiDrawList.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/UiDrawList.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class FontAtlas;
+
+// One mesh submesh with one material; the backend draws runs of equal (shader, mesh, submesh) as
+// one instanced draw.
+struct MeshDraw {
+    uint32_t meshId = 0;
+    uint32_t subMesh = 0;
+    ShaderId shader = ShaderId::Lit;
+    Mat4 model{1.f};
+    Vec4 color{1, 1, 1, 1};
+    Vec4 params{0, 0, 0, 0};  // Lit: x = _Amount, y = _Emission
+};
+
+// A vertex of world-space alpha-blended quads (particles, 3D text); four per quad.
+struct SpriteVertex {
+    Vec3 position;
+    Vec2 uv;
+    uint32_t rgba;  // 8 bits per channel, r in the lowest byte
+};
+
+struct LineVertex {
+    Vec3 position;
+    uint32_t rgba;
+};
+
+struct RenderFrame {
+    Mat4 view{1.f};
+    Mat4 projection{1.f};
+    Vec3 cameraPosition{0};
+    bool hasCamera = false;
+
+    bool clearSky = true;
+    Color clearColor;
+    Color skyTop;
+    Color skyBottom;
+
+    Vec3 lightDirection{0, -1, 0};
+    Color lightColor;
+    float lightIntensity = 1.f;
+    Color ambient;
+
+    std::vector<MeshDraw> meshes;
+    std::vector<SpriteVertex> sprites;  // quads: 4 vertices each
+    std::vector<LineVertex> lines;      // pairs
+    UiDrawList ui;
+    const FontAtlas* atlas = nullptr;
+
+    void Clear() {
+        meshes.clear();
+        sprites.clear();
+        lines.clear();
+        ui.Clear();
+        hasCamera = false;
+    }
+};
+
+inline uint32_t PackColor(const Color& c) {
+    auto b = [](float v) { return uint32_t(Math::Clamp01(v) * 255.f + 0.5f); };
+    return b(c.r) | (b(c.g) << 8) | (b(c.b) << 16) | (b(c.a) << 24);
+}
+
+}  // namespace Engine

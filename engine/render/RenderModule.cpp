@@ -1,0 +1,154 @@
+#include "engine/render/RenderModule.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+RenderModule::RenderModule(int rWidth, int rHeight)
+    : RenderModule(std::make_unique<NullBackend>(), rWidth, rHeight) {}
+
+RenderModule::RenderModule(std::unique_ptr<RenderBackend> rBackend, int rWidth, int rHeight)
+    : mBackend(std::move(rBackend)), mWidth(std::max(1, rWidth)), mHeight(std::max(1, rHeight)) {
+    if (!mBackend) mBackend = std::make_unique<NullBackend>();
+    mBackend->Init(mWidth, mHeight);
+}
+
+RenderModule::~RenderModule() = default;
+
+bool RenderModule::InitGL(int rWidthPx, int rHeightPx) {
+    auto gl = std::make_unique<GlBackend>();
+    if (!gl->Init(std::max(1, rWidthPx), std::max(1, rHeightPx))) return false;
+    mBackend = std::move(gl);
+    mWidth = std::max(1, rWidthPx);
+    mHeight = std::max(1, rHeightPx);
+    return true;
+}
+
+void RenderModule::ShutdownGL() {
+    mBackend->Shutdown();
+    mBackend = std::make_unique<NullBackend>();
+}
+
+void RenderModule::Resize(int rWidthPx, int rHeightPx) {
+    mWidth = std::max(1, rWidthPx);
+    mHeight = std::max(1, rHeightPx);
+    mBackend->Resize(mWidth, mHeight);
+}
+
+bool RenderModule::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) {
+    return mBackend->ReadPixels(rRgba, rWidth, rHeight);
+}
+
+void RenderModule::OnRender(World& rWorld) {
+    Collect(rWorld);
+    mBackend->Draw(mFrame);
+}
+
+void RenderModule::Collect(World& rWorld) {
+    RenderFrame& f = mFrame;
+    f.Clear();
+    f.atlas = &FontAtlas::Shared();
+
+    Camera* cam = Camera::Main(&rWorld);
+    if (cam) {
+        f.hasCamera = true;
+        f.view = cam->ViewMatrix();
+        f.projection = cam->ProjectionMatrix();
+        f.cameraPosition = cam->GetTransform()->GetPosition();
+        f.clearSky = cam->clearMode == CameraClear::Sky;
+        f.clearColor = cam->clearColor;
+        f.skyTop = cam->skyTop;
+        f.skyBottom = cam->skyBottom;
+    } else {
+        // No camera: the dusk sky alone, so an empty scene still looks like the game.
+        f.clearSky = true;
+        f.skyTop = Color::Hex("#2B3A67");
+        f.skyBottom = Color::Hex("#F29E6D");
+    }
+
+    if (Light* light = Light::Main(&rWorld)) {
+        f.lightDirection = light->Direction();
+        f.lightColor = light->color;
+        f.lightIntensity = light->intensity;
+        f.ambient = light->ambient;
+    } else {
+        f.lightDirection = glm::normalize(Vec3(0.35f, -0.8f, 0.5f));
+        f.lightColor = Color::Hex("#FFF4E0");
+        f.lightIntensity = 0.45f;
+        f.ambient = Color::Hex("#B0A9B0");
+    }
+
+    if (f.hasCamera) {
+        mRenderers.clear();
+        rWorld.FindAllOfType(mRenderers);
+        for (MeshRenderer* r : mRenderers) {
+            if (!r->IsActiveAndEnabled()) continue;
+            Mesh* mesh = r->ResolveMesh();
+            if (!mesh) continue;
+            const Mat4& model = r->GetTransform()->LocalToWorld();
+            for (uint32_t sm = 0; sm < mesh->subMeshes.size(); ++sm) {
+                // A submesh without its own slot takes the last material, like a single-material mesh.
+                const Material* mat = r->materials.empty() ? nullptr
+                                                            : &r->materials[std::min<size_t>(sm, r->materials.size() - 1)];
+                MeshDraw d;
+                d.meshId = mesh->id;
+                d.subMesh = sm;
+                d.model = model;
+                if (mat) {
+                    d.shader = FindShader(mat->shader, ShaderId::Lit);
+                    if (d.shader != ShaderId::Lit && d.shader != ShaderId::Unlit) d.shader = ShaderId::Lit;
+                    d.color = mat->GetColor("_Color", Color(1, 1, 1)).ToVec4();
+                    d.params = Vec4(mat->GetFloat("_Amount"), mat->GetFloat("_Emission"), 0, 0);
+                }
+                f.meshes.push_back(d);
+            }
+        }
+
+        // Particles and labels blend over the scene: far ones first so near ones cover them.
+        Mat4 camToWorld = glm::inverse(f.view);
+        Vec3 camRight = Vec3(camToWorld[0]), camUp = Vec3(camToWorld[1]);
+        Vec3 camForward = cam->GetTransform()->Forward();
+        mParticles.clear();
+        mTexts.clear();
+        rWorld.FindAllOfType(mParticles);
+        rWorld.FindAllOfType(mTexts);
+        mBlended.clear();
+        for (size_t i = 0; i < mParticles.size(); ++i)
+            if (mParticles[i]->IsActiveAndEnabled() && mParticles[i]->ParticleCount() > 0)
+                mBlended.push_back({glm::dot(mParticles[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward),
+                                    uint32_t(i), false});
+        for (size_t i = 0; i < mTexts.size(); ++i)
+            if (mTexts[i]->IsActiveAndEnabled())
+                mBlended.push_back({glm::dot(mTexts[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward),
+                                    uint32_t(i), true});
+        std::sort(mBlended.begin(), mBlended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+        for (const Blended& b : mBlended) {
+            if (b.isText) mTexts[b.index]->AppendQuads(f.sprites, camRight, camUp);
+            else mParticles[b.index]->AppendQuads(f.sprites, camRight, camUp);
+        }
+
+        if (drawDebugLines)
+            for (const DebugLine& l : rWorld.DebugLines()) {
+                uint32_t c = PackColor(l.color);
+                f.lines.push_back({l.from, c});
+                f.lines.push_back({l.to, c});
+            }
+    }
+
+    f.ui.Begin(CanvasScale(), mWidth, mHeight);
+    mUiPainter.Paint(rWorld, f.ui, mWidth, mHeight);
+    for (auto& pass : mUiPasses) pass(rWorld, f.ui);
+}
+
+}  // namespace Engine

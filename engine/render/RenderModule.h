@@ -1,0 +1,90 @@
+// RenderModule: the world module that draws. In OnRender it collects the scene (main camera,
+// light, mesh renderers, particle systems, 3D text, debug lines, then the widgets of every canvas
+// and any extra UI passes)
+// into a RenderFrame and hands it to its backend. With the null backend (the default, headless)
+// nothing is drawn but particles still simulate and camera math works at the given screen size.
+//
+// The platform makes the GL context, then calls InitGL(width, height) once and Resize() when the
+// window changes; ReadPixels() after a frame gives its pixels (screenshots, tests).
+// Depends on: engine/core, the components of engine/render, a RenderBackend.
+#pragma once
+
+#include "engine/core/WorldModule.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/UiPainter.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class MeshRenderer;
+class ParticleSystem;
+class TextMesh;
+
+class RenderModule final : public WorldModule {
+public:
+    static constexpr int kDefaultWidth = 1080;
+    static constexpr int kDefaultHeight = 1920;
+    static constexpr float kCanvasReferenceWidth = 1080.f;
+
+    // Headless (null backend) at the given screen size in pixels.
+    explicit RenderModule(int rWidth = kDefaultWidth, int rHeight = kDefaultHeight);
+    // A chosen backend (owned from now on).
+    RenderModule(std::unique_ptr<RenderBackend> rBackend, int rWidth, int rHeight);
+    ~RenderModule() override;
+
+    // Switches to the GL ES 3 backend on the current GL context. False (with an error line) when
+    // the context cannot serve; the module then stays headless.
+    bool InitGL(int rWidthPx, int rHeightPx);
+    // Frees GPU resources; call while the GL context is still current, before destroying it.
+    void ShutdownGL();
+    void Resize(int rWidthPx, int rHeightPx);
+    int ScreenWidth() const { return mWidth; }
+    int ScreenHeight() const { return mHeight; }
+    // Pixels per canvas unit: the canvas keeps the reference width and takes the screen's aspect.
+    float CanvasScale() const { return float(mWidth) / kCanvasReferenceWidth; }
+    bool IsHeadless() const { return mBackend->IsNull(); }
+
+    // The last drawn frame, RGBA rows from the top. False when headless.
+    bool ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight);
+    // Blocks until the GPU has drawn everything submitted (benchmarks measure whole frames).
+    void Finish() { mBackend->Finish(); }
+
+    // The widgets of engine/ui are drawn first, then these passes in order (overlays, tests):
+    // each adds to the frame's draw list.
+    using UiPass = std::function<void(World&, UiDrawList&)>;
+    void AddUiPass(UiPass rPass) { mUiPasses.push_back(std::move(rPass)); }
+
+    // Debug lines of the world are drawn while this is on.
+    bool drawDebugLines = true;
+
+    void OnRender(World& rWorld) override;
+
+    // What the last frame held and cost. Transient.
+    const RenderStats& Stats() const { return mBackend->Stats(); }
+    const RenderFrame& LastFrame() const { return mFrame; }
+
+private:
+    void Collect(World& rWorld);
+
+    std::unique_ptr<RenderBackend> mBackend;
+    int mWidth, mHeight;
+    RenderFrame mFrame;
+    std::vector<UiPass> mUiPasses;
+    UiPainter mUiPainter;
+    std::vector<MeshRenderer*> mRenderers;
+    std::vector<ParticleSystem*> mParticles;
+    std::vector<TextMesh*> mTexts;
+    struct Blended {
+        float depth;
+        uint32_t index;
+        bool isText;
+    };
+    std::vector<Blended> mBlended;
+};
+
+}  // namespace Engine

@@ -1,0 +1,258 @@
+#include "engine/render/UiDrawList.h"
+
+#include "engine/render/RenderFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Engine {
+
+namespace {
+bool ParseHex(std::string_view rHex, Color& rOut) {
+    char buf[12];
+    if (rHex.size() >= sizeof buf) return false;
+    std::memcpy(buf, rHex.data(), rHex.size());
+    buf[rHex.size()] = 0;
+    return Color::FromHex(buf, rOut);
+}
+Color Tint(Color a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+}  // namespace
+
+void UiDrawList::Begin(float rCanvasScale, int rW, int rH) {
+    Clear();
+    mScale = rCanvasScale;
+    mScreenW = rW;
+    mScreenH = rH;
+}
+
+void UiDrawList::Clear() {
+    mVertices.clear();
+    mIndices.clear();
+    mBatches.clear();
+}
+
+void UiDrawList::Use(ShaderId rShader, Vec4 rMask) {
+    if (!mBatches.empty()) {
+        UiBatch& b = mBatches.back();
+        if (b.shader == rShader && (rShader != ShaderId::UiCircleMask || b.mask == rMask)) return;
+        if (b.indexCount == 0) {
+            b.shader = rShader;
+            b.mask = rMask;
+            return;
+        }
+    }
+    mBatches.push_back({rShader, uint32_t(mIndices.size()), 0, rMask});
+}
+
+UiVertex UiDrawList::Make(const Quad& q, Vec2 n) const {
+    Vec2 size = q.max - q.min;
+    Vec2 p = q.min + size * n;
+    Vec2 uv(q.uvTopLeft.x + (q.uvBottomRight.x - q.uvTopLeft.x) * n.x,
+            q.uvBottomRight.y + (q.uvTopLeft.y - q.uvBottomRight.y) * n.y);
+    // Colour runs bottom to top (gradients); per channel in 8 bits.
+    uint32_t c = q.bottom;
+    if (q.top != q.bottom) {
+        uint32_t out = 0;
+        for (int k = 0; k < 32; k += 8) {
+            float a = float((q.bottom >> k) & 255), b = float((q.top >> k) & 255);
+            out |= uint32_t(a + (b - a) * n.y + 0.5f) << k;
+        }
+        c = out;
+    }
+    return {p, uv, c, p - (q.min + size * 0.5f), size * 0.5f, q.radius};
+}
+
+void UiDrawList::EmitQuad(const Quad& q, Vec2 a, Vec2 b) {
+    uint32_t base = uint32_t(mVertices.size());
+    mVertices.push_back(Make(q, {a.x, a.y}));
+    mVertices.push_back(Make(q, {b.x, a.y}));
+    mVertices.push_back(Make(q, {b.x, b.y}));
+    mVertices.push_back(Make(q, {a.x, b.y}));
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mIndices.push_back(base + i);
+    mBatches.back().indexCount += 6;
+}
+
+// A radial fill is the part of the rectangle inside a wedge from a centre point: a fan through the
+// wedge's two border points and the rectangle corners between them. Angles are taken in the
+// rectangle's own unit square, so a fill of 0.5 on a Radial360 always covers half the area.
+void UiDrawList::EmitRadial(const Quad& q, UiFillMethod rMethod, float rAmount, int rOrigin, bool rClockwise) {
+    Vec2 c;
+    float start, sweep;
+    int o = ((rOrigin % 4) + 4) % 4;
+    float dir = rClockwise ? -1.f : 1.f;
+    const float P = Math::Pi;
+    if (rMethod == UiFillMethod::Radial90 || rMethod == UiFillMethod::Radial180) {
+        // The wedge [lo, lo + sweep] seen from the origin point; clockwise sweeps start at its top end.
+        const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        const float lo90[] = {0, -P / 2, -P, P / 2};
+        const Vec2 edges[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        const float lo180[] = {0, -P / 2, -P, P / 2};
+        bool quarter = rMethod == UiFillMethod::Radial90;
+        c = quarter ? corners[o] : edges[o];
+        sweep = quarter ? P / 2 : P;
+        float lo = quarter ? lo90[o] : lo180[o];
+        start = rClockwise ? lo + sweep : lo;
+    } else {
+        c = {0.5f, 0.5f};
+        const float origin[] = {-P / 2, 0, P / 2, P};
+        start = origin[o];
+        sweep = 2 * P;
+    }
+    float total = Math::Clamp01(rAmount) * sweep;
+    if (total <= 0) return;
+    auto border = [&](float a) {
+        Vec2 d(std::cos(a), std::sin(a));
+        float t = 1e9f;
+        if (d.x > 1e-6f) t = std::min(t, (1 - c.x) / d.x);
+        if (d.x < -1e-6f) t = std::min(t, -c.x / d.x);
+        if (d.y > 1e-6f) t = std::min(t, (1 - c.y) / d.y);
+        if (d.y < -1e-6f) t = std::min(t, -c.y / d.y);
+        return c + d * t;
+    };
+    // Points along the sweep: its start, the corners it passes, its end.
+    float s[6];
+    Vec2 pts[6];
+    int n = 0;
+    s[n] = 0, pts[n++] = border(start);
+    const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (Vec2 k : corners) {
+        Vec2 d = k - c;
+        if (glm::length(d) < 1e-6f) continue;
+        float a = (std::atan2(d.y, d.x) - start) * dir;
+        a = std::fmod(a, 2 * Math::Pi);
+        if (a < 0) a += 2 * Math::Pi;
+        if (a > 1e-5f && a < total - 1e-5f) s[n] = a, pts[n++] = k;
+    }
+    s[n] = total, pts[n++] = border(start + dir * total);
+    // Insertion sort by sweep position (at most six points).
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && s[j] < s[j - 1]; --j) std::swap(s[j], s[j - 1]), std::swap(pts[j], pts[j - 1]);
+    uint32_t base = uint32_t(mVertices.size());
+    mVertices.push_back(Make(q, c));
+    for (int i = 0; i < n; ++i) mVertices.push_back(Make(q, pts[i]));
+    for (int i = 0; i + 1 < n; ++i) {
+        mIndices.push_back(base);
+        mIndices.push_back(base + 1 + i);
+        mIndices.push_back(base + 2 + i);
+        mBatches.back().indexCount += 3;
+    }
+    // A full circle (sweep of 2 pi in one wedge) needs no closing: start and end border points meet.
+}
+
+void UiDrawList::AddRect(Vec2 rMin, Vec2 rMax, Color rColor, float rCornerRadius) {
+    UiImageStyle st;
+    st.sprite = rCornerRadius > 0 ? "rounded" : "";
+    st.cornerRadius = rCornerRadius;
+    st.color = rColor;
+    AddImage(rMin, rMax, st);
+}
+
+void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
+    if (rMax.x <= rMin.x || rMax.y <= rMin.y) return;
+    FontAtlas& atlas = FontAtlas::Shared();
+    Quad q;
+    q.min = rMin * mScale;
+    q.max = rMax * mScale;
+    q.uvTopLeft = q.uvBottomRight = atlas.WhiteUv();
+    q.top = q.bottom = PackColor(st.color);
+    q.radius = 0;
+
+    ShaderId shader = st.shader.empty() ? ShaderId::UiDefault : FindShader(st.shader, ShaderId::UiDefault);
+    if (shader == ShaderId::UiCircleMask) {
+        Vec2 mid = (q.min + q.max) * 0.5f + st.maskCenter * mScale;
+        Use(ShaderId::UiCircleMask, Vec4(mid, std::max(0.f, st.maskDiameter) * 0.5f * mScale, 0));
+        EmitQuad(q);
+        return;
+    }
+    if (shader != ShaderId::UiDefault) shader = ShaderId::UiDefault;  // a mesh shader on an image
+    Use(shader, {});
+
+    std::string_view sp = st.sprite;
+    if (sp == "rounded") {
+        // A radius past half the short side would turn the corners inside out.
+        q.radius = std::clamp(st.cornerRadius * mScale, 0.f, 0.5f * std::min(q.max.x - q.min.x, q.max.y - q.min.y));
+    } else if (sp == "circle") {
+        q.radius = 0.5f * std::min(q.max.x - q.min.x, q.max.y - q.min.y);
+    } else if (sp.substr(0, 9) == "gradient:") {
+        std::string_view rest = sp.substr(9);
+        size_t colon = rest.find(':');
+        Color top, bottom;
+        if (colon != std::string_view::npos && ParseHex(rest.substr(0, colon), top) &&
+            ParseHex(rest.substr(colon + 1), bottom)) {
+            q.top = PackColor(Tint(top, st.color));
+            q.bottom = PackColor(Tint(bottom, st.color));
+        }
+    } else if (sp.substr(0, 6) == "emoji:") {
+        const Glyph* g = atlas.FindEmoji(sp.substr(6));
+        if (!g || g->size.x <= 0) return;
+        // Fit the emoji's bitmap into the rectangle, centred, keeping its shape.
+        Vec2 size = q.max - q.min;
+        float s = std::min(size.x / g->size.x, size.y / g->size.y);
+        Vec2 mid = (q.min + q.max) * 0.5f, half = g->size * s * 0.5f;
+        q.min = mid - half;
+        q.max = mid + half;
+        q.uvTopLeft = g->uvMin;
+        q.uvBottomRight = g->uvMax;
+    }
+
+    float f = Math::Clamp01(st.fillAmount);
+    switch (st.fillMethod) {
+        case UiFillMethod::None:
+            EmitQuad(q);
+            break;
+        case UiFillMethod::Horizontal:
+            if (f <= 0) return;
+            st.fillOrigin == 1 ? EmitQuad(q, {1 - f, 0}, {1, 1}) : EmitQuad(q, {0, 0}, {f, 1});
+            break;
+        case UiFillMethod::Vertical:
+            if (f <= 0) return;
+            st.fillOrigin == 1 ? EmitQuad(q, {0, 1 - f}, {1, 1}) : EmitQuad(q, {0, 0}, {1, f});
+            break;
+        default:
+            if (f >= 1) EmitQuad(q);
+            else EmitRadial(q, st.fillMethod, f, st.fillOrigin, st.fillClockwise);
+            break;
+    }
+}
+
+void UiDrawList::AddText(Vec2 rMin, Vec2 rMax, std::string_view rText, const UiTextStyle& st) {
+    if (rText.empty() || st.color.a <= 0) return;
+    FontAtlas& atlas = FontAtlas::Shared();
+    float px = st.fontSize * mScale;
+    if (px < 1) return;
+    mGlyphScratch.clear();
+    Vec2 block = atlas.Layout(rText, px, st.align, mGlyphScratch);
+    if (mGlyphScratch.empty()) return;
+    Vec2 mn = rMin * mScale, mx = rMax * mScale;
+    float x = st.align == TextAlign::Left ? mn.x : st.align == TextAlign::Center ? (mn.x + mx.x) * 0.5f : mx.x;
+    float top = st.verticalAlign == UiVerticalAlign::Top      ? mx.y
+                : st.verticalAlign == UiVerticalAlign::Bottom ? mn.y + block.y
+                                                              : (mn.y + mx.y) * 0.5f + block.y * 0.5f;
+    Use(ShaderId::UiDefault, {});
+    auto emit = [&](Vec2 rOffset, const Color& rColor, bool rTintEmoji) {
+        uint32_t c = PackColor(rColor);
+        // Emoji keep their own colours, only faded by the text's alpha (and darkened for outlines).
+        uint32_t ce = rTintEmoji ? c : PackColor(Color(1, 1, 1, rColor.a));
+        for (auto& pg : mGlyphScratch) {
+            Quad q;
+            q.min = Vec2(x, top) + pg.min + rOffset;
+            q.max = Vec2(x, top) + pg.max + rOffset;
+            q.uvTopLeft = pg.glyph->uvMin;
+            q.uvBottomRight = pg.glyph->uvMax;
+            q.top = q.bottom = pg.glyph->color ? ce : c;
+            q.radius = 0;
+            EmitQuad(q);
+        }
+    };
+    if (st.shadowOffset != Vec2(0) && st.shadowColor.a > 0) emit(st.shadowOffset * mScale, st.shadowColor, true);
+    if (st.outlineWidth > 0 && st.outlineColor.a > 0) {
+        float w = st.outlineWidth * mScale;
+        const float d = 0.7071f;
+        const Vec2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+        for (Vec2 o : dirs) emit(o * w, st.outlineColor, true);
+    }
+    emit({0, 0}, st.color, false);
+}
+
+}  // namespace Engine

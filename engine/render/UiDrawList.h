@@ -1,0 +1,113 @@
+// UiDrawList: the 2D drawing of one frame over the 3D world: rectangles (plain, rounded, circles,
+// gradients), images (built-in sprites and colour emoji, with horizontal, vertical and radial fill),
+// text, and images with a material (the circle mask). Items are drawn in the order they are added,
+// so the widget painter adds them in sibling order. Consecutive items of one shader share a batch;
+// everything but a mask draws from the one atlas, so a whole screen is one or two draw calls.
+// Coordinates are canvas units, origin lower-left, y up; Begin() gives the canvas-to-pixel scale.
+// Sprite names: "" solid, "rounded" (cornerRadius), "circle", "emoji:<utf-8>",
+// "gradient:#RRGGBB:#RRGGBB" (top colour, bottom colour).
+// Depends on: FontAtlas, Shaders.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/Shaders.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// How an image is cut by its fill amount; the origins follow the method:
+// Horizontal 0 left / 1 right; Vertical 0 bottom / 1 top; Radial90 0 bottom-left, 1 top-left,
+// 2 top-right, 3 bottom-right; Radial180 0 bottom, 1 left, 2 top, 3 right; Radial360 0 bottom,
+// 1 right, 2 top, 3 left.
+ENGINE_ENUM(UiFillMethod, int32_t, None, Horizontal, Vertical, Radial90, Radial180, Radial360)
+ENGINE_ENUM(UiVerticalAlign, int32_t, Top, Middle, Bottom)
+
+struct UiImageStyle {
+    std::string_view sprite;
+    Color color{1, 1, 1, 1};
+    float cornerRadius = 36.f;  // "rounded" only, canvas units
+    UiFillMethod fillMethod = UiFillMethod::None;
+    float fillAmount = 1.f;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    // The image's material: "" or "UI/Default" the plain image; "UI/CircleMask" covers the
+    // rectangle except a circle of maskDiameter canvas units around maskCenter (canvas units from
+    // the rectangle's centre), the shader's "_Slider" and "_Center".
+    std::string_view shader;
+    Vec2 maskCenter{0, 0};
+    float maskDiameter = 0.f;
+};
+
+struct UiTextStyle {
+    float fontSize = 48.f;  // canvas units
+    Color color{1, 1, 1, 1};
+    TextAlign align = TextAlign::Center;
+    UiVerticalAlign verticalAlign = UiVerticalAlign::Middle;
+    float outlineWidth = 0.f;  // canvas units; 0: none
+    Color outlineColor = Color::Hex("#1F2A44");
+    Vec2 shadowOffset{0, 0};  // canvas units; zero: none
+    Color shadowColor{0, 0, 0, 0.45f};
+};
+
+struct UiVertex {
+    Vec2 position;  // pixels
+    Vec2 uv;
+    uint32_t rgba;
+    Vec2 local;     // pixels from the rectangle's centre (rounded corners)
+    Vec2 half;      // the rectangle's half size in pixels
+    float radius;   // corner radius in pixels; 0: square
+};
+
+struct UiBatch {
+    ShaderId shader = ShaderId::UiDefault;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    Vec4 mask{0, 0, 0, 0};  // UiCircleMask: centre x, y and radius in pixels
+};
+
+class UiDrawList {
+public:
+    // Starts a frame: pixels per canvas unit and the screen size in pixels.
+    void Begin(float rCanvasScale, int rScreenWidth, int rScreenHeight);
+    // Changes the scale for the items added from now on (a canvas of another reference width).
+    void SetCanvasScale(float rCanvasScale) { mScale = rCanvasScale; }
+    void Clear();
+
+    void AddRect(Vec2 rMin, Vec2 rMax, Color rColor, float rCornerRadius = 0.f);
+    void AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& rStyle);
+    // Text inside a rectangle, aligned by the style.
+    void AddText(Vec2 rMin, Vec2 rMax, std::string_view rText, const UiTextStyle& rStyle);
+
+    float CanvasScale() const { return mScale; }
+    int ScreenWidth() const { return mScreenW; }
+    int ScreenHeight() const { return mScreenH; }
+    const std::vector<UiVertex>& Vertices() const { return mVertices; }
+    const std::vector<uint32_t>& Indices() const { return mIndices; }
+    const std::vector<UiBatch>& Batches() const { return mBatches; }
+
+private:
+    struct Quad {
+        Vec2 min, max;      // pixels
+        Vec2 uvTopLeft, uvBottomRight;  // atlas rows run top down
+        uint32_t top, bottom;
+        float radius;
+    };
+    void Use(ShaderId rShader, Vec4 rMask);
+    void EmitQuad(const Quad& rQ, Vec2 rFrom = {0, 0}, Vec2 rTo = {1, 1});
+    void EmitRadial(const Quad& rQ, UiFillMethod rMethod, float rAmount, int rOrigin, bool rClockwise);
+    UiVertex Make(const Quad& rQ, Vec2 rN) const;
+
+    float mScale = 1.f;
+    int mScreenW = 1, mScreenH = 1;
+    std::vector<UiVertex> mVertices;
+    std::vector<uint32_t> mIndices;
+    std::vector<UiBatch> mBatches;
+    std::vector<PlacedGlyph> mGlyphScratch;
+};
+
+}  // namespace Engine

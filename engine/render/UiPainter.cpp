@@ -1,0 +1,86 @@
+#include "engine/render/UiPainter.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+
+namespace {
+
+UiFillMethod ToFill(FillMethod rMethod) {
+    switch (rMethod) {
+        case FillMethod::Horizontal:
+            return UiFillMethod::Horizontal;
+        case FillMethod::Vertical:
+            return UiFillMethod::Vertical;
+        case FillMethod::Radial360:
+            return UiFillMethod::Radial360;
+        default:
+            return UiFillMethod::None;
+    }
+}
+
+void PaintImage(const Image& rImage, UiDrawList& rList) {
+    UIRect r = rImage.GetCanvasRect();
+    UiImageStyle st;
+    st.sprite = rImage.sprite;
+    st.color = rImage.GetDrawColor();
+    st.cornerRadius = rImage.cornerRadius;
+    st.fillMethod = ToFill(rImage.fillMethod);
+    st.fillAmount = rImage.fillAmount;
+    st.fillOrigin = rImage.fillOrigin;
+    st.fillClockwise = rImage.fillClockwise;
+    st.shader = rImage.material.shader;
+    if (!st.shader.empty()) {
+        Vec4 c = rImage.material.GetVector("_Center");
+        st.maskCenter = {c.x, c.y};
+        st.maskDiameter = rImage.material.GetFloat("_Slider");
+    }
+    rList.AddImage(r.Min(), r.Min() + r.Size(), st);
+}
+
+void PaintText(const Text& rText, UiDrawList& rList) {
+    if (rText.text.empty()) return;
+    UIRect r = rText.GetCanvasRect();
+    UiTextStyle st;
+    st.fontSize = rText.fontSize;
+    st.color = rText.GetDrawColor();
+    float fx = AnchorFactorX(rText.alignment), fy = AnchorFactorFromTop(rText.alignment);
+    st.align = fx == 0 ? TextAlign::Left : fx == 1 ? TextAlign::Right : TextAlign::Center;
+    st.verticalAlign = fy == 0 ? UiVerticalAlign::Top : fy == 1 ? UiVerticalAlign::Bottom : UiVerticalAlign::Middle;
+    st.outlineWidth = rText.outline ? rText.outlineWidth : 0.f;
+    st.outlineColor = rText.outlineColor;
+    st.outlineColor.a *= st.color.a;
+    rList.AddText(r.Min(), r.Min() + r.Size(), rText.text, st);
+}
+
+}  // namespace
+
+void UiPainter::Collect(SceneObject* rObject) {
+    if (!rObject->IsActiveInHierarchy()) return;
+    for (auto& c : rObject->Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) mGraphics.push_back(g);
+    for (Transform* child : rObject->GetTransform()->Children()) Collect(child->GetObject());
+}
+
+void UiPainter::Paint(World& rWorld, UiDrawList& rList, int rScreenWidth, int rScreenHeight) {
+    mCanvases.clear();
+    Canvas::CollectActive(rWorld, mCanvases);
+    float baseScale = rList.CanvasScale();
+    for (Canvas* canvas : mCanvases) {
+        canvas->SetScreenSize(rScreenWidth, rScreenHeight);
+        rList.SetCanvasScale(canvas->GetScaleFactor());
+        mGraphics.clear();
+        Collect(canvas->GetObject());
+        for (Graphic* g : mGraphics) {
+            if (auto* image = dynamic_cast<Image*>(g)) PaintImage(*image, rList);
+            else if (auto* text = dynamic_cast<Text*>(g)) PaintText(*text, rList);
+        }
+    }
+    rList.SetCanvasScale(baseScale);
+}
+
+}  // namespace Engine

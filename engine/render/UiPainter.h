@@ -1,0 +1,29 @@
+// UiPainter: draws the widgets of engine/ui (Image, Text under each active Canvas) into the
+// frame's UiDrawList, canvases by sort order and, within one, in hierarchy order: children over
+// their parent, later siblings over earlier ones. Each canvas is told the screen size first, so
+// its scale (the reference width kept, the screen's aspect taken) matches what is drawn.
+// Depends on: engine/ui, UiDrawList.
+#pragma once
+
+#include <vector>
+
+namespace Engine {
+
+class Canvas;
+class Graphic;
+class SceneObject;
+class UiDrawList;
+class World;
+
+class UiPainter {
+public:
+    // Adds every visible widget of rWorld; rScreenWidth/Height in pixels.
+    void Paint(World& rWorld, UiDrawList& rList, int rScreenWidth, int rScreenHeight);
+
+private:
+    void Collect(SceneObject* rObject);
+    std::vector<Canvas*> mCanvases;
+    std::vector<Graphic*> mGraphics;
+};
+
+}  // namespace Engine

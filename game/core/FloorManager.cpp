@@ -1,0 +1,60 @@
+#include "game/core/FloorManager.h"
+
+#include "engine/assets/Instantiate.h"
+#include "game/core/GameData.h"
+#include "game/core/LevelManager.h"
+#include "game/worker/PlayerController.h"
+
+namespace GameCore::Manager {
+
+using Data::GameData;
+
+Game::Floor* FloorManager::SpawnFloor(int rIndex) {
+    if (rIndex < 0 || rIndex >= int(allFloorPrefabs.size())) return nullptr;
+    Engine::SceneObject* o = Engine::Instantiate(allFloorPrefabs[rIndex], GetTransform());
+    Game::Floor* floor = o ? o->GetComponent<Game::Floor>() : nullptr;
+    if (o && !floor) Engine::Log::ErrorFormat("FloorManager: floor template {} has no Floor", rIndex);
+    return floor;
+}
+
+void FloorManager::Init() {
+    const int i = GameData::CurFloorIndex();
+    curCreateFloors.clear();
+    Game::Floor* cur = SpawnFloor(i);
+    if (!cur || !cur->desk) {
+        Engine::Log::ErrorFormat("FloorManager: no floor for floor index {}", i);
+        return;
+    }
+    Game::Desk* desk = cur->desk.Get();
+    if (auto* player = Game::PlayerController::Instance(); player && desk->workPos) {
+        Engine::Transform* root = player->GetTransform();
+        root->SetPosition(desk->workPos->GetPosition());
+        root->SetParent(desk->workPos.Get());
+    }
+    if (auto* level = LevelManager::Instance()) level->mOriY = desk->GetTransform()->GetPosition().y;
+    curCreateFloors.emplace_back(cur);
+    if (desk->chair && desk->chairTarget) desk->chair->SetPosition(desk->chairTarget->GetPosition());
+    if (i <= int(allFloorPrefabs.size()) - 2)
+        if (Game::Floor* next = SpawnFloor(i + 1)) curCreateFloors.emplace_back(next);
+}
+
+Game::Floor* FloorManager::LoadNextFloor() {
+    GameData::SetCurFloorIndex(GameData::CurFloorIndex() + 1);
+    const int i = GameData::CurFloorIndex();
+    Game::Floor* cur = curCreateFloors.size() > 1 ? curCreateFloors[1].Get() : nullptr;
+    if (!cur || !cur->desk) {
+        Engine::Log::ErrorFormat("FloorManager: no next floor for floor index {}", i);
+        return nullptr;
+    }
+    Game::Desk* desk = cur->desk.Get();
+    if (auto* player = Game::PlayerController::Instance(); player && desk->workPos)
+        player->GetTransform()->SetParent(desk->workPos.Get(), true);
+    curCreateFloors.clear();
+    curCreateFloors.emplace_back(cur);
+    if (i <= int(allFloorPrefabs.size()) - 2)
+        if (Game::Floor* next = SpawnFloor(i + 1)) curCreateFloors.emplace_back(next);
+    if (auto* level = LevelManager::Instance()) level->mOriY = desk->GetTransform()->GetPosition().y;
+    return cur;
+}
+
+}  // namespace GameCore::Manager

@@ -1,0 +1,82 @@
+#include "game/core/GameManager.h"
+
+#include "game/common/EventCenter.h"
+#include "game/core/GameData.h"
+#include "game/core/GameScreens.h"
+#include "game/core/Launch.h"
+#include "game/core/sdk/SDKManager.h"
+#include "game/worker/Character.h"
+#include "game/worker/PlayerController.h"
+
+namespace GameCore::Manager {
+
+using Data::GameData;
+
+void GameManager::OnStart() {
+    // A copy of the surviving object in a later scene is a duplicate that is on its way out; it
+    // must not set the screens up a second time.
+    if (Instance() != this) return;
+    Engine::Time::SetTargetFrameRate(60);
+    Engine::SceneObject* canvas = GetWorld()->FindObject("Canvas");
+    GameScreens::Init(canvas ? canvas->GetTransform() : nullptr);
+    GameScreens::OpenView(GameScreens::BeginPanel);
+    AddEvent();
+}
+
+void GameManager::AddEvent() {
+    EventCenter::AddListener(GameEventType::UnlockSkinItem, CallBack<int>(&GameManager::OnUnlockSkinItem));
+    EventCenter::AddListener(GameEventType::SkinItemClick, CallBack<int>(&GameManager::OnSkinItemClick));
+    EventCenter::AddListener(GameEventType::OnClosedStorePanel, CallBack<>(&GameManager::OnClosedStorePanel));
+}
+
+void GameManager::OnUnlockSkinItem(int rIndex) { GameData::UnlockSkin(rIndex); }
+void GameManager::OnSkinItemClick(int rIndex) { GameData::SetCurSelectSkinIndex(rIndex); }
+void GameManager::OnClosedStorePanel() { GameScreens::OpenViewAndCloseOther(GameScreens::BeginPanel); }
+
+void GameManager::GameStart() {
+    GameScreens::OpenViewAndCloseOther(GameScreens::GamingPanel);
+    mGamingPanel = GameScreens::FetchGamingPanel();
+    if (mCurStatus == EGameStatus::Halftime) {
+        auto* player = Game::PlayerController::Instance();
+        if (Game::Character* c = player ? player->Character() : nullptr) c->Sit();
+    }
+    mCurStatus = EGameStatus::Gaming;
+    if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelStart();
+}
+
+void GameManager::GameHalftime() {
+    mCurStatus = EGameStatus::Halftime;
+    GameScreens::OpenViewAndCloseOther(GameScreens::BeginPanel);
+}
+
+void GameManager::GameFail() {
+    if (mCurStatus != EGameStatus::Gaming) return;
+    mCurStatus = EGameStatus::Fail;
+    DelayToDo(2.f, [] { GameScreens::OpenViewAndCloseOther(GameScreens::GameFailPanel); });
+    if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelFail();
+}
+
+void GameManager::GameComplete() {
+    if (mCurStatus != EGameStatus::Gaming) return;
+    mCurStatus = EGameStatus::Complete;
+    DelayToDo(2.f, [] { GameScreens::OpenViewAndCloseOther(GameScreens::GameCompletePanel); });
+}
+
+uint64_t GameManager::DelayToDo(float rTime, std::function<void()> rAction) {
+    return StartRoutine(DelayRoutine(rTime, std::move(rAction)));
+}
+
+Engine::Routine GameManager::DelayRoutine(float rTime, std::function<void()> rAction) {
+    co_await Engine::WaitForSeconds{rTime};
+    if (rAction) rAction();
+}
+
+void GameManager::LoadSceneByLevel() {
+    GetWorld()->LoadScene(Launch::LevelSceneName());
+    GameScreens::OpenViewAndCloseOther(GameScreens::BeginPanel);
+}
+
+void GameManager::LoadWorkScene() { GetWorld()->LoadScene("1"); }
+void GameManager::LoadHomeScene() { GetWorld()->LoadScene("Home"); }
+
+}  // namespace GameCore::Manager

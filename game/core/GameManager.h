@@ -1,0 +1,69 @@
+// GameManager: runs the game status of a level scene: starts the screens, switches between the
+// begin screen, play, half-time between floors and the two end states (handed to the result
+// screens 2 s later), reports level start and failure to analytics, and loads scenes. It lives
+// under the object that survives scene loads, beside the UI root "Canvas", so the status and the
+// view controller outlive reloads. Depends on: game/common (Singleton_Mono, EventCenter),
+// GameData, Launch, SDKManager, GameScreens, the worker (Sit).
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "game/common/Singleton_Mono.h"
+#include "game/core/EGameStatus.h"
+#include "game/core/IGamingPanel.h"
+
+#include <functional>
+
+namespace GameCore::Manager {
+
+class GameManager : public Singleton_Mono<GameManager> {
+public:
+    // The gaming screen's module, fetched when play starts; none before that or without screens.
+    IGamingPanel* GamingPanel() const { return mGamingPanel.Get(); }
+    EGameStatus CurStatus() const { return mCurStatus; }
+    void SetCurStatus(EGameStatus rStatus) { mCurStatus = rStatus; }
+    bool IsGaming() const { return mCurStatus == EGameStatus::Gaming; }
+
+    void OnStart() override;
+
+    // The begin screen's start: gaming screen up, the worker sits after half-time, status Gaming,
+    // analytics level start.
+    void GameStart();
+    // After the move to the next floor: status Halftime, begin screen up.
+    void GameHalftime();
+    // The worker died: only while Gaming; status Fail, the failed screen 2 s later, analytics at once.
+    void GameFail();
+    // Only while Gaming; status Complete, the complete screen 2 s later.
+    void GameComplete();
+    // Calls rAction once after rTime seconds of game time, unless this manager is destroyed first.
+    // Returns the sequence's id.
+    uint64_t DelayToDo(float rTime, std::function<void()> rAction);
+    // Loads the level scene of the stored level and opens the begin screen in the same step.
+    void LoadSceneByLevel();
+    void LoadWorkScene();
+    void LoadHomeScene();
+
+    template <class V>
+    static void Describe(V& v) {
+        Singleton_Mono<GameManager>::Describe(v);
+        v.Field("mCurStatus", &GameManager::mCurStatus);
+        v.Method("GameStart", &GameManager::GameStart);
+        v.Method("GameHalftime", &GameManager::GameHalftime);
+        v.Method("GameFail", &GameManager::GameFail);
+        v.Method("GameComplete", &GameManager::GameComplete);
+        v.Method("LoadSceneByLevel", &GameManager::LoadSceneByLevel);
+        v.Method("LoadWorkScene", &GameManager::LoadWorkScene);
+        v.Method("LoadHomeScene", &GameManager::LoadHomeScene);
+    }
+
+private:
+    void AddEvent();
+    static void OnUnlockSkinItem(int rIndex);
+    static void OnSkinItemClick(int rIndex);
+    static void OnClosedStorePanel();
+    Engine::Routine DelayRoutine(float rTime, std::function<void()> rAction);
+
+    Engine::Ref<IGamingPanel> mGamingPanel;
+    EGameStatus mCurStatus = EGameStatus::None;
+};
+
+}  // namespace GameCore::Manager

@@ -1,0 +1,40 @@
+// GameScreens: the few view calls of the game flow (initialise the view controller over the UI
+// root, open a view, open one and close the others, fetch the gaming screen's module, list the
+// open views), made through UIManager and its LV_Controller. Until the game's screens module is
+// part of the build, UIManager counts as not initialised: every call is skipped, exactly as the
+// game flow does when the UI manager was never set up.
+// Depends on: game/screens (UIManager, UIPanel) when present, IGamingPanel.
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "game/core/IGamingPanel.h"
+
+#include <string>
+#include <vector>
+
+namespace GameCore::Manager {
+
+class GameScreens {
+public:
+    GameScreens() = delete;
+
+    static inline const std::string BeginPanel = "BeginPanel";
+    static inline const std::string GamingPanel = "GamingPanel";
+    static inline const std::string GameCompletePanel = "GameCompletePanel";
+    static inline const std::string GameFailPanel = "GameFailPanel";
+
+    // True when the game's screens are built in (the UI manager exists).
+    static bool Available();
+    // UIManager.Init over rUIRoot, without a completion callback.
+    static void Init(Engine::Transform* rUIRoot);
+    // OpenView(table) with no view data.
+    static void OpenView(const std::string& rTable);
+    // OpenViewAndCloseOther(table, isSinge true) with no view data.
+    static void OpenViewAndCloseOther(const std::string& rTable);
+    // The module of the open gaming screen as the interface the game uses; none when absent.
+    static IGamingPanel* FetchGamingPanel();
+    // The table names of the open views, bottom to top (for the headless report).
+    static std::vector<std::string> OpenViewTables();
+};
+
+}  // namespace GameCore::Manager

@@ -1,0 +1,90 @@
+#include "game/core/LevelManager.h"
+
+#include "engine/tween/Tweens.h"
+#include "game/core/FloorManager.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/MoneyBoardPool.h"
+#include "game/core/sdk/SDKManager.h"
+#include "game/fx/VibrationManager.h"
+#include "game/worker/Character.h"
+#include "game/worker/PlayerController.h"
+
+#include <cmath>
+
+namespace GameCore::Manager {
+
+using Data::GameData;
+
+namespace {
+Game::Character* Worker() {
+    auto* player = Game::PlayerController::Instance();
+    return player ? player->Character() : nullptr;
+}
+}  // namespace
+
+void LevelManager::OnStart() {
+    mFloorManager = GetWorld()->FindFirstOfType<FloorManager>();
+    mMoneyBoardPool = GetComponent<Pools::MoneyBoardPool>();
+    Init();
+}
+
+void LevelManager::Init() {
+    if (FloorManager* f = mFloorManager.Get()) f->Init();
+    else Engine::Log::Error("LevelManager: no FloorManager in the scene");
+}
+
+float LevelManager::CurWorkProgress() const {
+    FloorManager* f = mFloorManager.Get();
+    Game::Floor* floor = f ? f->CurFloor() : nullptr;
+    if (!floor || !floor->desk || !floor->ceiling) return 0;
+    const float y = floor->desk->GetTransform()->GetPosition().y;
+    const float c = floor->ceiling->GetPosition().y;
+    float a = (y - mOriY) / (c - mOriY) * 100.f;
+    if (a > 99.f) a = 100.f;
+    return std::floor(a);
+}
+
+void LevelManager::MoneyBoardLevelUp() {
+    if (Game::Character* c = Worker(); c && c->CurState() == Game::ECharacterState::Promoting) return;
+    FloorManager* f = mFloorManager.Get();
+    Game::Floor* floor = f ? f->CurFloor() : nullptr;
+    if (!floor || !floor->desk) return;
+    Game::Desk* desk = floor->desk.Get();
+    Engine::Transform* deskTrans = desk->GetTransform();
+
+    if (Engine::Transform* board = mMoneyBoardPool ? mMoneyBoardPool->GetOneMoneyBoard() : nullptr) {
+        board->SetPosition(deskTrans->GetPosition());
+        board->SetLocalScale(Engine::Vec3(0.f));
+        Engine::Tweens::Scale(board, 1.f, 0.3f);
+    }
+    Engine::Tweens::MoveY(deskTrans, deskTrans->GetPosition().y + kBoardHeight, 0.2f)
+        .SetEase(Engine::Ease::Linear)
+        .OnComplete([this] { OnRiseComplete(); });
+    if (auto* vibration = VibrationManager::Instance()) vibration->Vibrate(EVibrationType::Light);
+    // Measured before this rise moves the desk, so the label runs one board behind.
+    const float progress = CurWorkProgress();
+    if (Engine::TextMesh* label = desk->moneyAmountText.Get()) label->SetText(fmt::format("{0}%", int(progress)));
+    if (auto* gm = GameManager::Instance())
+        if (IGamingPanel* panel = gm->GamingPanel()) panel->RefreshProfessionLevelUI(progress * 0.01f);
+}
+
+void LevelManager::OnRiseComplete() {
+    FloorManager* f = mFloorManager.Get();
+    Game::Floor* floor = f ? f->CurFloor() : nullptr;
+    if (!floor || !floor->desk || !floor->ceiling) return;
+    if (floor->desk->GetTransform()->GetPosition().y < floor->ceiling->GetPosition().y) return;
+    // Boards that come faster than a rise lasts overlap: the rises after the one that finished
+    // the floor end above the ceiling too, and must not promote or report the floor again.
+    if (Game::Character* c = Worker(); c && c->CurState() == Game::ECharacterState::Promoting) return;
+    if (GameData::CurFloorIndex() > 11) {
+        GameData::SetCurFloorIndex(0);
+        if (auto* gm = GameManager::Instance()) gm->LoadSceneByLevel();
+    } else if (Game::Character* c = Worker()) {
+        c->PlayTimeline();
+    }
+    // The buff manager's coffee offer is cleared here once the buffs module exists.
+    if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();
+}
+
+}  // namespace GameCore::Manager

@@ -1,0 +1,96 @@
+// The game's window on an X server (the tests run under xvfb-run): it opens at the asked size,
+// a real mouse press sent through the X server reaches the game as a pointer press in pixels
+// from the lower-left corner, and closing the window ends the run cleanly.
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }  // Mesa, see ../NoLeakCheck.cpp
+
+using namespace Engine;
+
+namespace {
+
+class PointerLog : public Behaviour {
+public:
+    bool pressed = false, released = false;
+    Vec2 pressedAt{-1, -1};
+    void OnUpdate() override {
+        if (Input::GetPointerDown()) {
+            pressed = true;
+            pressedAt = Input::PointerPosition();
+        }
+        if (Input::GetPointerUp()) released = true;
+    }
+};
+
+// Runs frames until rDone() or 300 frames (5 s) passed.
+template <class F>
+bool RunUntil(Application& rApp, World& rWorld, F rDone) {
+    for (int i = 0; i < 300; ++i) {
+        if (!rApp.RunOneFrame(rWorld)) return false;
+        if (rDone()) return true;
+    }
+    return false;
+}
+
+TEST(WindowedRun, OpensReactsToARealMousePressAndClosesCleanly) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    World world;
+    ApplicationConfig config;
+    config.mode = RunMode::Windowed;
+    config.width = 450;
+    config.height = 800;
+    config.title = "Corner Office window test";
+    Application app(config);
+    ASSERT_TRUE(app.Open(world));
+    EXPECT_STREQ(app.GetWindow().DriverName(), "x11");
+    int w = 0, h = 0;
+    app.GetWindow().GetPixelSize(w, h);
+    EXPECT_EQ(w, 450);
+    EXPECT_EQ(h, 800);
+    auto* log = world.CreateObject("log")->AddComponent<PointerLog>();
+    ASSERT_TRUE(RunUntil(app, world, [&] { return app.FramesRun() >= 5; }));
+
+    // xdotool talks to the X server like a real mouse would; SDL only sees the X events.
+    ASSERT_EQ(std::system("xdotool search --name '^Corner Office window test$' mousemove --window %1 100 300 mousedown 1"), 0);
+    ASSERT_TRUE(RunUntil(app, world, [&] { return log->pressed; })) << "the press never reached the game";
+    EXPECT_EQ(log->pressedAt, Vec2(100, 800 - 300));
+    EXPECT_TRUE(Input::GetPointer());
+
+    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+    ASSERT_TRUE(RunUntil(app, world, [&] { return log->released; }));
+
+    // The window manager's close button arrives as a window close event.
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.windowID = app.GetWindow().Id();
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&close);
+    EXPECT_EQ(app.Run(world), 0);
+    EXPECT_TRUE(world.IsQuitRequested());
+    EXPECT_FALSE(app.GetWindow().IsOpen());
+}
+
+TEST(WindowedRun, FramesArePacedToTheTargetFrameRate) {
+    World world;
+    world.Time().targetFrameRate = 30;
+    ApplicationConfig config;
+    config.mode = RunMode::Windowed;
+    config.frames = 16;
+    Application app(config);
+    ASSERT_TRUE(app.Open(world));
+    ASSERT_EQ(app.Run(world), 0);
+    // 15 real frame steps after the first: at 30 per second they add up to at least about half a
+    // second. Only a lower bound: without pacing Xvfb runs them in a few milliseconds, and a busy
+    // machine may make them longer but never shorter.
+    EXPECT_GT(world.Time().time, 15.0 / 30 * 0.9);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// Render components as the game uses them: set up from JSON templates, per-renderer materials,
+// and what the headless renderer collects from the scene.
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/core/DebugDraw.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/TextMesh.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+class ComponentsTest : public ::testing::Test {
+protected:
+    ComponentsTest() {
+        RegisterCoreTypes();
+        RegisterRenderTypes();
+        render = world.AddModule<RenderModule>(540, 960);
+    }
+    std::shared_ptr<Template> Read(const char* rJson) { return Template::FromText(rJson, {"Test/Worker", "Test/Worker.json"}); }
+    World world;
+    RenderModule* render;
+};
+
+TEST_F(ComponentsTest, TemplatesSetMaterialsCameraAndEffects) {
+    auto t = Read(R"({"$type": "Template", "name": "Worker", "components": [
+        {"type": "MeshRenderer", "fields": {"primitive": "Capsule", "size": [0.6, 1.2, 0.6],
+            "materials": [{"shader": "Lit", "colors": [{"name": "_Color", "value": "#F7F9FC"}]},
+                          {"shader": "Lit", "floats": [{"name": "_Amount", "value": 0.25}]}]}},
+        {"type": "ParticleSystem", "fields": {"emissionRate": 30, "lifetime": 0.5, "sprite": "emoji:\ud83d\ude0a",
+            "startColor": "#FFC629", "seed": 3}},
+        {"type": "TextMesh", "fields": {"text": "Intern", "fontSize": 0.3, "facing": "World", "alignment": "Left"}}],
+      "children": [{"name": "Eye", "components": [{"type": "Camera", "fields": {"fieldOfView": 55, "clearMode": "SolidColor",
+            "clearColor": "#102030"}}]}]})");
+    ASSERT_NE(t, nullptr);
+    SceneObject* o = Instantiate(*t);
+    ASSERT_NE(o, nullptr);
+    auto* mr = o->GetComponent<MeshRenderer>();
+    ASSERT_NE(mr, nullptr);
+    EXPECT_EQ(mr->primitive, PrimitiveType::Capsule);
+    ASSERT_EQ(mr->MaterialCount(), 2);
+    EXPECT_EQ(mr->GetMaterial(0)->GetColor("_Color"), Color::Hex("#F7F9FC"));
+    EXPECT_FLOAT_EQ(mr->GetMaterial(1)->GetFloat("_Amount"), 0.25f);
+    auto* ps = o->GetComponent<ParticleSystem>();
+    ASSERT_NE(ps, nullptr);
+    EXPECT_TRUE(ps->IsPlaying());  // a spawned effect plays at once
+    EXPECT_EQ(ps->sprite, "emoji:\xF0\x9F\x98\x8A");
+    auto* label = o->GetComponent<TextMesh>();
+    EXPECT_EQ(label->facing, TextFacing::World);
+    EXPECT_EQ(label->alignment, TextAlign::Left);
+    Camera* cam = o->Find("Eye")->GetComponent<Camera>();
+    EXPECT_FLOAT_EQ(cam->fieldOfView, 55);
+    EXPECT_EQ(cam->clearMode, CameraClear::SolidColor);
+
+    // Copies own their materials: tinting one worker leaves the template and other copies alone.
+    SceneObject* other = Instantiate(*t);
+    mr->GetMaterial(0)->SetFloat("_Amount", 1.f);
+    EXPECT_FLOAT_EQ(other->GetComponent<MeshRenderer>()->GetMaterial(0)->GetFloat("_Amount"), 0.f);
+}
+
+TEST_F(ComponentsTest, SetFloatReachesItsSlotAndAMissingSlotIsReported) {
+    SceneObject* o = world.CreateObject("Body");
+    auto* mr = o->AddComponent<MeshRenderer>();
+    mr->materials = {Material::Lit(Color(1, 1, 1)), Material::Lit(Color(1, 0, 0))};
+    mr->SetFloatOnSlot(1, "_Amount", 0.8f);
+    EXPECT_FLOAT_EQ(mr->GetMaterial(1)->GetFloat("_Amount"), 0.8f);
+    EXPECT_FALSE(mr->GetMaterial(0)->HasFloat("_Amount"));
+    // Called by name, as an animation event would.
+    const MethodInfo* m = TypeOf<MeshRenderer>().FindMethod("SetFloat");
+    ASSERT_NE(m, nullptr);
+    std::string name = "_Amount";
+    float value = 0.4f;
+    void* args[] = {&name, &value};
+    m->invoke(mr, args);
+    EXPECT_FLOAT_EQ(mr->GetMaterial(0)->GetFloat("_Amount"), 0.4f);
+    LogCapture log;
+    mr->SetFloatOnSlot(5, "_Amount", 1.f);
+    EXPECT_EQ(log.CountErrors(), 1u);
+    EXPECT_TRUE(log.Contains("no material slot 5"));
+}
+
+TEST_F(ComponentsTest, HeadlessRendererCollectsWhatWouldBeDrawn) {
+    world.CreateObject("Camera")->AddComponent<Camera>()->GetTransform()->SetPosition({0, 0, -10});
+    for (int i = 0; i < 3; ++i) {
+        auto* mr = world.CreateObject("Desk")->AddComponent<MeshRenderer>();
+        mr->primitive = PrimitiveType::RoundedBox;
+        mr->materials = {Material::Lit(Color::Hex("#8A5A3B"))};
+    }
+    SceneObject* hidden = world.CreateObject("Hidden");
+    hidden->AddComponent<MeshRenderer>();
+    hidden->SetActive(false);
+    auto* off = world.CreateObject("Off")->AddComponent<MeshRenderer>();
+    off->SetEnabled(false);
+    {
+        LogCapture log;
+        auto* missing = world.CreateObject("Missing")->AddComponent<MeshRenderer>();
+        missing->mesh = "Meshes/NoSuchMesh";
+        world.RunFrames(3);
+        EXPECT_EQ(log.CountErrors(), 1u);  // once, not every frame
+        EXPECT_TRUE(log.Contains("Meshes/NoSuchMesh"));
+    }
+    EXPECT_TRUE(render->IsHeadless());
+    EXPECT_EQ(render->Stats().meshInstances, 3);
+    std::vector<uint8_t> px;
+    int w = -1, h = -1;
+    EXPECT_FALSE(render->ReadPixels(px, w, h));
+
+    // Materials pass their parameters through to the draw.
+    const MeshDraw& d = render->LastFrame().meshes[0];
+    EXPECT_EQ(d.color, Color::Hex("#8A5A3B").ToVec4());
+    EXPECT_EQ(d.shader, ShaderId::Lit);
+}
+
+// Draws one debug line every frame step, as gizmo code does.
+struct LineDrawer : Behaviour {
+    void OnUpdate() override { DebugDraw::Line({0, 0, 0}, {1, 0, 0}, Color(1, 0, 0)); }
+};
+
+TEST_F(ComponentsTest, DebugLinesAreCollectedWhileSwitchedOn) {
+    world.CreateObject("Camera")->AddComponent<Camera>();
+    world.CreateObject("Gizmo")->AddComponent<LineDrawer>();
+    world.Step(1.f / 60.f);
+    ASSERT_EQ(render->LastFrame().lines.size(), 2u);
+    EXPECT_EQ(render->LastFrame().lines[1].position, Vec3(1, 0, 0));
+    render->drawDebugLines = false;
+    world.Step(1.f / 60.f);
+    EXPECT_TRUE(render->LastFrame().lines.empty());
+}
+
+TEST_F(ComponentsTest, SteadyFrameKeepsItsDrawListStorage) {
+    world.CreateObject("Camera")->AddComponent<Camera>();
+    for (int i = 0; i < 20; ++i) world.CreateObject("Box")->AddComponent<MeshRenderer>();
+    auto* label = world.CreateObject("Label")->AddComponent<TextMesh>();
+    label->text = "$1.2K";
+    world.CreateObject("Fx")->AddComponent<ParticleSystem>()->emissionRate = 30;
+    world.RunFrames(120);
+    const RenderFrame& f = render->LastFrame();
+    const void* meshes = f.meshes.data();
+    const void* sprites = f.sprites.data();
+    size_t spriteCap = f.sprites.capacity();
+    world.RunFrames(60);
+    EXPECT_EQ(f.meshes.data(), meshes);
+    EXPECT_EQ(f.sprites.capacity(), spriteCap);
+    EXPECT_EQ(f.sprites.data(), sprites);
+}
+
+}  // namespace

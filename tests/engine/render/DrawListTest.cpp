@@ -1,0 +1,199 @@
+// The UI draw list's geometry and batching, without GL: fills cover the right share, items batch
+// until a mask needs its own draw, and text and icons come from the one atlas.
+#include "engine/core/Log.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/UiDrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Engine;
+
+namespace {
+
+// Area of the triangles of the list, in pixels.
+float Area(const UiDrawList& rList) {
+    float a = 0;
+    auto& v = rList.Vertices();
+    auto& i = rList.Indices();
+    for (size_t t = 0; t + 2 < i.size(); t += 3) {
+        Vec2 p = v[i[t]].position, q = v[i[t + 1]].position, r = v[i[t + 2]].position;
+        a += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
+    }
+    return a;
+}
+
+// Centroid of the drawn area (pixels).
+Vec2 Centroid(const UiDrawList& rList) {
+    Vec2 c(0);
+    float total = 0;
+    auto& v = rList.Vertices();
+    auto& i = rList.Indices();
+    for (size_t t = 0; t + 2 < i.size(); t += 3) {
+        Vec2 p = v[i[t]].position, q = v[i[t + 1]].position, r = v[i[t + 2]].position;
+        float a = std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
+        c += (p + q + r) / 3.f * a;
+        total += a;
+    }
+    return total > 0 ? c / total : c;
+}
+
+TEST(DrawListTest, FillsCoverTheirShareOnTheSideOfTheirOrigin) {
+    struct Case {
+        UiFillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        Vec2 centroidSide;  // sign of the filled part's centroid from the image centre (0: any)
+    };
+    const Case cases[] = {
+        {UiFillMethod::Horizontal, 0, true, 0.3f, {-1, 0}},  {UiFillMethod::Horizontal, 1, true, 0.3f, {1, 0}},
+        {UiFillMethod::Vertical, 0, true, 0.25f, {0, -1}},   {UiFillMethod::Vertical, 1, true, 0.25f, {0, 1}},
+        {UiFillMethod::Radial360, 0, true, 0.5f, {-1, 0}},   {UiFillMethod::Radial360, 0, false, 0.5f, {1, 0}},
+        {UiFillMethod::Radial360, 2, true, 0.5f, {1, 0}},    {UiFillMethod::Radial360, 1, true, 0.25f, {1, -1}},
+        {UiFillMethod::Radial360, 3, true, 0.75f, {0, 0}},   {UiFillMethod::Radial360, 0, true, 0.125f, {-1, -1}},
+        {UiFillMethod::Radial180, 0, true, 0.5f, {-1, 0}},   {UiFillMethod::Radial90, 0, true, 0.5f, {0, 0}},
+        {UiFillMethod::Radial360, 0, true, 0.f, {0, 0}},     {UiFillMethod::Radial360, 0, true, 1.f, {0, 0}},
+        {UiFillMethod::Horizontal, 0, true, 1.7f, {0, 0}},  // clamped to full
+    };
+    for (const Case& c : cases) {
+        UiDrawList list;
+        list.Begin(0.5f, 540, 960);
+        UiImageStyle st;
+        st.fillMethod = c.method;
+        st.fillOrigin = c.origin;
+        st.fillClockwise = c.clockwise;
+        st.fillAmount = c.amount;
+        list.AddImage({100, 100}, {300, 500}, st);  // 100 x 200 pixels, centre (100, 150)
+        std::string what = std::string(EnumName(c.method)) + " origin " + std::to_string(c.origin) +
+                           (c.clockwise ? " cw " : " ccw ") + std::to_string(c.amount);
+        EXPECT_NEAR(Area(list), 100 * 200 * Math::Clamp01(c.amount), 1.f) << what;
+        if (c.centroidSide != Vec2(0)) {
+            Vec2 d = Centroid(list) - Vec2(100, 150);
+            if (c.centroidSide.x != 0) { EXPECT_GT(d.x * c.centroidSide.x, 1) << what; }
+            if (c.centroidSide.y != 0) { EXPECT_GT(d.y * c.centroidSide.y, 1) << what; }
+        }
+    }
+}
+
+TEST(DrawListTest, ItemsBatchUntilAMaskNeedsItsOwnDraw) {
+    UiDrawList list;
+    list.Begin(1.f, 1080, 1920);
+    UiTextStyle text;
+    list.AddRect({0, 0}, {100, 100}, Color(1, 0, 0), 20);
+    list.AddText({0, 0}, {400, 100}, "Lv.12", text);
+    UiImageStyle icon;
+    icon.sprite = "gradient:#2B3A67:#F29E6D";
+    list.AddImage({0, 0}, {50, 50}, icon);
+    ASSERT_EQ(list.Batches().size(), 1u);
+    UiImageStyle mask;
+    mask.shader = "UI/CircleMask";
+    mask.maskDiameter = 300;
+    mask.maskCenter = {10, -20};
+    list.AddImage({0, 0}, {1080, 1920}, mask);
+    list.AddRect({0, 0}, {10, 10}, Color(1, 1, 1));
+    ASSERT_EQ(list.Batches().size(), 3u);
+    const UiBatch& m = list.Batches()[1];
+    EXPECT_EQ(m.shader, ShaderId::UiCircleMask);
+    EXPECT_EQ(m.indexCount, 6u);
+    // Centre in pixels: the rectangle's centre moved by _Center; radius half the diameter.
+    EXPECT_EQ(m.mask, Vec4(550, 940, 150, 0));
+    EXPECT_EQ(list.Batches()[2].shader, ShaderId::UiDefault);
+}
+
+TEST(DrawListTest, GradientRunsTopColourToBottomColour) {
+    UiDrawList list;
+    list.Begin(1.f, 100, 100);
+    UiImageStyle st;
+    st.sprite = "gradient:#FF0000:#0000FF";
+    list.AddImage({0, 0}, {10, 10}, st);
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    for (auto& v : list.Vertices()) {
+        bool top = v.position.y > 5;
+        EXPECT_EQ(v.rgba & 255, top ? 255u : 0u);
+        EXPECT_EQ((v.rgba >> 16) & 255, top ? 0u : 255u);
+    }
+    // A malformed gradient falls back to the plain colour instead of failing.
+    UiDrawList bad;
+    bad.Begin(1.f, 100, 100);
+    st.sprite = "gradient:#FF00:oops";
+    bad.AddImage({0, 0}, {10, 10}, st);
+    ASSERT_EQ(bad.Vertices().size(), 4u);
+    EXPECT_EQ(bad.Vertices()[0].rgba, 0xFFFFFFFFu);
+}
+
+TEST(DrawListTest, UnknownShaderIsReportedOnceAndDrawsThePlainImage) {
+    LogCapture log;
+    UiDrawList list;
+    list.Begin(1.f, 100, 100);
+    UiImageStyle st;
+    st.shader = "UI/NoSuchShader";
+    list.AddImage({0, 0}, {10, 10}, st);
+    list.AddImage({0, 0}, {10, 10}, st);
+    EXPECT_EQ(log.CountErrors(), 1u);
+    EXPECT_TRUE(log.Contains("UI/NoSuchShader"));
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Batches()[0].shader, ShaderId::UiDefault);
+    EXPECT_EQ(list.Indices().size(), 12u);
+}
+
+TEST(DrawListTest, TextIsAlignedInItsRectangleAndEmojiKeepTheirColours) {
+    ASSERT_TRUE(FontAtlas::Shared().HasTextFont());
+    struct Case {
+        TextAlign align;
+        UiVerticalAlign vertical;
+    };
+    for (Case c : {Case{TextAlign::Left, UiVerticalAlign::Top}, Case{TextAlign::Center, UiVerticalAlign::Middle},
+                   Case{TextAlign::Right, UiVerticalAlign::Bottom}}) {
+        UiDrawList list;
+        list.Begin(1.f, 1080, 1920);
+        UiTextStyle st;
+        st.fontSize = 64;
+        st.align = c.align;
+        st.verticalAlign = c.vertical;
+        list.AddText({100, 100}, {900, 500}, "TAP TO START", st);
+        Vec2 mn(1e9f), mx(-1e9f);
+        for (auto& v : list.Vertices()) mn = glm::min(mn, v.position), mx = glm::max(mx, v.position);
+        EXPECT_GE(mn.x, 100 - 1);
+        EXPECT_LE(mx.x, 900 + 1);
+        float wide = mx.x - mn.x;
+        EXPECT_GT(wide, 300);  // twelve bold characters at 64
+        if (c.align == TextAlign::Left) { EXPECT_NEAR(mn.x, 100, 8); }
+        if (c.align == TextAlign::Right) { EXPECT_NEAR(mx.x, 900, 8); }
+        if (c.align == TextAlign::Center) { EXPECT_NEAR((mn.x + mx.x) / 2, 500, 8); }
+        if (c.vertical == UiVerticalAlign::Top) { EXPECT_GT(mx.y, 440); }
+        if (c.vertical == UiVerticalAlign::Bottom) { EXPECT_LT(mn.y, 160); }
+    }
+    if (!FontAtlas::Shared().HasEmojiFont()) GTEST_SKIP() << "no colour emoji font";
+    UiDrawList list;
+    list.Begin(1.f, 1080, 1920);
+    UiTextStyle st;
+    st.color = Color(1, 0, 0);
+    list.AddText({0, 0}, {500, 100}, "\xE2\x98\x95 5", st);  // coffee and a digit
+    // The cup is drawn white (its own colours), the digit in the text colour.
+    ASSERT_EQ(list.Vertices().size(), 8u);
+    EXPECT_EQ(list.Vertices()[0].rgba, 0xFFFFFFFFu);
+    EXPECT_EQ(list.Vertices()[4].rgba, 0xFF0000FFu);
+}
+
+TEST(FontAtlasTest, GlyphsAreSharedAndBrokenTextIsSafe) {
+    FontAtlas& atlas = FontAtlas::Shared();
+    const Glyph* a = atlas.Find('A', 48);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(atlas.Find('A', 47), a);  // one raster size serves nearby sizes
+    uint32_t v = atlas.Version();
+    std::vector<PlacedGlyph> out;
+    atlas.Layout("AAAA", 48, TextAlign::Left, out);
+    EXPECT_EQ(atlas.Version(), v);  // nothing new rasterised
+    // Broken UTF-8 and a lone continuation byte lay out without crashing.
+    out.clear();
+    Vec2 size = atlas.Layout("ok\xC3\n\x80\xFF", 32, TextAlign::Center, out);
+    EXPECT_GT(size.x, 0);
+    EXPECT_NEAR(size.y, 2 * atlas.LineHeight(32), 1e-3);
+    size_t i = 0;
+    EXPECT_EQ(NextCodepoint("\xE2\x82\xAC", i), 0x20ACu);  // euro sign
+    EXPECT_EQ(i, 3u);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Procedural meshes and the mesh asset: shapes fill their size, face outward, and are shared.
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Primitives.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+TEST(PrimitivesTest, EveryKindFillsItsSizeAndFacesOutward) {
+    const PrimitiveType kinds[] = {PrimitiveType::Box, PrimitiveType::RoundedBox, PrimitiveType::Cylinder,
+                                   PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Plane};
+    for (PrimitiveType k : kinds) {
+        PrimitiveParams p{k, {1.f, 2.f, 1.f}, 0.2f, 16};
+        if (k == PrimitiveType::Sphere) p.size = {1.f, 1.f, 1.f};
+        Mesh m = Primitives::Build(p);
+        SCOPED_TRACE(EnumName(k));
+        ASSERT_FALSE(m.indices.empty());
+        ASSERT_EQ(m.indices.size() % 3, 0u);
+        Vec3 expectMax = p.size * 0.5f;
+        if (k == PrimitiveType::Plane) expectMax.y = 0;
+        EXPECT_NEAR(glm::length(m.boundsMax - expectMax), 0, 1e-4);
+        EXPECT_NEAR(glm::length(m.boundsMin + expectMax), 0, 1e-4);
+        int degenerate = 0;
+        for (size_t t = 0; t < m.indices.size(); t += 3) {
+            const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]],
+                             &c = m.vertices[m.indices[t + 2]];
+            Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+            if (glm::length(face) < 1e-7f) {
+                ++degenerate;  // the poles of a sphere
+                continue;
+            }
+            // Winding and normals agree, and both point away from the centre (every shape is convex).
+            Vec3 n = a.normal + b.normal + c.normal;
+            EXPECT_GT(glm::dot(face, n), 0) << "triangle " << t / 3;
+            Vec3 centroid = (a.position + b.position + c.position) / 3.f;
+            if (k != PrimitiveType::Plane) {
+                EXPECT_GT(glm::dot(face, centroid), 0) << "triangle " << t / 3;
+            }
+        }
+        for (auto& v : m.vertices) EXPECT_NEAR(glm::length(v.normal), 1, 1e-3);
+        EXPECT_LE(degenerate, int(m.indices.size() / 3) / 4);
+    }
+}
+
+TEST(PrimitivesTest, RoundedBoxKeepsItsFacesFlatAndRoundsItsCorners) {
+    Mesh m = Primitives::Build({PrimitiveType::RoundedBox, {2, 1, 1}, 0.25f, 16});
+    // No vertex lies in the corner region the radius cuts away.
+    Vec3 inner(0.75f, 0.25f, 0.25f);
+    for (auto& v : m.vertices) {
+        Vec3 d = glm::max(glm::abs(v.position) - inner, Vec3(0));
+        EXPECT_LE(glm::length(d), 0.25f + 1e-4f);
+    }
+    // The middle of the +x face is flat: its normal is +x.
+    bool found = false;
+    for (auto& v : m.vertices)
+        if (std::abs(v.position.x - 1) < 1e-5f && std::abs(v.position.y) < 0.2501f && std::abs(v.position.z) < 0.2501f) {
+            found = true;
+            EXPECT_NEAR(v.normal.x, 1, 1e-5);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST(PrimitivesTest, SameParametersShareOneMesh) {
+    Mesh* a = Primitives::Get({PrimitiveType::Cylinder, {1, 2, 1}, 0.1f, 12});
+    Mesh* b = Primitives::Get({PrimitiveType::Cylinder, {1, 2, 1}, 0.1f, 12});
+    Mesh* c = Primitives::Get({PrimitiveType::Cylinder, {1, 3, 1}, 0.1f, 12});
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_EQ(MeshLibrary::FindById(a->id), a);
+    EXPECT_EQ(Primitives::Get({PrimitiveType::None}), nullptr);
+}
+
+TEST(MeshAssetTest, ReadsPositionsSubmeshesAndComputesMissingNormals) {
+    const char* text = R"({"positions":[0,0,0, 1,0,0, 0,1,0, 0,0,1],
+                           "submeshes":[[0,2,1], [0,1,3]]})";
+    Mesh* m = MeshLibrary::ParseJson("test/corner", text, "inline");
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->subMeshes.size(), 2u);
+    EXPECT_EQ(m->subMeshes[1].firstIndex, 3u);
+    EXPECT_EQ(m->subMeshes[1].indexCount, 3u);
+    // Vertex 2 belongs to the first face only, which faces -z.
+    EXPECT_NEAR(m->vertices[2].normal.z, -1, 1e-5);
+    EXPECT_EQ(MeshLibrary::Find("test/corner"), m);
+    // Loading again under the same name replaces the data and bumps the version.
+    uint32_t v = m->version;
+    EXPECT_EQ(MeshLibrary::ParseJson("test/corner", text, "inline"), m);
+    EXPECT_GT(m->version, v);
+}
+
+TEST(MeshAssetTest, BrokenAssetIsOneErrorLineAndNoMesh) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"{ not json", "not valid JSON"},
+        {"[1,2,3]", "expected an object"},
+        {R"({"positions":[0,0], "submeshes":[[0,0,0]]})", "positions"},
+        {R"({"positions":[0,0,0], "normals":[0,1], "submeshes":[[0,0,0]]})", "normals"},
+        {R"({"positions":[0,0,0, 1,0,0, 0,1,0]})", "submeshes"},
+        {R"({"positions":[0,0,0, 1,0,0, 0,1,0], "submeshes":[[0,1]]})", "triangles"},
+        {R"({"positions":[0,0,0, 1,0,0, 0,1,0], "submeshes":[[0,1,7]]})", "out of range"},
+        {R"({"positions":[0,0,0, 1,0,0, 0,1,0], "submeshes":[[0,1,-2]]})", "out of range"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(MeshLibrary::ParseJson("test/broken", c.text, "broken.json"), nullptr) << c.text;
+        ASSERT_EQ(log.CountErrors(), 1u) << c.text;
+        EXPECT_TRUE(log.Contains(c.error)) << log.Errors()[0];
+        EXPECT_TRUE(log.Contains("broken.json")) << log.Errors()[0];
+    }
+    EXPECT_EQ(MeshLibrary::Find("test/broken"), nullptr);
+    LogCapture log;
+    EXPECT_EQ(MeshLibrary::LoadJson("test/missing", "/nonexistent/mesh.json"), nullptr);
+    EXPECT_EQ(log.CountErrors(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The GL renderer draws a known scene offscreen; the pixels a person would look at are checked.
+#include "GlFixture.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+
+using namespace Engine;
+using TestSupport::Near;
+
+namespace {
+
+class LitSceneTest : public TestSupport::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        SceneObject* camObj = world.CreateObject("Camera");
+        camera = camObj->AddComponent<Camera>();
+        camObj->GetTransform()->SetPosition({0, 0, -10});  // looks along +z at the origin
+        SceneObject* lightObj = world.CreateObject("Light");
+        lightObj->AddComponent<Light>();
+        lightObj->GetTransform()->LookAt({0.3f, -1.f, 1.f});
+    }
+
+    MeshRenderer* Box(Vec3 rPosition, Color rColor) {
+        SceneObject* o = world.CreateObject("Box");
+        o->GetTransform()->SetPosition(rPosition);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->primitive = PrimitiveType::Box;
+        r->materials = {Material::Lit(rColor)};
+        return r;
+    }
+
+    Camera* camera = nullptr;
+};
+
+TEST_F(LitSceneTest, SkyGradientRunsFromTopColourToBottomColour) {
+    Frame();
+    SavePicture("sky");
+    EXPECT_TRUE(Near(At(gl.width / 2, gl.height - 1), camera->skyTop, 6)) << At(gl.width / 2, gl.height - 1);
+    EXPECT_TRUE(Near(At(gl.width / 2, 0), camera->skyBottom, 6)) << At(gl.width / 2, 0);
+    Color mid = Color::Lerp(camera->skyBottom, camera->skyTop, 0.5f);
+    EXPECT_TRUE(Near(At(10, gl.height / 2), mid, 8)) << At(10, gl.height / 2);
+}
+
+TEST_F(LitSceneTest, LitBoxCoversItsProjectionAndKeepsItsHue) {
+    Color wall = Color::Hex("#43B05C");
+    Box({0, 0, 0}, wall);
+    Frame();
+    SavePicture("lit_box");
+    // The front face (facing the camera) sits at the centre; it is lit but not washed out: green
+    // stays the strongest channel and the pixel is neither black nor white.
+    TestSupport::Rgba c = At(gl.width / 2, gl.height / 2);
+    EXPECT_GT(c.g, c.r + 40) << c;
+    EXPECT_GT(c.g, c.b + 40) << c;
+    EXPECT_GT(c.g, 80) << c;
+    EXPECT_LT(c.r, 200) << c;
+    // Outside the box's projection the sky shows.
+    Vec3 edge = camera->WorldToScreenPoint({0.5f, 0, -0.5f});
+    int outside = int(edge.x) + 6;
+    EXPECT_FALSE(Near(At(outside, gl.height / 2), wall, 40)) << At(outside, gl.height / 2);
+    EXPECT_GT(std::abs(At(int(edge.x) - 3, gl.height / 2).g - At(outside, gl.height / 2).g), 0);
+}
+
+TEST_F(LitSceneTest, WorldPlusXShowsOnTheRightOfTheScreen) {
+    Box({1.5f, 0, 0}, Color::Hex("#E2483D"));  // red on the right
+    Box({-1.5f, 0, 0}, Color::Hex("#3DA5F4"));  // blue on the left
+    Frame();
+    SavePicture("left_right");
+    Vec3 right = camera->WorldToScreenPoint({1.5f, 0, -0.5f});
+    Vec3 left = camera->WorldToScreenPoint({-1.5f, 0, -0.5f});
+    EXPECT_GT(right.x, gl.width / 2);
+    EXPECT_LT(left.x, gl.width / 2);
+    TestSupport::Rgba r = At(int(right.x), int(right.y));
+    TestSupport::Rgba l = At(int(left.x), int(left.y));
+    EXPECT_GT(r.r, r.b + 40) << r;
+    EXPECT_GT(l.b, l.r + 40) << l;
+}
+
+TEST_F(LitSceneTest, AmountTintsOnlyItsRendererTowardExhaustedRed) {
+    Color shirt = Color::Hex("#F7F9FC");
+    MeshRenderer* tired = Box({-1.2f, 0, 0}, shirt);
+    Box({1.2f, 0, 0}, shirt);
+    tired->GetMaterial(0)->SetFloat("_Amount", 1.f);
+    Frame();
+    SavePicture("amount");
+    Vec3 a = camera->WorldToScreenPoint({-1.2f, 0, -0.5f});
+    Vec3 b = camera->WorldToScreenPoint({1.2f, 0, -0.5f});
+    TestSupport::Rgba t = At(int(a.x), int(a.y)), n = At(int(b.x), int(b.y));
+    // The untinted white box stays grey-white; the tired one turns clearly red.
+    EXPECT_LT(std::abs(n.r - n.g), 25) << n;
+    EXPECT_GT(t.r, t.g + 60) << t;
+    EXPECT_GT(t.r, t.b + 60) << t;
+}
+
+TEST_F(LitSceneTest, PrimitivesOfEveryKindAreDrawnInstancedByMesh) {
+    const PrimitiveType kinds[] = {PrimitiveType::Box, PrimitiveType::RoundedBox, PrimitiveType::Cylinder,
+                                   PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Plane};
+    // Two of each kind: twelve renderers make six instanced draws (plus the sky).
+    int i = 0;
+    for (PrimitiveType k : kinds)
+        for (int copy = 0; copy < 2; ++copy, ++i) {
+            MeshRenderer* r = Box({-1.5f + (i % 4), 2.f - (i / 4) * 1.6f, 0}, Color::Hex("#C89B6D"));
+            r->primitive = k;
+            r->size = {0.8f, 0.8f, 0.8f};
+            if (k == PrimitiveType::Plane) r->GetTransform()->SetEulerAngles({-90, 0, 0});
+        }
+    Frame();
+    SavePicture("primitives");
+    EXPECT_EQ(render->Stats().meshInstances, 12);
+    EXPECT_EQ(render->Stats().drawCalls, 1 + 6);
+    // Every shape is visible at its centre (a plane turned to face the camera included).
+    i = 0;
+    for (PrimitiveType k : kinds)
+        for (int copy = 0; copy < 2; ++copy, ++i) {
+            Vec3 p = camera->WorldToScreenPoint({-1.5f + (i % 4), 2.f - (i / 4) * 1.6f, 0});
+            TestSupport::Rgba c = At(int(p.x), int(p.y));
+            EXPECT_GT(c.r, c.b + 30) << EnumName(k) << " " << c;
+        }
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// UI drawing, 3D labels and particles through the GL renderer: the circle mask, image fills, text
+// and icons, read back pixel by pixel where a player would look.
+#include "GlFixture.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/UiDrawList.h"
+
+#include <cmath>
+#include <functional>
+
+using namespace Engine;
+using TestSupport::Near;
+using TestSupport::Rgba;
+
+namespace {
+
+const Color kPanel = Color::Hex("#1F2A44");
+const Color kYellow = Color::Hex("#FFC629");
+
+// 270 x 480 pixels: the 1080-wide canvas at a quarter scale, 1920 canvas units high.
+class UiTest : public TestSupport::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        render->AddUiPass([this](World&, UiDrawList& rList) {
+            if (draw) draw(rList);
+        });
+    }
+    // Canvas units to pixels.
+    int Px(float rCanvas) const { return int(std::lround(rCanvas * render->CanvasScale())); }
+    // Counts pixels in a canvas rectangle that match a test.
+    int Count(Vec2 rMin, Vec2 rMax, const std::function<bool(const Rgba&)>& rTest) const {
+        int n = 0;
+        for (int y = Px(rMin.y); y < Px(rMax.y); ++y)
+            for (int x = Px(rMin.x); x < Px(rMax.x); ++x) n += rTest(At(x, y)) ? 1 : 0;
+        return n;
+    }
+    Rgba AtCanvas(float x, float y) const { return At(Px(x), Px(y)); }
+
+    std::function<void(UiDrawList&)> draw;
+};
+
+TEST_F(UiTest, CircleMaskCoversEverythingOutsideItsDiameter) {
+    UiImageStyle st;
+    st.color = kPanel;
+    st.shader = "UI/CircleMask";
+    st.maskCenter = {0, 0};
+    st.maskDiameter = 400.f;  // canvas units: a radius of 200
+    draw = [&](UiDrawList& rList) { rList.AddImage({0, 0}, {1080, 1920}, st); };
+    Frame();
+    SavePicture("circle_mask");
+    const Vec2 c(540, 960);
+    struct Case {
+        Vec2 at;
+        bool covered;
+    };
+    const Case cases[] = {
+        {c, false}, {c + Vec2(180, 0), false}, {c + Vec2(0, -180), false}, {c + Vec2(120, 120), false},
+        {c + Vec2(220, 0), true}, {c + Vec2(0, 230), true}, {c + Vec2(150, 150), true}, {{5, 5}, true},
+        {{1075, 1915}, true},
+    };
+    for (const Case& k : cases) {
+        Rgba p = AtCanvas(k.at.x, k.at.y);
+        EXPECT_EQ(Near(p, kPanel, 3), k.covered) << "at " << k.at.x << "," << k.at.y << " " << p;
+    }
+
+    // The hole follows _Center (canvas units from the image's centre) and closes at 0 or below.
+    st.maskCenter = {300, -500};
+    Frame();
+    EXPECT_FALSE(Near(AtCanvas(840, 460), kPanel, 3));
+    EXPECT_TRUE(Near(AtCanvas(540, 960), kPanel, 3));
+    st.maskDiameter = -20.f;
+    Frame();
+    EXPECT_TRUE(Near(AtCanvas(840, 460), kPanel, 3));
+}
+
+TEST_F(UiTest, ImageFillOfHalfCoversTheHalfItsMethodNames) {
+    struct Case {
+        UiFillMethod method;
+        int origin;
+        Vec2 filledProbe, emptyProbe;  // canvas points inside the 400 x 400 image at (340, 760)
+    };
+    const Case cases[] = {
+        {UiFillMethod::Horizontal, 0, {400, 960}, {680, 960}},  // from the left
+        {UiFillMethod::Horizontal, 1, {680, 960}, {400, 960}},  // from the right
+        {UiFillMethod::Vertical, 0, {540, 820}, {540, 1100}},   // from the bottom
+        {UiFillMethod::Vertical, 1, {540, 1100}, {540, 820}},   // from the top
+        {UiFillMethod::Radial360, 0, {400, 960}, {680, 960}},   // clockwise from the bottom: the left half
+    };
+    for (const Case& k : cases) {
+        draw = [&](UiDrawList& rList) {
+            UiImageStyle st;
+            st.color = kYellow;
+            st.fillMethod = k.method;
+            st.fillOrigin = k.origin;
+            st.fillAmount = 0.5f;
+            rList.AddImage({340, 760}, {740, 1160}, st);
+        };
+        Frame();
+        SavePicture(std::string("fill_") + EnumName(k.method) + std::to_string(k.origin));
+        EXPECT_TRUE(Near(AtCanvas(k.filledProbe.x, k.filledProbe.y), kYellow, 3)) << EnumName(k.method) << k.origin;
+        EXPECT_FALSE(Near(AtCanvas(k.emptyProbe.x, k.emptyProbe.y), kYellow, 40)) << EnumName(k.method) << k.origin;
+        // About half the image's pixels are filled.
+        int filled = Count({340, 760}, {740, 1160}, [](const Rgba& p) { return Near(p, kYellow, 10); });
+        int total = Px(400) * Px(400);
+        EXPECT_NEAR(double(filled) / total, 0.5, 0.04) << EnumName(k.method) << k.origin;
+    }
+}
+
+TEST_F(UiTest, RoundedPanelCutsItsCornersAndCircleIsRound) {
+    draw = [&](UiDrawList& rList) {
+        rList.AddRect({100, 1200}, {980, 1700}, kYellow, 80.f);
+        UiImageStyle st;
+        st.sprite = "circle";
+        st.color = kPanel;
+        rList.AddImage({340, 200}, {740, 600}, st);
+    };
+    Frame();
+    SavePicture("rounded");
+    EXPECT_TRUE(Near(AtCanvas(540, 1450), kYellow, 3));
+    EXPECT_TRUE(Near(AtCanvas(110, 1450), kYellow, 3));   // straight edge
+    EXPECT_FALSE(Near(AtCanvas(106, 1206), kYellow, 40));  // inside the corner's cut
+    EXPECT_TRUE(Near(AtCanvas(540, 400), kPanel, 3));
+    EXPECT_FALSE(Near(AtCanvas(350, 210), kPanel, 40));  // the circle's bounding corner
+}
+
+TEST_F(UiTest, TextAndIconsDrawInsideTheirRectangles) {
+    UiTextStyle text;
+    text.fontSize = 160.f;
+    text.color = Color(1, 1, 1);
+    text.outlineWidth = 8.f;
+    draw = [&](UiDrawList& rList) {
+        rList.AddText({0, 900}, {1080, 1200}, "HOLD", text);
+        UiImageStyle icon;
+        icon.sprite = "emoji:\xF0\x9F\x92\xB0";  // money bag
+        rList.AddImage({440, 300}, {640, 500}, icon);
+    };
+    Frame();
+    SavePicture("text_icon");
+    auto white = [](const Rgba& p) { return p.r > 235 && p.g > 235 && p.b > 235; };
+    auto dark = [](const Rgba& p) { return Near(p, kPanel, 30); };
+    int letters = Count({0, 900}, {1080, 1200}, white);
+    EXPECT_GT(letters, 300);  // four bold capitals at 40 px
+    EXPECT_GT(Count({0, 900}, {1080, 1200}, dark), 100);  // their outline
+    // Centred: nothing white at the far sides of the line, or above and below it.
+    EXPECT_EQ(Count({0, 900}, {150, 1200}, white), 0);
+    EXPECT_EQ(Count({930, 900}, {1080, 1200}, white), 0);
+    EXPECT_EQ(Count({0, 1300}, {1080, 1900}, white), 0);
+    // The icon is the emoji's own colours: warm yellows and browns, unlike the sky behind it.
+    int warm = Count({440, 300}, {640, 500}, [](const Rgba& p) { return p.r > 150 && p.g > 90 && p.b < 90; });
+    EXPECT_GT(warm, 200);
+}
+
+TEST_F(UiTest, WholeScreenOfWidgetsIsOneDrawCall) {
+    UiTextStyle text;
+    draw = [&](UiDrawList& rList) {
+        for (int i = 0; i < 20; ++i) {
+            rList.AddRect({40, 80.f * i}, {500, 80.f * i + 70}, kYellow, 20.f);
+            rList.AddText({40, 80.f * i}, {500, 80.f * i + 70}, "Lv.3", text);
+            UiImageStyle icon;
+            icon.sprite = "emoji:\xF0\x9F\xAA\x99";  // coin
+            rList.AddImage({520, 80.f * i}, {590, 80.f * i + 70}, icon);
+        }
+    };
+    Frame();
+    // The sky and the UI: everything of the UI comes from one atlas in one batch.
+    EXPECT_EQ(render->Stats().drawCalls, 2);
+}
+
+class LabelAndParticleTest : public TestSupport::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        SceneObject* camObj = world.CreateObject("Camera");
+        camera = camObj->AddComponent<Camera>();
+        camObj->GetTransform()->SetPosition({0, 0, -10});
+    }
+    Camera* camera = nullptr;
+};
+
+TEST_F(LabelAndParticleTest, TextLabelShowsOverTheSceneForBothFacings) {
+    std::vector<uint8_t> first;
+    for (TextFacing facing : {TextFacing::Camera, TextFacing::World}) {
+        SceneObject* o = world.CreateObject("Label");
+        auto* label = o->AddComponent<TextMesh>();
+        label->text = "$120";
+        label->fontSize = 1.2f;
+        label->facing = facing;
+        label->color = Color::Hex("#FFC629");
+        Frame();
+        SavePicture(std::string("label_") + EnumName(facing));
+        Vec3 c = camera->WorldToScreenPoint({0, 0, 0});
+        int yellow = 0, leftHalf = 0;
+        for (int y = int(c.y) - 30; y < int(c.y) + 30; ++y)
+            for (int x = 0; x < gl.width; ++x)
+                if (Near(At(x, y), label->color, 12)) {
+                    ++yellow;
+                    leftHalf += x < c.x ? 1 : 0;
+                }
+        EXPECT_GT(yellow, 200) << EnumName(facing);
+        // Centred on the object: letters on both sides of it.
+        EXPECT_GT(leftHalf, yellow / 4) << EnumName(facing);
+        EXPECT_LT(leftHalf, yellow * 3 / 4) << EnumName(facing);
+        world.Destroy(o);
+        // Seen head-on by a camera looking along +z, a world-facing label reads exactly like a
+        // billboard: not mirrored, not shifted.
+        if (first.empty()) {
+            first = pixels;
+        } else {
+            int differ = 0;
+            for (size_t i = 0; i < pixels.size(); i += 4) differ += std::abs(pixels[i] - first[i]) > 8;
+            EXPECT_LT(differ, 20);
+        }
+    }
+}
+
+TEST_F(LabelAndParticleTest, ParticleBurstIsVisibleAroundItsEmitter) {
+    SceneObject* o = world.CreateObject("Puff");
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->seed = 7;
+    ps->burstCount = 40;
+    ps->emissionRate = 0;
+    ps->startSize = 0.6f;
+    ps->startSpeed = 0.5f;
+    ps->lifetime = 2.f;
+    ps->startColor = Color(1, 1, 1, 1);
+    ps->endColor = Color(1, 1, 1, 1);
+    ps->Play();
+    Frame();
+    SavePicture("particles");
+    Vec3 c = camera->WorldToScreenPoint(o->GetTransform()->GetPosition());
+    int bright = 0;
+    for (int y = int(c.y) - 40; y < int(c.y) + 40; ++y)
+        for (int x = int(c.x) - 40; x < int(c.x) + 40; ++x) bright += At(x, y).b > 240 ? 1 : 0;
+    EXPECT_GT(bright, 100);
+    EXPECT_EQ(render->Stats().sprites, ps->ParticleCount());
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// The game's own scene assets: the launch scene hands over to level scene "1", whose tower, worker
+// and templates are what the game code expects, and a scripted run finishes the first floor.
+#include "engine/anim/Animator.h"
+#include "engine/anim/TimelinePlayer.h"
+#include "engine/assets/Assets.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/services/Analytics.h"
+#include "game/core/FloorManager.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameWorld.h"
+#include "game/core/HeadlessReport.h"
+#include "game/core/LevelManager.h"
+#include "game/core/MoneyBoardPool.h"
+#include "game/worker/Character.h"
+#include "game/worker/EarnMoney.h"
+#include "game/worker/EarnMoneyPool.h"
+#include "game/worker/PlayerController.h"
+#include "tests/support/ScopedPrefs.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+using GameCore::Data::GameData;
+using GameCore::Game::Character;
+using GameCore::Game::PlayerController;
+using GameCore::Manager::EGameStatus;
+using GameCore::Manager::GameManager;
+using GameCore::Manager::LevelManager;
+
+namespace {
+
+struct SceneRun {
+    TestSupport::ScopedPrefs prefs;
+    Engine::World world;
+    Engine::LogCapture log;
+    SceneRun() {
+        Engine::Resources::SetRoot(CO_GAME_ASSETS);
+        GameCore::InstallGameModules(world);
+        Engine::UseJsonScenes(world);
+    }
+    ~SceneRun() {
+        Engine::Analytics::Shutdown();
+        // The cached templates hold prototype widgets; they go before the widget layer's statics.
+        Engine::Resources::Clear();
+    }
+    // Starts the game the way the program does: the launch scene, which loads level scene "1".
+    void Launch() {
+        ASSERT_TRUE(world.LoadSceneNow("Launch"));
+        world.RunFrames(3);
+        ASSERT_EQ(world.ActiveSceneName(), "1");
+    }
+    Character* Worker() const { return PlayerController::Instance()->Character(); }
+    std::vector<std::pair<std::string, std::string>> Events() const {
+        std::vector<std::pair<std::string, std::string>> out;
+        sqlite3* db = nullptr;
+        sqlite3_open_v2((prefs.Folder() / "analytics.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT status, name FROM progression ORDER BY rowid", -1, &s, nullptr);
+        while (s && sqlite3_step(s) == SQLITE_ROW)
+            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                             reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(LevelScene, LaunchHandsOverToTheLevelAndTheGameObjectSurvives) {
+    SceneRun run;
+    run.Launch();
+    EXPECT_EQ(run.log.CountErrors(), 0u) << (run.log.Errors().empty() ? "" : run.log.Errors().front());
+    GameManager* gm = GameManager::Instance();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_TRUE(gm->GetObject()->SurvivesSceneLoads());
+    EXPECT_NE(run.world.FindObject("Game/Canvas"), nullptr);
+    // A reload keeps the same manager; the level is placed again from the stored floor.
+    gm->LoadSceneByLevel();
+    run.world.RunFrames(2);
+    EXPECT_EQ(GameManager::Instance(), gm);
+    ASSERT_NE(LevelManager::Instance(), nullptr);
+    EXPECT_EQ(LevelManager::Instance()->GetFloorManager()->allFloorPrefabs.size(), 13u);
+}
+
+TEST(LevelScene, TheTowerStacksThirteenFloorsWithEverythingADeskNeeds) {
+    SceneRun run;
+    run.Launch();
+    auto* floors = LevelManager::Instance()->GetFloorManager();
+    float lastCeiling = -1e9f;
+    for (size_t i = 0; i < floors->allFloorPrefabs.size(); ++i) {
+        Engine::SceneObject* copy = Engine::Instantiate(floors->allFloorPrefabs[i]);
+        ASSERT_NE(copy, nullptr) << i;
+        auto* floor = copy->GetComponent<GameCore::Game::Floor>();
+        ASSERT_TRUE(floor && floor->desk && floor->ceiling) << i;
+        GameCore::Game::Desk* desk = floor->desk.Get();
+        EXPECT_TRUE(desk->workPos && desk->moneyAmountText && desk->earnMoneyPool && desk->chair && desk->chairTarget &&
+                    desk->photoTarget)
+            << i;
+        const float deskY = desk->GetTransform()->GetPosition().y;
+        EXPECT_GT(deskY, lastCeiling) << "floor " << i << " stands above the ceiling of the one below";
+        lastCeiling = floor->ceiling->GetPosition().y;
+        // Floor 0 takes 24 boards, every floor above 3 more.
+        EXPECT_NEAR(lastCeiling - deskY, float(24 + 3 * i) * LevelManager::kBoardHeight, 1e-3f) << i;
+        run.world.Destroy(copy);
+    }
+}
+
+TEST(LevelScene, TheWorkerIsBuiltAsTheGameExpects) {
+    SceneRun run;
+    run.Launch();
+    Character* worker = run.Worker();
+    ASSERT_NE(worker, nullptr);
+    // The ragdoll under the body: kinematic bodies, trigger colliders, on a layer of their own.
+    std::vector<Engine::Rigidbody*> bodies;
+    std::vector<Engine::Collider*> colliders;
+    Engine::SceneObject* body = worker->GetTransform()->GetChild(0)->GetObject();
+    body->GetComponentsInChildren(bodies, true);
+    body->GetComponentsInChildren(colliders, true);
+    EXPECT_GE(bodies.size(), 5u);
+    for (auto* b : bodies) EXPECT_TRUE(b->IsKinematic()) << b->GetObject()->GetName();
+    for (auto* c : colliders) {
+        EXPECT_TRUE(c->IsTrigger()) << c->GetObject()->GetName();
+        EXPECT_NE(c->GetObject()->GetLayer(), Engine::Layers::kWorker);
+    }
+    // Exactly one collider on the "Worker" layer, outside the ragdoll, for the pickups to touch.
+    std::vector<Engine::Collider*> all;
+    worker->GetObject()->GetComponentsInChildren(all, true);
+    int onWorkerLayer = 0;
+    for (auto* c : all) onWorkerLayer += c->GetObject()->GetLayer() == Engine::Layers::kWorker;
+    EXPECT_EQ(onWorkerLayer, 1);
+
+    EXPECT_GE(worker->skinMR->MaterialCount(), 2);
+    EXPECT_EQ(worker->skinMR->GetMaterial(1)->GetFloat("_Amount", -1.f), 0.f);
+    EXPECT_EQ(worker->GetObject()->GetComponentInChildren<Engine::ParticleSystem>()->GetObject()->GetName(), "Sweat");
+    EXPECT_TRUE(worker->deadEffect && worker->moneyFountainEffect && worker->sleepEffect && worker->coffeeCup && worker->Head);
+    EXPECT_TRUE(worker->heartAudioSource->IsPlaying()) << "the heartbeat loops from the start";
+
+    auto* animator = worker->GetComponent<Engine::Animator>();
+    for (auto* controller : {worker->writeAniController.Get(), worker->typingAniController.Get()}) {
+        ASSERT_NE(controller, nullptr);
+        for (const char* p : {"Kotow", "Stand", "Drink", "Sleep", "Dance"}) EXPECT_GE(controller->FindParameter(p), 0) << p;
+        EXPECT_GE(controller->layers.size(), 2u);
+    }
+    EXPECT_EQ(animator->GetController().get(), worker->writeAniController.Get()) << "floor 0 writes by hand";
+
+    // The clips end coffee and sleep through their events; the timeline moves the worker up.
+    auto methodsOf = [](const Engine::AnimatorController& rC, const char* rState) {
+        std::vector<std::string> out;
+        for (auto& layer : rC.layers)
+            for (auto& s : layer.states)
+                if (s.name == rState && s.clip)
+                    for (auto& e : s.clip->events) out.push_back(e.method);
+        return out;
+    };
+    EXPECT_EQ(methodsOf(*worker->writeAniController, "Drink"), std::vector<std::string>{"CoffeeTimeOver"});
+    EXPECT_EQ(methodsOf(*worker->writeAniController, "Sleep"), (std::vector<std::string>{"SleepEffect", "SleepTimeOver"}));
+    auto* timeline = worker->GetComponent<Engine::TimelinePlayer>()->GetTimeline().get();
+    ASSERT_NE(timeline, nullptr);
+    int moves = 0;
+    for (auto& e : timeline->events) moves += e.method == "MoveToTarget";
+    EXPECT_EQ(moves, 1);
+}
+
+TEST(LevelScene, FloatingMoneyRisesAndComesBackThroughItsAnimation) {
+    SceneRun run;
+    run.Launch();
+    GameManager::Instance()->GameStart();
+    auto* desk = LevelManager::Instance()->GetFloorManager()->CurFloor()->desk.Get();
+    run.Worker()->Work();
+    Engine::Transform* pool = desk->earnMoneyPool->GetTransform();
+    ASSERT_EQ(pool->GetChildCount(), 1);
+    auto* popup = pool->GetChild(0)->GetObject()->GetComponent<GameCore::Game::EarnMoney>();
+    const float y0 = popup->GetTransform()->GetPosition().y;
+    run.world.RunSeconds(0.4f);
+    EXPECT_GT(popup->GetTransform()->GetPosition().y, y0 + 0.2f) << "it rises";
+    EXPECT_EQ(popup->text->text, "+$10");
+    run.world.RunSeconds(0.5f);
+    EXPECT_FALSE(popup->GetObject()->IsActiveSelf()) << "Head at the end of Show hands it back";
+    EXPECT_EQ(desk->earnMoneyPool->PooledCount(), 1);
+}
+
+TEST(LevelScene, AtEnergyAndSpeedTwentyHoldingSixSecondsFinishesTheFirstFloor) {
+    SceneRun run;
+    GameData::SetEnergyAbilityLevel(20);
+    GameData::SetSpeedAbilityLevel(20);
+    Engine::InputScript script;
+    // A tap on the start area, then a hold of 6 s.
+    ASSERT_TRUE(script.Parse("at 0.5 down 0.5 0.5\nat 0.6 up\nat 1.0 down 0.5 0.4\nat 7.0 up\n"));
+    script.AttachTo(*run.world.GetModule<Engine::InputModule>());
+    run.Launch();
+    // The begin screen's start control is the screens' part; until it is in, start from here.
+    GameManager::Instance()->GameStart();
+    run.world.RunSeconds(12.f);
+    using E = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(run.Events(), (E{{"start", "Floor001"}, {"complete", "Floor001"}}));
+    EXPECT_EQ(GameData::CurFloorIndex(), 1);
+    const auto report = nlohmann::json::parse(GameCore::HeadlessReport(run.world));
+    EXPECT_EQ(report["floor"], 1);
+    EXPECT_EQ(report["status"], "Halftime");
+    EXPECT_EQ(report["state"], "None");
+    EXPECT_GT(report["money"].get<int>(), 0);
+}

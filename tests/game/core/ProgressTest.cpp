@@ -1,0 +1,281 @@
+// Work progress over the floors: the earning countdown, the column of money boards and the desk
+// label, the ceiling and the promotion, the move to the next floor, the sit-down, the last floor.
+#include "tests/game/support/LevelWorld.h"
+
+#include <gtest/gtest.h>
+
+using GameCore::Data::GameData;
+using GameCore::Game::Character;
+using GameCore::Game::ECharacterState;
+using GameCore::Manager::EGameStatus;
+using GameTest::LevelWorld;
+using GameTest::LevelOptions;
+
+namespace {
+
+// Frames between the first two boards of a hold at a fatigue the love buff keeps still.
+int FramesBetweenBoards(float rFatigue) {
+    LevelWorld run;
+    run.Load();
+    run.Game()->GameStart();
+    run.Worker()->fatigueValue = rFatigue;
+    run.Worker()->AddLoveBuff(nullptr);
+    run.Press();
+    int first = -1;
+    for (int frame = 1; frame < 200; ++frame) {
+        const int before = run.Boards()->BoardCount();
+        run.world.RunFrames(1);
+        if (run.Boards()->BoardCount() == before) continue;
+        if (first < 0) first = frame;
+        else return frame - first;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(WorkProgress, EarningCountdownInSinglePrecision) {
+    struct Case {
+        int floor, speed;
+        float fatigue;
+        int frames;
+    };
+    const Case cases[] = {{0, 1, 0.f, 47}, {0, 1, 50.f, 21}, {12, 1, 0.f, 258}, {12, 20, 0.f, 29}, {0, 20, 0.f, 5}};
+    for (Case c : cases)
+        EXPECT_EQ(Character::EarnCountdown(c.floor, c.speed, c.fatigue), c.frames) << c.floor << " " << c.speed << " " << c.fatigue;
+}
+
+TEST(WorkProgress, BoardsComeAtTheCountdownsFrameCount) {
+    EXPECT_EQ(FramesBetweenBoards(0.f), 47);
+    EXPECT_EQ(FramesBetweenBoards(50.f), 21);
+}
+
+TEST(WorkProgress, RestingLongerThanACountdownMakesABoardInTheFirstFrameOfWork) {
+    LevelWorld run;
+    run.Load();
+    run.Game()->GameStart();
+    run.Press();
+    run.world.RunFrames(1);
+    ASSERT_EQ(run.Boards()->BoardCount(), 1);
+    run.Release();
+    run.world.RunFrames(60);
+    run.Press();
+    run.world.RunFrames(1);
+    EXPECT_EQ(run.Boards()->BoardCount(), 2);
+}
+
+TEST(WorkProgress, BoardsStackUnderTheDeskAndTheLabelRunsOneBoardBehind) {
+    LevelWorld run(LevelOptions{.boardsPerFloor = 20});
+    run.Load();
+    run.Game()->GameStart();
+    const float y0 = run.DeskY();
+    EXPECT_FLOAT_EQ(run.Level()->mOriY, y0);
+    std::vector<std::string> labels;
+    for (int i = 0; i < 3; ++i) {
+        run.Level()->MoneyBoardLevelUp();
+        labels.push_back(run.DeskLabel());
+        run.world.RunSeconds(0.35f);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"0%", "5%", "10%"}));
+    EXPECT_NEAR(run.DeskY(), y0 + 3 * 0.088f, 1e-4f);
+    EXPECT_EQ(run.Level()->CurWorkProgress(), 15.f);
+    // Each board sits where the desk was when its step began, full size once its pop-in ends.
+    Engine::Transform* pool = run.Boards()->GetTransform();
+    ASSERT_EQ(pool->GetChildCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(pool->GetChild(i)->GetPosition().y, y0 + 0.088f * float(i), 1e-4f) << i;
+        EXPECT_NEAR(pool->GetChild(i)->GetLocalScale().x, 1.f, 1e-4f) << i;
+    }
+}
+
+TEST(WorkProgress, TheFiftyFirstBoardIsTheFirstOneMovedToTheTop) {
+    LevelWorld run;
+    run.Load();
+    run.Game()->GameStart();
+    Engine::Transform* pool = run.Boards()->GetTransform();
+    for (int i = 0; i < 50; ++i) {
+        run.Level()->MoneyBoardLevelUp();
+        run.world.RunSeconds(0.25f);
+    }
+    ASSERT_EQ(run.Boards()->BoardCount(), 50);
+    Engine::Transform* first = pool->GetChild(0);
+    Engine::Transform* second = pool->GetChild(1);
+    const float deskY = run.DeskY();
+    run.Level()->MoneyBoardLevelUp();
+    EXPECT_EQ(run.Boards()->BoardCount(), 50);
+    EXPECT_NEAR(first->GetPosition().y, deskY, 1e-4f);
+    run.world.RunSeconds(0.25f);
+    run.Level()->MoneyBoardLevelUp();
+    EXPECT_NEAR(second->GetPosition().y, deskY + 0.088f, 1e-4f) << "then the second";
+}
+
+TEST(WorkProgress, ProgressJumpsToOneHundredWithinOnePercentOfTheCeiling) {
+    LevelWorld run(LevelOptions{.boardsPerFloor = 10});
+    run.Load();
+    Engine::Transform* desk = run.Desk()->GetTransform();
+    const float y0 = run.Level()->mOriY, rise = 0.88f;
+    const std::pair<float, float> cases[] = {{0.f, 0.f}, {0.5f, 50.f}, {0.989f, 98.f}, {0.991f, 100.f}, {1.2f, 100.f}};
+    for (auto [share, progress] : cases) {
+        desk->SetPosition(Engine::Vec3(desk->GetPosition().x, y0 + rise * share, desk->GetPosition().z));
+        EXPECT_EQ(run.Level()->CurWorkProgress(), progress) << share;
+    }
+}
+
+TEST(Promotion, StartsWhenTheRiseReachingTheCeilingEndsAndMovesUpAFloor) {
+    LevelWorld run(LevelOptions{.boardsPerFloor = 3, .moveToTargetAt = 1.f});
+    run.Load();
+    run.Game()->GameStart();
+    const float ceiling = run.Floors()->CurFloor()->ceiling->GetPosition().y;
+    for (int i = 0; i < 2; ++i) {
+        run.Level()->MoneyBoardLevelUp();
+        run.world.RunSeconds(0.25f);
+    }
+    run.Level()->MoneyBoardLevelUp();
+    // The third rise reaches the ceiling: nothing happens until its tween ends (0.2 s).
+    run.world.RunSeconds(0.15f);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting);
+    while (run.Worker()->CurState() != ECharacterState::Promoting) {
+        run.world.RunFrames(1);
+        ASSERT_LT(run.world.Time().time, 5.0);
+    }
+    EXPECT_GE(run.DeskY(), ceiling - 1e-4f);
+    EXPECT_EQ(run.Worker()->FatigueValue(), 0.f);
+    EXPECT_TRUE(run.WorkerAnimator()->GetBool("Stand"));
+    using E = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(run.Events(), (E{{"start", "Floor001"}, {"complete", "Floor001"}})) << "names the finished floor";
+    // While promoting no board is placed.
+    const int boards = run.Boards()->BoardCount();
+    run.Level()->MoneyBoardLevelUp();
+    EXPECT_EQ(run.Boards()->BoardCount(), boards);
+
+    // The timeline's MoveToTarget raises the stored floor index in its frame.
+    const double promotedAt = run.world.Time().time;
+    while (GameData::CurFloorIndex() == 0) {
+        run.world.RunFrames(1);
+        ASSERT_LT(run.world.Time().time - promotedAt, 2.0);
+    }
+    const double movedAt = run.world.Time().time;
+    EXPECT_NEAR(movedAt - promotedAt, 1.0, 0.05);
+    GameCore::Game::Floor* next = run.Floors()->CurFloor();
+    EXPECT_EQ(run.Floors()->curCreateFloors.size(), 2u) << "the floor above is placed";
+    EXPECT_EQ(GameCore::Game::PlayerController::Instance()->GetTransform()->GetParent(), next->desk->workPos.Get());
+    EXPECT_FLOAT_EQ(run.Level()->mOriY, next->desk->GetTransform()->GetPosition().y);
+
+    // Half-time comes 3 s after the move; the worker glides up in the first 2.
+    run.world.RunSeconds(2.05f);
+    EXPECT_NEAR(glm::distance(GameCore::Game::PlayerController::Instance()->GetTransform()->GetPosition(),
+                                       next->desk->workPos->GetPosition()),
+                0.f, 1e-3f);
+    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Gaming);
+    while (run.Game()->CurStatus() != EGameStatus::Halftime) {
+        run.world.RunFrames(1);
+        ASSERT_LT(run.world.Time().time - movedAt, 4.0);
+    }
+    EXPECT_NEAR(run.world.Time().time - movedAt, 3.0, 0.05);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::None);
+    EXPECT_FALSE(run.Worker()->GetComponent<Engine::TimelinePlayer>()->IsPlaying());
+}
+
+TEST(Promotion, TheSitDownAtTheNewDeskTakesTwoSeconds) {
+    LevelWorld run(LevelOptions{.boardsPerFloor = 1});
+    run.Load();
+    run.Game()->GameStart();
+    run.Level()->MoneyBoardLevelUp();
+    run.world.RunSeconds(5.f);
+    ASSERT_EQ(run.Game()->CurStatus(), EGameStatus::Halftime);
+    GameCore::Game::Desk* desk = run.Desk();
+    const Engine::Vec3 chairTarget = desk->chairTarget->GetPosition();
+    EXPECT_GT(glm::distance(desk->chair->GetPosition(), chairTarget), 0.1f) << "the new floor's chair stands back";
+
+    run.Game()->GameStart();
+    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Gaming);
+    EXPECT_FALSE(run.WorkerAnimator()->GetBool("Stand"));
+    // For the 2 s of the sit-down touch does nothing.
+    run.Press();
+    run.world.RunSeconds(1.9f);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::None);
+    EXPECT_NEAR(glm::distance(desk->chair->GetPosition(), chairTarget), 0.f, 1e-4f) << "the chair slid in within 1 s";
+    run.world.RunSeconds(0.15f);
+    EXPECT_NE(run.Worker()->CurState(), ECharacterState::None);
+    run.world.RunFrames(1);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working) << "the held finger works from the next frame";
+}
+
+TEST(Promotion, StartFromNoneDoesNotSitTheWorker) {
+    LevelWorld run;
+    run.Load();
+    run.Game()->GameStart();
+    run.world.RunSeconds(2.5f);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting);
+    EXPECT_FALSE(run.Effect("MoneyFountain")->IsPlaying());
+}
+
+TEST(Promotion, TheLastFloorResetsTheTowerAndReloads) {
+    LevelWorld run(LevelOptions{.boardsPerFloor = 1});
+    GameData::SetCurFloorIndex(12);
+    run.Load();
+    run.Game()->GameStart();
+    EXPECT_EQ(run.Floors()->curCreateFloors.size(), 1u) << "no floor above the top one";
+    const int loads = run.world.SceneLoadCount();
+    run.Level()->MoneyBoardLevelUp();
+    run.world.RunSeconds(0.3f);
+    EXPECT_EQ(GameData::CurFloorIndex(), 0);
+    EXPECT_EQ(run.world.SceneLoadCount(), loads + 1);
+    EXPECT_NE(run.Worker()->CurState(), ECharacterState::Promoting);
+    using E = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(run.Events(), (E{{"start", "Floor013"}, {"complete", "Floor001"}})) << "named after the reset index";
+    // The reloaded scene starts on the bottom floor; the surviving game manager keeps its status.
+    run.world.RunFrames(2);
+    EXPECT_NEAR(run.Level()->mOriY, run.Desk()->GetTransform()->GetPosition().y, 1e-5f);
+    EXPECT_LT(run.DeskY(), LevelWorld::kFloorHeight);
+    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Gaming);
+}
+
+TEST(Tower, TheFloorsAndTheWorkerArePlacedFromTheStoredFloor) {
+    for (int index : {0, 5, 11}) {
+        LevelWorld run;
+        GameData::SetCurFloorIndex(index);
+        run.Load();
+        ASSERT_EQ(run.Floors()->curCreateFloors.size(), 2u) << index;
+        auto* cur = run.Floors()->CurFloor();
+        EXPECT_NEAR(cur->GetTransform()->GetPosition().y, LevelWorld::kFloorHeight * float(index), 1e-4f);
+        Engine::Transform* root = GameCore::Game::PlayerController::Instance()->GetTransform();
+        EXPECT_EQ(root->GetParent(), cur->desk->workPos.Get());
+        EXPECT_NEAR(glm::distance(root->GetPosition(), cur->desk->workPos->GetPosition()), 0.f, 1e-4f);
+        EXPECT_NEAR(glm::distance(cur->desk->chair->GetPosition(), cur->desk->chairTarget->GetPosition()), 0.f, 1e-4f);
+        EXPECT_NEAR(run.Floors()->curCreateFloors[1]->GetTransform()->GetPosition().y, LevelWorld::kFloorHeight * float(index + 1), 1e-4f);
+    }
+}
+
+TEST(Tower, TheCameraKeepsItsOffsetWhileTheDeskRises) {
+    LevelWorld run;
+    run.Load();
+    run.Game()->GameStart();
+    auto* cam = run.world.FindFirstOfType<GameCore::Camera::CameraFollow>();
+    Engine::Transform* root = GameCore::Game::PlayerController::Instance()->GetTransform();
+    run.Press();
+    for (int i = 0; i < 120; ++i) {
+        run.world.RunFrames(1);
+        const Engine::Vec3 d = root->GetPosition() - cam->GetTransform()->GetPosition();
+        ASSERT_NEAR(glm::distance(d, run.cameraOffset), 0.f, 1e-4f) << i;
+    }
+}
+
+TEST(Promotion, OverlappingRisesPastTheCeilingFinishTheFloorOnce) {
+    // Boards faster than a 0.2 s rise: several rises end above the ceiling, one promotion.
+    LevelWorld run(LevelOptions{.boardsPerFloor = 2});
+    run.Load();
+    run.Game()->GameStart();
+    Engine::LogCapture log;
+    for (int i = 0; i < 6; ++i) {
+        run.Level()->MoneyBoardLevelUp();
+        run.world.RunFrames(4);
+    }
+    run.world.RunSeconds(0.5f);
+    ASSERT_EQ(run.Worker()->CurState(), ECharacterState::Promoting);
+    using E = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(run.Events(), (E{{"start", "Floor001"}, {"complete", "Floor001"}}));
+    size_t promotions = 0;
+    for (auto& line : log.Infos()) promotions += line == "升职";
+    EXPECT_EQ(promotions, 1u);
+}

@@ -1,0 +1,436 @@
+#!/usr/bin/env python3
+"""Writes the level's assets: the launch scene, level scene "1" (tower, worker, camera, managers),
+the 13 floor templates, the money board and floating-money templates, and the worker's animation
+controllers, clips and promotion timeline. The art is made of primitives in the palette of the art
+direction, so the numbers live here, where they can be tuned and the files written again:
+
+    tools/make_level_assets.py [ASSETS_DIR]     (default: the repository's assets/)
+
+Tower: the desk stands on the floor of its room; its column of money boards (0.088 each) must
+climb BOARDS[i] boards to reach the ceiling marker of floor i, so the marker stands BOARDS[i] * 0.088
+above the desk, and the room's slab leaves HEADROOM above the marker for the worker on the desk.
+
+How the column heights were chosen. Each board starts a 0.2 s linear rise to "where the desk is
+now + 0.088"; when boards come faster than one per 0.2 s the rises overlap and the desk climbs at
+most 0.088 / 0.2 = 0.44 per second. At Energy and Speed 20 a board comes every 5 frames, so a
+hold is capped by that speed: 24 boards (2.11) are done after about 5.2 s of holding, inside the
+6-s hold that must finish floor 0. At level 1 a board takes 47 frames fresh (fewer as fatigue
+rises); a player who works to about 70 fatigue and rests to about 5 finishes 24 boards in about
+12 s, and a more careful one (work to 40, rest to 0) in about 14 s. The 30 s asked for floor 0
+at level 1 would need about 60 boards, which no hold of 6 s can climb, so floor 0 keeps 24 and the
+floors above grow by 3 boards each (floor 12: 60 boards, about 30 s of careful play at level 1
+on floor 0's pace, more with floor 12's slower countdown, less with the upgrades bought on the way).
+"""
+import json
+import math
+import os
+import sys
+
+BOARD = 0.088
+FLOORS = 13
+BOARDS = [24 + 3 * i for i in range(FLOORS)]
+HEADROOM = 1.9  # from the ceiling marker to the slab above: the worker stands on the desk
+
+
+def ceiling_rise(i):
+    return round(BOARD * BOARDS[i], 4)
+
+
+def room_height(i):
+    return round(ceiling_rise(i) + HEADROOM, 3)
+
+
+def floor_base(i):
+    return round(sum(room_height(k) for k in range(i)), 3)
+ROOM_W, ROOM_D = 6.0, 4.0
+
+WALL, FLOOR, SLAB = "#F4E9D8", "#C89B6D", "#E6DED2"
+DESK, CHAIR, MONITOR, GLOW = "#8A5A3B", "#3A4252", "#2B2F36", "#7FD3FF"
+BOARD_FACE, BOARD_EDGE, BOARD_STRIPE = "#43B05C", "#8BDB98", "#2E7D43"
+SHIRT, TROUSERS, SKIN, HAIR, SHOES, TIE = "#F7F9FC", "#2C3E66", "#F1C27D", "#3B2A20", "#1E1E24", "#E2483D"
+# Walls get a slightly different tint per floor so the climb reads.
+WALL_TINTS = ["#F4E9D8", "#F2E4D0", "#EFE6DA", "#F4E2CF", "#EDE3D6", "#F3E7D2", "#EEE0CF",
+              "#F1E9DC", "#F4E6D3", "#ECE2D4", "#F2E8D6", "#EFE3D1", "#F5EBDD"]
+
+
+def lit(color, amount=None):
+    m = {"shader": "Lit", "colors": [{"name": "_Color", "value": color}]}
+    if amount is not None:
+        m["floats"] = [{"name": "_Amount", "value": amount}]
+    return m
+
+
+def tr(pos=(0, 0, 0), rot=None, scale=None):
+    f = {"position": list(pos)}
+    if rot is not None:
+        f["rotation"] = list(rot)
+    if scale is not None:
+        f["scale"] = list(scale)
+    return {"type": "Transform", "fields": f}
+
+
+def box(name, pos, size, color, rot=None, primitive="Box", extra=None, children=None, layer=None):
+    o = {"name": name,
+         "components": [tr(pos, rot), {"type": "MeshRenderer", "fields": {
+             "primitive": primitive, "size": list(size), "materials": [lit(color)]}}]}
+    if extra:
+        o["components"] += extra
+    if children:
+        o["children"] = children
+    if layer:
+        o["layer"] = layer
+    return o
+
+
+def node(name, pos=(0, 0, 0), components=None, children=None, rot=None, active=True, layer=None):
+    o = {"name": name, "components": [tr(pos, rot)] + (components or [])}
+    if children:
+        o["children"] = children
+    if not active:
+        o["active"] = False
+    if layer:
+        o["layer"] = layer
+    return o
+
+
+def write(root, path, doc):
+    full = os.path.join(root, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+# ---- templates ----------------------------------------------------------------------------------
+
+def money_board():
+    # Pivot at the bottom: a board is placed where the desk stands and the desk rises above it.
+    return {"$type": "Template", "name": "MoneyBoard", "components": [tr()], "children": [
+        box("Stack", (0, BOARD / 2, 0), (1.5, BOARD * 0.96, 0.95), BOARD_FACE),
+        box("Edge", (0, BOARD / 2, -0.48), (1.52, BOARD * 0.6, 0.02), BOARD_EDGE),
+        box("Stripe", (0, BOARD / 2, -0.49), (0.5, BOARD * 0.7, 0.02), BOARD_STRIPE)]}
+
+
+def earn_money():
+    return {"$type": "Template", "name": "EarnMoney", "components": [
+        tr((0, 0.15, -0.1)),
+        {"type": "TextMesh", "fields": {"text": "+$10", "fontSize": 0.32, "color": "#FFD84A",
+                                        "outlineWidth": 0.08, "outlineColor": "#2E7D43"}},
+        {"type": "Animator"},
+        {"type": "EarnMoney", "fields": {"text": ".:TextMesh", "showController": "Anim/EarnMoneyShow"}}]}
+
+
+def floor_template(i):
+    y = floor_base(i)
+    height = room_height(i)
+    wall = WALL_TINTS[i % len(WALL_TINTS)]
+    half_w, half_d = ROOM_W / 2, ROOM_D / 2
+    room = [
+        box("FloorSlab", (0, -0.1, 0), (ROOM_W, 0.2, ROOM_D), FLOOR),
+        box("BackWall", (0, height / 2, -half_d), (ROOM_W, height, 0.2), wall),
+        box("WallLeft", (-half_w, height / 2, 0), (0.2, height, ROOM_D), wall),
+        box("WallRight", (half_w, height / 2, 0), (0.2, height, ROOM_D), wall),
+        box("WindowLeft", (-1.6, 2.2, -half_d + 0.11), (1.3, 1.6, 0.02), "#2B3A67"),
+        box("WindowRight", (1.6, 2.2, -half_d + 0.11), (1.3, 1.6, 0.02), "#F29E6D"),
+        box("Plant", (-2.3, 0.45, -1.3), (0.5, 0.9, 0.5), "#3F8F4A", primitive="RoundedBox"),
+        box("Pot", (-2.3, 0.15, -1.3), (0.45, 0.3, 0.45), "#B5633A", primitive="Cylinder"),
+        box("CeilingSlab", (0, height - 0.1, -0.4), (ROOM_W, 0.2, ROOM_D - 0.8), SLAB),
+        node("Ceiling", (0, ceiling_rise(i), 0)),
+    ]
+    desk = node("Desk", (0, 0, 0.3), components=[
+        {"type": "Desk", "fields": {
+            "workPos": "Desk/WorkPos", "moneyAmountText": "Desk/Label:TextMesh",
+            "earnMoneyPool": "Desk/EarnMoneyPool:EarnMoneyPool", "chair": "Desk/Chair",
+            "chairTarget": "Desk/ChairTarget", "photoTarget": "Desk/PhotoTarget"}}], children=[
+        box("Top", (0, 0.74, 0), (1.6, 0.08, 0.9), DESK),
+        box("LegL", (-0.72, 0.35, 0), (0.08, 0.7, 0.8), DESK),
+        box("LegR", (0.72, 0.35, 0), (0.08, 0.7, 0.8), DESK),
+        box("Monitor", (0, 1.08, 0.22), (0.7, 0.45, 0.05), MONITOR, children=[
+            box("Glow", (0, 0, -0.03), (0.62, 0.37, 0.01), GLOW)]),
+        box("Stand", (0, 0.83, 0.25), (0.08, 0.14, 0.08), MONITOR),
+        box("Paper", (-0.35, 0.785, -0.2), (0.3, 0.01, 0.4), "#FFFFFF"),
+        node("WorkPos", (0, 0.0, -0.75)),
+        node("Label", (0, 0.38, 0.47), components=[
+            {"type": "TextMesh", "fields": {"text": "0%", "fontSize": 0.3, "color": "#FFFFFF",
+                                            "outlineWidth": 0.08}}]),
+        node("EarnMoneyPool", (0, 1.3, -0.2), components=[
+            {"type": "EarnMoneyPool", "fields": {"mPrefab": "Prefabs/EarnMoney", "intervalTime": 0.4}}]),
+        node("PhotoTarget", (0.55, 0.8, 0.1)),
+        box("Chair", (0, 0.24, -1.35), (0.55, 0.08, 0.55), CHAIR, children=[
+            box("Back", (0, 0.35, -0.26), (0.55, 0.6, 0.06), CHAIR),
+            box("Post", (0, -0.12, 0), (0.06, 0.24, 0.06), CHAIR)]),
+        node("ChairTarget", (0, 0.24, -0.8)),
+    ])
+    return {"$type": "Template", "name": "Floor%02d" % i,
+            "components": [tr((0, y, 0)), {"type": "Floor", "fields": {"desk": "Desk:Desk", "ceiling": "Ceiling"}}],
+            "children": room + [desk]}
+
+
+# ---- the worker ------------------------------------------------------------------------------------
+
+def ragdoll_part(name, pos, size, color, shape="Box", children=None, joint_to=None, renderer_extra=None,
+                 materials=None):
+    comps = [tr(pos),
+             {"type": "MeshRenderer", "fields": {"primitive": "RoundedBox" if shape == "Box" else shape,
+                                                 "size": list(size), "radius": 0.04,
+                                                 "materials": materials or [lit(color)]}},
+             {"type": "Rigidbody", "fields": {"isKinematic": True, "mass": 1.0}}]
+    if shape == "Sphere":
+        comps.append({"type": "SphereCollider", "fields": {"isTrigger": True, "radius": size[0] / 2}})
+    else:
+        comps.append({"type": "BoxCollider", "fields": {"isTrigger": True, "size": list(size)}})
+    if joint_to:
+        comps.append({"type": "Joint", "fields": {"kind": "ConeTwist", "connectedBody": joint_to + ":Rigidbody",
+                                                  "swingSpan1": 40, "swingSpan2": 40, "twistSpan": 20}})
+    return {"name": name, "layer": "Ragdoll", "components": comps, "children": children or []}
+
+
+def worker():
+    p = "Player/Worker/Body/"
+    torso_materials = [lit(SHIRT), lit(SHIRT, 0.0)]  # slot 1: the tired tint ("_Amount")
+    body = {"name": "Body", "components": [tr()], "children": [
+        ragdoll_part("Hips", (0, 0.55, 0), (0.42, 0.2, 0.3), TROUSERS, children=[
+            ragdoll_part("Torso", (0, 0.33, 0), (0.46, 0.5, 0.3), SHIRT, joint_to=p + "Hips",
+                         materials=torso_materials, children=[
+                box("Tie", (0, 0.02, 0.16), (0.08, 0.36, 0.02), TIE),
+                ragdoll_part("HeadPart", (0, 0.5, 0), (0.46, 0.46, 0.46), SKIN, shape="Sphere",
+                             joint_to=p + "Hips/Torso", children=[
+                    box("Hair", (0, 0.14, -0.03), (0.48, 0.2, 0.46), HAIR, primitive="RoundedBox"),
+                    box("EyeL", (-0.09, 0.03, 0.22), (0.06, 0.06, 0.02), "#1E1E24"),
+                    box("EyeR", (0.09, 0.03, 0.22), (0.06, 0.06, 0.02), "#1E1E24")]),
+                ragdoll_part("ArmL", (-0.3, 0.05, 0.12), (0.13, 0.45, 0.13), SHIRT, joint_to=p + "Hips/Torso"),
+                ragdoll_part("ArmR", (0.3, 0.05, 0.12), (0.13, 0.45, 0.13), SHIRT, joint_to=p + "Hips/Torso")]),
+            ragdoll_part("LegL", (-0.12, -0.05, 0.25), (0.16, 0.16, 0.5), TROUSERS, joint_to=p + "Hips", children=[
+                box("ShinL", (0, -0.25, 0.22), (0.15, 0.45, 0.15), TROUSERS),
+                box("ShoeL", (0, -0.48, 0.3), (0.16, 0.1, 0.26), SHOES)]),
+            ragdoll_part("LegR", (0.12, -0.05, 0.25), (0.16, 0.16, 0.5), TROUSERS, joint_to=p + "Hips", children=[
+                box("ShinR", (0, -0.25, 0.22), (0.15, 0.45, 0.15), TROUSERS),
+                box("ShoeR", (0, -0.48, 0.3), (0.16, 0.1, 0.26), SHOES)])])]}
+
+    def effect(name, pos, fields, active=True):
+        f = {"playOnAwake": False}
+        f.update(fields)
+        return node(name, pos, components=[{"type": "ParticleSystem", "fields": f}], active=active)
+
+    children = [
+        body,
+        effect("Sweat", (0, 1.55, 0.1), {"playOnAwake": True, "emissionRate": 0, "lifetime": 0.7, "startSpeed": 0.8,
+                                          "startSize": 0.06, "endSize": 0.03, "startColor": "#BFE8FF",
+                                          "endColor": "#7FD3FF00", "gravity": [0, -3, 0], "spreadAngle": 70}),
+        effect("DeadEffect", (0, 1.0, 0), {"looping": False, "duration": 0.2, "emissionRate": 0, "burstCount": 40,
+                                            "lifetime": 1.0, "startSpeed": 1.6, "startSize": 0.35, "endSize": 0.8,
+                                            "startColor": "#FFFFFFDD", "endColor": "#9AA3AF00", "spreadAngle": 90}),
+        effect("MoneyFountain", (0, 0.9, 0), {"emissionRate": 25, "lifetime": 1.4, "startSpeed": 3.2,
+                                               "startSize": 0.22, "endSize": 0.22, "gravity": [0, -4, 0],
+                                               "spreadAngle": 25, "sprite": "emoji:💵"}),
+        effect("SleepEffect", (0.2, 1.6, 0), {"emissionRate": 1.5, "lifetime": 2.0, "startSpeed": 0.35,
+                                               "startSize": 0.25, "endSize": 0.4, "spreadAngle": 15,
+                                               "sprite": "emoji:💤", "endColor": "#FFFFFF00"}),
+        node("Head", (0, 1.5, 0.05)),
+        box("CoffeeCup", (0.22, 1.05, 0.3), (0.1, 0.13, 0.1), "#FFFFFF", primitive="Cylinder", children=[
+            box("Coffee", (0, 0.066, 0), (0.085, 0.005, 0.085), "#6B3E26", primitive="Cylinder")]),
+        node("Heart", (0, 1.1, 0), components=[{"type": "AudioSource", "fields": {
+            "clip": "Heartbeat", "loop": True, "playOnAwake": True, "volume": 0}}]),
+        node("Hitbox", (0, 0.9, 0), layer="Worker", components=[
+            {"type": "Rigidbody", "fields": {"isKinematic": True}},
+            {"type": "CapsuleCollider", "fields": {"isTrigger": True, "radius": 0.3, "height": 1.5}}]),
+    ]
+    children[6]["active"] = False  # the cup shows only while drinking
+    w = node("Worker", components=[
+        {"type": "Character", "fields": {
+            "skinMR": p + "Hips/Torso:MeshRenderer", "deadEffect": "Player/Worker/DeadEffect:ParticleSystem",
+            "Head": "Player/Worker/Head", "moneyFountainEffect": "Player/Worker/MoneyFountain:ParticleSystem",
+            "writeAniController": "Anim/WorkerWrite", "writeAudio": "PenScratch",
+            "typingAniController": "Anim/WorkerTyping", "typingAudio": "KeyboardTyping",
+            "heartAudioSource": "Player/Worker/Heart:AudioSource", "coffeeCup": "Player/Worker/CoffeeCup",
+            "sleepEffect": "Player/Worker/SleepEffect:ParticleSystem", "promotionTimeline": "Anim/Promotion"}},
+        {"type": "Animator"},
+        {"type": "AudioSource", "fields": {"loop": True, "volume": 0.6}},
+        {"type": "TimelinePlayer"}], children=children)
+    return node("Player", components=[{"type": "PlayerController"}], children=[w])
+
+
+# ---- animation ---------------------------------------------------------------------------------------
+
+def curve(path, prop, keys):
+    return {"path": path, "property": prop, "keys": [{"time": t, "value": list(v)} for t, v in keys]}
+
+
+B = "Body/Hips/"
+
+
+def clip(name, length, curves, loop=True, events=None):
+    c = {"$type": "AnimationClip", "name": name, "length": length, "loop": loop, "curves": curves}
+    if events:
+        c["events"] = events
+    return c
+
+
+def worker_clips(typing):
+    arm_r = [(0, (-70, 0, 0)), (0.25, (-62, 0, 6)), (0.5, (-70, 0, 0))]
+    arm_l = [(0, (-70, 0, 0)), (0.25, (-62, 0, -6)), (0.5, (-70, 0, 0))] if typing else [(0, (-40, 0, 0)), (0.5, (-40, 0, 0))]
+    sit = [curve(B + "LegL", "rotation", [(0, (0, 0, 0))]), curve(B + "LegR", "rotation", [(0, (0, 0, 0))])]
+    work = clip("Type" if typing else "Write", 0.5, sit + [
+        curve(B + "Torso/ArmR", "rotation", arm_r), curve(B + "Torso/ArmL", "rotation", arm_l),
+        curve(B + "Torso/HeadPart", "rotation", [(0, (8, 0, 0)), (0.25, (10, 3, 0)), (0.5, (8, 0, 0))])])
+    slump = clip("Slump", 1.0, [curve(B + "Torso", "rotation", [(0, (25, 0, 0)), (0.5, (28, 0, 2)), (1.0, (25, 0, 0))]),
+                                curve(B + "Torso/HeadPart", "rotation", [(0, (30, 0, 0)), (1.0, (30, 0, 0))])])
+    kotow = clip("Kotow", 0.6, [curve(B + "Torso", "rotation", [(0, (45, 0, 0)), (0.3, (52, 0, 0)), (0.6, (45, 0, 0))]),
+                                curve(B + "Torso/HeadPart", "rotation", [(0, (35, 0, 0))])])
+    stand = clip("Stand", 1.0, [curve(B + "LegL", "rotation", [(0, (90, 0, 0))]),
+                                curve(B + "LegR", "rotation", [(0, (90, 0, 0))]),
+                                curve(B[:-1], "position", [(0, (0, 0.95, 0))]),
+                                curve(B + "Torso/ArmL", "rotation", [(0, (0, 0, -10))]),
+                                curve(B + "Torso/ArmR", "rotation", [(0, (0, 0, 10))])])
+    dance = clip("Dance", 1.6, [curve(B[:-1], "position", [(0, (0, 0.95, 0)), (0.4, (0, 1.15, 0)), (0.8, (0, 0.95, 0)),
+                                                          (1.2, (0, 1.15, 0)), (1.6, (0, 0.95, 0))]),
+                                curve(B + "LegL", "rotation", [(0, (90, 0, 0))]), curve(B + "LegR", "rotation", [(0, (90, 0, 0))]),
+                                curve(B + "Torso/ArmL", "rotation", [(0, (0, 0, -150)), (0.4, (0, 0, -120)), (0.8, (0, 0, -150)),
+                                                                     (1.2, (0, 0, -120)), (1.6, (0, 0, -150))]),
+                                curve(B + "Torso/ArmR", "rotation", [(0, (0, 0, 150)), (0.4, (0, 0, 120)), (0.8, (0, 0, 150)),
+                                                                     (1.2, (0, 0, 120)), (1.6, (0, 0, 150))])],
+                 loop=False, events=[{"time": 0.4, "method": "HappyEmoji"}])
+    drink = clip("Drink", 2.4, sit + [
+        curve(B + "Torso/ArmR", "rotation", [(0, (-60, 0, 0)), (0.6, (-150, 0, 10)), (1.8, (-150, 0, 10)), (2.4, (-60, 0, 0))]),
+        curve(B + "Torso/HeadPart", "rotation", [(0, (0, 0, 0)), (0.7, (-25, 0, 0)), (1.8, (-25, 0, 0)), (2.4, (0, 0, 0))])],
+        loop=False, events=[{"time": 2.4, "method": "CoffeeTimeOver"}])
+    sleep = clip("Sleep", 4.0, sit + [
+        curve(B + "Torso", "rotation", [(0, (10, 0, 0)), (0.6, (60, 0, 0)), (3.4, (62, 0, 0)), (4.0, (10, 0, 0))]),
+        curve(B + "Torso/HeadPart", "rotation", [(0, (0, 0, 0)), (0.6, (20, 0, 15)), (3.4, (20, 0, 15)), (4.0, (0, 0, 0))]),
+        curve(B + "Torso/ArmL", "rotation", [(0, (-60, 0, 0)), (0.6, (-80, 0, 0))]),
+        curve(B + "Torso/ArmR", "rotation", [(0, (-60, 0, 0)), (0.6, (-80, 0, 0))])],
+        loop=False, events=[{"time": 0.7, "method": "SleepEffect"}, {"time": 4.0, "method": "SleepTimeOver"}])
+    return {"Work": work, "Slump": slump, "Kotow": kotow, "Stand": stand, "Dance": dance, "Drink": drink, "Sleep": sleep}
+
+
+def worker_controller(typing, clip_paths):
+    base = "Type" if typing else "Write"
+    states = [{"name": base, "clip": clip_paths["Work"]}] + [
+        {"name": n, "clip": clip_paths[n]} for n in ("Kotow", "Stand", "Dance", "Drink", "Sleep")]
+
+    def when(param, value=True):
+        return [{"parameter": param, "is": value}]
+
+    transitions = [
+        {"from": "Any", "to": "Drink", "duration": 0.2, "conditions": when("Drink")},
+        {"from": "Any", "to": "Sleep", "duration": 0.3, "conditions": when("Sleep")},
+        {"from": "Any", "to": "Dance", "duration": 0.2, "conditions": [{"parameter": "Dance"}]},
+        {"from": base, "to": "Stand", "duration": 0.3, "conditions": when("Stand")},
+        {"from": base, "to": "Kotow", "duration": 0.25, "conditions": when("Kotow")},
+        {"from": "Kotow", "to": base, "duration": 0.25, "conditions": when("Kotow", False)},
+        {"from": "Kotow", "to": "Stand", "duration": 0.3, "conditions": when("Stand")},
+        {"from": "Stand", "to": base, "duration": 0.3, "conditions": when("Stand", False)},
+        {"from": "Dance", "to": "Stand", "duration": 0.3, "exitTime": 1.0},
+        {"from": "Drink", "to": base, "duration": 0.2, "conditions": when("Drink", False)},
+        {"from": "Sleep", "to": base, "duration": 0.3, "conditions": when("Sleep", False)},
+    ]
+    return {"$type": "AnimatorController", "name": "WorkerTyping" if typing else "WorkerWrite",
+            "parameters": [{"name": n, "type": "bool"} for n in ("Kotow", "Stand", "Drink", "Sleep")] +
+                          [{"name": "Dance", "type": "trigger"}],
+            "layers": [{"name": "Base", "defaultState": base, "states": states, "transitions": transitions},
+                       {"name": "Fatigue", "weight": 0, "defaultState": "Slump",
+                        "states": [{"name": "Slump", "clip": clip_paths["Slump"]}]}]}
+
+
+def earn_money_show():
+    show = {"$type": "AnimationClip", "name": "EarnMoneyShow", "length": 0.8, "loop": False,
+            "curves": [curve("", "position", [(0, (0, 0.1, -0.1)), (0.8, (0, 0.9, -0.1))]),
+                       curve("", "scale", [(0, (0.6, 0.6, 0.6)), (0.15, (1.1, 1.1, 1.1)), (0.6, (1, 1, 1)), (0.8, (0, 0, 0))])],
+            "events": [{"time": 0.8, "method": "Head"}]}
+    ctrl = {"$type": "AnimatorController", "name": "EarnMoneyShow", "parameters": [{"name": "Show", "type": "trigger"}],
+            "layers": [{"name": "Base", "defaultState": "Idle",
+                        "states": [{"name": "Idle"}, {"name": "Show", "clip": "Anim/Clips/EarnMoneyShow"}],
+                        "transitions": [{"from": "Any", "to": "Show", "duration": 0, "toSelf": True,
+                                         "conditions": [{"parameter": "Show"}]}]}]}
+    return show, ctrl
+
+
+def promotion():
+    return {"$type": "Timeline", "name": "Promotion", "duration": 4.5, "loop": False,
+            "tracks": [{"type": "events", "events": [{"time": 0.6, "method": "Dance"},
+                                                      {"time": 1.4, "method": "MoveToTarget"}]}]}
+
+
+# ---- scenes -------------------------------------------------------------------------------------------
+
+def look_euler(frm, to):
+    d = [to[i] - frm[i] for i in range(3)]
+    n = math.sqrt(sum(c * c for c in d))
+    yaw = math.degrees(math.atan2(d[0], d[2]))
+    pitch = math.degrees(math.asin(-d[1] / n))
+    return [round(pitch, 3), round(yaw, 3), 0]
+
+
+def launch_scene():
+    return {"$type": "Scene", "roots": [
+        node("Launch", components=[{"type": "Launch"}]),
+        node("SDKManager", components=[{"type": "SDKManager"}]),
+        node("Game", components=[{"type": "GameManager", "fields": {"DontDestroy": True}}], children=[
+            {"name": "Canvas", "layer": "UI", "components": [{"type": "Canvas"}, {"type": "RectTransform"}]}]),
+    ]}
+
+
+CAMERA_OFFSET = (-1.6, -2.1, -6.2)  # the camera stands at the worker's root minus this
+
+
+def level_scene():
+    cam_local = [-c for c in CAMERA_OFFSET]
+    look_at = (0, 1.2, -0.3)
+    return {"$type": "Scene", "roots": [
+        node("LevelManager", components=[{"type": "LevelManager"},
+                                         {"type": "MoneyBoardPool", "fields": {"moneyBoard": "Prefabs/MoneyBoard"}}]),
+        node("FloorManager", components=[{"type": "FloorManager", "fields": {
+            "allFloorPrefabs": ["Prefabs/Floors/Floor%02d" % i for i in range(FLOORS)]}}]),
+        worker(),
+        node("Main Camera", cam_local, rot=look_euler(cam_local, look_at), components=[
+            {"type": "Camera", "fields": {"isMain": True, "fieldOfView": 50, "clearMode": "Sky",
+                                          "skyTop": "#2B3A67", "skyBottom": "#F29E6D"}},
+            {"type": "CameraFollow", "fields": {"Target": "Player", "offsetVec3": list(CAMERA_OFFSET)}}]),
+        node("Light", (0, 10, 5), rot=[50, -30, 0], components=[{"type": "Light"}]),
+        node("EffectManager", components=[{"type": "EffectManager", "fields": {
+            "particleEffectLifetime": 1.5,
+            "particleEffectPrefabs": ["Prefabs/Effects/HappyEmojiEffect", "Prefabs/Effects/BuySmokeEffect"]}}]),
+        node("VibrationManager", components=[{"type": "VibrationManager"}]),
+    ]}
+
+
+def effect_template(name, fields):
+    f = {"playOnAwake": True, "looping": False, "duration": 0.1, "emissionRate": 0}
+    f.update(fields)
+    return {"$type": "Template", "name": name, "components": [tr(), {"type": "ParticleSystem", "fields": f}]}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets")
+    write(root, "Prefabs/MoneyBoard", money_board())
+    write(root, "Prefabs/EarnMoney", earn_money())
+    for i in range(FLOORS):
+        write(root, "Prefabs/Floors/Floor%02d" % i, floor_template(i))
+    for typing in (False, True):
+        clips = worker_clips(typing)
+        prefix = "Type" if typing else "Write"
+        paths = {}
+        for key, c in clips.items():
+            name = prefix + key if key == "Work" else key
+            paths[key] = "Anim/Clips/Worker" + name
+            write(root, paths[key], c)
+        write(root, "Anim/WorkerTyping" if typing else "Anim/WorkerWrite", worker_controller(typing, paths))
+    show, ctrl = earn_money_show()
+    write(root, "Anim/Clips/EarnMoneyShow", show)
+    write(root, "Anim/EarnMoneyShow", ctrl)
+    write(root, "Anim/Promotion", promotion())
+    if not os.path.exists(os.path.join(root, "Prefabs/Effects/HappyEmojiEffect.json")):
+        write(root, "Prefabs/Effects/HappyEmojiEffect", effect_template("HappyEmojiEffect", {
+            "burstCount": 1, "lifetime": 1.2, "startSpeed": 0.6, "startSize": 0.45, "endSize": 0.6,
+            "spreadAngle": 5, "sprite": "emoji:😄", "endColor": "#FFFFFF00"}))
+    if not os.path.exists(os.path.join(root, "Prefabs/Effects/BuySmokeEffect.json")):
+        write(root, "Prefabs/Effects/BuySmokeEffect", effect_template("BuySmokeEffect", {
+            "burstCount": 24, "lifetime": 0.8, "startSpeed": 1.2, "startSize": 0.3, "endSize": 0.7,
+            "spreadAngle": 80, "startColor": "#FFFFFFCC", "endColor": "#9AA3AF00"}))
+    write(root, "Scenes/Launch", launch_scene())
+    write(root, "Scenes/1", level_scene())
+
+
+if __name__ == "__main__":
+    main()
