@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/ExcelDataManager.h"
+#include "game/core/GameWorld.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,9 +22,8 @@
 namespace fs = std::filesystem;
 
 static void RegisterEverything() {
-    Engine::RegisterCoreTypes();
-    Engine::RegisterPhysicsTypes();
-    Engine::RegisterAnimTypes();
+    // Every engine module's and the game's component types and asset kinds.
+    GameCore::RegisterAllTypes();
     GameCore::Data::ExcelDataManager::RegisterTypes();
 }
 
