@@ -62,8 +62,5 @@ int main(int argc, char** argv) {
     if (!PrepareGame(world, script)) return 1;
     int code = application.Run(world);
     if (config.mode == Engine::RunMode::Headless) std::printf("%s\n", GameCore::HeadlessReport(world).c_str());
-    // Cached templates keep prototype widgets in worlds of their own; let them go while the widget
-    // layer's registries still live, not among the static destructors at exit.
-    Engine::Resources::Clear();
     return code;
 }

@@ -145,9 +145,10 @@ def floor_template(i):
         box("Top", (0, 0.74, 0), (1.6, 0.08, 0.9), DESK),
         box("LegL", (-0.72, 0.35, 0), (0.08, 0.7, 0.8), DESK),
         box("LegR", (0.72, 0.35, 0), (0.08, 0.7, 0.8), DESK),
-        box("Monitor", (0, 1.08, 0.22), (0.7, 0.45, 0.05), MONITOR, children=[
-            box("Glow", (0, 0, -0.03), (0.62, 0.37, 0.01), GLOW)]),
-        box("Stand", (0, 0.83, 0.25), (0.08, 0.14, 0.08), MONITOR),
+        # The monitor stands to one side so the camera sees the worker's face.
+        box("Monitor", (0.5, 1.05, 0.15), (0.6, 0.4, 0.05), MONITOR, rot=(0, -25, 0), children=[
+            box("Glow", (0, 0, -0.03), (0.54, 0.33, 0.01), GLOW)]),
+        box("Stand", (0.5, 0.83, 0.17), (0.08, 0.14, 0.08), MONITOR),
         box("Paper", (-0.35, 0.785, -0.2), (0.3, 0.01, 0.4), "#FFFFFF"),
         node("WorkPos", (0, 0.0, -0.75)),
         node("Label", (0, 0.38, 0.47), components=[
@@ -370,7 +371,7 @@ def launch_scene():
     ]}
 
 
-CAMERA_OFFSET = (-1.6, -2.1, -6.2)  # the camera stands at the worker's root minus this
+CAMERA_OFFSET = (-1.7, -2.6, -8.4)  # the camera stands at the worker's root minus this
 
 
 def level_scene():

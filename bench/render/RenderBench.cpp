@@ -1,7 +1,8 @@
 // Frame cost of the renderer at the game's portrait size (1080 x 1920), offscreen on SDL's
 // offscreen video driver: a scene of 200 lit meshes, 50 text labels and 3 particle effects,
 // against a frame that only clears and presents. Each iteration is one whole world frame plus the
-// swap, waited for on the GPU.
+// swap, waited for on the GPU. The C++ heap allocations of a steady frame are counted by
+// replacing the global operator new in this program (the GL driver's own mallocs are not).
 //   build/release/bench/render/bench_render
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -17,7 +18,27 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+// The replacements pair malloc with free on purpose; GCC cannot see that across them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t rSize) {
+    ++gAllocations;
+    if (void* p = std::malloc(rSize ? rSize : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t rSize) { return operator new(rSize); }
+void operator delete(void* rPtr) noexcept { std::free(rPtr); }
+void operator delete[](void* rPtr) noexcept { std::free(rPtr); }
+void operator delete[](void* rPtr, std::size_t) noexcept { std::free(rPtr); }
+void operator delete(void* rPtr, std::size_t) noexcept { std::free(rPtr); }
 
 using namespace Engine;
 
@@ -104,13 +125,17 @@ void RunFrames(benchmark::State& rState, bool rFullScene) {
         // Only a clear: a camera that clears to one colour and nothing to draw.
         world.CreateObject("Camera")->AddComponent<Camera>()->clearMode = CameraClear::SolidColor;
     }
-    world.RunFrames(60);  // warm up: glyphs rasterised, particles at their steady count, buffers grown
+    world.RunFrames(120);  // warm up: glyphs rasterised, particles at their steady count, buffers grown
     render->Finish();
+    long long before = gAllocations.load();
+    long long frames = 0;
     for (auto _ : rState) {
         world.Step(1.f / 60.f);
         SDL_GL_SwapWindow(gl.window);
         render->Finish();
+        ++frames;
     }
+    rState.counters["allocsPerFrame"] = double(gAllocations.load() - before) / double(frames ? frames : 1);
     rState.counters["drawCalls"] = render->Stats().drawCalls;
     rState.counters["meshes"] = render->Stats().meshInstances;
     rState.counters["quads"] = render->Stats().sprites;
@@ -122,8 +147,14 @@ void BM_SceneHeadlessCollect(benchmark::State& rState) {
     World world;
     RenderModule* render = world.AddModule<RenderModule>(kWidth, kHeight);
     BuildScene(world);
-    world.RunFrames(60);
-    for (auto _ : rState) world.Step(1.f / 60.f);
+    world.RunFrames(120);
+    long long before = gAllocations.load();
+    long long frames = 0;
+    for (auto _ : rState) {
+        world.Step(1.f / 60.f);
+        ++frames;
+    }
+    rState.counters["allocsPerFrame"] = double(gAllocations.load() - before) / double(frames ? frames : 1);
     rState.counters["meshes"] = render->Stats().meshInstances;
     rState.counters["quads"] = render->Stats().sprites;
 }

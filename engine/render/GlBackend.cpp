@@ -220,6 +220,7 @@ bool GlBackend::Init(int rWidth, int rHeight) {
         {0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position)}, {1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
         {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, rgba)}, {3, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local)},
         {4, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, half)},     {5, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, radius)},
+        {6, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, softness)},
     };
     for (auto& a : uiAttrs) {
         glEnableVertexAttribArray(a.loc);

@@ -133,14 +133,17 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aHalf;
 layout(location = 5) in float aRadius;
+layout(location = 6) in float aSoftness;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 flat out vec2 vHalf;
 flat out float vRadius;
+flat out float vSoftness;
 void main() {
     vUv = aUv;
+    vSoftness = aSoftness;
     vColor = vec4(aColor.rgb * aColor.a, aColor.a);
     vLocal = aLocal;
     vHalf = aHalf;
@@ -156,14 +159,15 @@ in vec4 vColor;
 in vec2 vLocal;
 flat in vec2 vHalf;
 flat in float vRadius;
+flat in float vSoftness;
 uniform sampler2D uAtlas;
 out vec4 oColor;
 void main() {
     float coverage = 1.0;
-    if (vRadius > 0.0) {
+    if (vRadius > 0.0 || vSoftness > 0.0) {
         vec2 q = abs(vLocal) - vHalf + vRadius;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
-        coverage = clamp(0.5 - d, 0.0, 1.0);
+        coverage = clamp(0.5 - d / max(vSoftness, 1.0), 0.0, 1.0);
     }
     oColor = texture(uAtlas, vUv) * vColor * coverage;
 }
@@ -177,6 +181,7 @@ in vec4 vColor;
 in vec2 vLocal;
 flat in vec2 vHalf;
 flat in float vRadius;
+flat in float vSoftness;
 uniform vec3 uMask;
 out vec4 oColor;
 void main() {

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -78,13 +79,51 @@ Mesh* MeshLibrary::LoadJson(std::string_view rName, std::string_view rPath) {
 }
 
 Mesh* MeshLibrary::ParseJson(std::string_view rName, std::string_view rText, std::string_view rWhere) {
-    using nlohmann::json;
-    json doc = json::parse(rText, nullptr, false);
-    auto fail = [&](std::string_view rWhat) -> Mesh* {
-        Log::ErrorFormat("Mesh '{}' ({}): {}", rName, rWhere, rWhat);
+    nlohmann::json doc = nlohmann::json::parse(rText, nullptr, false);
+    Mesh m;
+    std::string error = doc.is_discarded() ? "not valid JSON" : "";
+    if (error.empty() && !Read(doc, m, error)) error = error.empty() ? "unreadable" : error;
+    if (!error.empty()) {
+        Log::ErrorFormat("Mesh '{}' ({}): {}", rName, rWhere, error);
         return nullptr;
+    }
+    m.name = std::string(rName);
+    return Add(std::move(m));
+}
+
+Mesh* MeshLibrary::FindOrLoad(std::string_view rName) {
+    if (Mesh* m = Find(rName)) return m;
+    if (!Resources::Exists(rName)) return nullptr;
+    std::shared_ptr<const Mesh> asset = Resources::Load<Mesh>(rName);
+    if (!asset) return nullptr;
+    Mesh copy = *asset;
+    copy.name = std::string(rName);
+    copy.id = 0;
+    return Add(std::move(copy));
+}
+
+void MeshLibrary::RegisterAssetKind() {
+    static bool sDone = false;
+    if (sDone) return;
+    sDone = true;
+    Resources::RegisterLoader<Mesh>("Mesh", [](const nlohmann::json& rDoc, const AssetOrigin& rOrigin) {
+        auto m = std::make_shared<Mesh>();
+        std::string error;
+        if (!Read(rDoc, *m, error)) {
+            ReportAssetError(rOrigin, "", error);
+            return std::shared_ptr<Mesh>();
+        }
+        m->name = rOrigin.path;
+        m->Finish();
+        return m;
+    });
+}
+
+bool MeshLibrary::Read(const nlohmann::json& doc, Mesh& m, std::string& rError) {
+    auto fail = [&](const char* rWhat) {
+        rError = rWhat;
+        return false;
     };
-    if (doc.is_discarded()) return fail("not valid JSON");
     if (!doc.is_object()) return fail("expected an object");
     auto numbers = [&](const char* rKey, std::vector<float>& rOut, bool rRequired) -> bool {
         auto it = doc.find(rKey);
@@ -102,10 +141,10 @@ Mesh* MeshLibrary::ParseJson(std::string_view rName, std::string_view rText, std
         return fail("\"normals\" must match \"positions\"");
     if (!numbers("uvs", uv, false) || (!uv.empty() && uv.size() / 2 != pos.size() / 3))
         return fail("\"uvs\" must have one u,v per position");
-    Mesh m;
-    m.name = std::string(rName);
     size_t n = pos.size() / 3;
-    m.vertices.resize(n);
+    m.vertices.assign(n, {});
+    m.indices.clear();
+    m.subMeshes.clear();
     for (size_t i = 0; i < n; ++i) {
         m.vertices[i].position = {pos[i * 3], pos[i * 3 + 1], pos[i * 3 + 2]};
         m.vertices[i].uv = uv.empty() ? Vec2(0) : Vec2(uv[i * 2], uv[i * 2 + 1]);
@@ -136,7 +175,7 @@ Mesh* MeshLibrary::ParseJson(std::string_view rName, std::string_view rText, std
             v.normal = len > 0 ? v.normal / len : Vec3(0, 1, 0);
         }
     }
-    return Add(std::move(m));
+    return true;
 }
 
 }  // namespace Engine

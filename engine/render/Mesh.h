@@ -2,10 +2,12 @@
 // material slot; and MeshLibrary, the process-wide table of meshes by name that renderers draw
 // from. The GPU copy is the backend's business: it uploads a mesh the first time it is drawn and
 // again whenever the mesh's version changes.
-// Depends on: engine/core (Math, Log), nlohmann-json for the mesh asset format.
+// Depends on: engine/core (Math, Log), engine/assets (the resource loader), nlohmann-json.
 #pragma once
 
 #include "engine/core/Math.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -47,12 +49,20 @@ public:
     // nullptr when no mesh has that name.
     static Mesh* Find(std::string_view rName);
     static Mesh* FindById(uint32_t rId);
-    // Reads a mesh asset (JSON: {"positions":[x,y,z,...], "normals":[...], "uvs":[u,v,...],
-    // "submeshes":[[i,j,k,...], ...]}) and adds it under rName. A broken file gets one error line
-    // naming it and returns nullptr; the library is unchanged.
+    // Reads a mesh asset (JSON: {"$type":"Mesh", "positions":[x,y,z,...], "normals":[...],
+    // "uvs":[u,v,...], "submeshes":[[i,j,k,...], ...]}; normals and uvs optional) and adds it
+    // under rName. A broken file gets one error line naming it and returns nullptr; the library is
+    // unchanged. Game assets are found by resource path instead (see FindOrLoad).
     static Mesh* LoadJson(std::string_view rName, std::string_view rPath);
     // Same, from text already in memory; rWhere names the source in the error line.
     static Mesh* ParseJson(std::string_view rName, std::string_view rText, std::string_view rWhere);
+    // The mesh of that name, else the mesh asset at that resource path ("Meshes/Desk" reads
+    // Meshes/Desk.json from the assets folder through the resource loader); nullptr when neither.
+    static Mesh* FindOrLoad(std::string_view rName);
+    // Reads the mesh fields of a JSON document into rOut; false with the problem in rError.
+    static bool Read(const nlohmann::json& rDocument, Mesh& rOut, std::string& rError);
+    // Teaches the resource loader the "Mesh" kind of asset. Called by RegisterRenderTypes().
+    static void RegisterAssetKind();
     // Every mesh, indexed by id - 1. Transient.
     static const std::vector<std::unique_ptr<Mesh>>& All();
 };

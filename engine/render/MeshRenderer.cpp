@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -20,13 +21,16 @@ void MeshRenderer::SetFloatOnSlot(int rSlot, const std::string& rName, float rVa
 
 Mesh* MeshRenderer::ResolveMesh() {
     if (!mesh.empty()) {
-        if (mResolved && mResolvedName == mesh) return mResolved;
-        mResolved = MeshLibrary::Find(mesh);
-        mResolvedName = mesh;
-        mResolvedParams.type = PrimitiveType::None;
-        if (!mResolved && !mReportedMissing) {
-            Log::ErrorFormat("MeshRenderer on '{}': no mesh named '{}'", GetObject()->GetName(), mesh);
-            mReportedMissing = true;
+        if (mesh != mResolvedName) {
+            // A new name: look it up or load its asset once. A broken asset was reported by the
+            // loader; a name that is neither a mesh nor an asset is reported here, once.
+            mResolvedName = mesh;
+            mResolvedParams.type = PrimitiveType::None;
+            mResolved = MeshLibrary::FindOrLoad(mesh);
+            if (!mResolved && !Resources::Exists(mesh))
+                Log::ErrorFormat("MeshRenderer on '{}': no mesh named '{}'", GetObject()->GetName(), mesh);
+        } else if (!mResolved) {
+            mResolved = MeshLibrary::Find(mesh);  // it may be made in code later
         }
         return mResolved;
     }

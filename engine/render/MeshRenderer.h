@@ -17,7 +17,7 @@ namespace Engine {
 
 class MeshRenderer : public Behaviour {
 public:
-    std::string mesh;  // a MeshLibrary name; empty: the primitive below
+    std::string mesh;  // a MeshLibrary name or a mesh asset's resource path; empty: the primitive
     PrimitiveType primitive = PrimitiveType::Box;
     Vec3 size{1, 1, 1};
     float radius = 0.1f;
@@ -31,8 +31,8 @@ public:
     void SetFloat(const std::string& rName, float rValue) { SetFloatOnSlot(0, rName, rValue); }
     void SetFloatOnSlot(int rSlot, const std::string& rName, float rValue);
 
-    // The mesh drawn now (built or looked up on first use, again after a parameter changed);
-    // nullptr when the named mesh does not exist (reported once).
+    // The mesh drawn now (built, looked up or loaded on first use, again after a parameter
+    // changed); nullptr when the named mesh does not exist (reported once per name).
     Mesh* ResolveMesh();
 
     template <class V>
@@ -51,7 +51,6 @@ private:
     Mesh* mResolved = nullptr;
     std::string mResolvedName;
     PrimitiveParams mResolvedParams{PrimitiveType::None};
-    bool mReportedMissing = false;
 };
 
 }  // namespace Engine

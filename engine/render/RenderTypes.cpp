@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
@@ -10,6 +11,7 @@
 namespace Engine {
 
 void RegisterRenderTypes() {
+    MeshLibrary::RegisterAssetKind();
     Registry::Register<Camera>();
     Registry::Register<Light>();
     Registry::Register<MeshRenderer>();

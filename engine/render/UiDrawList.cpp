@@ -60,7 +60,9 @@ UiVertex UiDrawList::Make(const Quad& q, Vec2 n) const {
         }
         c = out;
     }
-    return {p, uv, c, p - (q.min + size * 0.5f), size * 0.5f, q.radius};
+    // A soft edge fades inside the rectangle: the shape is inset by half the fade.
+    Vec2 half = glm::max(size * 0.5f - Vec2(q.softness * 0.5f), Vec2(0));
+    return {p, uv, c, p - (q.min + size * 0.5f), half, std::min(q.radius, std::min(half.x, half.y)), q.softness};
 }
 
 void UiDrawList::EmitQuad(const Quad& q, Vec2 a, Vec2 b) {
@@ -149,7 +151,8 @@ void UiDrawList::AddRect(Vec2 rMin, Vec2 rMax, Color rColor, float rCornerRadius
 }
 
 void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
-    if (rMax.x <= rMin.x || rMax.y <= rMin.y) return;
+    // Nothing to see: an empty rectangle, or a fully transparent one (faded-out widgets).
+    if (rMax.x <= rMin.x || rMax.y <= rMin.y || st.color.a <= 0) return;
     FontAtlas& atlas = FontAtlas::Shared();
     Quad q;
     q.min = rMin * mScale;
@@ -172,6 +175,9 @@ void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
     if (sp == "rounded") {
         // A radius past half the short side would turn the corners inside out.
         q.radius = std::clamp(st.cornerRadius * mScale, 0.f, 0.5f * std::min(q.max.x - q.min.x, q.max.y - q.min.y));
+    } else if (sp == "shadow") {
+        q.softness = std::min(kShadowSoftness * mScale, std::min(q.max.x - q.min.x, q.max.y - q.min.y));
+        q.radius = std::max(0.f, st.cornerRadius * mScale);
     } else if (sp == "circle") {
         q.radius = 0.5f * std::min(q.max.x - q.min.x, q.max.y - q.min.y);
     } else if (sp.substr(0, 9) == "gradient:") {

@@ -5,7 +5,9 @@
 // everything but a mask draws from the one atlas, so a whole screen is one or two draw calls.
 // Coordinates are canvas units, origin lower-left, y up; Begin() gives the canvas-to-pixel scale.
 // Sprite names: "" solid, "rounded" (cornerRadius), "circle", "emoji:<utf-8>",
-// "gradient:#RRGGBB:#RRGGBB" (top colour, bottom colour).
+// "gradient:#RRGGBB:#RRGGBB" (top colour, bottom colour), and "shadow": a rounded rectangle whose
+// edge fades out over kShadowSoftness canvas units inside its rectangle, placed as a sibling
+// behind a panel (a little larger and lower) for the panels' soft drop shadow.
 // Depends on: FontAtlas, Shaders.
 #pragma once
 
@@ -61,6 +63,7 @@ struct UiVertex {
     Vec2 local;     // pixels from the rectangle's centre (rounded corners)
     Vec2 half;      // the rectangle's half size in pixels
     float radius;   // corner radius in pixels; 0: square
+    float softness; // pixels over which the edge fades out (shadows); 0: a one-pixel edge
 };
 
 struct UiBatch {
@@ -72,6 +75,8 @@ struct UiBatch {
 
 class UiDrawList {
 public:
+    static constexpr float kShadowSoftness = 32.f;
+
     // Starts a frame: pixels per canvas unit and the screen size in pixels.
     void Begin(float rCanvasScale, int rScreenWidth, int rScreenHeight);
     // Changes the scale for the items added from now on (a canvas of another reference width).
@@ -96,6 +101,7 @@ private:
         Vec2 uvTopLeft, uvBottomRight;  // atlas rows run top down
         uint32_t top, bottom;
         float radius;
+        float softness = 0;
     };
     void Use(ShaderId rShader, Vec4 rMask);
     void EmitQuad(const Quad& rQ, Vec2 rFrom = {0, 0}, Vec2 rTo = {1, 1});

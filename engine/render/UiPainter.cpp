@@ -67,12 +67,15 @@ void UiPainter::Collect(SceneObject* rObject) {
 }
 
 void UiPainter::Paint(World& rWorld, UiDrawList& rList, int rScreenWidth, int rScreenHeight) {
+    (void)rScreenHeight;  // the height follows from the aspect; the rectangles already know it
     mCanvases.clear();
     Canvas::CollectActive(rWorld, mCanvases);
     float baseScale = rList.CanvasScale();
     for (Canvas* canvas : mCanvases) {
-        canvas->SetScreenSize(rScreenWidth, rScreenHeight);
-        rList.SetCanvasScale(canvas->GetScaleFactor());
+        // The canvas keeps its reference width across the drawn screen, whatever size the input
+        // side last told it.
+        float refWidth = canvas->referenceResolution.x > 0 ? canvas->referenceResolution.x : Canvas::kReferenceWidth;
+        rList.SetCanvasScale(float(rScreenWidth) / refWidth);
         mGraphics.clear();
         Collect(canvas->GetObject());
         for (Graphic* g : mGraphics) {

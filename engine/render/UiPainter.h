@@ -1,7 +1,7 @@
 // UiPainter: draws the widgets of engine/ui (Image, Text under each active Canvas) into the
 // frame's UiDrawList, canvases by sort order and, within one, in hierarchy order: children over
-// their parent, later siblings over earlier ones. Each canvas is told the screen size first, so
-// its scale (the reference width kept, the screen's aspect taken) matches what is drawn.
+// their parent, later siblings over earlier ones. A canvas's units become pixels at the drawn
+// screen's width over the canvas's reference width (the width kept, the aspect taken).
 // Depends on: engine/ui, UiDrawList.
 #pragma once
 

@@ -10,10 +10,11 @@ namespace Engine {
 
 namespace {
 // Live canvases of every world. The engine runs on one thread; each canvas adds itself when made
-// and leaves when it dies, so the module never has to search the scene for them.
+// and leaves when it dies, so the module never has to search the scene for them. Never torn
+// down: canvases inside cached templates die among the static destructors at exit.
 std::vector<Canvas*>& AllCanvases() {
-    static std::vector<Canvas*> sAll;
-    return sAll;
+    static auto* sAll = new std::vector<Canvas*>;
+    return *sAll;
 }
 uint64_t sNextSerial = 0;
 }  // namespace

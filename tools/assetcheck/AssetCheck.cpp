@@ -4,10 +4,8 @@
 //
 // Kinds come from the modules' registrations below: a module that adds component types or asset
 // kinds adds its registration call here too, or its assets read as unknown.
-#include "engine/anim/AnimTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameWorld.h"
 
@@ -22,7 +20,6 @@
 namespace fs = std::filesystem;
 
 static void RegisterEverything() {
-    // Every engine module's and the game's component types and asset kinds.
     GameCore::RegisterAllTypes();
     GameCore::Data::ExcelDataManager::RegisterTypes();
 }

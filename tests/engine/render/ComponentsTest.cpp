@@ -156,3 +156,19 @@ TEST_F(ComponentsTest, SteadyFrameKeepsItsDrawListStorage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RenderModuleTest, InitGLWithoutAContextStaysHeadless) {
+    World world;
+    RenderModule* render = world.AddModule<RenderModule>(320, 480);
+    LogCapture log;
+    EXPECT_FALSE(render->InitGL(320, 480));
+    EXPECT_EQ(log.CountErrors(), 1u);
+    EXPECT_TRUE(log.Contains("no current GL context"));
+    EXPECT_TRUE(render->IsHeadless());
+    world.RunFrames(2);  // and keeps running
+    EXPECT_EQ(render->ScreenWidth(), 320);
+}
+
+}  // namespace

@@ -1,9 +1,17 @@
 // Procedural meshes and the mesh asset: shapes fill their size, face outward, and are shared.
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace Engine;
 
@@ -117,6 +125,54 @@ TEST(MeshAssetTest, BrokenAssetIsOneErrorLineAndNoMesh) {
     LogCapture log;
     EXPECT_EQ(MeshLibrary::LoadJson("test/missing", "/nonexistent/mesh.json"), nullptr);
     EXPECT_EQ(log.CountErrors(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A throw-away assets folder for the resource loader.
+class MeshResourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() / ("co_mesh_assets_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "Meshes");
+        Write("Meshes/Wedge.json", R"({"$type": "Mesh", "positions": [0,0,0, 1,0,0, 0,1,0, 0,0,1],
+                                       "submeshes": [[0,2,1], [0,1,3], [0,3,2]]})");
+        Write("Meshes/Broken.json", R"({"$type": "Mesh", "positions": [0,0,0], "submeshes": [[0,0,9]]})");
+        Resources::SetRoot(root);
+        RegisterRenderTypes();
+    }
+    void TearDown() override {
+        Resources::SetRoot(Resources::DefaultRoot());
+        std::filesystem::remove_all(root);
+    }
+    void Write(const char* rPath, const char* rText) { std::ofstream(root / rPath) << rText; }
+    std::filesystem::path root;
+};
+
+TEST_F(MeshResourceTest, RendererFindsAMeshAssetByResourcePath) {
+    World world;
+    auto* mr = world.CreateObject("Wedge")->AddComponent<MeshRenderer>();
+    mr->mesh = "Meshes/Wedge";
+    Mesh* m = mr->ResolveMesh();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->subMeshes.size(), 3u);
+    EXPECT_EQ(MeshLibrary::Find("Meshes/Wedge"), m);  // loaded once, then shared
+
+    LogCapture log;
+    mr->mesh = "Meshes/Broken";
+    EXPECT_EQ(mr->ResolveMesh(), nullptr);
+    EXPECT_TRUE(log.Contains("Meshes/Broken.json")) << (log.Errors().empty() ? "" : log.Errors()[0]);
+    EXPECT_TRUE(log.Contains("index out of range"));
+    EXPECT_EQ(mr->ResolveMesh(), nullptr);
+    EXPECT_EQ(log.CountErrors(), 1u);  // the loader's line, once
+    log.Clear();
+    mr->mesh = "../outside";
+    EXPECT_EQ(mr->ResolveMesh(), nullptr);
+    EXPECT_EQ(mr->ResolveMesh(), nullptr);
+    ASSERT_EQ(log.CountErrors(), 1u);
+    EXPECT_TRUE(log.Contains("no mesh named '../outside'"));
 }
 
 }  // namespace

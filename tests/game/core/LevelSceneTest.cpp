@@ -43,11 +43,7 @@ struct SceneRun {
         GameCore::InstallGameModules(world);
         Engine::UseJsonScenes(world);
     }
-    ~SceneRun() {
-        Engine::Analytics::Shutdown();
-        // The cached templates hold prototype widgets; they go before the widget layer's statics.
-        Engine::Resources::Clear();
-    }
+    ~SceneRun() { Engine::Analytics::Shutdown(); }
     // Starts the game the way the program does: the launch scene, which loads level scene "1".
     void Launch() {
         ASSERT_TRUE(world.LoadSceneNow("Launch"));

@@ -122,3 +122,23 @@ TEST_F(LitSceneTest, PrimitivesOfEveryKindAreDrawnInstancedByMesh) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LitSceneTest, ResizeChangesTheFrameAndTheProjection) {
+    Box({0, 0, 0}, Color::Hex("#43B05C"));
+    render->Resize(gl.width / 2, gl.height / 2);
+    world.Step(1.f / 60.f);
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(render->ReadPixels(px, w, h));
+    EXPECT_EQ(w, gl.width / 2);
+    EXPECT_EQ(h, gl.height / 2);
+    // The box is still at the centre of the (smaller) picture, and the camera projects to it.
+    Vec3 c = camera->WorldToScreenPoint({0, 0, -0.5f});
+    EXPECT_NEAR(c.x, w / 2.f, 0.5);
+    size_t i = (size_t(h - 1 - h / 2) * w + w / 2) * 4;
+    EXPECT_GT(px[i + 1], px[i] + 40);
+}
+
+}  // namespace

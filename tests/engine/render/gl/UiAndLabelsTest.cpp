@@ -129,6 +129,25 @@ TEST_F(UiTest, RoundedPanelCutsItsCornersAndCircleIsRound) {
     EXPECT_FALSE(Near(AtCanvas(350, 210), kPanel, 40));  // the circle's bounding corner
 }
 
+TEST_F(UiTest, ShadowFadesOutTowardItsEdge) {
+    draw = [&](UiDrawList& rList) {
+        UiImageStyle st;
+        st.sprite = "shadow";
+        st.cornerRadius = 36;
+        st.color = Color(0, 0, 0, 1);
+        rList.AddImage({140, 760}, {940, 1160}, st);
+    };
+    Frame();
+    SavePicture("shadow");
+    // Solid inside, fading across the last kShadowSoftness canvas units, gone at the edge.
+    float soft = UiDrawList::kShadowSoftness;
+    auto lum = [](const Rgba& p) { return p.r + p.g + p.b; };
+    Rgba inside = AtCanvas(540, 960), band = AtCanvas(140 + soft * 0.5f, 960), edge = AtCanvas(138, 960);
+    EXPECT_LT(lum(inside), 10) << inside;
+    EXPECT_GT(lum(band), lum(inside) + 60) << band;
+    EXPECT_LT(lum(band), lum(edge) - 60) << band << " " << edge;
+}
+
 TEST_F(UiTest, TextAndIconsDrawInsideTheirRectangles) {
     UiTextStyle text;
     text.fontSize = 160.f;
