@@ -1,19 +1,11 @@
 #include "game/core/GameScreens.h"
 
-#if __has_include("game/screens/UIManager.h")
 #include "game/screens/UIManager.h"
 #include "lanternview/LV_AbstractModule.h"
 #include "lanternview/LV_AbstractView.h"
-#define CO_HAS_SCREENS 1
-#else
-#define CO_HAS_SCREENS 0
-#endif
+#include "lanternview/LV_ModuleConnector.h"
 
 namespace GameCore::Manager {
-
-#if CO_HAS_SCREENS
-
-bool GameScreens::Available() { return true; }
 
 void GameScreens::Init(Engine::Transform* rUIRoot) { UI::Scripts::UIManager::Init(rUIRoot); }
 
@@ -28,7 +20,13 @@ void GameScreens::OpenViewAndCloseOther(const std::string& rTable) {
 IGamingPanel* GameScreens::FetchGamingPanel() {
     auto* c = UI::Scripts::UIManager::Instance();
     if (!c) return nullptr;
-    return dynamic_cast<IGamingPanel*>(c->GetViewModule<LanternView::LV_AbstractModule>(GamingPanel));
+    // The screen's module class belongs to the screens; any module of the view that implements
+    // the interface is the one.
+    auto* connector = c->GetView<LanternView::LV_ModuleConnector>(GamingPanel);
+    if (!connector) return nullptr;
+    for (auto& m : connector->Modules())
+        if (auto* panel = dynamic_cast<IGamingPanel*>(m.Get())) return panel;
+    return nullptr;
 }
 
 std::vector<std::string> GameScreens::OpenViewTables() {
@@ -41,15 +39,5 @@ std::vector<std::string> GameScreens::OpenViewTables() {
     return out;
 }
 
-#else
-
-bool GameScreens::Available() { return false; }
-void GameScreens::Init(Engine::Transform*) {}
-void GameScreens::OpenView(const std::string&) {}
-void GameScreens::OpenViewAndCloseOther(const std::string&) {}
-IGamingPanel* GameScreens::FetchGamingPanel() { return nullptr; }
-std::vector<std::string> GameScreens::OpenViewTables() { return {}; }
-
-#endif
 
 }  // namespace GameCore::Manager

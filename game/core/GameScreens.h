@@ -1,9 +1,8 @@
 // GameScreens: the few view calls of the game flow (initialise the view controller over the UI
 // root, open a view, open one and close the others, fetch the gaming screen's module, list the
-// open views), made through UIManager and its LV_Controller. Until the game's screens module is
-// part of the build, UIManager counts as not initialised: every call is skipped, exactly as the
-// game flow does when the UI manager was never set up.
-// Depends on: game/screens (UIManager, UIPanel) when present, IGamingPanel.
+// open views), made through UIManager and its LV_Controller. Before UIManager is initialised
+// every call is skipped (UIManager logs "UIManager Not Init"); a table without a template opens
+// nothing. Depends on: game/screens (UIManager), lanternview, IGamingPanel.
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -23,8 +22,6 @@ public:
     static inline const std::string GameCompletePanel = "GameCompletePanel";
     static inline const std::string GameFailPanel = "GameFailPanel";
 
-    // True when the game's screens are built in (the UI manager exists).
-    static bool Available();
     // UIManager.Init over rUIRoot, without a completion callback.
     static void Init(Engine::Transform* rUIRoot);
     // OpenView(table) with no view data.

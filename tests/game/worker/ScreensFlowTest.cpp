@@ -1,0 +1,121 @@
+// The game flow through the real view controller: which screen is up when, and what the level,
+// the worker and the floating money tell the gaming screen. The screens are test templates whose
+// gaming module records the calls.
+#include "engine/assets/Resources.h"
+#include "engine/ui/UI.h"
+#include "game/core/GameScreens.h"
+#include "game/core/HeadlessReport.h"
+#include "game/core/IGamingPanel.h"
+#include "lanternview/LV_AbstractModule.h"
+#include "tests/game/support/LevelWorld.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using GameCore::Game::ECharacterState;
+using GameCore::Manager::EGameStatus;
+using GameCore::Manager::GameScreens;
+using GameTest::LevelOptions;
+using GameTest::LevelWorld;
+using Tables = std::vector<std::string>;
+
+namespace {
+
+class PlainScreen : public LanternView::LV_AbstractModule {
+public:
+    template <class V>
+    static void Describe(V& v) {
+        LanternView::LV_AbstractModule::Describe(v);
+    }
+};
+
+class RecordingGamingPanel : public LanternView::LV_AbstractModule, public GameCore::Manager::IGamingPanel {
+public:
+    std::vector<float> progress;
+    int moneyRefreshes = 0, warningsOpened = 0, warningsClosed = 0;
+    void RefreshProfessionLevelUI(float rValue) override { progress.push_back(rValue); }
+    void RefreshMoneyUI() override { ++moneyRefreshes; }
+    void OpenWarning() override { ++warningsOpened; }
+    void CloseWarning() override { ++warningsClosed; }
+    template <class V>
+    static void Describe(V& v) {
+        LanternView::LV_AbstractModule::Describe(v);
+    }
+};
+
+struct ScreensRun : LevelWorld {
+    explicit ScreensRun(LevelOptions rOptions = {}) : LevelWorld(rOptions) {
+        Engine::Registry::Register<PlainScreen>();
+        Engine::Registry::Register<RecordingGamingPanel>();
+        Engine::Resources::SetRoot(CO_WORKER_FIXTURES);
+    }
+    RecordingGamingPanel* Panel() const { return dynamic_cast<RecordingGamingPanel*>(Game()->GamingPanel()); }
+};
+
+}  // namespace
+
+TEST(ScreensFlow, TheBeginScreenIsUpAtStartAndTheGamingScreenDuringPlay) {
+    ScreensRun run;
+    run.Load();
+    EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"BeginPanel"});
+    run.Game()->GameStart();
+    run.world.RunFrames(1);
+    EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"GamingPanel"});
+    ASSERT_NE(run.Panel(), nullptr) << "the gaming screen's module is fetched at start";
+    EXPECT_EQ(nlohmann::json::parse(GameCore::HeadlessReport(run.world))["views"], (Tables{"GamingPanel"}));
+}
+
+TEST(ScreensFlow, TheFailedScreenOpensTwoSecondsAfterDeathWithEveryOtherViewClosed) {
+    ScreensRun run;
+    run.Load();
+    run.Game()->GameStart();
+    run.Worker()->fatigueValue = 99.99f;
+    run.Press();
+    run.world.RunFrames(1);
+    ASSERT_EQ(run.Game()->CurStatus(), EGameStatus::Fail);
+    run.world.RunSeconds(1.95f);
+    EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"GamingPanel"});
+    run.world.RunSeconds(0.1f);
+    EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"GameFailPanel"});
+}
+
+TEST(ScreensFlow, TheGamingScreenHearsOfProgressMoneyAndFatigue) {
+    ScreensRun run(LevelOptions{.boardsPerFloor = 20});
+    run.Load();
+    run.Game()->GameStart();
+    RecordingGamingPanel* panel = run.Panel();
+    ASSERT_NE(panel, nullptr);
+    run.Level()->MoneyBoardLevelUp();
+    run.world.RunSeconds(0.3f);
+    run.Level()->MoneyBoardLevelUp();
+    ASSERT_EQ(panel->progress.size(), 2u);
+    EXPECT_EQ(panel->progress[0], 0.f);
+    EXPECT_NEAR(panel->progress[1], 0.05f, 1e-6f);
+    run.Worker()->Work();
+    EXPECT_EQ(panel->moneyRefreshes, 1) << "one popup, one refresh";
+    // Above 70 while working the warning opens; it closes only below 50.
+    panel->warningsClosed = 0;
+    run.Worker()->fatigueValue = 80.f;
+    run.Worker()->ExpressionByFatigue();
+    EXPECT_EQ(panel->warningsOpened, 1);
+    run.Worker()->Rest();
+    run.Worker()->fatigueValue = 60.f;
+    run.Worker()->ExpressionByFatigue();
+    EXPECT_EQ(panel->warningsClosed, 0);
+    run.Worker()->fatigueValue = 49.f;
+    run.Worker()->ExpressionByFatigue();
+    EXPECT_EQ(panel->warningsClosed, 1);
+}
+
+TEST(ScreensFlow, AfterThePromotionTheBeginScreenComesBackOnTheNewFloor) {
+    ScreensRun run(LevelOptions{.boardsPerFloor = 1});
+    run.Load();
+    run.Game()->GameStart();
+    run.Level()->MoneyBoardLevelUp();
+    run.world.RunSeconds(3.f);
+    EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"GamingPanel"});
+    run.world.RunSeconds(2.f);
+    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Halftime);
+    EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"BeginPanel"});
+    EXPECT_EQ(GameCore::Data::GameData::CurFloorIndex(), 1) << "raised before the begin screen opens";
+}
