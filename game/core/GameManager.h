@@ -19,9 +19,6 @@ class GameManager : public Singleton_Mono<GameManager> {
 public:
     // The gaming screen's module, fetched when play starts; none before that or without screens.
     IGamingPanel* GamingPanel() const { return mGamingPanel.Get(); }
-    // Hands in the gaming screen for a world without the view framework's screens (tests, tools);
-    // the next GameStart fetches the real one again. rPanel must be implemented by a component.
-    void SetGamingPanel(IGamingPanel* rPanel) { mGamingPanel = rPanel; }
     EGameStatus CurStatus() const { return mCurStatus; }
     void SetCurStatus(EGameStatus rStatus) { mCurStatus = rStatus; }
     bool IsGaming() const { return mCurStatus == EGameStatus::Gaming; }

@@ -37,6 +37,10 @@ public:
     void RefreshMoneyUI() override { ++moneyRefreshes; }
     void OpenWarning() override { ++warningsOpened; }
     void CloseWarning() override { ++warningsClosed; }
+    void ShowBuff(GameCore::Game::Buff::Buff*, Engine::Vec3) override {}
+    void CloseBuffBtn() override {}
+    void RefreshCoffeeUI(Engine::Vec3, float) override {}
+    void CloseCoffeeUI() override {}
     template <class V>
     static void Describe(V& v) {
         LanternView::LV_AbstractModule::Describe(v);
