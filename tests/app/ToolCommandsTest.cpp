@@ -1,59 +1,15 @@
 // The tool subcommands as a tester runs them: the real program, a temporary store.
 #include "engine/prefs/PrefStore.h"
 #include "engine/services/Analytics.h"
+#include "tests/app/RunProgram.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
-
-namespace {
-
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
-
-std::string Drain(int rFd) {
-    std::string s;
-    char buf[4096];
-    for (ssize_t n; (n = read(rFd, buf, sizeof buf)) > 0;) s.append(buf, size_t(n));
-    close(rFd);
-    return s;
-}
-
-Result RunProgram(std::vector<std::string> rArgs) {
-    int out[2], err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) return {};
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(err[1], STDERR_FILENO);
-        for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
-        std::vector<char*> argv = {const_cast<char*>(CORNEROFFICE_BIN)};
-        for (auto& a : rArgs) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(CORNEROFFICE_BIN, argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    close(err[1]);
-    Result r;
-    r.err = Drain(err[0]);  // the outputs are small: reading one after the other cannot block
-    r.out = Drain(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-}  // namespace
 
 TEST(PrefsCommand, SetGetListAndResetWorkOnTheStoreNamed) {
     TempFolder tmp;

@@ -199,6 +199,7 @@ TEST(Promotion, TheSitDownAtTheNewDeskTakesTwoSeconds) {
     EXPECT_NE(run.Worker()->CurState(), ECharacterState::None);
     run.world.RunFrames(1);
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working) << "the held finger works from the next frame";
+    EXPECT_EQ(run.WorkerAnimator()->GetController(), run.typingController) << "every floor after the first types";
 }
 
 TEST(Promotion, StartFromNoneDoesNotSitTheWorker) {

@@ -62,13 +62,14 @@ public:
     TestSupport::ScopedPrefs prefs;
     Engine::World world;
     LevelOptions options;
-    std::shared_ptr<const Engine::AnimatorController> controller;
+    std::shared_ptr<const Engine::AnimatorController> controller, typingController;
     std::shared_ptr<Engine::TimelineAsset> timeline;
     Engine::Vec3 cameraOffset{0.5f, -1.5f, 4.f};
 
     explicit LevelWorld(LevelOptions rOptions = {}) : options(rOptions) {
         GameCore::InstallGameModules(world);
         controller = Engine::AnimatorController::FromJson(nlohmann::json::parse(kWorkerController), "test worker");
+        typingController = Engine::AnimatorController::FromJson(nlohmann::json::parse(kWorkerController), "test typist");
         timeline = std::make_shared<Engine::TimelineAsset>();
         timeline->Event(options.moveToTargetAt, "MoveToTarget").Event(options.moveToTargetAt + 0.5f, "Dance");
         timeline->duration = 8.f;
@@ -212,7 +213,7 @@ private:
         character->coffeeCup = cup;
         character->heartAudioSource = heart;
         character->writeAniController = Engine::AssetRef<Engine::AnimatorController>("test/write", controller);
-        character->typingAniController = Engine::AssetRef<Engine::AnimatorController>("test/typing", controller);
+        character->typingAniController = Engine::AssetRef<Engine::AnimatorController>("test/typing", typingController);
         character->writeAudio = "PenScratch";
         character->typingAudio = "KeyboardTyping";
 

@@ -1,0 +1,56 @@
+// A headless run as tests and tuning use it: the launch scene, scripted input, the store named by
+// --prefs, and one line of JSON at the end.
+#include "tests/app/RunProgram.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+using TestSupport::TempFolder;
+
+namespace {
+
+// The last line of the program's standard output as JSON.
+nlohmann::json LastLine(const std::string& rOut) {
+    std::string text = rOut;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    const size_t nl = text.rfind('\n');
+    return nlohmann::json::parse(nl == std::string::npos ? text : text.substr(nl + 1));
+}
+
+}  // namespace
+
+TEST(HeadlessRun, PlaysFromTheLaunchSceneAndReportsTheGameAtExit) {
+    TempFolder tmp;
+    const std::string prefs = (tmp / "run.db").string();
+    ASSERT_EQ(RunProgram({"prefs", "set", "CurFloorIndex", "3", "--prefs", prefs}).code, 0);
+    ASSERT_EQ(RunProgram({"prefs", "set", "PlayerMoney", "250", "--prefs", prefs}).code, 0);
+    const std::string script = (tmp / "hold.txt").string();
+    std::ofstream(script) << "# a press and a hold\nat 0.2 down 0.5 0.5\nat 1.5 up\n";
+
+    Result r = RunProgram({"--headless", "--frames", "90", "--dt", "0.02", "--prefs", prefs, "--script", script});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto report = LastLine(r.out);
+    for (const char* key : {"frames", "status", "floor", "money", "fatigue", "state", "views"})
+        EXPECT_TRUE(report.contains(key)) << key;
+    EXPECT_EQ(report["frames"], 90);
+    EXPECT_EQ(report["floor"], 3) << "the store named by --prefs";
+    EXPECT_EQ(report["money"], 250);
+    // Nothing starts play before the begin screen's start control does, so input is ignored.
+    EXPECT_EQ(report["status"], "None");
+    EXPECT_EQ(report["state"], "Resting");
+    EXPECT_EQ(report["fatigue"], 0.0);
+    EXPECT_TRUE(report["views"].is_array());
+}
+
+TEST(HeadlessRun, ABrokenScriptIsOneErrorAndNoRun) {
+    TempFolder tmp;
+    const std::string script = (tmp / "bad.txt").string();
+    std::ofstream(script) << "at 0.2 down 0.5 0.5\nat soon up\n";
+    Result r = RunProgram({"--headless", "--frames", "10", "--prefs", (tmp / "p.db").string(), "--script", script});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("bad.txt:2:"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("\"frames\""), std::string::npos);
+}
