@@ -3,33 +3,13 @@
 // global operator new in this program).
 //
 // Run: build/release/bench/core/bench_core_frame
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-// The replacements pair malloc with free on purpose; GCC cannot see that across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t rSize) {
-    ++gAllocations;
-    if (void* p = std::malloc(rSize ? rSize : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t rSize) { return operator new(rSize); }
-void operator delete(void* rPtr) noexcept { std::free(rPtr); }
-void operator delete[](void* rPtr) noexcept { std::free(rPtr); }
-void operator delete[](void* rPtr, std::size_t) noexcept { std::free(rPtr); }
-void operator delete(void* rPtr, std::size_t) noexcept { std::free(rPtr); }
 
 namespace {
 
@@ -56,13 +36,13 @@ void BM_WorldFrame10kBehaviours(benchmark::State& rState) {
     Engine::World world;
     for (int i = 0; i < kCount; ++i) world.CreateObject("s")->AddComponent<Spinner>();
     world.RunFrames(3);  // past the first-activation calls: steady state
-    long long before = gAllocations.load();
+    size_t before = BenchSupport::AllocationCount();
     long long frames = 0;
     for (auto _ : rState) {
         world.Step(1.f / 60.f);
         ++frames;
     }
-    rState.counters["allocs_per_frame"] = double(gAllocations.load() - before) / double(frames);
+    rState.counters["allocs_per_frame"] = double(BenchSupport::AllocationCount() - before) / double(frames);
     rState.SetItemsProcessed(rState.iterations() * kCount);
 }
 BENCHMARK(BM_WorldFrame10kBehaviours);

@@ -59,39 +59,51 @@ double SecondsToFirstFrame(const std::vector<std::string>& rArgs) {
     return double(mark - start) / 1e9;
 }
 
-void Run(benchmark::State& rState, const std::vector<std::string>& rArgs) {
+// Each iteration starts the bare program and then the game, so both see the same machine load;
+// the time reported is the game's, with the bare program's and the ratio as counters.
+void RunPair(benchmark::State& rState, const std::vector<std::string>& rBare, const std::vector<std::string>& rGame) {
+    double bareSum = 0, gameSum = 0;
     for (auto _ : rState) {
-        double s = SecondsToFirstFrame(rArgs);
-        if (s < 0) {
-            rState.SkipWithError("the program did not report a presented frame");
+        double bare = SecondsToFirstFrame(rBare);
+        double game = SecondsToFirstFrame(rGame);
+        if (bare < 0 || game < 0) {
+            rState.SkipWithError("a program did not report a presented frame");
             return;
         }
-        rState.SetIterationTime(s);
+        bareSum += bare;
+        gameSum += game;
+        rState.SetIterationTime(game);
+    }
+    if (bareSum > 0) {
+        rState.counters["bare_ms"] = bareSum * 1000 / double(rState.iterations());
+        rState.counters["game_over_bare"] = gameSum / bareSum;
     }
 }
 
-void BM_BareOffscreen(benchmark::State& rState) { Run(rState, {CO_BARE_PROGRAM, "--offscreen"}); }
-void BM_GameOffscreen(benchmark::State& rState) {
-    // A throw-away preference store: the benchmark must not touch a player's saved game.
-    static const std::string prefs = "/tmp/co_startup_bench_" + std::to_string(getpid()) + ".db";
-    Run(rState, {CO_GAME_PROGRAM, "--offscreen", "--frames", "1", "--print-first-frame-time", "--prefs", prefs});
+std::string ThrowAwayPrefs() {
+    // The benchmark must not touch a player's saved game.
+    return "/tmp/co_startup_bench_" + std::to_string(getpid()) + ".db";
 }
-void BM_BareWindowed(benchmark::State& rState) { Run(rState, {CO_BARE_PROGRAM}); }
-void BM_GameWindowed(benchmark::State& rState) {
-    static const std::string prefs = "/tmp/co_startup_bench_" + std::to_string(getpid()) + ".db";
-    Run(rState, {CO_GAME_PROGRAM, "--frames", "1", "--print-first-frame-time", "--prefs", prefs});
+
+void BM_StartupOffscreen(benchmark::State& rState) {
+    RunPair(rState, {CO_BARE_PROGRAM, "--offscreen"},
+            {CO_GAME_PROGRAM, "--offscreen", "--frames", "1", "--print-first-frame-time", "--prefs", ThrowAwayPrefs()});
+}
+void BM_StartupWindowed(benchmark::State& rState) {
+    RunPair(rState, {CO_BARE_PROGRAM},
+            {CO_GAME_PROGRAM, "--frames", "1", "--print-first-frame-time", "--prefs", ThrowAwayPrefs()});
 }
 
 }  // namespace
 
-BENCHMARK(BM_BareOffscreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_GameOffscreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupOffscreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 int main(int argc, char** argv) {
-    if (std::getenv("DISPLAY")) {
-        benchmark::RegisterBenchmark("BM_BareWindowed", BM_BareWindowed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-        benchmark::RegisterBenchmark("BM_GameWindowed", BM_GameWindowed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-    }
+    if (std::getenv("DISPLAY"))
+        benchmark::RegisterBenchmark("BM_StartupWindowed", BM_StartupWindowed)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(30);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 // swap, waited for on the GPU. The C++ heap allocations of a steady frame are counted by
 // replacing the global operator new in this program (the GL driver's own mallocs are not).
 //   build/release/bench/render/bench_render
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -21,24 +22,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-// The replacements pair malloc with free on purpose; GCC cannot see that across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t rSize) {
-    ++gAllocations;
-    if (void* p = std::malloc(rSize ? rSize : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t rSize) { return operator new(rSize); }
-void operator delete(void* rPtr) noexcept { std::free(rPtr); }
-void operator delete[](void* rPtr) noexcept { std::free(rPtr); }
-void operator delete[](void* rPtr, std::size_t) noexcept { std::free(rPtr); }
-void operator delete(void* rPtr, std::size_t) noexcept { std::free(rPtr); }
 
 using namespace Engine;
 
@@ -127,7 +110,7 @@ void RunFrames(benchmark::State& rState, bool rFullScene) {
     }
     world.RunFrames(120);  // warm up: glyphs rasterised, particles at their steady count, buffers grown
     render->Finish();
-    long long before = gAllocations.load();
+    long long before = BenchSupport::AllocationCount();
     long long frames = 0;
     for (auto _ : rState) {
         world.Step(1.f / 60.f);
@@ -135,7 +118,7 @@ void RunFrames(benchmark::State& rState, bool rFullScene) {
         render->Finish();
         ++frames;
     }
-    rState.counters["allocsPerFrame"] = double(gAllocations.load() - before) / double(frames ? frames : 1);
+    rState.counters["allocsPerFrame"] = double(BenchSupport::AllocationCount() - before) / double(frames ? frames : 1);
     rState.counters["drawCalls"] = render->Stats().drawCalls;
     rState.counters["meshes"] = render->Stats().meshInstances;
     rState.counters["quads"] = render->Stats().sprites;
@@ -148,13 +131,13 @@ void BM_SceneHeadlessCollect(benchmark::State& rState) {
     RenderModule* render = world.AddModule<RenderModule>(kWidth, kHeight);
     BuildScene(world);
     world.RunFrames(120);
-    long long before = gAllocations.load();
+    long long before = BenchSupport::AllocationCount();
     long long frames = 0;
     for (auto _ : rState) {
         world.Step(1.f / 60.f);
         ++frames;
     }
-    rState.counters["allocsPerFrame"] = double(gAllocations.load() - before) / double(frames ? frames : 1);
+    rState.counters["allocsPerFrame"] = double(BenchSupport::AllocationCount() - before) / double(frames ? frames : 1);
     rState.counters["meshes"] = render->Stats().meshInstances;
     rState.counters["quads"] = render->Stats().sprites;
 }

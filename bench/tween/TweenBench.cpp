@@ -5,6 +5,7 @@
 //
 //   cmake --preset release && cmake --build --preset release --target bench_tween
 //   build/release/bench/tween/bench_tween
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 
@@ -17,46 +18,6 @@
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-// ---- allocation counter -----------------------------------------------------------------------
-
-namespace {
-size_t gAllocations = 0;
-
-void* Allocate(size_t rSize) {
-    ++gAllocations;
-    if (void* p = std::malloc(rSize ? rSize : 1)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(size_t rSize, std::align_val_t rAlign) {
-    ++gAllocations;
-    size_t a = size_t(rAlign);
-    size_t size = (rSize + a - 1) / a * a;
-    if (void* p = std::aligned_alloc(a, size ? size : a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(size_t rSize) { return Allocate(rSize); }
-void* operator new[](size_t rSize) { return Allocate(rSize); }
-void* operator new(size_t rSize, const std::nothrow_t&) noexcept {
-    ++gAllocations;
-    return std::malloc(rSize ? rSize : 1);
-}
-void* operator new[](size_t rSize, const std::nothrow_t&) noexcept {
-    ++gAllocations;
-    return std::malloc(rSize ? rSize : 1);
-}
-void* operator new(size_t rSize, std::align_val_t rAlign) { return AllocateAligned(rSize, rAlign); }
-void* operator new[](size_t rSize, std::align_val_t rAlign) { return AllocateAligned(rSize, rAlign); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -100,12 +61,12 @@ void BM_OurFloatTweens(benchmark::State& rState) {
             .SetLoops(Tween::kEndless);
     }
     world.Step(kFrame);  // first step outside the timing
-    const size_t before = gAllocations;
+    const size_t before = BenchSupport::AllocationCount();
     for (auto _ : rState) {
         world.Step(kFrame);
         benchmark::DoNotOptimize(values.data());
     }
-    ReportFrames(rState, gAllocations - before, count);
+    ReportFrames(rState, BenchSupport::AllocationCount() - before, count);
 }
 BENCHMARK(BM_OurFloatTweens)->Arg(1000)->Arg(10000);
 
@@ -126,9 +87,9 @@ void BM_OurFloatTweensOwned(benchmark::State& rState) {
             .SetLoops(Tween::kEndless);
     }
     world.Step(kFrame);
-    const size_t before = gAllocations;
+    const size_t before = BenchSupport::AllocationCount();
     for (auto _ : rState) world.Step(kFrame);
-    ReportFrames(rState, gAllocations - before, count);
+    ReportFrames(rState, BenchSupport::AllocationCount() - before, count);
 }
 BENCHMARK(BM_OurFloatTweensOwned)->Arg(10000);
 
@@ -150,17 +111,17 @@ void BM_OurTweenChurn(benchmark::State& rState) {
             ++started;
         }
     };
-    const size_t growing = gAllocations;
+    const size_t growing = BenchSupport::AllocationCount();
     fill();
     world.Step(kFrame);
     // Non-zero: the counter sees the pool's pages being made, so the zero below is real.
-    rState.counters["allocs_while_pool_grew"] = double(gAllocations - growing);
-    const size_t before = gAllocations;
+    rState.counters["allocs_while_pool_grew"] = double(BenchSupport::AllocationCount() - growing);
+    const size_t before = BenchSupport::AllocationCount();
     for (auto _ : rState) {
         fill();
         world.Step(kFrame);
     }
-    ReportFrames(rState, gAllocations - before, count);
+    ReportFrames(rState, BenchSupport::AllocationCount() - before, count);
     rState.counters["started_per_frame"] = double(started) / double(rState.iterations() + 1);
 }
 BENCHMARK(BM_OurTweenChurn)->Arg(10000);
@@ -183,7 +144,7 @@ void BM_TweenyFloatTweens(benchmark::State& rState) {
         steps.push_back(kFrame / s.duration);
     }
     std::vector<float> values(count, 0.f);
-    const size_t before = gAllocations;
+    const size_t before = BenchSupport::AllocationCount();
     for (auto _ : rState) {
         for (size_t i = 0; i < count; ++i) {
             tweeny::tween<float>& t = tweens[i];
@@ -192,7 +153,7 @@ void BM_TweenyFloatTweens(benchmark::State& rState) {
         }
         benchmark::DoNotOptimize(values.data());
     }
-    ReportFrames(rState, gAllocations - before, count);
+    ReportFrames(rState, BenchSupport::AllocationCount() - before, count);
 }
 BENCHMARK(BM_TweenyFloatTweens)->Arg(1000)->Arg(10000);
 #endif

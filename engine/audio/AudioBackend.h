@@ -16,6 +16,8 @@ public:
     virtual void Stop(int rVoice) = 0;
     virtual void SetVolume(int rVoice, float rVolume) = 0;
     virtual bool IsPlaying(int rVoice) const = 0;
+    // Scales every voice, playing ones included (0..1).
+    virtual void SetMasterVolume(float rVolume) = 0;
     // Called once a frame with the frame time, seconds (the null backend's clock).
     virtual void Advance(float rSeconds) { (void)rSeconds; }
 };

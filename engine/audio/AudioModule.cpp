@@ -21,7 +21,10 @@ std::unique_ptr<AudioBackend> AudioModule::OpenDeviceOrNull() {
     return std::make_unique<NullAudioBackend>();
 }
 
-void AudioModule::SetMasterVolume(float rVolume) { mMasterVolume = std::clamp(rVolume, 0.f, 1.f); }
+void AudioModule::SetMasterVolume(float rVolume) {
+    mMasterVolume = std::clamp(rVolume, 0.f, 1.f);
+    mBackend->SetMasterVolume(mMasterVolume);
+}
 
 void AudioModule::OnFrameBegin(World&, float rDeltaTime) { mBackend->Advance(rDeltaTime); }
 

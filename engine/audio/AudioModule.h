@@ -18,7 +18,7 @@ public:
     static std::unique_ptr<AudioBackend> OpenDeviceOrNull();
 
     AudioBackend& Backend() { return *mBackend; }
-    // Scales every source (0..1), e.g. for a sound setting.
+    // Scales every source (0..1), sounds already playing too: e.g. for a sound setting.
     void SetMasterVolume(float rVolume);
     float MasterVolume() const { return mMasterVolume; }
 

@@ -28,7 +28,7 @@ void AudioSource::Play() {
     }
     if (!mClip) return;
     if (mVoice) m->Backend().Stop(mVoice);
-    mVoice = m->Backend().Play(*mClip, volume * m->MasterVolume(), loop);
+    mVoice = m->Backend().Play(*mClip, volume, loop);
 }
 
 void AudioSource::Stop() {
@@ -44,7 +44,7 @@ bool AudioSource::IsPlaying() const {
 
 void AudioSource::SetVolume(float rVolume) {
     volume = rVolume;
-    if (AudioModule* m = Module(); m && mVoice) m->Backend().SetVolume(mVoice, volume * m->MasterVolume());
+    if (AudioModule* m = Module(); m && mVoice) m->Backend().SetVolume(mVoice, volume);
 }
 
 void AudioSource::OnStart() {

@@ -98,3 +98,11 @@ bool MixerAudioBackend::IsPlaying(int rVoice) const {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+void MixerAudioBackend::SetMasterVolume(float rVolume) {
+    Mix_MasterVolume(int(std::clamp(rVolume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace Engine

@@ -24,6 +24,7 @@ public:
     void Stop(int rVoice) override;
     void SetVolume(int rVoice, float rVolume) override;
     bool IsPlaying(int rVoice) const override;
+    void SetMasterVolume(float rVolume) override;
 
 private:
     MixerAudioBackend() = default;

@@ -29,8 +29,10 @@ bool NullAudioBackend::IsPlaying(int rVoice) const { return Find(rVoice) != null
 
 float NullAudioBackend::VolumeOf(int rVoice) const {
     const Voice* v = Find(rVoice);
-    return v ? v->volume : -1.f;
+    return v ? v->volume * mMaster : -1.f;
 }
+
+void NullAudioBackend::SetMasterVolume(float rVolume) { mMaster = std::clamp(rVolume, 0.f, 1.f); }
 
 void NullAudioBackend::Advance(float rSeconds) {
     for (auto& v : mVoices)

@@ -16,9 +16,10 @@ public:
     void Stop(int rVoice) override;
     void SetVolume(int rVoice, float rVolume) override;
     bool IsPlaying(int rVoice) const override;
+    void SetMasterVolume(float rVolume) override;
     void Advance(float rSeconds) override;
 
-    // The volume a voice was last given (tests); -1 when the voice is not playing.
+    // The volume a voice sounds at, its own times the master (tests); -1 when it is not playing.
     float VolumeOf(int rVoice) const;
     int PlayingCount() const { return int(mVoices.size()); }
 
@@ -32,6 +33,7 @@ private:
     const Voice* Find(int rVoice) const;
     std::vector<Voice> mVoices;
     int mNextId = 1;
+    float mMaster = 1.f;
 };
 
 }  // namespace Engine

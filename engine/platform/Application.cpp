@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/FontAtlas.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/Haptics.h"
@@ -13,9 +14,9 @@
 #include <SDL2/SDL.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <chrono>
 #include <thread>
 
 namespace Engine {
@@ -45,6 +46,16 @@ bool Application::Open(World& rWorld) {
         Log::Error("corneroffice: --screenshot needs a rendered frame; use --offscreen or a window, not --headless");
         return false;
     }
+    // The shared font atlas is 16 MB of pixels made on the CPU, the biggest piece of the first
+    // frame: make it while SDL and the GL driver start, which takes longer and needs no help.
+    std::thread atlas;
+    if (mConfig.mode != RunMode::Headless) atlas = std::thread([] { FontAtlas::Shared(); });
+    struct JoinAtlas {
+        std::thread& t;
+        ~JoinAtlas() {
+            if (t.joinable()) t.join();
+        }
+    } joinAtlas{atlas};
     if (mConfig.mode != RunMode::Headless) {
         WindowDesc desc;
         desc.title = mConfig.title;

@@ -2,24 +2,50 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace Engine {
+
+namespace {
+constexpr const char* kNoDisplay =
+    "no display available (set DISPLAY or WAYLAND_DISPLAY, or run with --offscreen or --headless)";
+}  // namespace
 
 Window::~Window() { Destroy(); }
 
 bool Window::Create(const WindowDesc& rDesc) {
     Destroy();
     mError.clear();
-    if (rDesc.offscreen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The driver hint lasts for the process: a window after an offscreen one must not inherit it
+    // (the SDL_VIDEODRIVER environment variable still counts once the hint is reset).
+    if (rDesc.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // With no display named at all, say so before SDL tries its drivers one by one (the Wayland
+    // client library prints lines of its own on the way). A driver named in SDL_VIDEODRIVER is
+    // left to SDL: it may be one that needs neither (a console).
+    auto set = [](const char* rName) {
+        const char* v = std::getenv(rName);
+        return v && *v;
+    };
+    if (!rDesc.offscreen && !set("SDL_VIDEODRIVER")) {
+        if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+            mError = kNoDisplay;
+            return false;
+        }
+        // Only the display systems that are named, so a dead one fails with SDL's reason rather
+        // than a fall through the other drivers.
+        std::string drivers = set("WAYLAND_DISPLAY") ? "wayland" : "";
+        if (set("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
     // We read touches ourselves; keep SDL from inventing mouse events out of them and the other
     // way round (the source drops any that still come).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        mError = std::string("cannot start SDL video: ") + SDL_GetError();
+        mError = std::string("cannot open the display: ") + SDL_GetError() +
+                 " (run with --offscreen or --headless to play without one)";
         return false;
     }
     mVideoStarted = true;
@@ -27,7 +53,7 @@ bool Window::Create(const WindowDesc& rDesc) {
     // With no display SDL quietly falls back to its offscreen or dummy driver; a window nobody
     // can see is not what a windowed run asked for.
     if (!rDesc.offscreen && driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
-        mError = "no display available (set DISPLAY or WAYLAND_DISPLAY, or run with --offscreen or --headless)";
+        mError = kNoDisplay;
         Destroy();
         return false;
     }

@@ -64,6 +64,9 @@ TEST_F(AudioSourceTest, VolumeReachesThePlayingVoiceScaledByTheMaster) {
     EXPECT_FLOAT_EQ(null->VolumeOf(1), 0.4f);
     source->SetVolume(0.2f);
     EXPECT_FLOAT_EQ(null->VolumeOf(1), 0.1f);
+    // A sound setting switched off mid-loop silences the loop at once, not only the next play.
+    world.GetModule<AudioModule>()->SetMasterVolume(0.f);
+    EXPECT_FLOAT_EQ(null->VolumeOf(1), 0.f);
 }
 
 TEST_F(AudioSourceTest, DisablingOrDestroyingTheSourceStopsItsSound) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,6 +41,10 @@ TEST(MixerAudioBackend, PlaysStopsAndForgetsVoicesOnARealDevice) {
     EXPECT_TRUE(mixer->IsPlaying(next));
     mixer->Stop(voice);  // a stale stop leaves the new sound alone
     EXPECT_TRUE(mixer->IsPlaying(next));
+
+    mixer->SetMasterVolume(0.5f);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
+    mixer->SetMasterVolume(1.f);
 
     // A short clip ends by itself.
     int click = mixer->Play(*ClipLibrary::Find("Click"), 1.f, false);

@@ -85,16 +85,24 @@ TEST(Application, HeadlessRunsTheFrameCountWithNullBackends) {
 }
 
 TEST(Application, AWindowedRunWithNoDisplayFailsWithOneErrorLine) {
-    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
-    World world;
-    ApplicationConfig config;
-    config.mode = RunMode::Windowed;
-    Application app(config);
-    LogCapture log;
-    EXPECT_FALSE(app.Open(world));
-    ASSERT_EQ(log.CountErrors(), 1u);
-    EXPECT_TRUE(log.Contains("no display")) << log.Errors()[0];
-    EXPECT_EQ(app.Run(world), 1);
+    struct Case {
+        const char* display;
+        const char* says;
+    };
+    // No display named at all, and one named whose server is not there.
+    const Case cases[] = {{nullptr, "no display"}, {":77", "cannot open the display"}};
+    for (const Case& c : cases) {
+        ScopedEnv display("DISPLAY", c.display), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+        World world;
+        ApplicationConfig config;
+        config.mode = RunMode::Windowed;
+        Application app(config);
+        LogCapture log;
+        EXPECT_FALSE(app.Open(world));
+        ASSERT_EQ(log.CountErrors(), 1u) << (c.display ? c.display : "unset");
+        EXPECT_TRUE(log.Contains(c.says)) << log.Errors()[0];
+        EXPECT_EQ(app.Run(world), 1);
+    }
 }
 
 TEST(Application, OffscreenRendersAtTheAskedSizeAndTakesPushedInput) {

@@ -1,9 +1,11 @@
 // The game's window on an X server (the tests run under xvfb-run): it opens at the asked size,
 // a real mouse press sent through the X server reaches the game as a pointer press in pixels
-// from the lower-left corner, and closing the window ends the run cleanly.
+// from the lower-left corner, a resize reaches input and the renderer, and closing the window
+// ends the run cleanly.
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/render/RenderModule.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -66,6 +68,14 @@ TEST(WindowedRun, OpensReactsToARealMousePressAndClosesCleanly) {
 
     ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
     ASSERT_TRUE(RunUntil(app, world, [&] { return log->released; }));
+
+    // A resize by the user: input positions and the renderer follow the new drawable size.
+    ASSERT_EQ(std::system("xdotool search --name '^Corner Office window test$' windowsize %1 360 780"), 0);
+    ASSERT_TRUE(RunUntil(app, world, [&] { return Input::ScreenWidth() == 360; })) << "the resize never arrived";
+    EXPECT_EQ(Input::ScreenHeight(), 780);
+    ASSERT_NE(world.GetModule<RenderModule>(), nullptr);
+    EXPECT_EQ(world.GetModule<RenderModule>()->ScreenWidth(), 360);
+    EXPECT_EQ(world.GetModule<RenderModule>()->ScreenHeight(), 780);
 
     // The window manager's close button arrives as a window close event.
     SDL_Event close{};
