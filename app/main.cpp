@@ -8,6 +8,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
 #include "game/core/HeadlessReport.h"
+#include "game/screens/DebugOnly.h"
 
 #include <CLI/CLI.hpp>
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
     app.add_flag("--print-first-frame-time", config.printFirstFrameTime,
                  "Print the monotonic clock time of the first presented frame (start-up benchmark)");
+    bool debug = false;
+    app.add_flag("--debug", debug, "Show the development shortcuts (complete, fail, reload) in play");
     std::string script;
     app.add_option("--script", script, "Scripted input: one event a line (at SECONDS down X Y | move X Y | up | key NAME)");
     std::string assets;
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
     if (analyticsCommand.Chosen())
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
     Engine::Prefs::Open(prefsFile);
+    UI::Scripts::DebugOnly::SetDebugMode(debug);
 
     Engine::World world;
     Engine::Time::SetTargetFrameRate(60);

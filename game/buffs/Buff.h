@@ -1,11 +1,12 @@
 // Buff: the base of every buff pickup. It holds the pickup's kind, tells the gaming screen when
 // the worker's hitbox (the "Worker" layer) enters or leaves the pickup's trigger volume, and
 // offers Launch, which each kind overrides. Depends on: engine/core, engine/physics (Collider),
-// GameManager (the gaming screen), EBuffType.
+// GameManager (the gaming screen), EBuffType, IBuffPickup (what the gaming screen sees of it).
 #pragma once
 
 #include "engine/core/Engine.h"
 #include "game/buffs/EBuffType.h"
+#include "game/screens/IBuffPickup.h"
 
 namespace Engine {
 class Collider;
@@ -13,14 +14,15 @@ class Collider;
 
 namespace GameCore::Game::Buff {
 
-class Buff : public Engine::Behaviour {
+class Buff : public Engine::Behaviour, public UI::Scripts::IBuffPickup {
 public:
     // The kind this pickup stands for; set in its template. The gaming screen picks the button
     // and the money reward by it.
     EBuffType buffType = EBuffType::Briefcase;
 
     // The gaming screen calls it on the pickup whose button was pressed. The base does nothing.
-    virtual void Launch() {}
+    void Launch() override {}
+    EBuffType GetBuffType() const override { return buffType; }
 
     // The quadratic Bezier point of start rP0, control rP1 and end rP2 at rT, per coordinate and
     // unclamped (the flights of the love effect and the warm photo end a step past 1).

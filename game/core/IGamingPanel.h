@@ -5,8 +5,8 @@
 
 #include "engine/core/Math.h"
 
-namespace GameCore::Game::Buff {
-class Buff;
+namespace UI::Scripts {
+class IBuffPickup;
 }
 
 namespace GameCore::Manager {
@@ -23,7 +23,7 @@ public:
     virtual void CloseWarning() = 0;
     // The worker touched rBuff (standing at world position rPos): its kind's button pops up
     // beside it, and a press launches rBuff. Not owned: the screen keeps a weak reference.
-    virtual void ShowBuff(Game::Buff::Buff* rBuff, Engine::Vec3 rPos) = 0;
+    virtual void ShowBuff(UI::Scripts::IBuffPickup* rBuff, Engine::Vec3 rPos) = 0;
     // Every buff button hidden at once.
     virtual void CloseBuffBtn() = 0;
     // The coffee bubble over world point rPos with rUIPercent (1 down to 0) of its time left;

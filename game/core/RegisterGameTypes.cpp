@@ -19,6 +19,7 @@
 #include "game/core/MoneyBoardPool.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/fx/RegisterFxTypes.h"
+#include "game/screens/RegisterScreenTypes.h"
 #include "game/worker/Character.h"
 #include "game/worker/EarnMoney.h"
 #include "game/worker/EarnMoneyPool.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes() {
     Registry::Register<Game::Buff::RestBuff>();
     Registry::Register<Game::Buff::WarmBuff>();
     Manager::RegisterFxTypes();
+    UI::Scripts::RegisterScreenTypes();
 }
 
 }  // namespace GameCore

@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 static void RegisterEverything() {
     GameCore::RegisterAllTypes();
     GameCore::Data::ExcelDataManager::RegisterTypes();
+    // Everything the game itself registers: widgets, view framework, render, audio, game components.
+    GameCore::RegisterAllTypes();
 }
 
 int main(int argc, char** argv) {
@@ -58,5 +60,8 @@ int main(int argc, char** argv) {
         badAssets += errors.empty() ? 0 : 1;
     }
     std::printf("assetcheck: %zu problems in %zu of %zu assets\n", problems, badAssets, paths.size());
+    // Cached templates hold widgets in worlds of their own: let them go while the widget layer's
+    // registries still live, not among the static destructors at exit.
+    Engine::Resources::Clear();
     return problems ? 1 : 0;
 }

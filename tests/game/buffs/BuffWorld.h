@@ -42,9 +42,9 @@ public:
     void RefreshMoneyUI() override {}
     void OpenWarning() override {}
     void CloseWarning() override {}
-    void ShowBuff(Buff* rBuff, Engine::Vec3) override {
-        calls.push_back("show " + std::string(Engine::EnumName(rBuff->buffType)));
-        shown.emplace_back(rBuff);
+    void ShowBuff(UI::Scripts::IBuffPickup* rBuff, Engine::Vec3) override {
+        calls.push_back("show " + std::string(Engine::EnumName(rBuff->GetBuffType())));
+        shown.emplace_back(dynamic_cast<Buff*>(rBuff));
     }
     void CloseBuffBtn() override { calls.push_back("close buttons"); }
     void RefreshCoffeeUI(Engine::Vec3 rPos, float rUIPercent) override {

@@ -37,7 +37,7 @@ public:
     void RefreshMoneyUI() override { ++moneyRefreshes; }
     void OpenWarning() override { ++warningsOpened; }
     void CloseWarning() override { ++warningsClosed; }
-    void ShowBuff(GameCore::Game::Buff::Buff*, Engine::Vec3) override {}
+    void ShowBuff(UI::Scripts::IBuffPickup*, Engine::Vec3) override {}
     void CloseBuffBtn() override {}
     void RefreshCoffeeUI(Engine::Vec3, float) override {}
     void CloseCoffeeUI() override {}

@@ -1,0 +1,33 @@
+#include "game/screens/RegisterScreenTypes.h"
+
+#include "engine/core/Registry.h"
+#include "game/screens/DebugOnly.h"
+#include "game/screens/HoldHint.h"
+#include "game/screens/LevelItem.h"
+#include "game/screens/LevelProgressBar.h"
+#include "game/screens/ModulePressCall.h"
+#include "game/screens/MoneyRewardEffect.h"
+#include "game/screens/ViewBeginPanel.h"
+#include "game/screens/ViewGameCompletePanel.h"
+#include "game/screens/ViewGameFailPanel.h"
+#include "game/screens/ViewGamingPanel.h"
+#include "game/screens/ViewPrizePanel.h"
+
+namespace UI::Scripts {
+
+void RegisterScreenTypes() {
+    using Engine::Registry;
+    Registry::Register<ViewPanel::ViewBeginPanel>();
+    Registry::Register<ViewPanel::ViewGamingPanel>();
+    Registry::Register<ViewPanel::ViewGameCompletePanel>();
+    Registry::Register<ViewPanel::ViewPrizePanel>();
+    Registry::Register<ViewPanel::ViewGameFailPanel>();
+    Registry::Register<UIItem::BeginPanel::LevelProgressBar>();
+    Registry::Register<UIItem::BeginPanel::LevelItem>();
+    Registry::Register<UIItem::StorePanel::MoneyRewardEffect>();
+    Registry::Register<ModulePressCall>();
+    Registry::Register<DebugOnly>();
+    Registry::Register<HoldHint>();
+}
+
+}  // namespace UI::Scripts

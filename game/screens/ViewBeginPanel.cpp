@@ -1,0 +1,124 @@
+#include "game/screens/ViewBeginPanel.h"
+
+#include "engine/tween/Tweens.h"
+#include "game/core/ExcelDataManager.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/fx/VibrationManager.h"
+#include "game/screens/UIManager.h"
+#include "game/screens/UIPanel.h"
+
+#include <functional>
+#include <string>
+
+namespace UI::Scripts::ViewPanel {
+
+using GameCore::Data::EAbilityType;
+using GameCore::Data::ExcelDataManager;
+using GameCore::Data::GameData;
+
+namespace {
+
+int StoredLevel(EAbilityType rType) {
+    switch (rType) {
+        case EAbilityType::Energy: return GameData::EnergyAbilityLevel();
+        case EAbilityType::Income: return GameData::IncomeAbilityLevel();
+        case EAbilityType::Speed: return GameData::SpeedAbilityLevel();
+    }
+    return 1;
+}
+
+void StoreLevel(EAbilityType rType, int rLevel) {
+    switch (rType) {
+        case EAbilityType::Energy: GameData::SetEnergyAbilityLevel(rLevel); break;
+        case EAbilityType::Income: GameData::SetIncomeAbilityLevel(rLevel); break;
+        case EAbilityType::Speed: GameData::SetSpeedAbilityLevel(rLevel); break;
+    }
+}
+
+void SetText(const Engine::Ref<Engine::Text>& rText, std::string rValue) {
+    if (Engine::Text* t = rText.Get()) t->SetText(std::move(rValue));
+}
+
+void OnClick(const Engine::Ref<Engine::Button>& rButton, std::function<void()> rAction) {
+    if (Engine::Button* b = rButton.Get()) b->onClick.AddListener(std::move(rAction));
+}
+
+}  // namespace
+
+void ViewBeginPanel::OnInitView() {
+    OnClick(mShopBtn, [this] { OnClickSkinBtn(); });
+    OnClick(mSettingBtn, [this] { OnSettingBtnClick(); });
+    if (Engine::Toggle* t = mVibrateToggle.Get()) t->onValueChanged.AddListener([](bool rOn) { GameData::SetVibrateIsOn(rOn); });
+    if (Engine::Toggle* t = mSoundToggle.Get()) t->onValueChanged.AddListener([](bool rOn) { GameData::SetSoundIsOn(rOn); });
+    OnClick(mEnergyUpgradeBtn, [this] { OnClickUpgradeBtn(EAbilityType::Energy); });
+    OnClick(mIncomeUpgradeBtn, [this] { OnClickUpgradeBtn(EAbilityType::Income); });
+    OnClick(mSpeedUpgradeBtn, [this] { OnClickUpgradeBtn(EAbilityType::Speed); });
+    OnClick(mGoHomeBtn, [this] { ClickGoHomeBtn(); });
+}
+
+void ViewBeginPanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
+    SetText(LevelText, "Level " + std::to_string(GameData::CurGameLevel() + 1));
+    SetMoneyLabel();
+    if (auto* bar = mLevelProgressBar.Get()) bar->SetUILevelProgress();
+    RefreshUpgradeUI();
+}
+
+void ViewBeginPanel::SetMoneyLabel() { SetText(mMoneyAmountText, std::to_string(GameData::PlayerMoney())); }
+
+void ViewBeginPanel::RefreshUpgradeUI() {
+    SetText(mEnergyLevelText, "Lv." + std::to_string(GameData::EnergyAbilityLevel()));
+    SetText(mEnergyCostText, std::to_string(ExcelDataManager::GetAbilityCost(EAbilityType::Energy)));
+    SetText(mIncomeLevelText, "Lv." + std::to_string(GameData::IncomeAbilityLevel()));
+    SetText(mIncomeCostText, std::to_string(ExcelDataManager::GetAbilityCost(EAbilityType::Income)));
+    SetText(mSpeedLevelText, "Lv." + std::to_string(GameData::SpeedAbilityLevel()));
+    SetText(mSpeedCostText, std::to_string(ExcelDataManager::GetAbilityCost(EAbilityType::Speed)));
+}
+
+void ViewBeginPanel::OnClickUpgradeBtn(EAbilityType rType) {
+    if (ExcelDataManager::IsMaxAbilityLevel(rType)) return;
+    const int cost = ExcelDataManager::GetAbilityCost(rType);
+    if (GameData::PlayerMoney() >= cost) {
+        GameData::SetPlayerMoney(GameData::PlayerMoney() - cost);
+        StoreLevel(rType, StoredLevel(rType) + 1);
+        RefreshUpgradeUI();
+        if (auto* vibration = GameCore::Manager::VibrationManager::Instance())
+            vibration->Vibrate(GameCore::Manager::EVibrationType::Heavy);
+    }
+    SetMoneyLabel();
+}
+
+void ViewBeginPanel::OnClickStartBtn() {
+    if (auto* gm = GameCore::Manager::GameManager::Instance()) gm->GameStart();
+}
+
+void ViewBeginPanel::OnClickSkinBtn() {
+    if (auto* c = UIManager::Instance()) c->OpenViewAndCloseOther(UIPanel::StorePanel, true, {});
+}
+
+void ViewBeginPanel::OnSettingBtnClick() {
+    if (Engine::Toggle* t = mVibrateToggle.Get()) t->SetIsOn(GameData::VibrateIsOn());
+    const bool wasOpen = mSettingIsOpen;
+    mSettingIsOpen = !mSettingIsOpen;
+    mSettingTweener.Kill();
+    if (Engine::SceneObject* content = mSettingContent.Get())
+        mSettingTweener = Engine::Tweens::ScaleY(content->GetTransform(), wasOpen ? 0.f : 1.f, 0.3f);
+}
+
+void ViewBeginPanel::ClickGoHomeBtn() {
+    auto* c = UIManager::Instance();
+    if (!c) return;
+    std::function<void()> toHome = &ViewBeginPanel::SwitchToHome;
+    std::function<void()> finish = &ViewBeginPanel::SwitchToHomeFinish;
+    c->OpenViewAndCloseOther(UIPanel::SwitchMaskPanel, true, {LanternView::LV_ViewData("Data", toHome, finish)});
+}
+
+void ViewBeginPanel::SwitchToHome() {
+    if (auto* gm = GameCore::Manager::GameManager::Instance()) gm->LoadHomeScene();
+}
+
+void ViewBeginPanel::SwitchToHomeFinish() {
+    if (auto* c = UIManager::Instance()) c->OpenView(UIPanel::HomePanel, std::vector<LanternView::LV_ViewData>{});
+}
+
+}  // namespace UI::Scripts::ViewPanel

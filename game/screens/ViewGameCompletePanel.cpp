@@ -1,0 +1,144 @@
+#include "game/screens/ViewGameCompletePanel.h"
+
+#include "engine/input/Input.h"
+#include "game/screens/MoneyEffectFactory.h"
+#include "game/screens/ResultScreenUtil.h"
+#include "game/screens/UIManager.h"
+#include "game/screens/UIPanel.h"
+#include "game/screens/WidgetPlace.h"
+
+#include <string>
+
+namespace UI::Scripts::ViewPanel {
+
+using Engine::WaitForSeconds;
+using GameCore::Data::GameData;
+
+namespace {
+
+void OnClick(const Engine::Ref<Engine::Button>& rButton, std::function<void()> rAction) {
+    if (Engine::Button* b = rButton.Get()) b->onClick.AddListener(std::move(rAction));
+}
+
+// Slides a rectangle in from rFromY back to where the template put it.
+void SlideInY(Engine::RectTransform* rRect, float rFromY, float rDuration) {
+    if (!rRect) return;
+    const float y0 = rRect->anchoredPosition.y;
+    rRect->anchoredPosition.y = rFromY;
+    Engine::Tweens::To(
+        rRect, [rRect] { return rRect->anchoredPosition.y; }, [rRect](float y) { rRect->anchoredPosition.y = y; }, y0,
+        rDuration);
+}
+
+}  // namespace
+
+void ViewGameCompletePanel::OnInitView() {
+    OnClick(mMultipleRVBtn, [this] { OnClickMultipleRVBtn(); });
+    OnClick(mNextBtn, [this] { OnClickNextBtn(); });
+    OnClick(mOpenPrizeBtn, [this] { OnClickOpenPrizeBtn(); });
+    OnClick(mGiveUpPrizeBtn, [this] { OnClickGiveUpPrizeBtn(); });
+}
+
+void ViewGameCompletePanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
+    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(std::to_string(GameData::PlayerMoney()));
+    const int prize = GameData::PrizeProgressValue();
+    if (Engine::Image* img = mLightBox.Get()) img->SetFillAmount(float(prize) / 100.f);
+    if (Engine::Text* t = mPrizePercentText.Get()) t->SetText(std::to_string(prize) + "%");
+    StartRoutine(SequenceOpenUI());
+}
+
+void ViewGameCompletePanel::OnUpdate() {
+    if (!mMultipleStart) return;
+    if (Engine::Input::GetPointerDown()) {
+        mMultipleTweener.Kill();
+        mMultipleStart = false;
+    }
+    if (Engine::Text* t = mMultipleRVText.Get()) t->SetText("+" + std::to_string(GetMoneyAmount() * kClaimPerMultiple));
+}
+
+int ViewGameCompletePanel::MultipleFor(float rValue) {
+    if (rValue < 0.265f) return 2;
+    if (rValue < 0.43f) return 3;
+    if (rValue < 0.595f) return 8;
+    if (rValue < 0.8f) return 5;
+    return 3;
+}
+
+int ViewGameCompletePanel::GetMoneyAmount() const {
+    return MultipleFor(mMultipleBar ? mMultipleBar->GetValue() : 0.f);
+}
+
+Engine::Routine ViewGameCompletePanel::SequenceOpenUI() {
+    for (Engine::Component* c : {static_cast<Engine::Component*>(mWin.Get()), static_cast<Engine::Component*>(mPrize.Get()),
+                                 static_cast<Engine::Component*>(mMultipleBar.Get()),
+                                 static_cast<Engine::Component*>(mMultipleRVBtn.Get()),
+                                 static_cast<Engine::Component*>(mNextBtn.Get()),
+                                 static_cast<Engine::Component*>(mOpenPrizeBtn.Get()),
+                                 static_cast<Engine::Component*>(mGiveUpPrizeBtn.Get())})
+        ScaleNow(c, 0.f);
+    SlideInY(mBlueTop.Get(), 460.f, 0.3f);
+    SlideInY(mMoney.Get(), 160.f, 0.3f);
+    co_await WaitForSeconds{0.3f};
+
+    ScaleTo(mWin.Get(), 1.f, 0.2f);
+    co_await WaitForSeconds{0.2f};
+
+    if (GameData::PrizeProgressValue() >= 100) {
+        if (mOpenPrizeBtn) mOpenPrizeBtn->GetObject()->SetActive(true);
+        if (mGiveUpPrizeBtn) mGiveUpPrizeBtn->GetObject()->SetActive(true);
+        GameData::SetPrizeProgressValue(0);
+        ScaleTo(mOpenPrizeBtn.Get(), 1.f, 0.3f).SetEase(Engine::Ease::OutBack);
+        co_await WaitForSeconds{2.f};
+        ScaleTo(mGiveUpPrizeBtn.Get(), 1.f, 0.3f);
+        co_return;
+    }
+    StartRoutine(SequenceOpenMultiplePartUI());
+}
+
+Engine::Routine ViewGameCompletePanel::SequenceOpenMultiplePartUI() {
+    ScaleTo(mMultipleBar.Get(), 1.f, 0.3f);
+    ScaleTo(mMultipleRVBtn.Get(), 1.f, 0.3f).SetEase(Engine::Ease::OutBack);
+    co_await WaitForSeconds{0.3f};
+    mMultipleStart = true;
+    if (Engine::Slider* bar = mMultipleBar.Get())
+        mMultipleTweener = Engine::Tweens::SliderValue(bar, 1.f, 1.f / mMultipleSpeed)
+                               .SetEase(Engine::Ease::Linear)
+                               .SetLoops(Engine::Tween::kEndless, Engine::LoopType::Yoyo);
+    co_await WaitForSeconds{2.f};
+    ScaleTo(mNextBtn.Get(), 1.f, 0.3f);
+}
+
+void ViewGameCompletePanel::OpenMultiplePartUI() {
+    if (mOpenPrizeBtn) mOpenPrizeBtn->GetObject()->SetActive(false);
+    if (mGiveUpPrizeBtn) mGiveUpPrizeBtn->GetObject()->SetActive(false);
+    StartRoutine(SequenceOpenMultiplePartUI());
+}
+
+void ViewGameCompletePanel::OnClickMultipleRVBtn() {
+    if (mIsGetMultipleMoney) return;
+    mIsGetMultipleMoney = true;
+    // What the label promises, as it stood when the bar stopped.
+    const int reward = GetMoneyAmount() * kClaimPerMultiple;
+    Engine::Transform* root = GetTransform()->GetParent();
+    auto* effect = UIItem::StorePanel::MoneyEffectFactory::GetCoinRewardEffect(root);
+    auto landed = [reward] {
+        GameData::SetPlayerMoney(GameData::PlayerMoney() + reward);
+        AdvanceLevelAndLoad();
+    };
+    if (!effect) {
+        landed();
+        return;
+    }
+    effect->Init(WidgetPlace::GetPoint(mMultipleRVBtn ? mMultipleRVBtn->GetObject()->GetComponent<Engine::RectTransform>() : nullptr),
+                 WidgetPlace::GetPoint(mMoney.Get()), kRewardCoins, kRewardRadius, landed);
+}
+
+void ViewGameCompletePanel::OnClickNextBtn() { AdvanceLevelAndLoad(); }
+
+void ViewGameCompletePanel::OnClickOpenPrizeBtn() {
+    if (auto* c = UIManager::Instance()) c->OpenView(UIPanel::PrizePanel, std::vector<LanternView::LV_ViewData>{});
+}
+
+void ViewGameCompletePanel::OnClickGiveUpPrizeBtn() { OpenMultiplePartUI(); }
+
+}  // namespace UI::Scripts::ViewPanel

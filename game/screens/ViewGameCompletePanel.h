@@ -1,0 +1,89 @@
+// ViewGameCompletePanel: the level-complete screen ("GameCompletePanel"). Its parts slide and pop
+// in; with a full prize progress it first offers a prize (PrizePanel), otherwise, or after that, a
+// multiplier bar swings until the first tap. The claim button shows "+N" and flies coins into the
+// money: when they land N is credited and the next level loads. Next goes on without the claim.
+// Depends on: lanternview, game/core (GameData, GameManager), engine/input, UIManager,
+// MoneyEffectFactory, WidgetPlace.
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UI.h"
+#include "lanternview/BindUIPath.h"
+#include "lanternview/LV_AbstractModule.h"
+
+namespace UI::Scripts::ViewPanel {
+
+class ViewGameCompletePanel : public LanternView::LV_AbstractModule {
+public:
+    static constexpr int kRewardCoins = 20;
+    static constexpr float kRewardRadius = 200.f;
+    static constexpr int kClaimPerMultiple = 20;  // the claim is the multiplier times this
+
+    float mMultipleSpeed = 1.f;  // bar sweeps per second; set on the template
+
+    void OnInitView() override;
+    void OnOpenView(const LanternView::LV_ViewDataMap& rParameters) override;
+    // While the bar swings: the first press anywhere stops it; the claim label follows the bar.
+    void OnUpdate() override;
+
+    // The multiplier for the bar's current value.
+    int GetMoneyAmount() const;
+    // The multiplier for a bar value v (0..1).
+    static int MultipleFor(float rValue);
+    // Hides the prize offer and brings in the bar, the claim and the next button.
+    void OpenMultiplePartUI();
+    void OnClickMultipleRVBtn();
+    void OnClickNextBtn();
+    void OnClickOpenPrizeBtn();
+    void OnClickGiveUpPrizeBtn();
+
+    bool IsMultipleStart() const { return mMultipleStart; }
+    bool IsGetMultipleMoney() const { return mIsGetMultipleMoney; }
+
+    template <class V>
+    static void Describe(V& v) {
+        using LanternView::BindUIPath;
+        LV_AbstractModule::Describe(v);
+        v.Field("mBlueTop", &ViewGameCompletePanel::mBlueTop, BindUIPath("BlueTop"));
+        v.Field("mMoney", &ViewGameCompletePanel::mMoney, BindUIPath("Money"));
+        v.Field("mMoneyAmountText", &ViewGameCompletePanel::mMoneyAmountText, BindUIPath("Money/Amount"));
+        v.Field("mWin", &ViewGameCompletePanel::mWin, BindUIPath("Win"));
+        v.Field("mPrize", &ViewGameCompletePanel::mPrize, BindUIPath("Prize"));
+        v.Field("mLightBox", &ViewGameCompletePanel::mLightBox, BindUIPath("Prize/LightBox"));
+        v.Field("mPrizePercentText", &ViewGameCompletePanel::mPrizePercentText, BindUIPath("Prize/PercentText"));
+        v.Field("mMultipleBar", &ViewGameCompletePanel::mMultipleBar, BindUIPath("MultipleBar"));
+        v.Field("mMultipleRVBtn", &ViewGameCompletePanel::mMultipleRVBtn, BindUIPath("MultipleRVBtn"));
+        v.Field("mMultipleRVText", &ViewGameCompletePanel::mMultipleRVText, BindUIPath("MultipleRVBtn/Text"));
+        v.Field("mNextBtn", &ViewGameCompletePanel::mNextBtn, BindUIPath("NextBtn"));
+        v.Field("mOpenPrizeBtn", &ViewGameCompletePanel::mOpenPrizeBtn, BindUIPath("OpenPrizeBtn"));
+        v.Field("mGiveUpPrizeBtn", &ViewGameCompletePanel::mGiveUpPrizeBtn, BindUIPath("GiveUpPrizeBtn"));
+        v.Field("mMultipleSpeed", &ViewGameCompletePanel::mMultipleSpeed);
+        v.Field("mMultipleStart", &ViewGameCompletePanel::mMultipleStart);
+        v.Field("mIsGetMultipleMoney", &ViewGameCompletePanel::mIsGetMultipleMoney);
+        v.Method("OpenMultiplePartUI", &ViewGameCompletePanel::OpenMultiplePartUI);
+    }
+
+private:
+    Engine::Ref<Engine::RectTransform> mBlueTop;
+    Engine::Ref<Engine::RectTransform> mMoney;
+    Engine::Ref<Engine::Text> mMoneyAmountText;
+    Engine::Ref<Engine::RectTransform> mWin;
+    Engine::Ref<Engine::RectTransform> mPrize;
+    Engine::Ref<Engine::Image> mLightBox;
+    Engine::Ref<Engine::Text> mPrizePercentText;
+    Engine::Ref<Engine::Slider> mMultipleBar;
+    Engine::Ref<Engine::Button> mMultipleRVBtn;
+    Engine::Ref<Engine::Text> mMultipleRVText;
+    Engine::Ref<Engine::Button> mNextBtn;
+    Engine::Ref<Engine::Button> mOpenPrizeBtn;
+    Engine::Ref<Engine::Button> mGiveUpPrizeBtn;
+    Engine::Tween mMultipleTweener;
+    bool mMultipleStart = false;
+    bool mIsGetMultipleMoney = false;
+
+    Engine::Routine SequenceOpenUI();
+    Engine::Routine SequenceOpenMultiplePartUI();
+};
+
+}  // namespace UI::Scripts::ViewPanel

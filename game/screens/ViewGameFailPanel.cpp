@@ -1,0 +1,27 @@
+#include "game/screens/ViewGameFailPanel.h"
+
+#include "game/screens/ResultScreenUtil.h"
+
+namespace UI::Scripts::ViewPanel {
+
+void ViewGameFailPanel::OnInitView() {
+    if (Engine::Button* b = mRetryBtn.Get()) b->onClick.AddListener([this] { OnClickRetryBtn(); });
+}
+
+void ViewGameFailPanel::OnOpenView(const LanternView::LV_ViewDataMap&) { StartRoutine(SequenceOpenUI()); }
+
+Engine::Routine ViewGameFailPanel::SequenceOpenUI() {
+    ScaleNow(mTitle.Get(), 0.f);
+    ScaleNow(mRetryBtn.Get(), 0.f);
+    ScaleTo(mTitle.Get(), 1.f, 0.3f);
+    co_await Engine::WaitForSeconds{1.5f};
+    ScaleTo(mRetryBtn.Get(), 1.f, 0.3f).SetEase(Engine::Ease::OutBack);
+}
+
+void ViewGameFailPanel::OnClickRetryBtn() {
+    if (auto* gm = GameCore::Manager::GameManager::Instance()) gm->LoadSceneByLevel();
+}
+
+void ViewGameFailPanel::OnClickSkipBtn() { AdvanceLevelAndLoad(); }
+
+}  // namespace UI::Scripts::ViewPanel

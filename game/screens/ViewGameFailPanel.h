@@ -1,0 +1,37 @@
+// ViewGameFailPanel: the level-failed screen ("GameFailPanel"): the title pops in, then the retry
+// button, which reloads the same level. OnClickSkipBtn steps on a level for a skip button a
+// template may add. Depends on: lanternview, game/core (GameData, GameManager).
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UI.h"
+#include "lanternview/BindUIPath.h"
+#include "lanternview/LV_AbstractModule.h"
+
+namespace UI::Scripts::ViewPanel {
+
+class ViewGameFailPanel : public LanternView::LV_AbstractModule {
+public:
+    void OnInitView() override;
+    void OnOpenView(const LanternView::LV_ViewDataMap& rParameters) override;
+    void OnClickRetryBtn();
+    void OnClickSkipBtn();
+
+    template <class V>
+    static void Describe(V& v) {
+        using LanternView::BindUIPath;
+        LV_AbstractModule::Describe(v);
+        v.Field("mTitle", &ViewGameFailPanel::mTitle, BindUIPath("Title"));
+        v.Field("mRetryBtn", &ViewGameFailPanel::mRetryBtn, BindUIPath("RetryBtn"));
+        v.Method("OnClickRetryBtn", &ViewGameFailPanel::OnClickRetryBtn);
+        v.Method("OnClickSkipBtn", &ViewGameFailPanel::OnClickSkipBtn);
+    }
+
+private:
+    Engine::Ref<Engine::RectTransform> mTitle;
+    Engine::Ref<Engine::Button> mRetryBtn;
+
+    Engine::Routine SequenceOpenUI();
+};
+
+}  // namespace UI::Scripts::ViewPanel

@@ -1,0 +1,155 @@
+#include "game/screens/ViewGamingPanel.h"
+
+#include "engine/tween/Tweens.h"
+#include "game/buffs/BuffManager.h"
+#include "game/core/ExcelDataManager.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/screens/MoneyEffectFactory.h"
+#include "game/screens/UIManager.h"
+#include "game/screens/UIPanel.h"
+#include "game/screens/WidgetPlace.h"
+#include "game/worker/Character.h"
+#include "game/worker/PlayerController.h"
+
+#include <cmath>
+#include <string>
+
+namespace UI::Scripts::ViewPanel {
+
+using GameCore::Data::GameData;
+using GameCore::Game::Buff::EBuffType;
+
+namespace {
+
+void OnClick(const Engine::Ref<Engine::Button>& rButton, std::function<void()> rAction) {
+    if (Engine::Button* b = rButton.Get()) b->onClick.AddListener(std::move(rAction));
+}
+
+}  // namespace
+
+void ViewGamingPanel::OnInitView() {
+    OnClick(mCompleteBtn, [this] { OnClickCompleteBtn(); });
+    OnClick(mFailBtn, [this] { OnClickFailBtn(); });
+    OnClick(mRestartBtn, [this] { OnClickRestartBtn(); });
+    OnClick(mCoffeeBtn, [this] { OnClickCoffeeBtn(); });
+    for (auto* b : {&mBriefcaseBtn, &mEncourageBtn, &mLoveBtn, &mMoneyBtn, &mRestBtn, &WarmBtn})
+        OnClick(*b, [this] { ClickBuffBtn(); });
+}
+
+void ViewGamingPanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
+    Engine::Transform* root = UIRoot();
+    mCanvasRT = root ? root->GetObject()->GetComponent<Engine::RectTransform>() : nullptr;
+    RefreshMoneyUI();
+    if (Engine::Text* t = mNextProfessionLevel.Get())
+        t->SetText(GameCore::Data::ExcelDataManager::GetProfessionLevelName(GameData::CurFloorIndex()));
+}
+
+Engine::Transform* ViewGamingPanel::UIRoot() const { return GetTransform()->GetParent(); }
+
+Engine::Vec2 ViewGamingPanel::CanvasSize() const {
+    if (Engine::RectTransform* rt = mCanvasRT.Get()) {
+        Engine::UIRect r = rt->GetCanvasRect();
+        return {r.width, r.height};
+    }
+    // A plain canvas object has no rectangle of its own: the canvas is its rectangle.
+    Engine::Transform* root = UIRoot();
+    if (auto* canvas = root ? root->GetObject()->GetComponent<Engine::Canvas>() : nullptr) return canvas->GetSize();
+    return {Engine::Canvas::kReferenceWidth, Engine::Canvas::kReferenceHeight};
+}
+
+void ViewGamingPanel::RefreshMoneyUI() {
+    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(std::to_string(GameData::PlayerMoney()));
+}
+
+void ViewGamingPanel::RefreshProfessionLevelUI(float rUIPercent) {
+    if (Engine::Image* img = mProfessionSlider.Get()) img->SetFillAmount(rUIPercent);
+    const float percent = rUIPercent * 100.f;
+    if (Engine::Text* t = mProfessionNum.Get()) t->SetText(std::to_string(int(std::floor(percent))) + "%");
+}
+
+void ViewGamingPanel::RefreshCoffeeUI(Engine::Vec3 rPos, float rUIPercent) {
+    if (Engine::RectTransform* coffee = mCoffee.Get(); coffee && !coffee->GetObject()->IsActiveSelf()) {
+        if (auto p = WidgetPlace::WorldToCanvas(rPos, CanvasSize())) coffee->anchoredPosition = *p;
+        coffee->GetObject()->SetActive(true);
+    }
+    if (Engine::Image* img = mCoffeeSlider.Get()) img->SetFillAmount(rUIPercent);
+}
+
+void ViewGamingPanel::CloseCoffeeUI() {
+    if (Engine::RectTransform* coffee = mCoffee.Get()) coffee->GetObject()->SetActive(false);
+}
+
+void ViewGamingPanel::OpenWarning() {
+    if (mIsWarning) return;
+    mIsWarning = true;
+    if (Engine::Image* w = Warning.Get())
+        mWarningTweener = Engine::Tweens::To(
+                              w, [w] { return w->color; }, [w](Engine::Color c) { w->color = c; },
+                              Engine::Color{1, 1, 1, kWarningAlpha}, kWarningLoopTime)
+                              .SetEase(Engine::Ease::Linear)
+                              .SetLoops(kWarningLoops, Engine::LoopType::Yoyo);
+}
+
+void ViewGamingPanel::CloseWarning() {
+    mIsWarning = false;
+    if (Engine::Image* w = Warning.Get()) w->color = Engine::Color{1, 1, 1, 0};
+    mWarningTweener.Kill();
+}
+
+void ViewGamingPanel::ShowBuff(IBuffPickup* rBuff, Engine::Vec3 rPos) {
+    mCurBuff = rBuff;
+    Engine::RectTransform* buff = mBuff.Get();
+    if (!rBuff || !buff) return;
+    if (Engine::Transform* button = buff->GetTransform()->GetChild(int(rBuff->GetBuffType())))
+        Engine::Tweens::Scale(button, 1.f, 0.3f);
+    if (auto p = WidgetPlace::WorldToCanvas(rPos + Engine::Vec3(0, 0.5f, 0), CanvasSize())) buff->anchoredPosition = *p;
+}
+
+void ViewGamingPanel::CloseBuffBtn() {
+    if (Engine::RectTransform* buff = mBuff.Get())
+        for (Engine::Transform* child : buff->GetTransform()->Children()) child->SetLocalScale(Engine::Vec3(0.f));
+}
+
+void ViewGamingPanel::OnClickCompleteBtn() {
+    if (auto* c = UIManager::Instance()) c->OpenViewAndCloseOther(UIPanel::GameCompletePanel, true, {});
+}
+
+void ViewGamingPanel::OnClickFailBtn() {
+    if (auto* c = UIManager::Instance()) c->OpenViewAndCloseOther(UIPanel::GameFailPanel, true, {});
+}
+
+void ViewGamingPanel::OnClickRestartBtn() {
+    if (auto* gm = GameCore::Manager::GameManager::Instance()) gm->LoadSceneByLevel();
+}
+
+void ViewGamingPanel::OnClickCoffeeBtn() {
+    if (auto* pc = GameCore::Game::PlayerController::Instance())
+        if (auto* worker = pc->Character()) worker->DrinkCoffee();
+    if (auto* buffs = GameCore::Game::Buff::BuffManager::Instance()) buffs->ShowCoffeeBtn(false);
+    CloseCoffeeUI();
+}
+
+void ViewGamingPanel::ClickBuffBtn() {
+    IBuffPickup* buff = mCurBuff.Get();
+    if (buff) {
+        buff->Launch();
+        const EBuffType type = buff->GetBuffType();
+        if (type == EBuffType::Money || type == EBuffType::Briefcase) {
+            using UIItem::StorePanel::MoneyEffectFactory;
+            if (auto* effect = MoneyEffectFactory::GetCoinRewardEffect(UIRoot())) {
+                // The money is read when the coins land, not at the press.
+                Engine::Ref<ViewGamingPanel> self(this);
+                effect->Init(WidgetPlace::GetPoint(mBuff.Get()),
+                             WidgetPlace::GetPoint(mMoneyAmountText ? mMoneyAmountText->GetRectTransform() : nullptr),
+                             kRewardCoins, kRewardRadius, [self] {
+                                 GameData::SetPlayerMoney(GameData::PlayerMoney() + BuffReward(GameData::CurFloorIndex()));
+                                 if (ViewGamingPanel* panel = self.Get()) panel->RefreshMoneyUI();
+                             });
+            }
+        }
+    }
+    CloseBuffBtn();
+}
+
+}  // namespace UI::Scripts::ViewPanel

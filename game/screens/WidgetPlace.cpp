@@ -1,0 +1,32 @@
+#include "game/screens/WidgetPlace.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+
+namespace UI::Scripts {
+
+using Engine::Vec2;
+
+Vec2 WidgetPlace::GetPoint(const Engine::RectTransform* rRect) {
+    if (!rRect) return {0, 0};
+    Engine::UIRect r = rRect->GetCanvasRect();
+    return {r.x + rRect->pivot.x * r.width, r.y + rRect->pivot.y * r.height};
+}
+
+void WidgetPlace::SetPoint(Engine::RectTransform* rRect, Vec2 rPoint) {
+    if (!rRect) return;
+    const Vec2 delta = rPoint - GetPoint(rRect);
+    const Vec2 scale = rRect->GetParentCanvasScale();
+    rRect->anchoredPosition.x += scale.x != 0 ? delta.x / scale.x : 0.f;
+    rRect->anchoredPosition.y += scale.y != 0 ? delta.y / scale.y : 0.f;
+}
+
+std::optional<Vec2> WidgetPlace::WorldToCanvas(Engine::Vec3 rWorld, Vec2 rCanvasSize) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    const int w = Engine::Input::ScreenWidth(), h = Engine::Input::ScreenHeight();
+    if (!camera || w <= 0 || h <= 0) return std::nullopt;
+    const Engine::Vec3 screen = camera->WorldToScreenPoint(rWorld);
+    return Vec2(rCanvasSize.x / float(w) * screen.x, rCanvasSize.y / float(h) * screen.y);
+}
+
+}  // namespace UI::Scripts

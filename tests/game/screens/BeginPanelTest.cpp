@@ -1,0 +1,172 @@
+// The begin screen on the real templates: labels, the upgrade purchase rule, the level bar and the
+// start area that a press in the middle of the screen reaches.
+#include "ScreenRun.h"
+#include "game/core/ExcelDataManager.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/screens/LevelProgressBar.h"
+#include "game/screens/ViewBeginPanel.h"
+
+#include <cmath>
+
+using namespace ScreenTest;
+using GameCore::Data::EAbilityType;
+using GameCore::Data::ExcelDataManager;
+using GameCore::Data::GameData;
+using UI::Scripts::UIItem::BeginPanel::LevelProgressBar;
+using UI::Scripts::ViewPanel::ViewBeginPanel;
+
+TEST(BeginPanel, LevelAndMoneyLabelsFromTheStore) {
+    struct Case {
+        int level, money;
+        const char *levelLabel, *moneyLabel;
+    };
+    for (Case c : {Case{0, 0, "Level 1", "0"}, Case{9, 12345, "Level 10", "12345"}}) {
+        ScreenRun run;
+        GameData::SetCurGameLevel(c.level);
+        GameData::SetPlayerMoney(c.money);
+        run.Launch();
+        ASSERT_TRUE(run.IsOpen("BeginPanel"));
+        EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), c.levelLabel);
+        EXPECT_EQ(TextAt(run, "BeginPanel", "Money/Amount"), c.moneyLabel);
+        EXPECT_EQ(TextAt(run, "BeginPanel", "EnergyUpgradeBtn/Level"), "Lv.1");
+        EXPECT_EQ(TextAt(run, "BeginPanel", "EnergyUpgradeBtn/Cost"), std::to_string(ExcelDataManager::GetAbilityCost(EAbilityType::Energy)));
+        EXPECT_EQ(run.log.CountErrors(), 0u) << (run.log.Errors().empty() ? "" : run.log.Errors().front());
+    }
+}
+
+TEST(BeginPanel, UpgradePurchaseRule) {
+    // Money relative to the price of the next level; what is left and the level after one press.
+    struct Case {
+        const char* name;
+        int startLevel;
+        int moneyOverCost;  // money = cost + this
+        bool buys;
+    };
+    const Case cases[] = {
+        {"exactly the price buys and leaves nothing", 1, 0, true},
+        {"one short buys nothing", 1, -1, false},
+        {"level 19 buys the last level", 19, 0, true},
+        {"at the top nothing happens", 20, 1000000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenRun run;
+        GameData::SetIncomeAbilityLevel(c.startLevel);
+        const int cost = ExcelDataManager::GetAbilityCost(EAbilityType::Income);
+        const int money = c.startLevel >= 20 ? c.moneyOverCost : cost + c.moneyOverCost;
+        GameData::SetPlayerMoney(money);
+        run.Launch();
+        run.Tap(run.CentreOf("BeginPanel", "IncomeUpgradeBtn"));
+        const int level = c.buys ? c.startLevel + 1 : c.startLevel;
+        EXPECT_EQ(GameData::IncomeAbilityLevel(), level);
+        EXPECT_EQ(GameData::PlayerMoney(), c.buys ? money - cost : money);
+        EXPECT_EQ(TextAt(run, "BeginPanel", "Money/Amount"), std::to_string(GameData::PlayerMoney()));
+        EXPECT_EQ(TextAt(run, "BeginPanel", "IncomeUpgradeBtn/Level"), "Lv." + std::to_string(level));
+        // The price label moves on to the level after the one bought.
+        EXPECT_EQ(TextAt(run, "BeginPanel", "IncomeUpgradeBtn/Cost"),
+                  std::to_string(ExcelDataManager::GetAbilityCost(EAbilityType::Income)));
+        EXPECT_EQ(GameData::EnergyAbilityLevel(), 1);
+        EXPECT_EQ(GameData::SpeedAbilityLevel(), 1);
+    }
+}
+
+TEST(BeginPanel, LastLevelThenFurtherPressesChargeNothing) {
+    ScreenRun run;
+    GameData::SetSpeedAbilityLevel(19);
+    GameData::SetPlayerMoney(10000000);
+    run.Launch();
+    run.Tap(run.CentreOf("BeginPanel", "SpeedUpgradeBtn"));
+    ASSERT_EQ(GameData::SpeedAbilityLevel(), 20);
+    const int after = GameData::PlayerMoney();
+    run.Tap(run.CentreOf("BeginPanel", "SpeedUpgradeBtn"));
+    run.Tap(run.CentreOf("BeginPanel", "SpeedUpgradeBtn"));
+    EXPECT_EQ(GameData::SpeedAbilityLevel(), 20);
+    EXPECT_EQ(GameData::PlayerMoney(), after);
+}
+
+TEST(BeginPanel, LevelBarFillNeverDividesByZero) {
+    struct Case {
+        int pos, run;
+        float fill;
+    };
+    for (Case c : {Case{0, 5, 0.f}, Case{2, 5, 0.5f}, Case{4, 5, 1.f}, Case{0, 1, 0.f}, Case{0, 0, 0.f}}) {
+        const float f = LevelProgressBar::FillFor(c.pos, c.run);
+        EXPECT_FALSE(std::isnan(f)) << c.pos << "/" << c.run;
+        EXPECT_FLOAT_EQ(f, c.fill) << c.pos << "/" << c.run;
+    }
+}
+
+TEST(BeginPanel, LevelBarLabelsTheRunAndLightsUpToTheCurrentLevel) {
+    struct Case {
+        int maxLevel, level;
+        float fill;
+        std::vector<std::string> labels;
+        int active;
+    };
+    const Case cases[] = {
+        {5, 7, 0.5f, {"6", "7", "8", "9", "10"}, 3},
+        {1, 0, 0.f, {"1", "2", "3", "4", "5"}, 1},  // the game's one level scene
+        {1, 6, 0.f, {"7", "8", "9", "10", "11"}, 1},
+    };
+    ScreenRun run;
+    run.Launch();
+    Engine::SceneObject* bar = run.Find("BeginPanel", "LevelProgressBar");
+    ASSERT_NE(bar, nullptr);
+    const int saved = GameData::MaxGameLevel;
+    for (const Case& c : cases) {
+        // Only the bar is asked: the game has one level scene, so a longer run is not loadable.
+        GameData::MaxGameLevel = c.maxLevel;
+        GameData::SetCurGameLevel(c.level);
+        bar->GetComponent<LevelProgressBar>()->SetUILevelProgress();
+        EXPECT_FLOAT_EQ(bar->Find("Fill")->GetComponent<Engine::Image>()->GetFillAmount(), c.fill);
+        for (int i = 0; i < 5; ++i) {
+            Engine::SceneObject* item = bar->Find("Item" + std::to_string(i));
+            EXPECT_EQ(item->Find("Num")->GetComponent<Engine::Text>()->GetText(), c.labels[i]);
+            EXPECT_EQ(item->Find("Active")->IsActiveSelf(), i < c.active) << "marker " << i;
+        }
+    }
+    GameData::MaxGameLevel = saved;
+}
+
+TEST(BeginPanel, SettingsShowTheStoredVibrationAndFoldBothWays) {
+    ScreenRun run;
+    GameData::SetVibrateIsOn(false);
+    run.Launch();
+    Engine::SceneObject* content = run.Find("BeginPanel", "SettingBtn/Content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_FLOAT_EQ(content->GetTransform()->GetLocalScale().y, 0.f);
+    run.Tap(run.CentreOf("BeginPanel", "SettingBtn"));
+    EXPECT_FALSE(run.Find("BeginPanel", "SettingBtn/Content/BG/Vibrate")->GetComponent<Engine::Toggle>()->IsOn());
+    run.world.RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(content->GetTransform()->GetLocalScale().y, 1.f);
+    // Switching vibration on stores it; the sound switch stores its own setting.
+    run.Tap(run.CentreOf("BeginPanel", "SettingBtn/Content/BG/Vibrate"));
+    EXPECT_TRUE(GameData::VibrateIsOn());
+    run.Tap(run.CentreOf("BeginPanel", "SettingBtn/Content/BG/Sound"));
+    EXPECT_FALSE(GameData::SoundIsOn());
+    // A press halfway back turns the fold round from where it is.
+    run.Tap(run.CentreOf("BeginPanel", "SettingBtn"));
+    run.world.RunSeconds(0.1f);
+    const float mid = content->GetTransform()->GetLocalScale().y;
+    EXPECT_GT(mid, 0.f);
+    EXPECT_LT(mid, 1.f);
+    run.Tap(run.CentreOf("BeginPanel", "SettingBtn"));
+    run.world.RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(content->GetTransform()->GetLocalScale().y, 1.f);
+}
+
+TEST(BeginPanel, APressInTheMiddleOfTheScreenStartsPlay) {
+    ScreenRun run;
+    run.Launch();
+    run.Press({540, 960});
+    run.world.RunFrames(2);
+    EXPECT_TRUE(run.IsOpen("GamingPanel"));
+    EXPECT_FALSE(run.IsOpen("BeginPanel"));
+    ASSERT_NE(GameCore::Manager::GameManager::Instance(), nullptr);
+    EXPECT_EQ(GameCore::Manager::GameManager::Instance()->CurStatus(), GameCore::Manager::EGameStatus::Gaming);
+    // The gaming screen is what the level and the worker talk to.
+    EXPECT_NE(GameCore::Manager::GameManager::Instance()->GamingPanel(), nullptr);
+    run.Release({540, 960});
+    run.world.RunFrames(1);
+}

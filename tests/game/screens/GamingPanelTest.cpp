@@ -1,0 +1,174 @@
+// The gaming screen on the real template: profession label rounding, the warning flash and its
+// re-arm, the buff buttons and the money buffs' reward after the coins land, the debug shortcuts.
+#include "ScreenRun.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/screens/DebugOnly.h"
+#include "game/screens/IBuffPickup.h"
+#include "game/screens/MoneyRewardEffect.h"
+#include "game/screens/ViewGamingPanel.h"
+#include "game/worker/PlayerController.h"
+
+using namespace ScreenTest;
+using GameCore::Data::GameData;
+using GameCore::Game::Buff::EBuffType;
+using UI::Scripts::ViewPanel::ViewGamingPanel;
+
+namespace {
+
+// A pickup of a chosen kind that counts its launches.
+class CountingPickup : public Engine::Behaviour, public UI::Scripts::IBuffPickup {
+public:
+    EBuffType type = EBuffType::Money;
+    int launches = 0;
+    EBuffType GetBuffType() const override { return type; }
+    void Launch() override { ++launches; }
+    template <class V>
+    static void Describe(V& v) {
+        Behaviour::Describe(v);
+    }
+};
+
+ViewGamingPanel* StartPlay(ScreenRun& rRun) {
+    rRun.Launch();
+    GameCore::Manager::GameManager::Instance()->GameStart();
+    rRun.world.RunFrames(2);
+    return rRun.Module<ViewGamingPanel>("GamingPanel");
+}
+
+float WarningAlpha(ScreenRun& rRun) { return rRun.Find("GamingPanel", "Warning")->GetComponent<Engine::Image>()->color.a; }
+
+}  // namespace
+
+TEST(GamingPanel, ProfessionLabelRoundsDown) {
+    ScreenRun run;
+    ViewGamingPanel* panel = StartPlay(run);
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        float value;
+        const char* label;
+    };
+    for (Case c : {Case{0.f, "0%"}, Case{0.5f, "50%"}, Case{0.999f, "99%"}, Case{1.f, "100%"}}) {
+        panel->RefreshProfessionLevelUI(c.value);
+        EXPECT_EQ(TextAt(run, "GamingPanel", "Profession/Num"), c.label) << c.value;
+        EXPECT_FLOAT_EQ(run.Find("GamingPanel", "Profession/Slider")->GetComponent<Engine::Image>()->GetFillAmount(), c.value);
+    }
+}
+
+TEST(GamingPanel, MoneyLabelFollowsTheStore) {
+    ScreenRun run;
+    ViewGamingPanel* panel = StartPlay(run);
+    ASSERT_NE(panel, nullptr);
+    GameData::SetPlayerMoney(4321);
+    panel->RefreshMoneyUI();
+    EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), "4321");
+}
+
+TEST(GamingPanel, WarningFlashesOnceUntilClosed) {
+    ScreenRun run;
+    ViewGamingPanel* panel = StartPlay(run);
+    ASSERT_NE(panel, nullptr);
+    // The resting worker closes the warning at every fatigue update; this test drives it alone.
+    GameCore::Game::PlayerController::Instance()->GetObject()->SetActive(false);
+    EXPECT_FLOAT_EQ(WarningAlpha(run), 0.f);
+    panel->OpenWarning();
+    run.world.RunSeconds(0.3f);
+    panel->OpenWarning();  // a second call while flashing starts nothing new
+    run.world.RunSeconds(0.3f);
+    EXPECT_NEAR(WarningAlpha(run), 0.8f, 0.05f);
+    run.world.RunSeconds(0.6f);
+    EXPECT_NEAR(WarningAlpha(run), 0.f, 0.05f);
+    // Ten half-pulses: over after 6 s, back at the start colour, and still not re-armed.
+    run.world.RunSeconds(5.0f);
+    EXPECT_FLOAT_EQ(WarningAlpha(run), 0.f);
+    panel->OpenWarning();
+    run.world.RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(WarningAlpha(run), 0.f);
+    EXPECT_TRUE(panel->IsWarning());
+    // Rest below 50 re-arms it.
+    panel->CloseWarning();
+    panel->OpenWarning();
+    run.world.RunSeconds(0.3f);
+    EXPECT_GT(WarningAlpha(run), 0.2f);
+    panel->CloseWarning();
+    EXPECT_FLOAT_EQ(WarningAlpha(run), 0.f);
+    run.world.RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(WarningAlpha(run), 0.f);
+}
+
+TEST(GamingPanel, WarningTakesNoPointerInput) {
+    ScreenRun run;
+    StartPlay(run);
+    EXPECT_FALSE(run.Find("GamingPanel", "Warning")->GetComponent<Engine::Image>()->raycastTarget);
+    EXPECT_FALSE(Engine::Input::IsPointerOverWidget(Engine::InputModule::kMouseFingerId));
+}
+
+TEST(GamingPanel, ShowBuffGrowsTheButtonOfItsKind) {
+    struct Case {
+        EBuffType type;
+        int child;
+    };
+    for (Case c : {Case{EBuffType::Briefcase, 0}, Case{EBuffType::Warm, 5}, Case{EBuffType::Money, 3}}) {
+        ScreenRun run;
+        ViewGamingPanel* panel = StartPlay(run);
+        ASSERT_NE(panel, nullptr);
+        auto* pickup = run.world.CreateObject("Pickup")->AddComponent<CountingPickup>();
+        pickup->type = c.type;
+        panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
+        run.world.RunSeconds(0.4f);
+        Engine::Transform* buff = run.Find("GamingPanel", "Buff")->GetTransform();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_FLOAT_EQ(buff->GetChild(i)->GetLocalScale().x, i == c.child ? 1.f : 0.f) << "button " << i;
+        panel->CloseBuffBtn();
+        for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(buff->GetChild(i)->GetLocalScale().x, 0.f);
+    }
+}
+
+TEST(GamingPanel, MoneyBuffsPayByFloorWhenTheCoinsLand) {
+    struct Case {
+        EBuffType type;
+        int floor;
+        int reward;
+    };
+    const Case cases[] = {
+        {EBuffType::Money, 0, 500}, {EBuffType::Briefcase, 2, 500}, {EBuffType::Money, 3, 1000},
+        {EBuffType::Briefcase, 7, 1500}, {EBuffType::Love, 3, 0}, {EBuffType::Rest, 7, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type) * 100 + c.floor);
+        ScreenRun run;
+        ViewGamingPanel* panel = StartPlay(run);
+        ASSERT_NE(panel, nullptr);
+        GameData::SetCurFloorIndex(c.floor);
+        GameData::SetPlayerMoney(100);
+        auto* pickup = run.world.CreateObject("Pickup")->AddComponent<CountingPickup>();
+        pickup->type = c.type;
+        panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
+        run.world.RunSeconds(0.4f);
+        run.Tap(run.CentreOf("GamingPanel", "Buff"));
+        EXPECT_EQ(pickup->launches, 1);
+        EXPECT_EQ(GameData::PlayerMoney(), 100);  // nothing at the press
+        run.world.RunSeconds(1.5f);
+        EXPECT_EQ(GameData::PlayerMoney(), 100 + c.reward);
+        if (c.reward) EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), std::to_string(100 + c.reward));
+        run.world.RunSeconds(1.5f);
+        EXPECT_EQ(GameData::PlayerMoney(), 100 + c.reward);  // once
+    }
+}
+
+TEST(GamingPanel, ShortcutsOnlyInDebugRuns) {
+    for (bool debug : {false, true}) {
+        UI::Scripts::DebugOnly::SetDebugMode(debug);
+        ScreenRun run;
+        StartPlay(run);
+        for (const char* path : {"CompleteBtn", "FailBtn", "RestartBtn"})
+            EXPECT_EQ(run.Find("GamingPanel", path)->IsActiveSelf(), debug) << path;
+        if (debug) {
+            const int status = int(GameCore::Manager::GameManager::Instance()->CurStatus());
+            run.Tap(run.CentreOf("GamingPanel", "CompleteBtn"));
+            EXPECT_TRUE(run.IsOpen("GameCompletePanel"));
+            EXPECT_EQ(int(GameCore::Manager::GameManager::Instance()->CurStatus()), status);
+        }
+    }
+    UI::Scripts::DebugOnly::SetDebugMode(false);
+}

@@ -1,0 +1,202 @@
+// The result screens and the coin flight on the real templates: the multiplier by bar value, the
+// tap that stops the bar, the prize branch, and the only ways the stored level moves on.
+#include "ScreenRun.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/screens/MoneyEffectFactory.h"
+#include "game/screens/UIPanel.h"
+#include "game/screens/ViewGameCompletePanel.h"
+#include "game/screens/ViewGameFailPanel.h"
+
+using namespace ScreenTest;
+using GameCore::Data::GameData;
+using UI::Scripts::UIManager;
+using UI::Scripts::UIItem::StorePanel::MoneyEffectFactory;
+using UI::Scripts::ViewPanel::ViewGameCompletePanel;
+
+namespace {
+
+void OpenResult(ScreenRun& rRun, const std::string& rTable) {
+    rRun.Launch();
+    GameCore::Manager::GameManager::Instance()->GameStart();
+    rRun.world.RunFrames(2);
+    UIManager::Instance()->OpenViewAndCloseOther(rTable, true, {});
+    rRun.world.RunFrames(1);
+}
+
+Engine::Slider* Bar(ScreenRun& rRun) { return rRun.Find("GameCompletePanel", "MultipleBar")->GetComponent<Engine::Slider>(); }
+
+}  // namespace
+
+TEST(CompletePanel, MultiplierByBarValue) {
+    struct Case {
+        float value;
+        int multiple;
+    };
+    for (Case c : {Case{0.f, 2}, Case{0.1f, 2}, Case{0.2649f, 2}, Case{0.265f, 3}, Case{0.43f, 8}, Case{0.5f, 8},
+                   Case{0.595f, 5}, Case{0.7999f, 5}, Case{0.8f, 3}, Case{1.f, 3}})
+        EXPECT_EQ(ViewGameCompletePanel::MultipleFor(c.value), c.multiple) << c.value;
+}
+
+TEST(CompletePanel, BarSwingsAtItsSpeedAndTheFirstTapStopsIt) {
+    ScreenRun run;
+    OpenResult(run, "GameCompletePanel");
+    auto* panel = run.Module<ViewGameCompletePanel>("GameCompletePanel");
+    ASSERT_NE(panel, nullptr);
+    // A tap before the bar starts changes nothing.
+    run.Tap({540, 1500});
+    EXPECT_FALSE(panel->IsMultipleStart());
+    run.world.RunSeconds(0.75f);
+    ASSERT_TRUE(panel->IsMultipleStart());
+    // One sweep a second: about half way after 0.5 s, at the end after 1 s, back after 2 s.
+    const float start = Bar(run)->GetValue();
+    run.world.RunSeconds(0.5f);
+    EXPECT_NEAR(Bar(run)->GetValue(), start + 0.5f, 0.05f);
+    run.world.RunSeconds(0.5f);
+    EXPECT_NEAR(Bar(run)->GetValue(), 1.f, 0.05f);
+    run.world.RunSeconds(0.5f);
+    EXPECT_NEAR(Bar(run)->GetValue(), 0.5f, 0.05f);
+    run.Tap({540, 1500});
+    EXPECT_FALSE(panel->IsMultipleStart());
+    const float stopped = Bar(run)->GetValue();
+    run.world.RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(Bar(run)->GetValue(), stopped);
+    EXPECT_EQ(TextAt(run, "GameCompletePanel", "MultipleRVBtn/Text"),
+              "+" + std::to_string(ViewGameCompletePanel::MultipleFor(stopped) * 20));
+}
+
+TEST(CompletePanel, PrizeBranchAtAFullProgress) {
+    struct Case {
+        int prize;
+        bool offered;
+        const char* percent;
+        int storedAfter;
+    };
+    for (Case c : {Case{100, true, "100%", 0}, Case{99, false, "99%", 99}}) {
+        ScreenRun run;
+        GameData::SetPrizeProgressValue(c.prize);
+        OpenResult(run, "GameCompletePanel");
+        auto* panel = run.Module<ViewGameCompletePanel>("GameCompletePanel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(TextAt(run, "GameCompletePanel", "Prize/PercentText"), c.percent);
+        EXPECT_FLOAT_EQ(run.Find("GameCompletePanel", "Prize/LightBox")->GetComponent<Engine::Image>()->GetFillAmount(),
+                        c.prize / 100.f);
+        run.world.RunSeconds(1.f);
+        EXPECT_EQ(run.Find("GameCompletePanel", "OpenPrizeBtn")->IsActiveSelf(), c.offered);
+        EXPECT_EQ(panel->IsMultipleStart(), !c.offered);
+        EXPECT_EQ(GameData::PrizeProgressValue(), c.storedAfter);
+        if (!c.offered) continue;
+        // Opening the prize and collecting it hands over to the multiplier.
+        run.world.RunSeconds(2.f);
+        run.Tap(run.CentreOf("GameCompletePanel", "OpenPrizeBtn"));
+        ASSERT_TRUE(run.IsOpen("PrizePanel"));
+        EXPECT_TRUE(run.IsOpen("GameCompletePanel"));
+        run.Tap(run.CentreOf("PrizePanel", "CollectBtn"));
+        run.world.RunFrames(2);
+        EXPECT_FALSE(run.IsOpen("PrizePanel"));
+        EXPECT_FALSE(run.Find("GameCompletePanel", "OpenPrizeBtn")->IsActiveSelf());
+        run.world.RunSeconds(0.5f);
+        EXPECT_TRUE(panel->IsMultipleStart());
+    }
+}
+
+TEST(CompletePanel, GiveUpPrizeGoesToTheMultiplier) {
+    ScreenRun run;
+    GameData::SetPrizeProgressValue(150);
+    OpenResult(run, "GameCompletePanel");
+    auto* panel = run.Module<ViewGameCompletePanel>("GameCompletePanel");
+    run.world.RunSeconds(3.f);
+    run.Tap(run.CentreOf("GameCompletePanel", "GiveUpPrizeBtn"));
+    run.world.RunSeconds(0.5f);
+    EXPECT_FALSE(run.Find("GameCompletePanel", "GiveUpPrizeBtn")->IsActiveSelf());
+    EXPECT_TRUE(panel->IsMultipleStart());
+    EXPECT_FALSE(run.IsOpen("PrizePanel"));
+}
+
+// Every way out of a result screen, and what it does to the stored level and money.
+TEST(ResultPanels, LevelMovesOnOnlyThroughNextClaimAndSkip) {
+    struct Case {
+        const char* name;
+        const char* table;
+        int levelRise;
+        bool credits;
+    };
+    const Case cases[] = {
+        {"next", "GameCompletePanel", 1, false},
+        {"claim", "GameCompletePanel", 1, true},
+        {"retry", "GameFailPanel", 0, false},
+        {"skip", "GameFailPanel", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenRun run;
+        GameData::SetCurGameLevel(4);
+        GameData::SetPlayerMoney(1000);
+        OpenResult(run, c.table);
+        run.world.RunSeconds(3.f);
+        const std::string name = c.name;
+        int claimed = 0;
+        if (name == "next") run.Tap(run.CentreOf(c.table, "NextBtn"));
+        if (name == "retry") run.Tap(run.CentreOf(c.table, "RetryBtn"));
+        if (name == "skip") run.Module<UI::Scripts::ViewPanel::ViewGameFailPanel>(c.table)->OnClickSkipBtn();
+        if (name == "claim") {
+            run.Tap(run.CentreOf(c.table, "MultipleRVBtn"));  // the tap stops the bar ...
+            const std::string label = TextAt(run, c.table, "MultipleRVBtn/Text");
+            claimed = std::stoi(label.substr(1));
+            run.Tap(run.CentreOf(c.table, "MultipleRVBtn"));  // ... a second press is ignored
+            // Nothing moves until the coins are home.
+            run.world.RunSeconds(1.f);
+            EXPECT_EQ(GameData::CurGameLevel(), 4);
+            EXPECT_EQ(GameData::PlayerMoney(), 1000);
+            run.world.RunSeconds(0.5f);
+        }
+        run.world.RunFrames(3);
+        EXPECT_EQ(GameData::CurGameLevel(), 4 + c.levelRise);
+        EXPECT_EQ(GameData::PlayerMoney(), 1000 + (c.credits ? claimed : 0));
+        if (c.credits) EXPECT_GE(claimed, 40);
+        EXPECT_TRUE(run.IsOpen("BeginPanel"));
+        EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), "Level " + std::to_string(5 + c.levelRise));
+        run.world.RunSeconds(2.f);
+        EXPECT_EQ(GameData::CurGameLevel(), 4 + c.levelRise);  // once
+    }
+}
+
+TEST(CoinFlight, CoinCountAndWhenTheCallbackRuns) {
+    struct Case {
+        int count;
+        float before, after;  // seconds: not yet run / has run
+    };
+    // 0.3 s scatter, a coin every 0.03 s, 0.4 s for the last one.
+    for (Case c : {Case{20, 1.2f, 1.35f}, Case{1, 0.65f, 0.8f}}) {
+        ScreenRun run;
+        run.Launch();
+        Engine::Transform* root = run.world.FindObject("Canvas")->GetTransform();
+        auto* effect = MoneyEffectFactory::GetCoinRewardEffect(root);
+        ASSERT_NE(effect, nullptr);
+        int calls = 0;
+        effect->Init(Engine::Vec2(540, 300), Engine::Vec2(900, 1800), c.count, 200.f, [&calls] { ++calls; });
+        EXPECT_EQ(effect->GetTransform()->GetChildCount(), c.count);
+        run.world.RunSeconds(c.before);
+        EXPECT_EQ(calls, 0) << c.count;
+        run.world.RunSeconds(c.after - c.before);
+        EXPECT_EQ(calls, 1) << c.count;
+        // Every coin has arrived and the effect is switched off, not destroyed.
+        for (Engine::Transform* coin : effect->GetTransform()->Children()) {
+            Engine::UIRect r = coin->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+            EXPECT_NEAR(r.x + r.width / 2, 900.f, 1.f);
+            EXPECT_NEAR(r.y + r.height / 2, 1800.f, 1.f);
+        }
+        EXPECT_FALSE(effect->GetObject()->IsActiveSelf());
+        EXPECT_FALSE(effect->GetObject()->IsDestroyRequested());
+    }
+}
+
+TEST(CoinFlight, TemplateIsLoadedOnce) {
+    ScreenRun run;
+    run.Launch();
+    Engine::Transform* root = run.world.FindObject("Canvas")->GetTransform();
+    const int before = MoneyEffectFactory::LoadCount();
+    for (int i = 0; i < 5; ++i) ASSERT_NE(MoneyEffectFactory::GetCoinRewardEffect(root), nullptr);
+    EXPECT_LE(MoneyEffectFactory::LoadCount() - before, 1);
+    EXPECT_GE(MoneyEffectFactory::LoadCount(), 1);
+}

@@ -1,0 +1,94 @@
+// The screens' test bench: the game started the way the program starts it (launch scene, then level
+// scene "1" with the real templates), a fresh preference store, and pointer presses by canvas point.
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/services/Analytics.h"
+#include "engine/ui/UI.h"
+#include "game/core/GameWorld.h"
+#include "game/screens/UIManager.h"
+#include "tests/support/ScopedPrefs.h"
+
+#include <gtest/gtest.h>
+
+namespace ScreenTest {
+
+struct ScreenRun {
+    TestSupport::ScopedPrefs prefs;
+    Engine::World world;
+    Engine::LogCapture log;
+
+    ScreenRun() {
+        Engine::Resources::SetRoot(CO_GAME_ASSETS);
+        GameCore::InstallGameModules(world);
+        Engine::UseJsonScenes(world);
+        Input()->SetScreenSize(540, 960);
+    }
+    ~ScreenRun() {
+        Engine::Analytics::Shutdown();
+        Engine::Resources::Clear();
+    }
+    Engine::InputModule* Input() const { return world.GetModule<Engine::InputModule>(); }
+    // Launch scene, level scene "1", the begin screen up.
+    void Launch() {
+        ASSERT_TRUE(world.LoadSceneNow("Launch"));
+        world.RunFrames(3);
+        ASSERT_EQ(world.ActiveSceneName(), "1");
+    }
+    template <class T>
+    T* Module(const std::string& rTable) const {
+        auto* c = UI::Scripts::UIManager::Instance();
+        return c ? c->GetViewModule<T>(rTable) : nullptr;
+    }
+    bool IsOpen(const std::string& rTable) const {
+        auto* c = UI::Scripts::UIManager::Instance();
+        if (!c) return false;
+        for (auto& v : c->GetViewPool())
+            if (auto* view = v.Get(); view && view->VIEWTABLE == rTable && view->GetObject()->IsActiveInHierarchy())
+                return true;
+        return false;
+    }
+    // A press at a canvas point (1080-wide canvas units, lower-left origin), held for one frame.
+    void Tap(Engine::Vec2 rCanvas) {
+        const Engine::Vec2 px = rCanvas * (540.f / 1080.f);
+        Input()->Push({Engine::InputEventType::PointerDown, Engine::InputModule::kMouseFingerId, px, {}});
+        world.RunFrames(1);
+        Input()->Push({Engine::InputEventType::PointerUp, Engine::InputModule::kMouseFingerId, px, {}});
+        world.RunFrames(1);
+    }
+    void Press(Engine::Vec2 rCanvas) {
+        Input()->Push({Engine::InputEventType::PointerDown, Engine::InputModule::kMouseFingerId, rCanvas * 0.5f, {}});
+    }
+    void Release(Engine::Vec2 rCanvas) {
+        Input()->Push({Engine::InputEventType::PointerUp, Engine::InputModule::kMouseFingerId, rCanvas * 0.5f, {}});
+    }
+    // The canvas point of the centre of the object at rPath under the open view of rTable.
+    Engine::Vec2 CentreOf(const std::string& rTable, const std::string& rPath) const;
+    Engine::SceneObject* Find(const std::string& rTable, const std::string& rPath) const;
+};
+
+inline Engine::SceneObject* ScreenRun::Find(const std::string& rTable, const std::string& rPath) const {
+    auto* c = UI::Scripts::UIManager::Instance();
+    if (!c) return nullptr;
+    for (auto& v : c->GetViewPool())
+        if (auto* view = v.Get(); view && view->VIEWTABLE == rTable && !view->GetObject()->IsDestroyRequested())
+            return rPath.empty() ? view->GetObject() : view->GetObject()->Find(rPath);
+    return nullptr;
+}
+
+inline Engine::Vec2 ScreenRun::CentreOf(const std::string& rTable, const std::string& rPath) const {
+    Engine::SceneObject* o = Find(rTable, rPath);
+    if (!o) return {-1, -1};
+    Engine::UIRect r = o->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+inline std::string TextAt(const ScreenRun& rRun, const std::string& rTable, const std::string& rPath) {
+    Engine::SceneObject* o = rRun.Find(rTable, rPath);
+    auto* t = o ? o->GetComponent<Engine::Text>() : nullptr;
+    return t ? t->GetText() : "<no text at " + rPath + ">";
+}
+
+}  // namespace ScreenTest

@@ -1,0 +1,149 @@
+// The begin and gaming screens drawn by the GL renderer offscreen, over the real level scene, and
+// checked the way a person looks at them: the money reads in the top bar, "TAP TO START" sits in
+// the middle, the three upgrade cards are green at the bottom, play shows its own bar and hint.
+// Set CO_TEST_PICTURES to a folder to keep the frames as PNGs.
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderModule.h"
+#include "engine/services/Analytics.h"
+#include "engine/ui/UI.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameWorld.h"
+#include "game/screens/UIManager.h"
+#include "tests/engine/render/gl/GlFixture.h"
+#include "tests/support/ScopedPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Engine;
+using GameCore::Data::GameData;
+
+namespace {
+
+constexpr int kW = 540, kH = 960;
+constexpr float kPxPerUnit = kW / 1080.f;
+
+class ScreensPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.Ok()) << gl.error;
+        render = world.AddModule<RenderModule>();
+        ASSERT_TRUE(render->InitGL(kW, kH));
+        Resources::SetRoot(CO_GAME_ASSETS);
+        GameCore::InstallGameModules(world);
+        UseJsonScenes(world);
+        world.GetModule<InputModule>()->SetScreenSize(kW, kH);
+    }
+    void TearDown() override {
+        Analytics::Shutdown();
+        Resources::Clear();
+        if (render) render->ShutdownGL();
+    }
+    void Launch() {
+        ASSERT_TRUE(world.LoadSceneNow("Launch"));
+        world.RunFrames(3);
+        ASSERT_EQ(world.ActiveSceneName(), "1");
+    }
+    void Frame() {
+        world.Step(1.f / 60.f);
+        ASSERT_TRUE(render->ReadPixels(pixels, readW, readH));
+    }
+    TestSupport::Rgba At(int x, int y) const {
+        size_t i = (size_t(readH - 1 - y) * readW + x) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+    // The canvas rectangle of the object at rPath under the open view of rTable, in pixels.
+    UIRect PixelRect(const std::string& rTable, const std::string& rPath) const {
+        auto* c = UI::Scripts::UIManager::Instance();
+        for (auto& v : c->GetViewPool())
+            if (auto* view = v.Get(); view && view->VIEWTABLE == rTable && !view->GetObject()->IsDestroyRequested())
+                if (SceneObject* o = view->GetObject()->Find(rPath)) {
+                    UIRect r = o->GetComponent<RectTransform>()->GetCanvasRect();
+                    return {r.x * kPxPerUnit, r.y * kPxPerUnit, r.width * kPxPerUnit, r.height * kPxPerUnit};
+                }
+        ADD_FAILURE() << "no " << rPath << " on " << rTable;
+        return {};
+    }
+    int Count(UIRect rRect, const std::function<bool(const TestSupport::Rgba&)>& rPredicate) const {
+        int n = 0;
+        for (int y = int(rRect.y); y < int(rRect.YMax()); ++y)
+            for (int x = int(rRect.x); x < int(rRect.XMax()); ++x)
+                if (x >= 0 && y >= 0 && x < readW && y < readH && rPredicate(At(x, y))) ++n;
+        return n;
+    }
+    void Save(const std::string& rName) const;
+
+    TestSupport::ScopedPrefs prefs;
+    TestSupport::GlWindow gl{kW, kH};
+    World world;
+    RenderModule* render = nullptr;
+    std::vector<uint8_t> pixels;
+    int readW = 0, readH = 0;
+};
+
+bool IsWhite(const TestSupport::Rgba& p) { return p.r > 225 && p.g > 225 && p.b > 225; }
+bool IsPrimary(const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#FFC629"), 40); }
+bool IsCard(const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#47C96B"), 30); }
+
+TEST_F(ScreensPicture, BeginScreenShowsMoneyStartAndUpgrades) {
+    GameData::SetPlayerMoney(0);
+    Launch();
+    Frame();
+    const UIRect amount = PixelRect("BeginPanel", "Money/Amount");
+    const int whiteAtZero = Count(amount, IsWhite);
+    EXPECT_GT(whiteAtZero, 20) << "the money amount should read in white in the top bar";
+    EXPECT_GT(amount.y, kH * 0.85f) << "the money sits in the top bar";
+
+    // "TAP TO START" in yellow across the middle of the screen, the centre line included.
+    const UIRect middle{0, kH / 2.f - 40, float(kW), 80};
+    EXPECT_GT(Count(middle, IsPrimary), 300);
+
+    // Three green cards in a row near the bottom, each with its level and price in white.
+    for (const char* card : {"EnergyUpgradeBtn", "IncomeUpgradeBtn", "SpeedUpgradeBtn"}) {
+        const UIRect r = PixelRect("BeginPanel", card);
+        EXPECT_LT(r.YMax(), kH * 0.3f) << card;
+        EXPECT_GT(Count(r, IsCard), int(r.width * r.height * 0.4f)) << card;
+        EXPECT_GT(Count(PixelRect("BeginPanel", std::string(card) + "/Level"), IsWhite), 20) << card;
+        EXPECT_GT(Count(PixelRect("BeginPanel", std::string(card) + "/Cost"), IsWhite), 20) << card;
+    }
+
+    // A longer amount draws more of the label: the pixels follow the stored money.
+    GameData::SetPlayerMoney(8888888);
+    UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("BeginPanel", true, {});
+    world.RunFrames(2);
+    Frame();
+    EXPECT_GT(Count(PixelRect("BeginPanel", "Money/Amount"), IsWhite), whiteAtZero * 3);
+    Save("begin");
+}
+
+TEST_F(ScreensPicture, GamingScreenShowsMoneyProgressAndHoldHint) {
+    GameData::SetPlayerMoney(1234);
+    Launch();
+    GameCore::Manager::GameManager::Instance()->GameStart();
+    world.RunFrames(2);
+    Frame();
+    EXPECT_GT(Count(PixelRect("GamingPanel", "Money/Amount"), IsWhite), 40);
+    EXPECT_GT(Count(PixelRect("GamingPanel", "Profession/NextLevel"), IsWhite), 20);
+    EXPECT_GT(Count(PixelRect("GamingPanel", "HoldHint/Text"), IsPrimary), 200);
+    // The begin screen's cards are gone: their place shows the office, not green cards.
+    const UIRect bottom{0, 0, float(kW), kH * 0.2f};
+    EXPECT_LT(Count(bottom, IsCard), int(kW * kH * 0.2f * 0.1f));
+    Save("gaming");
+}
+
+void ScreensPicture::Save(const std::string& rName) const {
+    const char* folder = std::getenv("CO_TEST_PICTURES");
+    if (!folder || !*folder) return;
+    WritePng(std::string(folder) + "/" + rName + ".png", pixels, readW, readH);
+}
+
+}  // namespace
+
+// Mesa's drivers leak a little when they are unloaded, and by then the leak checker can no longer
+// name them to suppress them, so leak checking is off in this GL program; every other check stays on.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }

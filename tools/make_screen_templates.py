@@ -1,0 +1,307 @@
+#!/usr/bin/env python3
+"""Writes the game's screen templates (assets/UIPrefabs/*.json) for the 1080 x 1920 canvas.
+
+The layouts follow the art direction: a money pill top-right, titles at the top, the play area left
+free, big primary buttons in #FFC629. Decorative images and labels take no pointer input, so a
+finger on them reaches the widget or the play area below. Run from the checkout:
+    python3 tools/make_screen_templates.py
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UIPrefabs")
+
+PRIMARY, PRIMARY_TEXT = "#FFC629", "#7A4B00"
+CARD, CARD_TEXT = "#47C96B", "#FFFFFF"
+SECONDARY = "#3DA5F4"
+PANEL, PANEL_TEXT = "#FFFFFFEB", "#1F2A44"
+GREEN, GREY = "#43B05C", "#9AA3AF"
+PILL = "#1F2A44B3"
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
+        "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def full():
+    return rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1))
+
+
+def image(color="#FFFFFF", sprite="rounded", radius=36, raycast=False, **extra):
+    f = {"color": color, "sprite": sprite, "raycastTarget": raycast}
+    if sprite == "rounded":
+        f["cornerRadius"] = radius
+    f.update(extra)
+    return {"type": "Image", "fields": f}
+
+
+def text(value, size=48, color="#FFFFFF", outline=True, align="MiddleCenter"):
+    f = {"text": value, "fontSize": size, "color": color, "bold": True, "alignment": align}
+    if outline:
+        f.update({"outline": True, "outlineColor": "#1F2A44", "outlineWidth": 4})
+    return {"type": "Text", "fields": f}
+
+
+def button():
+    return {"type": "Button"}
+
+
+def obj(name, components, children=(), active=True, scale=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    comps = list(components)
+    if scale is not None:
+        comps.insert(0, {"type": "Transform", "fields": {"scale": list(scale)}})
+    o["components"] = comps
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def label(name, value, pos=(0, 0), size=(300, 80), font=48, color="#FFFFFF", outline=True, anchor=(0.5, 0.5),
+          align="MiddleCenter", pivot=(0.5, 0.5)):
+    return obj(name, [rect(pos, size, anchor, pivot=pivot), text(value, font, color, outline, align)])
+
+
+def icon(name, emoji, pos=(0, 0), size=90, anchor=(0.5, 0.5)):
+    return obj(name, [rect(pos, (size, size), anchor), image("#FFFFFF", "emoji:" + emoji)])
+
+
+def template(name, module, children, extra=()):
+    return {"$type": "Template", "name": name, "layer": "UI",
+            "components": [full(), {"type": "LV_ModuleConnector"}, {"type": module}, *extra],
+            "children": children}
+
+
+def money_pill(pos=(-30, -40)):
+    # Top-right: coin and amount, the same on every screen.
+    return obj("Money", [rect(pos, (420, 110), (1, 1), pivot=(1, 1)), image(PILL, radius=55)], [
+        icon("Coin", "🪙", (-155, 0), 80),
+        label("Amount", "0", (35, 0), (300, 90), 64, align="MiddleRight"),
+    ])
+
+
+def dim(color="#1F2A4499"):
+    # A shade over the scene that also keeps the finger off the play area behind a result screen.
+    return obj("Shade", [full(), image(color, "", raycast=True)])
+
+
+def primary_button(name, value, pos, size=(620, 170), font=80, anchor=(0.5, 0.5), scale=None, active=True,
+                   extra=(), icon_emoji=None):
+    children = [label("Text", value, (30 if icon_emoji else 0, 0), (size[0] - 120, size[1] - 20), font, PRIMARY_TEXT, False)]
+    if icon_emoji:
+        children.insert(0, icon("Icon", icon_emoji, (-size[0] / 2 + 80, 0), 100))
+    return obj(name, [rect(pos, size, anchor), image(PRIMARY, radius=size[1] / 2, raycast=True), button(), *extra],
+               children, active=active, scale=scale)
+
+
+def panel_button(name, value, pos, size=(420, 120), active=True, scale=None):
+    return obj(name, [rect(pos, size), image(PANEL, radius=60, raycast=True), button()],
+               [label("Text", value, (0, 0), (size[0] - 40, size[1] - 20), 48, PANEL_TEXT, False)],
+               active=active, scale=scale)
+
+
+# ---- BeginPanel ---------------------------------------------------------------------------------
+
+def upgrade_card(name, emoji, title, x):
+    return obj(name, [rect((x, 250), (310, 330), (0.5, 0)), image(CARD, radius=36, raycast=True), button()], [
+        icon("Icon", emoji, (0, 105), 100),
+        label("Name", title, (0, 30), (290, 56), 40),
+        label("Level", "Lv.1", (0, -35), (290, 64), 48),
+        icon("CoinIcon", "🪙", (-95, -110), 56),
+        label("Cost", "0", (25, -110), (210, 64), 48, align="MiddleLeft"),
+    ])
+
+
+def level_marker(i, x):
+    return obj(f"Item{i}", [rect((x, 0), (84, 84)), image(GREY, "circle"),
+                           {"type": "LevelItem", "fields": {"activeImage": f"LevelProgressBar/Item{i}/Active",
+                                                            "levelText": f"LevelProgressBar/Item{i}/Num"}}], [
+        obj("Active", [rect(size=(84, 84)), image(GREEN, "circle")]),
+        label("Num", str(i + 1), (0, 0), (84, 84), 40),
+    ])
+
+
+def side_button(name, emoji, title, y):
+    return obj(name, [rect((30, y), (170, 170), (0, 0.5), pivot=(0, 0.5)), image(SECONDARY, radius=36, raycast=True),
+                      button()], [icon("Icon", emoji, (0, 22), 90), label("Label", title, (0, -55), (170, 50), 36)])
+
+
+def toggle(name, emoji, y):
+    on = f"SettingBtn/Content/BG/{name}/On"
+    return obj(name, [rect((0, y), (130, 130)), image(GREY, radius=30, raycast=True),
+                      {"type": "Toggle", "fields": {"isOn": True, "graphic": on}}], [
+        obj("On", [rect(size=(130, 130)), image(SECONDARY, radius=30)]),
+        icon("Icon", emoji, (0, 0), 80),
+    ])
+
+
+def begin_panel():
+    markers = 5
+    width = 760
+    xs = [-width / 2 + i * width / (markers - 1) for i in range(markers)]
+    return template("BeginPanel", "ViewBeginPanel", [
+        # The start area first, so every button drawn after it takes its own presses.
+        obj("StartPanel", [rect((0, 40), (1080, 900)), image("#FFFFFF00", "", raycast=True),
+                           {"type": "ModulePressCall", "fields": {"method": "OnClickStartBtn", "onPointerDown": True}}], [
+            label("Label", "TAP TO START", (0, 0), (1000, 140), 80, PRIMARY),
+            icon("Hand", "👆", (0, -170), 140),
+        ]),
+        money_pill(),
+        obj("Level", [rect((0, -200), (700, 120), (0.5, 1))], [label("Text", "Level 1", (0, 0), (700, 120), 96)]),
+        obj("LevelProgressBar", [rect((0, -330), (width, 40), (0.5, 1)), image("#1F2A4480", radius=20),
+                                 {"type": "LevelProgressBar", "fields": {"greenBar": "LevelProgressBar/Fill"}}], [
+            obj("Fill", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)),
+                         image(GREEN, radius=20, fillMethod="Horizontal", fillAmount=0)]),
+            *[level_marker(i, x) for i, x in enumerate(xs)],
+        ]),
+        side_button("ShopBtn", "👔", "Store", 150),
+        side_button("GoHomeBtn", "🏠", "Home", -60),
+        upgrade_card("EnergyUpgradeBtn", "⚡", "Energy", -345),
+        upgrade_card("IncomeUpgradeBtn", "💵", "Income", 0),
+        upgrade_card("SpeedUpgradeBtn", "⏱️", "Speed", 345),
+        # Settings last: its fold-out lies over whatever is below it.
+        obj("SettingBtn", [rect((30, -40), (120, 120), (0, 1), pivot=(0, 1)), image(SECONDARY, radius=30, raycast=True),
+                           button()], [
+            icon("Icon", "⚙️", (0, 0), 84),
+            obj("Content", [rect((0, -10), (150, 320), (0.5, 0), pivot=(0.5, 1))], [
+                obj("BG", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)), image(PANEL, radius=36)], [
+                    toggle("Vibrate", "📳", 75),
+                    toggle("Sound", "🔊", -75),
+                ]),
+            ], scale=(1, 0, 1)),
+        ]),
+    ])
+
+
+# ---- GamingPanel --------------------------------------------------------------------------------
+
+BUFFS = [("BriefcaseBtn", "💼"), ("EncourageBtn", "👏"), ("LoveBtn", "❤️"), ("MoneyBtn", "💰"), ("RestBtn", "😴"),
+         ("WarmBtn", "🖼️")]
+
+
+def debug_button(name, value, x):
+    return obj(name, [rect((x, 40), (190, 90), (0, 0), pivot=(0, 0)), image(GREY, radius=24, raycast=True), button(),
+                      {"type": "DebugOnly"}], [label("Text", value, (0, 0), (180, 80), 36)])
+
+
+def gaming_panel():
+    return template("GamingPanel", "ViewGamingPanel", [
+        # The tint goes first and takes no input: it must never keep the finger from working.
+        obj("Warning", [full(), image("#FFFFFF00", "gradient:#F2545B:#F2545B")]),
+        obj("Profession", [rect((0, -230), (760, 64), (0.5, 1)), image("#1F2A4499", radius=32)], [
+            obj("Slider", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)),
+                           image(GREEN, radius=32, fillMethod="Horizontal", fillAmount=0)]),
+            label("NextLevel", "Intern", (0, 80), (760, 70), 48),
+            label("Num", "0%", (0, 0), (300, 60), 40),
+        ]),
+        money_pill(),
+        obj("HoldHint", [rect((0, -700), (1000, 200)), {"type": "HoldHint"}], [
+            label("Text", "HOLD TO WORK", (0, 30), (1000, 110), 80, PRIMARY),
+            label("Small", "let go to rest", (0, -60), (1000, 60), 36),
+        ]),
+        obj("Coffee", [rect((540, 1100), (170, 170), (0, 0)), image("#FFFFFF", "circle", raycast=True), button()], [
+            obj("Slider", [rect(size=(150, 150)), image("#8A5A3B", "circle", fillMethod="Radial360", fillAmount=1,
+                                                          fillOrigin=2)]),
+            obj("Inner", [rect(size=(120, 120)), image("#FFFFFF", "circle")]),
+            icon("Icon", "☕", (0, 0), 90),
+        ], active=False),
+        obj("Buff", [rect((540, 900), (190, 190), (0, 0))], [
+            obj(name, [rect(size=(190, 190)), image(PRIMARY, "circle", raycast=True), button()],
+                [icon("Icon", emoji, (0, 0), 110)], scale=(0, 0, 0))
+            for name, emoji in BUFFS
+        ]),
+        debug_button("CompleteBtn", "WIN", 30),
+        debug_button("FailBtn", "FAIL", 240),
+        debug_button("RestartBtn", "RELOAD", 450),
+    ])
+
+
+# ---- results ------------------------------------------------------------------------------------
+
+ZONES = [(0.0, 0.265, "x2", "#8BDB98"), (0.265, 0.43, "x3", "#3DA5F4"), (0.43, 0.595, "x8", "#FFC629"),
+         (0.595, 0.8, "x5", "#F29E6D"), (0.8, 1.0, "x3", "#3DA5F4")]
+
+
+def multiple_bar():
+    zones = []
+    for i, (a, b, name, color) in enumerate(ZONES):
+        zones.append(obj(f"Zone{i}", [rect(size=(0, 0), anchor=(a, 0), anchor_max=(b, 1)), image(color, "")],
+                         [label("Text", name, (0, 0), (150, 70), 44)]))
+    return obj("MultipleBar", [rect((0, 60), (900, 100)), {"type": "Slider", "fields": {
+        "value": 0, "interactable": False, "handleRect": "MultipleBar/HandleArea/Handle"}}], [
+        *zones,
+        obj("HandleArea", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1))], [
+            obj("Handle", [rect((0, 0), (36, 150), (0, 0.5), (0, 0.5)), image("#1F2A44", radius=18)]),
+        ]),
+    ])
+
+
+def complete_panel():
+    return template("GameCompletePanel", "ViewGameCompletePanel", [
+        dim(),
+        obj("BlueTop", [rect((0, 0), (1080, 300), (0.5, 1), pivot=(0.5, 1)), image(SECONDARY, "")], [
+            label("Text", "FLOOR CLEARED", (0, -30), (1000, 120), 80),
+        ]),
+        money_pill((-30, -320)),
+        obj("Win", [rect((0, 420), (1000, 320))], [
+            icon("Icon", "🏆", (0, 70), 180),
+            label("Text", "PROMOTED!", (0, -110), (1000, 130), 96, PRIMARY),
+        ]),
+        obj("Prize", [rect((0, 200), (600, 110)), image(PANEL, radius=36)], [
+            obj("LightBox", [rect(size=(-20, -20), anchor=(0, 0), anchor_max=(1, 1)),
+                             image(PRIMARY, radius=30, fillMethod="Horizontal", fillAmount=0)]),
+            icon("Icon", "🎁", (-240, 0), 80),
+            label("PercentText", "0%", (0, 0), (300, 80), 48, PANEL_TEXT, False),
+        ]),
+        multiple_bar(),
+        primary_button("MultipleRVBtn", "+40", (0, -200), icon_emoji="🪙"),
+        panel_button("NextBtn", "NEXT", (0, -420)),
+        primary_button("OpenPrizeBtn", "OPEN PRIZE", (0, -200), font=64, active=False, icon_emoji="🎁"),
+        panel_button("GiveUpPrizeBtn", "SKIP", (0, -420), active=False),
+    ], extra=[])
+
+
+def prize_panel():
+    return template("PrizePanel", "ViewPrizePanel", [
+        dim("#1F2A44CC"),
+        obj("Box", [rect((0, 60), (860, 900)), image(PANEL, radius=36)], [
+            label("Title", "PRIZE!", (0, 330), (800, 130), 96, PANEL_TEXT, False),
+            icon("Icon", "🎁", (0, 40), 320),
+        ]),
+        primary_button("CollectBtn", "COLLECT", (0, -260),
+                       extra=[{"type": "ModulePressCall", "fields": {"method": "OnClickCollectPrizeBtn"}}]),
+    ])
+
+
+def fail_panel():
+    return template("GameFailPanel", "ViewGameFailPanel", [
+        dim("#2B1A2ACC"),
+        obj("Title", [rect((0, 300), (1000, 420))], [
+            icon("Icon", "😵", (0, 90), 220),
+            label("Text", "BURNED OUT", (0, -110), (1000, 130), 96, "#F2545B"),
+            label("Small", "Rest before the tiredness takes over", (0, -200), (1000, 60), 36),
+        ]),
+        primary_button("RetryBtn", "RETRY", (0, -250)),
+    ])
+
+
+def coin_effect():
+    return {"$type": "Template", "name": "CoinRewardEffect", "layer": "UI",
+            "components": [rect((0, 0), (0, 0), (0, 0)), {"type": "MoneyRewardEffect"}],
+            "children": [obj("Coin", [rect((0, 0), (80, 80)), image("#FFFFFF", "emoji:🪙")])]}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for t in [begin_panel(), gaming_panel(), complete_panel(), prize_panel(), fail_panel(), coin_effect()]:
+        with open(os.path.join(OUT, t["name"] + ".json"), "w", encoding="utf-8") as f:
+            json.dump(t, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
