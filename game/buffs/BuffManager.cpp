@@ -14,6 +14,8 @@
 
 namespace GameCore::Game::Buff {
 
+using Game::ECharacterState;
+
 namespace {
 
 constexpr const char* kCoffeePath = "Prefabs/Coffee";
@@ -64,7 +66,20 @@ void BuffManager::OnStart() {
 
 void BuffManager::OnUpdate() {
     auto* gm = Manager::GameManager::Instance();
-    if (gm && gm->IsGaming()) CoffeeBuffRefresh();
+    if (!gm || !gm->IsGaming()) return;
+    // The promotion is no time for coffee (the drink would cut into its timeline): a running offer
+    // ends, and the next one waits for play on the new floor.
+    if (Game::Character* worker = Worker(); worker && worker->CurState() == ECharacterState::Promoting) {
+        if (mIsShowing) EndCoffeeOffer();
+        return;
+    }
+    CoffeeBuffRefresh();
+}
+
+void BuffManager::EndCoffeeOffer() {
+    if (Engine::SceneObject* coffee = mCoffee.Get()) coffee->SetActive(false);
+    if (Manager::IGamingPanel* panel = Panel()) panel->CloseCoffeeUI();
+    mIsShowing = false;
 }
 
 void BuffManager::PlaceForCurrentFloor() {
@@ -160,9 +175,7 @@ void BuffManager::UpdateCoffeePosAndUI() {
         if (Manager::IGamingPanel* panel = Panel())
             panel->RefreshCoffeeUI(h + kBubbleAboveHead * Engine::Vec3(0, 1, 0), mShowCountTime / mShowTotalTime);
     } else {
-        if (Engine::SceneObject* coffee = mCoffee.Get()) coffee->SetActive(false);
-        if (Manager::IGamingPanel* panel = Panel()) panel->CloseCoffeeUI();
-        mIsShowing = false;
+        EndCoffeeOffer();
     }
 }
 

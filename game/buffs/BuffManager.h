@@ -59,7 +59,7 @@ public:
     static std::string BuffPrefabPath(EBuffType rBuffType);
 
     void OnStart() override;
-    // While play runs, the coffee offer takes one step per frame.
+    // While play runs, the coffee offer takes one step per frame (not during a promotion).
     void OnUpdate() override;
     void Init() {}
     // Removes the previous pickups and places buffAmount new ones on the current floor.
@@ -97,6 +97,8 @@ private:
     void CreateBuffByType(EBuffType rBuffType, Engine::Vec3 rPos);
     void UpdateCoffeePosAndUI();
     void CalculateShowCoffee();
+    // The offer has lapsed or is cut short: the cup hidden, the bubble closed.
+    void EndCoffeeOffer();
 };
 
 }  // namespace GameCore::Game::Buff

@@ -241,10 +241,34 @@ TEST(CoffeeOffer, OnlyPlayDrivesTheOfferAndAPromotionRearmsIt) {
     ASSERT_TRUE(run.Buffs()->IsShowingCoffee());
     run.world.RunSeconds(3.1f);
     ASSERT_TRUE(run.Buffs()->hasShown);
-    // The floor is finished: the coffee may be offered on the next one.
+    // The floor is finished: the coffee may be offered on the next one, not during the promotion.
     run.Level()->MoneyBoardLevelUp();
     run.world.RunSeconds(0.3f);
     EXPECT_FALSE(run.Buffs()->hasShown);
+    run.Worker()->SetIsTired(true);
+    run.world.RunSeconds(1.f);
+    EXPECT_FALSE(run.Buffs()->IsShowingCoffee()) << "no coffee while being promoted";
+    run.world.RunSeconds(4.f);
+    ASSERT_EQ(run.Game()->CurStatus(), GameCore::Manager::EGameStatus::Halftime);
+    run.Game()->GameStart();
+    run.world.RunSeconds(2.5f);  // sitting down at the new desk
+    run.Worker()->SetIsTired(true);
+    // The 15 s of play since the last offer began run out first.
+    run.world.RunSeconds(10.f);
+    EXPECT_TRUE(run.Buffs()->hasShown) << "the new floor's offer";
+}
+
+TEST(CoffeeOffer, AnOfferRunningWhenTheFloorIsFinishedEndsWithThePromotion) {
+    BuffWorld run(LevelOptions{.boardsPerFloor = 1});
+    StartPlay(run);
+    run.Worker()->SetIsTired(true);
+    run.world.RunFrames(1);
+    ASSERT_TRUE(run.Buffs()->IsShowingCoffee());
+    run.Level()->MoneyBoardLevelUp();
+    run.world.RunSeconds(0.3f);
+    EXPECT_FALSE(run.Buffs()->IsShowingCoffee());
+    EXPECT_FALSE(run.Buffs()->Coffee()->IsActiveSelf());
+    EXPECT_EQ(CountCalls(run.Panel(), "coffee close"), 1);
 }
 
 // ---- when play places the pickups ----
