@@ -12,6 +12,7 @@ PACKAGES=(
   libglm-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libtweeny-dev
   xvfb xauth xdotool sqlite3
+  python3
 )
 
 missing=()

@@ -69,6 +69,11 @@ def tr(pos=(0, 0, 0), rot=None, scale=None):
     return {"type": "Transform", "fields": f}
 
 
+def solid(size):
+    """A static collider of the drawn size: what the ragdoll lands on."""
+    return [{"type": "BoxCollider", "fields": {"size": list(size)}}]
+
+
 def box(name, pos, size, color, rot=None, primitive="Box", extra=None, children=None, layer=None):
     o = {"name": name,
          "components": [tr(pos, rot), {"type": "MeshRenderer", "fields": {
@@ -106,7 +111,7 @@ def write(root, path, doc):
 def money_board():
     # Pivot at the bottom: a board is placed where the desk stands and the desk rises above it.
     return {"$type": "Template", "name": "MoneyBoard", "components": [tr()], "children": [
-        box("Stack", (0, BOARD / 2, 0), (1.5, BOARD * 0.96, 0.95), BOARD_FACE),
+        box("Stack", (0, BOARD / 2, 0), (1.5, BOARD * 0.96, 0.95), BOARD_FACE, extra=solid((1.5, BOARD * 0.96, 0.95))),
         box("Edge", (0, BOARD / 2, -0.48), (1.52, BOARD * 0.6, 0.02), BOARD_EDGE),
         box("Stripe", (0, BOARD / 2, -0.49), (0.5, BOARD * 0.7, 0.02), BOARD_STRIPE)]}
 
@@ -126,7 +131,7 @@ def floor_template(i):
     wall = WALL_TINTS[i % len(WALL_TINTS)]
     half_w, half_d = ROOM_W / 2, ROOM_D / 2
     room = [
-        box("FloorSlab", (0, -0.1, 0), (ROOM_W, 0.2, ROOM_D), FLOOR),
+        box("FloorSlab", (0, -0.1, 0), (ROOM_W, 0.2, ROOM_D), FLOOR, extra=solid((ROOM_W, 0.2, ROOM_D))),
         box("BackWall", (0, height / 2, -half_d), (ROOM_W, height, 0.2), wall),
         box("WallLeft", (-half_w, height / 2, 0), (0.2, height, ROOM_D), wall),
         box("WallRight", (half_w, height / 2, 0), (0.2, height, ROOM_D), wall),
@@ -142,7 +147,7 @@ def floor_template(i):
             "workPos": "Desk/WorkPos", "moneyAmountText": "Desk/Label:TextMesh",
             "earnMoneyPool": "Desk/EarnMoneyPool:EarnMoneyPool", "chair": "Desk/Chair",
             "chairTarget": "Desk/ChairTarget", "photoTarget": "Desk/PhotoTarget"}}], children=[
-        box("Top", (0, 0.74, 0), (1.6, 0.08, 0.9), DESK),
+        box("Top", (0, 0.74, 0), (1.6, 0.08, 0.9), DESK, extra=solid((1.6, 0.08, 0.9))),
         box("LegL", (-0.72, 0.35, 0), (0.08, 0.7, 0.8), DESK),
         box("LegR", (0.72, 0.35, 0), (0.08, 0.7, 0.8), DESK),
         # The monitor stands to one side so the camera sees the worker's face.

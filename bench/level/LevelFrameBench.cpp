@@ -1,9 +1,10 @@
 // One frame of level scene "1" (the game's own assets, headless) while the worker works: the
 // touch control, fatigue and its look, the earning countdown, money boards from the pool, rising
 // desk tweens, floating money popups with their animations, physics, the camera. Also the heap
-// allocations such a steady frame makes (counted by replacing the global operator new here).
+// allocations such a steady frame makes (the shared allocation counter).
 //
 // Run: build/release/bench/level/bench_level_frame
+#include "bench/support/AllocationCounter.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -18,28 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-// The replacements pair malloc with free on purpose; GCC cannot see that across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t rSize) {
-    ++gAllocations;
-    if (void* p = std::malloc(rSize ? rSize : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t rSize) { return operator new(rSize); }
-void operator delete(void* rPtr) noexcept { std::free(rPtr); }
-void operator delete[](void* rPtr) noexcept { std::free(rPtr); }
-void operator delete[](void* rPtr, std::size_t) noexcept { std::free(rPtr); }
-void operator delete(void* rPtr, std::size_t) noexcept { std::free(rPtr); }
 
 namespace {
 
@@ -70,14 +50,14 @@ void BM_LevelFrameWhileWorking(benchmark::State& rState) {
             worker->fatigueValue = 40.f;
             world.Step(1.f / 60.f);
         }
-        const long long before = gAllocations.load();
+        const size_t before = BenchSupport::AllocationCount();
         long long frames = 0;
         for (auto _ : rState) {
             worker->fatigueValue = 40.f;  // working on at a fixed fatigue, never tired or dead
             world.Step(1.f / 60.f);
             ++frames;
         }
-        rState.counters["allocs_per_frame"] = double(gAllocations.load() - before) / double(frames);
+        rState.counters["allocs_per_frame"] = double(BenchSupport::AllocationCount() - before) / double(frames);
         if (worker->CurState() != GameCore::Game::ECharacterState::Working) rState.SkipWithError("the worker stopped working");
     }
     Engine::Analytics::Shutdown();

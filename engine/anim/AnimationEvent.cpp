@@ -70,7 +70,8 @@ bool Call(Component* rSelf, const MethodInfo& rMethod, const AnimationEvent& rEv
 
 }  // namespace
 
-int InvokeAnimationEvent(SceneObject& rObject, const AnimationEvent& rEvent, std::string_view rSource) {
+int InvokeAnimationEvent(SceneObject& rObject, const AnimationEvent& rEvent, std::string_view rSourceKind,
+                         std::string_view rSourceName) {
     const Handle objectHandle = rObject.GetHandle();
     int called = 0;
     bool unsuitable = false;
@@ -88,11 +89,11 @@ int InvokeAnimationEvent(SceneObject& rObject, const AnimationEvent& rEvent, std
     }
     if (called == 0 && HandleTable::Resolve(objectHandle)) {
         if (unsuitable)
-            Log::ErrorFormat("Event '{}' of {} at {:.2f} s: the method on '{}' takes parameters an event cannot give; skipped",
-                             rEvent.method, rSource, rEvent.time, rObject.GetName());
+            Log::ErrorFormat("Event '{}' of {} '{}' at {:.2f} s: the method on '{}' takes parameters an event cannot give; skipped",
+                             rEvent.method, rSourceKind, rSourceName, rEvent.time, rObject.GetName());
         else
-            Log::ErrorFormat("Event '{}' of {} at {:.2f} s: no component on '{}' has a method of that name; skipped",
-                             rEvent.method, rSource, rEvent.time, rObject.GetName());
+            Log::ErrorFormat("Event '{}' of {} '{}' at {:.2f} s: no component on '{}' has a method of that name; skipped",
+                             rEvent.method, rSourceKind, rSourceName, rEvent.time, rObject.GetName());
     }
     return called;
 }

@@ -32,8 +32,10 @@ struct AnimationEvent {
     static AnimationEvent FromJson(const AnimJson::Node& rNode);
 };
 
-// Calls the event's method on the components of rObject. rSource names where the event sits
-// ("clip 'Wave'") for the error line. Returns the number of components called.
-int InvokeAnimationEvent(SceneObject& rObject, const AnimationEvent& rEvent, std::string_view rSource);
+// Calls the event's method on the components of rObject. rSourceKind and rSourceName say where
+// the event sits ("clip", "Wave") for the error line, which is the only place they are joined, so
+// a frame that fires events builds no strings. Returns the number of components called.
+int InvokeAnimationEvent(SceneObject& rObject, const AnimationEvent& rEvent, std::string_view rSourceKind,
+                         std::string_view rSourceName);
 
 }  // namespace Engine

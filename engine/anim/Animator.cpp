@@ -113,9 +113,14 @@ void Animator::Bind() {
 int Animator::ParameterIndex(std::string_view rName, AnimatorController::ParamType rType) const {
     int i = mController ? mController->FindParameter(rName) : -1;
     if (i >= 0 && mController->parameters[size_t(i)].type == rType) return i;
-    std::string key = "param:" + std::string(rName);
-    if (std::find(mWarned.begin(), mWarned.end(), key) == mWarned.end()) {
-        mWarned.push_back(key);
+    // Warned once per name; the check builds no string, since a caller may ask every frame.
+    constexpr std::string_view kPrefix = "param:";
+    auto sameKey = [&](const std::string& w) {
+        return w.size() == kPrefix.size() + rName.size() && std::string_view(w).substr(0, kPrefix.size()) == kPrefix &&
+               std::string_view(w).substr(kPrefix.size()) == rName;
+    };
+    if (std::find_if(mWarned.begin(), mWarned.end(), sameKey) == mWarned.end()) {
+        mWarned.push_back(std::string(kPrefix) + std::string(rName));
         const char* kind = rType == AnimatorController::ParamType::Bool ? "bool" : "trigger";
         if (!mController)
             Log::ErrorFormat("Animator on '{}' has no controller; {} parameter '{}' ignored", GetObject()->GetName(), kind, rName);
@@ -368,7 +373,7 @@ void Animator::Advance(float rDeltaTime) {
     SceneObject* object = GetObject();
     for (const DueEvent& d : due) {
         if (!HandleTable::Resolve(self) || !IsActiveAndEnabled()) break;
-        InvokeAnimationEvent(*object, d.clip->events[d.index], "clip '" + d.clip->name + "'");
+        InvokeAnimationEvent(*object, d.clip->events[d.index], "clip", d.clip->name);
     }
     if (mDue.empty()) mDue.swap(due);  // keep the buffer
 }

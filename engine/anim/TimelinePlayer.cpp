@@ -115,7 +115,7 @@ void TimelinePlayer::Advance(float rDeltaTime) {
     for (const AnimationEvent* e : due) {
         // Stopped (or restarted) by a handler: what is left of this batch belongs to the old play.
         if (!HandleTable::Resolve(self) || mPlayCount != play || !IsActiveAndEnabled()) break;
-        InvokeAnimationEvent(*object, *e, "timeline '" + tl.name + "'");
+        InvokeAnimationEvent(*object, *e, "timeline", tl.name);
     }
 }
 

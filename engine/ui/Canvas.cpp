@@ -62,7 +62,9 @@ void Canvas::CollectActive(const World& rWorld, std::vector<Canvas*>& rOut) {
         if (parent && parent->GetObject()->GetComponentInParent<Canvas>()) continue;
         rOut.push_back(c);
     }
-    std::stable_sort(rOut.begin() + long(first), rOut.end(), [](const Canvas* a, const Canvas* b) {
+    // The serial makes the order total, so an unstable sort (which needs no buffer) gives the same
+    // result as a stable one; this runs for every pointer test.
+    std::sort(rOut.begin() + long(first), rOut.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
         return a->mSerial < b->mSerial;
     });

@@ -1,5 +1,7 @@
 #include "game/core/GameScreens.h"
 
+#include <algorithm>
+
 #include "game/screens/UIManager.h"
 #include "lanternview/LV_AbstractModule.h"
 #include "lanternview/LV_AbstractView.h"
@@ -33,9 +35,15 @@ std::vector<std::string> GameScreens::OpenViewTables() {
     std::vector<std::string> out;
     auto* c = UI::Scripts::UIManager::Instance();
     if (!c) return out;
+    // The controller orders views among the UI root's children by sort order, so sibling order
+    // is drawing order: bottom first.
+    std::vector<LanternView::LV_AbstractView*> open;
     for (auto& v : c->GetViewPool())
-        if (LanternView::LV_AbstractView* view = v.Get(); view && view->GetObject()->IsActiveInHierarchy())
-            out.push_back(view->VIEWTABLE);
+        if (LanternView::LV_AbstractView* view = v.Get(); view && view->GetObject()->IsActiveInHierarchy()) open.push_back(view);
+    std::stable_sort(open.begin(), open.end(), [](auto* a, auto* b) {
+        return a->GetTransform()->GetSiblingIndex() < b->GetTransform()->GetSiblingIndex();
+    });
+    for (auto* view : open) out.push_back(view->VIEWTABLE);
     return out;
 }
 

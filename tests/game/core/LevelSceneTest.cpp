@@ -205,3 +205,20 @@ TEST(LevelScene, AtEnergyAndSpeedTwentyHoldingSixSecondsFinishesTheFirstFloor) {
     EXPECT_EQ(report["state"], "None");
     EXPECT_GT(report["money"].get<int>(), 0);
 }
+
+TEST(LevelScene, TheDeadWorkerFallsAsARagdollAndLandsInTheRoom) {
+    SceneRun run;
+    run.Launch();
+    GameManager::Instance()->GameStart();
+    Character* worker = run.Worker();
+    Engine::Transform* hips = worker->GetObject()->Find("Body/Hips")->GetTransform();
+    const float floorY = LevelManager::Instance()->GetFloorManager()->CurFloor()->GetTransform()->GetPosition().y;
+    worker->fatigueValue = 100.5f;
+    worker->Work();
+    ASSERT_EQ(worker->CurState(), GameCore::Game::ECharacterState::Dead);
+    const float startY = hips->GetPosition().y;
+    run.world.RunSeconds(3.f);
+    EXPECT_LT(hips->GetPosition().y, startY - 0.05f) << "it falls";
+    EXPECT_GT(hips->GetPosition().y, floorY - 0.05f) << "and lands on the desk or the floor, not through them";
+    EXPECT_EQ(GameManager::Instance()->CurStatus(), EGameStatus::Fail);
+}

@@ -264,13 +264,14 @@ TEST(Tower, TheCameraKeepsItsOffsetWhileTheDeskRises) {
 
 TEST(Promotion, OverlappingRisesPastTheCeilingFinishTheFloorOnce) {
     // Boards faster than a 0.2 s rise: several rises end above the ceiling, one promotion.
-    LevelWorld run(LevelOptions{.boardsPerFloor = 2});
+    LevelWorld run(LevelOptions{.boardsPerFloor = 3});
     run.Load();
     run.Game()->GameStart();
     Engine::LogCapture log;
-    for (int i = 0; i < 6; ++i) {
+    // A board every 3 frames, as at Speed 20, until the promotion stops them.
+    for (int i = 0; i < 40; ++i) {
         run.Level()->MoneyBoardLevelUp();
-        run.world.RunFrames(4);
+        run.world.RunFrames(3);
     }
     run.world.RunSeconds(0.5f);
     ASSERT_EQ(run.Worker()->CurState(), ECharacterState::Promoting);

@@ -46,7 +46,9 @@ TEST(WorkerActions, CoffeeAndSleepTakeTheWorkerOutOfAnyStateAndBackToResting) {
             EXPECT_EQ(run.Worker()->CurState(), coffee ? ECharacterState::CoffeeTime : ECharacterState::SleepTime);
             EXPECT_FALSE(run.Worker()->IsTired());
             EXPECT_TRUE(run.WorkerAnimator()->GetBool(coffee ? "Drink" : "Sleep"));
-            if (coffee) EXPECT_TRUE(run.Worker()->coffeeCup->IsActiveSelf());
+            if (coffee) {
+                EXPECT_TRUE(run.Worker()->coffeeCup->IsActiveSelf());
+            }
             // Touch is ignored; fatigue falls at 100 per second.
             run.Press();
             run.world.RunSeconds(0.5f);

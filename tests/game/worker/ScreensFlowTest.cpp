@@ -3,6 +3,7 @@
 // gaming module records the calls.
 #include "engine/assets/Resources.h"
 #include "engine/ui/UI.h"
+#include "game/common/EventCenter.h"
 #include "game/core/GameScreens.h"
 #include "game/core/HeadlessReport.h"
 #include "game/core/IGamingPanel.h"
@@ -122,4 +123,25 @@ TEST(ScreensFlow, AfterThePromotionTheBeginScreenComesBackOnTheNewFloor) {
     EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Halftime);
     EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"BeginPanel"});
     EXPECT_EQ(GameCore::Data::GameData::CurFloorIndex(), 1) << "raised before the begin screen opens";
+}
+
+TEST(ScreensFlow, TheReportListsOpenViewsBottomToTop) {
+    ScreensRun run;
+    run.Load();
+    GameScreens::OpenView(GameScreens::GamingPanel);
+    EXPECT_EQ(GameScreens::OpenViewTables(), (Tables{"BeginPanel", "GamingPanel"}));
+    run.world.FindObject("BeginPanel")->GetTransform()->SetAsLastSibling();
+    EXPECT_EQ(GameScreens::OpenViewTables(), (Tables{"GamingPanel", "BeginPanel"}));
+}
+
+TEST(ScreensFlow, TheStoreEventsReachTheSavedStateAndTheBeginScreen) {
+    ScreensRun run;
+    run.Load();
+    run.Game()->GameStart();
+    EventCenter::Broadcast(GameEventType::UnlockSkinItem, 4);
+    EventCenter::Broadcast(GameEventType::SkinItemClick, 4);
+    EXPECT_TRUE(GameCore::Data::GameData::IsUnlock(4));
+    EXPECT_EQ(GameCore::Data::GameData::CurSelectSkinIndex(), 4);
+    EventCenter::Broadcast(GameEventType::OnClosedStorePanel);
+    EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"BeginPanel"});
 }
