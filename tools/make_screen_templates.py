@@ -147,7 +147,7 @@ def begin_panel():
         # The start area first, so every button drawn after it takes its own presses.
         obj("StartPanel", [rect((0, 40), (1080, 900)), image("#FFFFFF00", "", raycast=True),
                            {"type": "ModulePressCall", "fields": {"method": "OnClickStartBtn", "onPointerDown": True}}], [
-            label("Label", "TAP TO START", (0, 0), (1000, 140), 80, PRIMARY),
+            obj("Label", [rect((0, 0), (1000, 140)), text("TAP TO START", 80, PRIMARY), {"type": "PulseScale"}]),
             icon("Hand", "👆", (0, -170), 140),
         ]),
         money_pill(),

@@ -4,7 +4,11 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -45,13 +49,21 @@ void PaintImage(const Image& rImage, UiDrawList& rList) {
 void PaintText(const Text& rText, UiDrawList& rList) {
     if (rText.text.empty()) return;
     UIRect r = rText.GetCanvasRect();
+    // A label grows and shrinks with the scales above it, like the images beside it (a title that
+    // pops in from scale 0 must not stand there full size before its box arrives).
+    float k = 1.f;
+    if (const RectTransform* rt = rText.GetRectTransform()) {
+        const Vec2 s = rt->GetCanvasScale();
+        k = std::min(std::abs(s.x), std::abs(s.y));
+    }
+    if (k <= 1e-4f) return;
     UiTextStyle st;
-    st.fontSize = rText.fontSize;
+    st.fontSize = rText.fontSize * k;
     st.color = rText.GetDrawColor();
     float fx = AnchorFactorX(rText.alignment), fy = AnchorFactorFromTop(rText.alignment);
     st.align = fx == 0 ? TextAlign::Left : fx == 1 ? TextAlign::Right : TextAlign::Center;
     st.verticalAlign = fy == 0 ? UiVerticalAlign::Top : fy == 1 ? UiVerticalAlign::Bottom : UiVerticalAlign::Middle;
-    st.outlineWidth = rText.outline ? rText.outlineWidth : 0.f;
+    st.outlineWidth = rText.outline ? rText.outlineWidth * k : 0.f;
     st.outlineColor = rText.outlineColor;
     st.outlineColor.a *= st.color.a;
     rList.AddText(r.Min(), r.Min() + r.Size(), rText.text, st);

@@ -6,6 +6,7 @@
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelProgressBar.h"
 #include "game/screens/ModulePressCall.h"
+#include "game/screens/PulseScale.h"
 #include "game/screens/MoneyRewardEffect.h"
 #include "game/screens/ViewBeginPanel.h"
 #include "game/screens/ViewGameCompletePanel.h"
@@ -28,6 +29,7 @@ void RegisterScreenTypes() {
     Registry::Register<ModulePressCall>();
     Registry::Register<DebugOnly>();
     Registry::Register<HoldHint>();
+    Registry::Register<PulseScale>();
 }
 
 }  // namespace UI::Scripts

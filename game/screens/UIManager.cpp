@@ -22,4 +22,10 @@ LanternView::LV_Controller* UIManager::Instance() {
     return nullptr;
 }
 
+void UIManager::Reset() {
+    delete mController;
+    mController = nullptr;
+    mIsInit = false;
+}
+
 }  // namespace UI::Scripts

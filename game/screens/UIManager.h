@@ -21,6 +21,9 @@ public:
     // The controller; nullptr (after the line "UIManager Not Init") before the first Init.
     // Transient: do not store.
     static LanternView::LV_Controller* Instance();
+    // Frees the controller and goes back to "not initialised". For a world that is about to be torn
+    // down while the process goes on (tests): call it while that world still exists.
+    static void Reset();
 
 private:
     // Deliberately never freed at exit: the controller holds templates whose objects must not be

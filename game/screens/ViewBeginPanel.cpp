@@ -1,10 +1,12 @@
 #include "game/screens/ViewBeginPanel.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/fx/VibrationManager.h"
+#include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 
@@ -42,6 +44,14 @@ void SetText(const Engine::Ref<Engine::Text>& rText, std::string rValue) {
 
 void OnClick(const Engine::Ref<Engine::Button>& rButton, std::function<void()> rAction) {
     if (Engine::Button* b = rButton.Get()) b->onClick.AddListener(std::move(rAction));
+}
+
+// Whether the screen rTable can be built. Leaving the begin screen for one that cannot would close
+// every screen and strand the player with none, so a missing one is one error line and we stay.
+bool ScreenAvailable(const std::string& rTable) {
+    if (Engine::Resources::Exists(Bastion::UI::UIConfig::AB_UIPath + "/" + rTable)) return true;
+    Engine::Log::ErrorFormat("BeginPanel: the screen '{}' has no template; staying on the begin screen", rTable);
+    return false;
 }
 
 }  // namespace
@@ -93,11 +103,14 @@ void ViewBeginPanel::OnClickStartBtn() {
 }
 
 void ViewBeginPanel::OnClickSkinBtn() {
+    if (!ScreenAvailable(UIPanel::StorePanel)) return;
     if (auto* c = UIManager::Instance()) c->OpenViewAndCloseOther(UIPanel::StorePanel, true, {});
 }
 
 void ViewBeginPanel::OnSettingBtnClick() {
     if (Engine::Toggle* t = mVibrateToggle.Get()) t->SetIsOn(GameData::VibrateIsOn());
+    // The sound switch shows its stored setting the same way, so neither switch can lie.
+    if (Engine::Toggle* t = mSoundToggle.Get()) t->SetIsOn(GameData::SoundIsOn());
     const bool wasOpen = mSettingIsOpen;
     mSettingIsOpen = !mSettingIsOpen;
     mSettingTweener.Kill();
@@ -107,7 +120,7 @@ void ViewBeginPanel::OnSettingBtnClick() {
 
 void ViewBeginPanel::ClickGoHomeBtn() {
     auto* c = UIManager::Instance();
-    if (!c) return;
+    if (!c || !ScreenAvailable(UIPanel::SwitchMaskPanel) || !ScreenAvailable(UIPanel::HomePanel)) return;
     std::function<void()> toHome = &ViewBeginPanel::SwitchToHome;
     std::function<void()> finish = &ViewBeginPanel::SwitchToHomeFinish;
     c->OpenViewAndCloseOther(UIPanel::SwitchMaskPanel, true, {LanternView::LV_ViewData("Data", toHome, finish)});

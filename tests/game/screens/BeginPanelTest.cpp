@@ -132,19 +132,21 @@ TEST(BeginPanel, LevelBarLabelsTheRunAndLightsUpToTheCurrentLevel) {
 TEST(BeginPanel, SettingsShowTheStoredVibrationAndFoldBothWays) {
     ScreenRun run;
     GameData::SetVibrateIsOn(false);
+    GameData::SetSoundIsOn(false);
     run.Launch();
     Engine::SceneObject* content = run.Find("BeginPanel", "SettingBtn/Content");
     ASSERT_NE(content, nullptr);
     EXPECT_FLOAT_EQ(content->GetTransform()->GetLocalScale().y, 0.f);
     run.Tap(run.CentreOf("BeginPanel", "SettingBtn"));
     EXPECT_FALSE(run.Find("BeginPanel", "SettingBtn/Content/BG/Vibrate")->GetComponent<Engine::Toggle>()->IsOn());
+    EXPECT_FALSE(run.Find("BeginPanel", "SettingBtn/Content/BG/Sound")->GetComponent<Engine::Toggle>()->IsOn());
     run.world.RunSeconds(0.4f);
     EXPECT_FLOAT_EQ(content->GetTransform()->GetLocalScale().y, 1.f);
     // Switching vibration on stores it; the sound switch stores its own setting.
     run.Tap(run.CentreOf("BeginPanel", "SettingBtn/Content/BG/Vibrate"));
     EXPECT_TRUE(GameData::VibrateIsOn());
     run.Tap(run.CentreOf("BeginPanel", "SettingBtn/Content/BG/Sound"));
-    EXPECT_FALSE(GameData::SoundIsOn());
+    EXPECT_TRUE(GameData::SoundIsOn());
     // A press halfway back turns the fold round from where it is.
     run.Tap(run.CentreOf("BeginPanel", "SettingBtn"));
     run.world.RunSeconds(0.1f);
@@ -169,4 +171,18 @@ TEST(BeginPanel, APressInTheMiddleOfTheScreenStartsPlay) {
     EXPECT_NE(GameCore::Manager::GameManager::Instance()->GamingPanel(), nullptr);
     run.Release({540, 960});
     run.world.RunFrames(1);
+}
+
+TEST(BeginPanel, AScreenNotInTheGameYetLeavesTheBeginScreenUp) {
+    // The store and the home screens come later; until their templates exist a press on their
+    // buttons must not close the begin screen and leave the player with nothing.
+    for (const char* button : {"ShopBtn", "GoHomeBtn"}) {
+        ScreenRun run;
+        run.Launch();
+        run.log.Clear();
+        run.Tap(run.CentreOf("BeginPanel", button));
+        run.world.RunFrames(2);
+        EXPECT_TRUE(run.IsOpen("BeginPanel")) << button;
+        EXPECT_EQ(run.log.CountErrors(), 1u) << button;
+    }
 }

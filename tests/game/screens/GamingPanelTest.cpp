@@ -172,3 +172,28 @@ TEST(GamingPanel, ShortcutsOnlyInDebugRuns) {
     }
     UI::Scripts::DebugOnly::SetDebugMode(false);
 }
+
+TEST(GamingPanel, CoffeeBubbleStaysWhereItFirstShowed) {
+    ScreenRun run;
+    ViewGamingPanel* panel = StartPlay(run);
+    ASSERT_NE(panel, nullptr);
+    Engine::SceneObject* coffee = run.Find("GamingPanel", "Coffee");
+    ASSERT_FALSE(coffee->IsActiveSelf());
+    auto* rect = coffee->GetComponent<Engine::RectTransform>();
+    auto* fill = coffee->Find("Slider")->GetComponent<Engine::Image>();
+    panel->RefreshCoffeeUI(Engine::Vec3(0, 1.5f, 0), 1.f);
+    ASSERT_TRUE(coffee->IsActiveSelf());
+    const Engine::Vec2 shown = rect->anchoredPosition;
+    panel->RefreshCoffeeUI(Engine::Vec3(1.f, 2.5f, 0), 0.4f);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.x, shown.x);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, shown.y);
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.4f);
+    // Hidden and shown again: it moves to the new point.
+    panel->CloseCoffeeUI();
+    EXPECT_FALSE(coffee->IsActiveSelf());
+    panel->RefreshCoffeeUI(Engine::Vec3(1.f, 2.5f, 0), 0.3f);
+    EXPECT_NE(rect->anchoredPosition.x, shown.x);
+    // A press on the bubble drinks: the worker takes the coffee and the bubble goes.
+    run.Tap(run.CentreOf("GamingPanel", "Coffee"));
+    EXPECT_FALSE(coffee->IsActiveSelf());
+}

@@ -27,6 +27,7 @@ struct ScreenRun {
         Input()->SetScreenSize(540, 960);
     }
     ~ScreenRun() {
+        UI::Scripts::UIManager::Reset();
         Engine::Analytics::Shutdown();
         Engine::Resources::Clear();
     }

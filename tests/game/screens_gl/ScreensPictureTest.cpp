@@ -40,6 +40,7 @@ protected:
         world.GetModule<InputModule>()->SetScreenSize(kW, kH);
     }
     void TearDown() override {
+        UI::Scripts::UIManager::Reset();
         Analytics::Shutdown();
         Resources::Clear();
         if (render) render->ShutdownGL();
@@ -134,6 +135,25 @@ TEST_F(ScreensPicture, GamingScreenShowsMoneyProgressAndHoldHint) {
     const UIRect bottom{0, 0, float(kW), kH * 0.2f};
     EXPECT_LT(Count(bottom, IsCard), int(kW * kH * 0.2f * 0.1f));
     Save("gaming");
+}
+
+TEST_F(ScreensPicture, ResultTitlePopsInRatherThanStandingThereFromTheStart) {
+    Launch();
+    GameCore::Manager::GameManager::Instance()->GameStart();
+    world.RunFrames(2);
+    UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("GameCompletePanel", true, {});
+    world.RunFrames(1);
+    Frame();
+    std::vector<uint8_t> first = pixels;
+    world.RunSeconds(1.f);
+    Frame();
+    // The title's box once it has popped in; the first frame must show nothing of the title there.
+    const UIRect title = PixelRect("GameCompletePanel", "Win");
+    EXPECT_GT(Count(title, IsPrimary), 500);
+    std::swap(pixels, first);
+    EXPECT_LT(Count(title, IsPrimary), 20) << "the title should still be at scale 0";
+    std::swap(pixels, first);
+    Save("complete");
 }
 
 void ScreensPicture::Save(const std::string& rName) const {
