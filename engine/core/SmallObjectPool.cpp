@@ -28,8 +28,8 @@ struct Pools {
 };
 
 Pools& P() {
-    // Never torn down: objects held by other process-wide holders (the resource cache's templates,
-    // the game's view controller) are freed during exit, possibly after this would have been.
+    // Never destroyed: objects held by other statics (the resource cache's template worlds) are
+    // freed at exit after this function's statics would be, and must still find their slabs.
     static Pools* sPools = new Pools;
     return *sPools;
 }
