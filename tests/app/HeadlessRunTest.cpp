@@ -38,12 +38,12 @@ TEST(HeadlessRun, PlaysFromTheLaunchSceneAndReportsTheGameAtExit) {
         EXPECT_TRUE(report.contains(key)) << key;
     EXPECT_EQ(report["frames"], 90);
     EXPECT_EQ(report["floor"], 3) << "the store named by --prefs";
-    EXPECT_EQ(report["money"], 250);
-    // Nothing starts play before the begin screen's start control does, so input is ignored.
-    EXPECT_EQ(report["status"], "None");
+    // The press lands on the begin screen's start area in the middle: play starts and the hold
+    // works until the release.
+    EXPECT_EQ(report["status"], "Gaming");
+    EXPECT_EQ(report["views"], nlohmann::json::array({"GamingPanel"}));
+    EXPECT_GT(report["money"].get<int>(), 250) << "the hold earned money";
     EXPECT_EQ(report["state"], "Resting");
-    EXPECT_EQ(report["fatigue"], 0.0);
-    EXPECT_TRUE(report["views"].is_array());
 }
 
 TEST(HeadlessRun, ABrokenScriptIsOneErrorAndNoRun) {
