@@ -28,8 +28,7 @@ TEST(HeadlessRun, PlaysFromTheLaunchSceneAndReportsTheGameAtExit) {
     ASSERT_EQ(RunProgram({"prefs", "set", "CurFloorIndex", "3", "--prefs", prefs}).code, 0);
     ASSERT_EQ(RunProgram({"prefs", "set", "PlayerMoney", "250", "--prefs", prefs}).code, 0);
     const std::string script = (tmp / "hold.txt").string();
-    // On the money pill: the begin screen's start area takes a tap almost anywhere else.
-    std::ofstream(script) << "# a press and a hold\nat 0.2 down 0.9 0.97\nat 1.5 up\n";
+    std::ofstream(script) << "# a press and a hold\nat 0.2 down 0.5 0.5\nat 1.5 up\n";
 
     Result r = RunProgram({"--headless", "--frames", "90", "--dt", "0.02", "--prefs", prefs, "--script", script});
     ASSERT_EQ(r.code, 0) << r.err;
