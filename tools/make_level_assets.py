@@ -237,9 +237,11 @@ def worker():
             box("Coffee", (0, 0.066, 0), (0.085, 0.005, 0.085), "#6B3E26", primitive="Cylinder")]),
         node("Heart", (0, 1.1, 0), components=[{"type": "AudioSource", "fields": {
             "clip": "Heartbeat", "loop": True, "playOnAwake": True, "volume": 0}}]),
-        node("Hitbox", (0, 0.9, 0), layer="Worker", components=[
+        # A small ball at the chest: a buff pickup is touched over a short stretch of the rise,
+        # shorter than the spacing of two pickups, so the worker is never inside two at once.
+        node("Hitbox", (0, 1.0, 0), layer="Worker", components=[
             {"type": "Rigidbody", "fields": {"isKinematic": True}},
-            {"type": "CapsuleCollider", "fields": {"isTrigger": True, "radius": 0.3, "height": 1.5}}]),
+            {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.18}}]),
     ]
     children[6]["active"] = False  # the cup shows only while drinking
     w = node("Worker", components=[
@@ -387,6 +389,8 @@ def level_scene():
                                          {"type": "MoneyBoardPool", "fields": {"moneyBoard": "Prefabs/MoneyBoard"}}]),
         node("FloorManager", components=[{"type": "FloorManager", "fields": {
             "allFloorPrefabs": ["Prefabs/Floors/Floor%02d" % i for i in range(FLOORS)]}}]),
+        node("BuffManager", components=[{"type": "BuffManager", "fields": {
+            "buffAmount": 2, "buffTypes": ["Briefcase", "Encourage", "Love", "Money", "Rest", "Warm"]}}]),
         worker(),
         node("Main Camera", cam_local, rot=look_euler(cam_local, look_at), components=[
             {"type": "Camera", "fields": {"isMain": True, "fieldOfView": 50, "clearMode": "Sky",

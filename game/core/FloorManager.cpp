@@ -1,6 +1,7 @@
 #include "game/core/FloorManager.h"
 
 #include "engine/assets/Instantiate.h"
+#include "game/buffs/BuffManager.h"
 #include "game/core/GameData.h"
 #include "game/core/LevelManager.h"
 #include "game/worker/PlayerController.h"
@@ -54,6 +55,8 @@ Game::Floor* FloorManager::LoadNextFloor() {
     if (i <= int(allFloorPrefabs.size()) - 2)
         if (Game::Floor* next = SpawnFloor(i + 1)) curCreateFloors.emplace_back(next);
     if (auto* level = LevelManager::Instance()) level->mOriY = desk->GetTransform()->GetPosition().y;
+    // The promotion made this floor current: its pickups go up while the worker glides to it.
+    if (auto* buffs = Game::Buff::BuffManager::Instance()) buffs->PlaceForCurrentFloor();
     return cur;
 }
 

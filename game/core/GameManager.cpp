@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include "game/buffs/BuffManager.h"
 #include "game/common/EventCenter.h"
 #include "game/core/GameData.h"
 #include "game/core/GameScreens.h"
@@ -41,6 +42,8 @@ void GameManager::GameStart() {
         if (Game::Character* c = player ? player->Character() : nullptr) c->Sit();
     }
     mCurStatus = EGameStatus::Gaming;
+    // Play has reached the current floor: its pickups go up (once per floor).
+    if (auto* buffs = Game::Buff::BuffManager::Instance()) buffs->PlaceForCurrentFloor();
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelStart();
 }
 

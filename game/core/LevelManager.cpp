@@ -1,6 +1,7 @@
 #include "game/core/LevelManager.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/buffs/BuffManager.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -83,7 +84,8 @@ void LevelManager::OnRiseComplete() {
     } else if (Game::Character* c = Worker()) {
         c->PlayTimeline();
     }
-    // The buff manager's coffee offer is cleared here once the buffs module exists.
+    // The next floor may offer coffee again.
+    if (auto* buffs = Game::Buff::BuffManager::Instance()) buffs->hasShown = false;
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();
 }
 

@@ -1,6 +1,14 @@
 #include "game/core/RegisterGameTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/buffs/BriefcaseBuff.h"
+#include "game/buffs/Buff.h"
+#include "game/buffs/BuffManager.h"
+#include "game/buffs/EncourageBuff.h"
+#include "game/buffs/LoveBuff.h"
+#include "game/buffs/MoneyBuff.h"
+#include "game/buffs/RestBuff.h"
+#include "game/buffs/WarmBuff.h"
 #include "game/core/CameraFollow.h"
 #include "game/core/Desk.h"
 #include "game/core/Floor.h"
@@ -34,6 +42,14 @@ void RegisterGameTypes() {
     Registry::Register<Game::PlayerController>();
     Registry::Register<Pools::EarnMoneyPool>();
     Registry::Register<Game::EarnMoney>();
+    Registry::Register<Game::Buff::BuffManager>();
+    Registry::Register<Game::Buff::Buff>();
+    Registry::Register<Game::Buff::BriefcaseBuff>();
+    Registry::Register<Game::Buff::EncourageBuff>();
+    Registry::Register<Game::Buff::LoveBuff>();
+    Registry::Register<Game::Buff::MoneyBuff>();
+    Registry::Register<Game::Buff::RestBuff>();
+    Registry::Register<Game::Buff::WarmBuff>();
     Manager::RegisterFxTypes();
     UI::Scripts::RegisterScreenTypes();
 }

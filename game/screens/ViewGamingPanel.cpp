@@ -1,6 +1,7 @@
 #include "game/screens/ViewGamingPanel.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/buffs/BuffManager.h"
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -125,7 +126,7 @@ void ViewGamingPanel::OnClickRestartBtn() {
 void ViewGamingPanel::OnClickCoffeeBtn() {
     if (auto* pc = GameCore::Game::PlayerController::Instance())
         if (auto* worker = pc->Character()) worker->DrinkCoffee();
-    // The buff manager's coffee pickup is stopped here as well once the buffs are in the game.
+    if (auto* buffs = GameCore::Game::Buff::BuffManager::Instance()) buffs->ShowCoffeeBtn(false);
     CloseCoffeeUI();
 }
 

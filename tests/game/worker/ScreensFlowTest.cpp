@@ -38,6 +38,10 @@ public:
     void RefreshMoneyUI() override { ++moneyRefreshes; }
     void OpenWarning() override { ++warningsOpened; }
     void CloseWarning() override { ++warningsClosed; }
+    void ShowBuff(UI::Scripts::IBuffPickup*, Engine::Vec3) override {}
+    void CloseBuffBtn() override {}
+    void RefreshCoffeeUI(Engine::Vec3, float) override {}
+    void CloseCoffeeUI() override {}
     template <class V>
     static void Describe(V& v) {
         LanternView::LV_AbstractModule::Describe(v);

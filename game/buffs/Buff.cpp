@@ -1,0 +1,51 @@
+#include "game/buffs/Buff.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "game/core/GameManager.h"
+
+namespace GameCore::Game::Buff {
+
+namespace {
+bool IsWorker(const Engine::Collider& rOther) {
+    static const int sWorkerLayer = Engine::Layers::NameToLayer("Worker");
+    return rOther.GetObject()->GetLayer() == sWorkerLayer;
+}
+
+Manager::IGamingPanel* Panel() {
+    auto* gm = Manager::GameManager::Instance();
+    return gm ? gm->GamingPanel() : nullptr;
+}
+}  // namespace
+
+void Buff::OnTriggerEnter(Engine::Collider& rOther) {
+    if (!IsWorker(rOther)) return;
+    Engine::Log::Info("触发Buff");
+    if (Manager::IGamingPanel* panel = Panel()) panel->ShowBuff(this, GetTransform()->GetPosition());
+}
+
+void Buff::OnTriggerExit(Engine::Collider& rOther) {
+    if (!IsWorker(rOther)) return;
+    Engine::Log::Info("离开Buff");
+    if (Manager::IGamingPanel* panel = Panel()) panel->CloseBuffBtn();
+}
+
+Engine::Vec3 Buff::Bezier(Engine::Vec3 rP0, Engine::Vec3 rP1, Engine::Vec3 rP2, float rT) {
+    const float u = 1.f - rT;
+    return u * (u * rP0 + rT * rP1) + rT * (u * rP1 + rT * rP2);
+}
+
+void Buff::SwitchOffAnimator() {
+    if (auto* animator = GetObject()->GetComponentInChildren<Engine::Animator>()) animator->SetEnabled(false);
+}
+
+void Buff::HidePickup() {
+    SwitchOffAnimator();
+    Engine::Transform* t = GetTransform();
+    for (int i = 0; i < 2; ++i) {
+        if (i < t->GetChildCount()) t->GetChild(i)->GetObject()->SetActive(false);
+        else Engine::Log::ErrorFormat("Buff: pickup \"{}\" has no child {}", GetObject()->GetName(), i);
+    }
+}
+
+}  // namespace GameCore::Game::Buff

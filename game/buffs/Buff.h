@@ -1,0 +1,50 @@
+// Buff: the base of every buff pickup. It holds the pickup's kind, tells the gaming screen when
+// the worker's hitbox (the "Worker" layer) enters or leaves the pickup's trigger volume, and
+// offers Launch, which each kind overrides. Depends on: engine/core, engine/physics (Collider),
+// GameManager (the gaming screen), EBuffType, IBuffPickup (what the gaming screen sees of it).
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "game/buffs/EBuffType.h"
+#include "game/screens/IBuffPickup.h"
+
+namespace Engine {
+class Collider;
+}
+
+namespace GameCore::Game::Buff {
+
+class Buff : public Engine::Behaviour, public UI::Scripts::IBuffPickup {
+public:
+    // The kind this pickup stands for; set in its template. The gaming screen picks the button
+    // and the money reward by it.
+    EBuffType buffType = EBuffType::Briefcase;
+
+    // The gaming screen calls it on the pickup whose button was pressed. The base does nothing.
+    void Launch() override {}
+    EBuffType GetBuffType() const override { return buffType; }
+
+    // The quadratic Bezier point of start rP0, control rP1 and end rP2 at rT, per coordinate and
+    // unclamped (the flights of the love effect and the warm photo end a step past 1).
+    static Engine::Vec3 Bezier(Engine::Vec3 rP0, Engine::Vec3 rP1, Engine::Vec3 rP2, float rT);
+
+    void OnTriggerEnter(Engine::Collider& rOther) override;
+    void OnTriggerExit(Engine::Collider& rOther) override;
+
+    template <class V>
+    static void Describe(V& v) {
+        Behaviour::Describe(v);
+        v.Field("buffType", &Buff::buffType);
+        v.Method("Launch", &Buff::Launch);
+    }
+
+protected:
+    // What most launches end with: the pickup's animation controller (the first one on the
+    // pickup or below it) stops and its first two children go dark. The pickup itself and its
+    // trigger volume stay.
+    void HidePickup();
+    // The pickup's animation controller is switched off so it stops bobbing.
+    void SwitchOffAnimator();
+};
+
+}  // namespace GameCore::Game::Buff
