@@ -68,6 +68,9 @@ public:
     // Premultiplied RGBA, kSize x kSize, row 0 at the top. Bumped version on every change.
     const std::vector<uint8_t>& Pixels() const { return mPixels; }
     uint32_t Version() const { return mVersion; }
+    // Rows [0, UsedRows()) hold everything drawn so far; the rows below are still clear, so an
+    // upload can stop there (entries are placed shelf by shelf from the top).
+    int UsedRows() const { return mShelfY + mShelfH; }
 
     ~FontAtlas();
 

@@ -119,6 +119,7 @@ struct GlBackend::State {
     size_t uiCap = 0, uiIdxCap = 0;
     GLuint atlasTex = 0;
     uint32_t atlasVersion = 0;
+    std::vector<uint8_t> atlasLevel1, atlasLevel2;  // scratch: the atlas's smaller mip levels
     std::vector<GpuMesh> meshes;  // by mesh id - 1
     std::vector<uint32_t> order;  // scratch: frame mesh draws sorted
     std::vector<Instance> instances;
@@ -295,11 +296,48 @@ void BindInstances(size_t rFirst) {
     glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + offsetof(Instance, params)));
 }
 
+// One mip level from the one above it: each texel the mean of its 2x2 block, rounded, as
+// glGenerateMipmap's box filter makes it. The atlas is premultiplied, so plain means are right.
+void HalveRgba(const uint8_t* rSrc, int rWidth, int rRows, std::vector<uint8_t>& rOut) {
+    const int w = rWidth / 2, h = rRows / 2;
+    const size_t srcRow = size_t(rWidth) * 4;
+    rOut.resize(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* a = rSrc + size_t(2 * y) * srcRow;
+        const uint8_t* b = a + srcRow;
+        uint8_t* d = &rOut[size_t(y) * w * 4];
+        for (int x = 0; x < w * 4; x += 4)
+            for (int c = 0; c < 4; ++c)
+                d[x + c] = uint8_t((a[2 * x + c] + a[2 * x + 4 + c] + b[2 * x + c] + b[2 * x + 4 + c] + 2) >> 2);
+    }
+}
+
 void SetVec3(GLint rLoc, const Color& c, float rScale = 1.f) {
     if (rLoc >= 0) glUniform3f(rLoc, c.r * rScale, c.g * rScale, c.b * rScale);
 }
 
 }  // namespace
+
+// Only the rows of the atlas that hold anything go up, and their two smaller levels are made
+// here: glGenerateMipmap goes through the whole 2048x2048 texture every time, which in a
+// software driver cost more than the rest of the first frame together.
+void GlBackend::UploadAtlas() {
+    State& s = *mState;
+    const FontAtlas& atlas = FontAtlas::Shared();
+    // Whole level-2 texels, plus one clear row of them below, so filtering at the edge of the
+    // used rows reads defined zeros and not the texture's undefined first contents.
+    const int rows = std::min(FontAtlas::kSize, (std::clamp(atlas.UsedRows(), 0, FontAtlas::kSize) + 7) & ~3);
+    const int width = FontAtlas::kSize;
+    const uint8_t* level0 = atlas.Pixels().data();
+    HalveRgba(level0, width, rows, s.atlasLevel1);
+    HalveRgba(s.atlasLevel1.data(), width / 2, rows / 2, s.atlasLevel2);
+    glBindTexture(GL_TEXTURE_2D, s.atlasTex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, level0);
+    glTexSubImage2D(GL_TEXTURE_2D, 1, 0, 0, width / 2, rows / 2, GL_RGBA, GL_UNSIGNED_BYTE, s.atlasLevel1.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 2, 0, 0, width / 4, rows / 4, GL_RGBA, GL_UNSIGNED_BYTE, s.atlasLevel2.data());
+    s.atlasVersion = atlas.Version();
+}
 
 void GlBackend::Draw(const RenderFrame& f) {
     State& s = *mState;
@@ -327,13 +365,7 @@ void GlBackend::Draw(const RenderFrame& f) {
 
     if (FontAtlas::Shared().Version() != s.atlasVersion &&
         (!f.sprites.empty() || !f.ui.Vertices().empty())) {
-        // Whole-atlas upload: it only happens in the frames where new glyphs appeared.
-        glBindTexture(GL_TEXTURE_2D, s.atlasTex);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontAtlas::kSize, FontAtlas::kSize, GL_RGBA, GL_UNSIGNED_BYTE,
-                        FontAtlas::Shared().Pixels().data());
-        glGenerateMipmap(GL_TEXTURE_2D);
-        s.atlasVersion = FontAtlas::Shared().Version();
+        UploadAtlas();
     }
 
     Mat4 vp = f.projection * f.view;

@@ -27,6 +27,7 @@ public:
 
 private:
     struct State;
+    void UploadAtlas();
     std::unique_ptr<State> mState;
 };
 

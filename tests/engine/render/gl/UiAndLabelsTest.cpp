@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontAtlas.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
@@ -173,6 +174,34 @@ TEST_F(UiTest, TextAndIconsDrawInsideTheirRectangles) {
     // The icon is the emoji's own colours: warm yellows and browns, unlike the sky behind it.
     int warm = Count({440, 300}, {640, 500}, [](const Rgba& p) { return p.r > 150 && p.g > 90 && p.b < 90; });
     EXPECT_GT(warm, 200);
+}
+
+// The atlas goes up only as far as its used rows: glyphs first needed in a later frame, at a
+// size not drawn before, grow those rows and must draw as they would had they been there when a
+// renderer first uploaded the atlas.
+TEST_F(UiTest, GlyphsFirstNeededInALaterFrameDrawAsFromTheStart) {
+    UiTextStyle text;
+    text.color = Color(1, 1, 1);
+    auto white = [](const Rgba& p) { return p.r > 235 && p.g > 235 && p.b > 235; };
+    draw = [&](UiDrawList& rList) { rList.AddText({0, 900}, {1080, 1200}, "ok", text); };
+    Frame();
+    const int rowsBefore = FontAtlas::Shared().UsedRows();
+    // 160 px, the largest size kept: more capitals than one row of the atlas holds at that size,
+    // so some of them start a new row below all that was there.
+    text.fontSize = 640.f;
+    draw = [&](UiDrawList& rList) { rList.AddText({0, 1300}, {1080, 1700}, "WQM\nBDGHKNOPRSUVXYZ", text); };
+    Frame();
+    SavePicture("later_glyphs");
+    ASSERT_GT(FontAtlas::Shared().UsedRows(), rowsBefore);
+    EXPECT_GT(Count({0, 1300}, {1080, 1700}, white), 1000);
+    const std::vector<uint8_t> later = pixels;
+    // A fresh renderer uploads the atlas as it is now in one go.
+    render->ShutdownGL();
+    ASSERT_TRUE(render->InitGL(gl.width, gl.height));
+    Frame();
+    size_t differing = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) differing += pixels[i] != later[i];
+    EXPECT_EQ(differing, 0u);
 }
 
 TEST_F(UiTest, WholeScreenOfWidgetsIsOneDrawCall) {
