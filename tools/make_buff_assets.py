@@ -17,6 +17,9 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from buff_kinds import KINDS  # noqa: E402  (shared with the gaming screen's buttons)
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "assets")
 
 def tr(pos, rot=None):
@@ -40,14 +43,6 @@ def save(path, o):
 # The icon floats this high over the pickup's root: where the worker's chest (its hitbox) meets it
 # once the desk has risen to the root's height.
 ICON_Y = 1.0
-KINDS = [  # name, kind component, icon, badge colour
-    ("Briefcase", "BriefcaseBuff", "💼", "#3DA5F4"),
-    ("Encourage", "EncourageBuff", "👏", "#FFC629"),
-    ("Love", "LoveBuff", "❤️", "#F2545B"),
-    ("Money", "MoneyBuff", "💰", "#43B05C"),
-    ("Rest", "RestBuff", "😴", "#9B7BEA"),
-    ("Warm", "WarmBuff", "🖼️", "#F29E6D"),
-]
 def icon(ch):
     # In front of the badge ball (the camera looks from +z), so the ball never covers it.
     return obj("Icon", [tr([0, ICON_Y, 0.1]), {"type": "TextMesh", "fields": {"text": ch, "fontSize": 0.42, "outlineWidth": 0}}])

@@ -8,6 +8,10 @@ finger on them reaches the widget or the play area below. Run from the checkout:
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from buff_kinds import KINDS  # noqa: E402  (a pickup and its button wear the same colour)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UIPrefabs")
 
@@ -42,6 +46,10 @@ def text(value, size=48, color="#FFFFFF", outline=True, align="MiddleCenter"):
     if outline:
         f.update({"outline": True, "outlineColor": "#1F2A44", "outlineWidth": 4})
     return {"type": "Text", "fields": f}
+
+
+# Every press answers at once (punch, click, light vibration): whatever a finger presses carries it.
+FEEDBACK = {"type": "ButtonFeedback"}
 
 
 def button():
@@ -94,12 +102,12 @@ def primary_button(name, value, pos, size=(620, 170), font=80, anchor=(0.5, 0.5)
     children = [label("Text", value, (30 if icon_emoji else 0, 0), (size[0] - 120, size[1] - 20), font, PRIMARY_TEXT, False)]
     if icon_emoji:
         children.insert(0, icon("Icon", icon_emoji, (-size[0] / 2 + 80, 0), 100))
-    return obj(name, [rect(pos, size, anchor), image(PRIMARY, radius=size[1] / 2, raycast=True), button(), *extra],
+    return obj(name, [rect(pos, size, anchor), image(PRIMARY, radius=size[1] / 2, raycast=True), button(), FEEDBACK, *extra],
                children, active=active, scale=scale)
 
 
 def panel_button(name, value, pos, size=(420, 120), active=True, scale=None):
-    return obj(name, [rect(pos, size), image(PANEL, radius=60, raycast=True), button()],
+    return obj(name, [rect(pos, size), image(PANEL, radius=60, raycast=True), button(), FEEDBACK],
                [label("Text", value, (0, 0), (size[0] - 40, size[1] - 20), 48, PANEL_TEXT, False)],
                active=active, scale=scale)
 
@@ -107,7 +115,7 @@ def panel_button(name, value, pos, size=(420, 120), active=True, scale=None):
 # ---- BeginPanel ---------------------------------------------------------------------------------
 
 def upgrade_card(name, emoji, title, x):
-    return obj(name, [rect((x, 250), (310, 330), (0.5, 0)), image(CARD, radius=36, raycast=True), button()], [
+    return obj(name, [rect((x, 250), (310, 330), (0.5, 0)), image(CARD, radius=36, raycast=True), button(), FEEDBACK], [
         icon("Icon", emoji, (0, 105), 100),
         label("Name", title, (0, 30), (290, 56), 40),
         label("Level", "Lv.1", (0, -35), (290, 64), 48),
@@ -127,13 +135,13 @@ def level_marker(i, x):
 
 def side_button(name, emoji, title, y):
     return obj(name, [rect((30, y), (170, 170), (0, 0.5), pivot=(0, 0.5)), image(SECONDARY, radius=36, raycast=True),
-                      button()], [icon("Icon", emoji, (0, 22), 90), label("Label", title, (0, -55), (170, 50), 36)])
+                      button(), FEEDBACK], [icon("Icon", emoji, (0, 22), 90), label("Label", title, (0, -55), (170, 50), 36)])
 
 
 def toggle(name, emoji, y):
     on = f"SettingBtn/Content/BG/{name}/On"
     return obj(name, [rect((0, y), (130, 130)), image(GREY, radius=30, raycast=True),
-                      {"type": "Toggle", "fields": {"isOn": True, "graphic": on}}], [
+                      {"type": "Toggle", "fields": {"isOn": True, "graphic": on}}, FEEDBACK], [
         obj("On", [rect(size=(130, 130)), image(SECONDARY, radius=30)]),
         icon("Icon", emoji, (0, 0), 80),
     ])
@@ -165,7 +173,7 @@ def begin_panel():
         upgrade_card("SpeedUpgradeBtn", "⏱️", "Speed", 345),
         # Settings last: its fold-out lies over whatever is below it.
         obj("SettingBtn", [rect((30, -40), (120, 120), (0, 1), pivot=(0, 1)), image(SECONDARY, radius=30, raycast=True),
-                           button()], [
+                           button(), FEEDBACK], [
             icon("Icon", "⚙️", (0, 0), 84),
             obj("Content", [rect((0, -10), (150, 320), (0.5, 0), pivot=(0.5, 1))], [
                 obj("BG", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)), image(PANEL, radius=36)], [
@@ -179,13 +187,13 @@ def begin_panel():
 
 # ---- GamingPanel --------------------------------------------------------------------------------
 
-BUFFS = [("BriefcaseBtn", "💼"), ("EncourageBtn", "👏"), ("LoveBtn", "❤️"), ("MoneyBtn", "💰"), ("RestBtn", "😴"),
-         ("WarmBtn", "🖼️")]
+# The buff buttons, child i for EBuffType i, each in its pickup's icon and colour.
+BUFFS = [(name + "Btn", emoji, color) for name, _, emoji, color in KINDS]
 
 
 def debug_button(name, value, x):
     return obj(name, [rect((x, 40), (190, 90), (0, 0), pivot=(0, 0)), image(GREY, radius=24, raycast=True), button(),
-                      {"type": "DebugOnly"}], [label("Text", value, (0, 0), (180, 80), 36)])
+                      FEEDBACK, {"type": "DebugOnly"}], [label("Text", value, (0, 0), (180, 80), 36)])
 
 
 def gaming_panel():
@@ -203,16 +211,16 @@ def gaming_panel():
             label("Text", "HOLD TO WORK", (0, 30), (1000, 110), 80, PRIMARY),
             label("Small", "let go to rest", (0, -60), (1000, 60), 36),
         ]),
-        obj("Coffee", [rect((540, 1100), (170, 170), (0, 0)), image("#FFFFFF", "circle", raycast=True), button()], [
+        obj("Coffee", [rect((540, 1100), (170, 170), (0, 0)), image("#FFFFFF", "circle", raycast=True), button(), FEEDBACK], [
             obj("Slider", [rect(size=(150, 150)), image("#8A5A3B", "circle", fillMethod="Radial360", fillAmount=1,
                                                           fillOrigin=2)]),
             obj("Inner", [rect(size=(120, 120)), image("#FFFFFF", "circle")]),
             icon("Icon", "☕", (0, 0), 90),
         ], active=False),
         obj("Buff", [rect((540, 900), (190, 190), (0, 0))], [
-            obj(name, [rect(size=(190, 190)), image(PRIMARY, "circle", raycast=True), button()],
+            obj(name, [rect(size=(190, 190)), image(color, "circle", raycast=True), button(), FEEDBACK],
                 [icon("Icon", emoji, (0, 0), 110)], scale=(0, 0, 0))
-            for name, emoji in BUFFS
+            for name, emoji, color in BUFFS
         ]),
         debug_button("CompleteBtn", "WIN", 30),
         debug_button("FailBtn", "FAIL", 240),

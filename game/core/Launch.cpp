@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/core/GameData.h"
+#include "game/fx/SoundSetting.h"
 
 #include <cstdint>
 
@@ -17,6 +18,10 @@ std::string Launch::LevelSceneName() {
     return LevelSceneName(Data::GameData::CurGameLevel(), Data::GameData::MaxGameLevel);
 }
 
-void Launch::OnStart() { GetWorld()->LoadScene(LevelSceneName()); }
+void Launch::OnStart() {
+    // The stored sound setting holds from the first sound on, not only once the switch is touched.
+    ApplySoundSetting(*GetWorld());
+    GetWorld()->LoadScene(LevelSceneName());
+}
 
 }  // namespace GameCore::Manager

@@ -1,5 +1,6 @@
-// Launch: the component of the launch scene. On first activation it turns the stored level into
-// the name of a level scene and loads it. Depends on: engine/core, GameData.
+// Launch: the component of the launch scene. On first activation it applies the stored sound
+// setting and turns the stored level into the name of a level scene and loads it.
+// Depends on: engine/core, GameData, game/fx (SoundSetting).
 #pragma once
 
 #include "engine/core/Component.h"

@@ -1,6 +1,7 @@
 #include "game/screens/RegisterScreenTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/screens/ButtonFeedback.h"
 #include "game/screens/DebugOnly.h"
 #include "game/screens/HoldHint.h"
 #include "game/screens/LevelItem.h"
@@ -30,6 +31,7 @@ void RegisterScreenTypes() {
     Registry::Register<DebugOnly>();
     Registry::Register<HoldHint>();
     Registry::Register<PulseScale>();
+    Registry::Register<ButtonFeedback>();
 }
 
 }  // namespace UI::Scripts

@@ -5,6 +5,7 @@
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/fx/SoundSetting.h"
 #include "game/fx/VibrationManager.h"
 #include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
@@ -60,7 +61,11 @@ void ViewBeginPanel::OnInitView() {
     OnClick(mShopBtn, [this] { OnClickSkinBtn(); });
     OnClick(mSettingBtn, [this] { OnSettingBtnClick(); });
     if (Engine::Toggle* t = mVibrateToggle.Get()) t->onValueChanged.AddListener([](bool rOn) { GameData::SetVibrateIsOn(rOn); });
-    if (Engine::Toggle* t = mSoundToggle.Get()) t->onValueChanged.AddListener([](bool rOn) { GameData::SetSoundIsOn(rOn); });
+    if (Engine::Toggle* t = mSoundToggle.Get())
+        t->onValueChanged.AddListener([this](bool rOn) {
+            GameData::SetSoundIsOn(rOn);
+            if (Engine::World* world = GetWorld()) GameCore::Manager::ApplySoundSetting(*world);
+        });
     OnClick(mEnergyUpgradeBtn, [this] { OnClickUpgradeBtn(EAbilityType::Energy); });
     OnClick(mIncomeUpgradeBtn, [this] { OnClickUpgradeBtn(EAbilityType::Income); });
     OnClick(mSpeedUpgradeBtn, [this] { OnClickUpgradeBtn(EAbilityType::Speed); });

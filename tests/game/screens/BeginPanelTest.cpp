@@ -1,6 +1,7 @@
 // The begin screen on the real templates: labels, the upgrade purchase rule, the level bar and the
 // start area that a press in the middle of the screen reaches.
 #include "ScreenRun.h"
+#include "engine/audio/AudioModule.h"
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -156,6 +157,24 @@ TEST(BeginPanel, SettingsShowTheStoredVibrationAndFoldBothWays) {
     run.Tap(run.CentreOf("BeginPanel", "SettingBtn"));
     run.world.RunSeconds(0.4f);
     EXPECT_FLOAT_EQ(content->GetTransform()->GetLocalScale().y, 1.f);
+}
+
+TEST(BeginPanel, TheSoundSwitchSetsTheMasterVolume) {
+    for (bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "stored on" : "stored off");
+        ScreenRun run;
+        GameData::SetSoundIsOn(stored);
+        run.Launch();
+        auto* audio = run.world.GetModule<Engine::AudioModule>();
+        EXPECT_FLOAT_EQ(audio->MasterVolume(), stored ? 1.f : 0.f);
+        run.Tap(run.CentreOf("BeginPanel", "SettingBtn"));
+        run.world.RunSeconds(0.4f);
+        for (bool on : {!stored, stored}) {
+            run.Tap(run.CentreOf("BeginPanel", "SettingBtn/Content/BG/Sound"));
+            EXPECT_EQ(GameData::SoundIsOn(), on);
+            EXPECT_FLOAT_EQ(audio->MasterVolume(), on ? 1.f : 0.f);
+        }
+    }
 }
 
 TEST(BeginPanel, APressInTheMiddleOfTheScreenStartsPlay) {
