@@ -148,30 +148,27 @@ SceneObject* Instantiate(const std::shared_ptr<const Template>& rTemplate, Trans
     return Instantiate(*rTemplate, rParent, rStartInactive);
 }
 
-SceneObject* Instantiate(SceneObject* rOriginal, Transform* rParent, bool rStartInactive) {
+// The world a live clone goes into, or nullptr with the error line of the request's fault.
+static World* CloneTarget(const void* rOriginal, Transform* rParent) {
     if (!rOriginal) {
         Log::Error("Instantiate: the original is none");
         return nullptr;
     }
     World* world = TargetWorld(rParent);
-    if (!world) {
-        Log::Error("Instantiate: there is no world to spawn in");
-        return nullptr;
-    }
+    if (!world) Log::Error("Instantiate: there is no world to spawn in");
+    return world;
+}
+
+SceneObject* Instantiate(SceneObject* rOriginal, Transform* rParent, bool rStartInactive) {
+    World* world = CloneTarget(rOriginal, rParent);
+    if (!world) return nullptr;
     auto roots = CloneTrees(*world, {rOriginal}, rParent, rStartInactive);
     return roots.empty() ? nullptr : roots.front();
 }
 
 Component* InstantiateComponent(Component* rOriginal, Transform* rParent, bool rStartInactive) {
-    if (!rOriginal) {
-        Log::Error("Instantiate: the original is none");
-        return nullptr;
-    }
-    World* world = TargetWorld(rParent);
-    if (!world) {
-        Log::Error("Instantiate: there is no world to spawn in");
-        return nullptr;
-    }
+    World* world = CloneTarget(rOriginal, rParent);
+    if (!world) return nullptr;
     Component* found = nullptr;
     CloneTrees(*world, {rOriginal->GetObject()}, rParent, rStartInactive, rOriginal, &found);
     return found;

@@ -1,6 +1,7 @@
 #include "game/core/RegisterGameTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/core/ExcelDataManager.h"
 #include "game/buffs/BriefcaseBuff.h"
 #include "game/buffs/Buff.h"
 #include "game/buffs/BuffManager.h"
@@ -52,6 +53,8 @@ void RegisterGameTypes() {
     Registry::Register<Game::Buff::WarmBuff>();
     Manager::RegisterFxTypes();
     UI::Scripts::RegisterScreenTypes();
+    // The balance tables' data classes, so the asset checker can read them before any load.
+    Data::ExcelDataManager::RegisterTypes();
 }
 
 }  // namespace GameCore

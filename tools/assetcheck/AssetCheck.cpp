@@ -6,7 +6,6 @@
 // kinds adds its registration call here too, or its assets read as unknown.
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
-#include "game/core/ExcelDataManager.h"
 #include "game/core/GameWorld.h"
 
 #include <CLI/CLI.hpp>
@@ -19,12 +18,9 @@
 
 namespace fs = std::filesystem;
 
-static void RegisterEverything() {
-    GameCore::RegisterAllTypes();
-    GameCore::Data::ExcelDataManager::RegisterTypes();
-    // Everything the game itself registers: widgets, view framework, render, audio, game components.
-    GameCore::RegisterAllTypes();
-}
+// Everything the game itself registers: engine modules, view framework, game components and the
+// balance tables' data classes.
+static void RegisterEverything() { GameCore::RegisterAllTypes(); }
 
 int main(int argc, char** argv) {
     CLI::App app{"Loads every asset of an assets folder and reports every problem."};
