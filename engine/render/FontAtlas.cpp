@@ -75,7 +75,7 @@ FontAtlas& FontAtlas::Shared() {
     return sAtlas;
 }
 
-FontAtlas::FontAtlas() : mImpl(new Impl), mPixels(size_t(kSize) * kSize * 4, 0) {
+FontAtlas::FontAtlas() : mImpl(new Impl), mPixels(size_t(kSize) * kFirstRows * 4, 0) {
     // Built-in sprites first, at fixed places: a white block and a soft disc for particles.
     int x, y;
     Allocate(4, 4, x, y);
@@ -151,6 +151,11 @@ bool FontAtlas::Allocate(int w, int h, int& rX, int& rY) {
         mShelfH = 0;
     }
     if (w > kSize || mShelfY + h > kSize) return false;
+    if (mShelfY + h > Rows()) {
+        int rows = Rows();
+        while (rows < mShelfY + h) rows *= 2;
+        mPixels.resize(size_t(kSize) * std::min(rows, kSize) * 4, 0);
+    }
     rX = mShelfX;
     rY = mShelfY;
     mShelfX += w;

@@ -37,7 +37,11 @@ ENGINE_ENUM(TextAlign, int32_t, Left, Center, Right)
 
 class FontAtlas {
 public:
+    // The atlas is kSize pixels wide and at most kSize tall; its pixels are kept only down to
+    // Rows(), which starts at kFirstRows and doubles as entries fill it. Texture coordinates are
+    // always fractions of the full kSize x kSize square, so they never change as it grows.
     static constexpr int kSize = 2048;
+    static constexpr int kFirstRows = 256;
 
     // The process-wide atlas (fonts are opened on first use).
     static FontAtlas& Shared();
@@ -65,8 +69,10 @@ public:
     Vec2 DiscUvMin() const { return mDiscMin; }
     Vec2 DiscUvMax() const { return mDiscMax; }
 
-    // Premultiplied RGBA, kSize x kSize, row 0 at the top. Bumped version on every change.
+    // Premultiplied RGBA, kSize wide and Rows() tall, row 0 at the top. Bumped version on every
+    // change.
     const std::vector<uint8_t>& Pixels() const { return mPixels; }
+    int Rows() const { return int(mPixels.size() / (size_t(kSize) * 4)); }
     uint32_t Version() const { return mVersion; }
     // Rows [0, UsedRows()) hold everything drawn so far; the rows below are still clear, so an
     // upload can stop there (entries are placed shelf by shelf from the top).

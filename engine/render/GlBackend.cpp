@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderFrame.h"
 
+#include <dlfcn.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -15,6 +16,17 @@
 namespace Engine {
 
 namespace {
+
+// libepoxy resolves each GL function on its first call, and first asks whether the current
+// context is a GLX one by looking for the GLX library among those already loaded. With an EGL
+// context and no GLX library in the process, that look is a failed library search, again for
+// every new function: about a hundred of them before the first frame. Loading the GLX dispatch
+// library once (it is small and loads nothing of a driver) lets each look succeed at once; the
+// context is then found not to be GLX and the functions come from EGL as before.
+void LetEpoxyFindGlx() {
+    static void* const sGlx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
+    (void)sGlx;
+}
 
 GLuint Compile(GLenum rType, const char* rSource, const char* rName) {
     GLuint s = glCreateShader(rType);
@@ -61,7 +73,7 @@ GLuint Link(const char* rVertex, const char* rFragment, const char* rName) {
 struct Program {
     GLuint id = 0;
     GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1, tired = -1;
-    GLint top = -1, bottom = -1, atlas = -1, screen = -1, mask = -1;
+    GLint top = -1, bottom = -1, atlas = -1, atlasV = -1, screen = -1, mask = -1;
     void Locate() {
         viewProjection = glGetUniformLocation(id, "uViewProjection");
         lightDirection = glGetUniformLocation(id, "uLightDirection");
@@ -71,6 +83,7 @@ struct Program {
         top = glGetUniformLocation(id, "uTop");
         bottom = glGetUniformLocation(id, "uBottom");
         atlas = glGetUniformLocation(id, "uAtlas");
+        atlasV = glGetUniformLocation(id, "uAtlasV");
         screen = glGetUniformLocation(id, "uScreen");
         mask = glGetUniformLocation(id, "uMask");
     }
@@ -118,6 +131,7 @@ struct GlBackend::State {
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
     size_t uiCap = 0, uiIdxCap = 0;
     GLuint atlasTex = 0;
+    int atlasRows = 0;  // the texture's height: the atlas is kept only as far down as it is used
     uint32_t atlasVersion = 0;
     std::vector<uint8_t> atlasLevel1, atlasLevel2;  // scratch: the atlas's smaller mip levels
     std::vector<GpuMesh> meshes;  // by mesh id - 1
@@ -156,6 +170,7 @@ bool GlBackend::Init(int rWidth, int rHeight) {
         Resize(rWidth, rHeight);
         return true;
     }
+    LetEpoxyFindGlx();
     int version = epoxy_gl_version();
     if (version == 0) {
         Log::Error("Render: no current GL context; cannot start the GL renderer");
@@ -229,21 +244,21 @@ bool GlBackend::Init(int rWidth, int rHeight) {
     }
     glBindVertexArray(0);
 
-    glGenTextures(1, &s.atlasTex);
-    glBindTexture(GL_TEXTURE_2D, s.atlasTex);
-    // Two mip levels keep far labels and shrunken emoji from shimmering; the atlas pads its
-    // entries enough that those levels do not bleed between neighbours.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexStorage2D(GL_TEXTURE_2D, 3, GL_RGBA8, FontAtlas::kSize, FontAtlas::kSize);
     s.atlasVersion = 0;
 
     s.ready = true;
     Resize(rWidth, rHeight);
     return true;
+}
+
+void GlBackend::ClearDefaultFramebuffer(const Color& rColor, int rWidth, int rHeight) {
+    LetEpoxyFindGlx();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, std::max(1, rWidth), std::max(1, rHeight));
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(rColor.r, rColor.g, rColor.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlBackend::Resize(int rWidth, int rHeight) {
@@ -318,16 +333,32 @@ void SetVec3(GLint rLoc, const Color& c, float rScale = 1.f) {
 
 }  // namespace
 
-// Only the rows of the atlas that hold anything go up, and their two smaller levels are made
-// here: glGenerateMipmap goes through the whole 2048x2048 texture every time, which in a
-// software driver cost more than the rest of the first frame together.
+// The texture is as tall as the atlas's kept rows, made again when the atlas grows: a full
+// 2048x2048 texture with its mip levels is 22 MB that a software driver clears page by page.
+// Only the rows that hold anything go up, and their two smaller levels are made here:
+// glGenerateMipmap goes through the whole texture every time, which in a software driver cost
+// more than the rest of the first frame together.
 void GlBackend::UploadAtlas() {
     State& s = *mState;
     const FontAtlas& atlas = FontAtlas::Shared();
-    // Whole level-2 texels, plus one clear row of them below, so filtering at the edge of the
-    // used rows reads defined zeros and not the texture's undefined first contents.
-    const int rows = std::min(FontAtlas::kSize, (std::clamp(atlas.UsedRows(), 0, FontAtlas::kSize) + 7) & ~3);
     const int width = FontAtlas::kSize;
+    if (s.atlasRows != atlas.Rows()) {
+        if (s.atlasTex) glDeleteTextures(1, &s.atlasTex);
+        s.atlasRows = atlas.Rows();
+        glGenTextures(1, &s.atlasTex);
+        glBindTexture(GL_TEXTURE_2D, s.atlasTex);
+        // Two mip levels keep far labels and shrunken emoji from shimmering; the atlas pads its
+        // entries enough that those levels do not bleed between neighbours.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexStorage2D(GL_TEXTURE_2D, 3, GL_RGBA8, width, s.atlasRows);
+    }
+    // Whole level-2 texels, plus one clear row of them below where there is room, so filtering
+    // at the edge of the used rows reads defined zeros and not the texture's first contents.
+    const int rows = std::min(s.atlasRows, (std::clamp(atlas.UsedRows(), 0, s.atlasRows) + 7) & ~3);
     const uint8_t* level0 = atlas.Pixels().data();
     HalveRgba(level0, width, rows, s.atlasLevel1);
     HalveRgba(s.atlasLevel1.data(), width / 2, rows / 2, s.atlasLevel2);
@@ -367,6 +398,8 @@ void GlBackend::Draw(const RenderFrame& f) {
         (!f.sprites.empty() || !f.ui.Vertices().empty())) {
         UploadAtlas();
     }
+    // Atlas coordinates are fractions of the full square; the texture holds only its top rows.
+    const float atlasV = float(FontAtlas::kSize) / float(std::max(1, s.atlasRows));
 
     Mat4 vp = f.projection * f.view;
     if (f.hasCamera && !f.meshes.empty()) {
@@ -471,6 +504,7 @@ void GlBackend::Draw(const RenderFrame& f) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, s.atlasTex);
         glUniform1i(s.sprite.atlas, 0);
+        glUniform1f(s.sprite.atlasV, atlasV);
         Upload(GL_ARRAY_BUFFER, s.spriteVbo, s.spriteCap, f.sprites.data(), f.sprites.size() * sizeof(SpriteVertex));
         glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
         ++mStats.drawCalls;
@@ -497,6 +531,7 @@ void GlBackend::Draw(const RenderFrame& f) {
                 glUseProgram(p.id);
                 glUniform2f(p.screen, float(s.width), float(s.height));
                 if (p.atlas >= 0) glUniform1i(p.atlas, 0);
+                if (p.atlasV >= 0) glUniform1f(p.atlasV, atlasV);
             }
             if (p.mask >= 0) glUniform3f(p.mask, b.mask.x, b.mask.y, b.mask.z);
             glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT, (void*)(size_t(b.firstIndex) * 4));

@@ -6,6 +6,7 @@
 // Depends on: libepoxy, RenderFrame, MeshLibrary, FontAtlas.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/RenderBackend.h"
 
 #include <memory>
@@ -24,6 +25,10 @@ public:
     // Frees every GL object; needs the context still current. The destructor leaves GL alone.
     void Shutdown() override;
     void Finish() override;
+
+    // Fills the current context's default framebuffer with one colour: what a window shows
+    // before the renderer is set up (the launch frame). Needs no Init.
+    static void ClearDefaultFramebuffer(const Color& rColor, int rWidth, int rHeight);
 
 private:
     struct State;

@@ -88,10 +88,11 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform float uAtlasV;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vUv = aUv;
+    vUv = vec2(aUv.x, aUv.y * uAtlasV);
     vColor = vec4(aColor.rgb * aColor.a, aColor.a);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
@@ -135,6 +136,7 @@ layout(location = 4) in vec2 aHalf;
 layout(location = 5) in float aRadius;
 layout(location = 6) in float aSoftness;
 uniform vec2 uScreen;
+uniform float uAtlasV;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
@@ -142,7 +144,7 @@ flat out vec2 vHalf;
 flat out float vRadius;
 flat out float vSoftness;
 void main() {
-    vUv = aUv;
+    vUv = vec2(aUv.x, aUv.y * uAtlasV);
     vSoftness = aSoftness;
     vColor = vec4(aColor.rgb * aColor.a, aColor.a);
     vLocal = aLocal;
