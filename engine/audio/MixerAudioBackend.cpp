@@ -13,9 +13,51 @@ namespace {
 constexpr int kChannels = 16;
 // Voice ids put the channel in the low byte and the channel's play count above it.
 constexpr int kChannelBits = 8;
+
+// SDL_mixer, with the thirty-odd libraries of its decoders, is opened when a device is: runs
+// with no sound (offscreen, headless, tests) never load it, and a windowed run starts sooner.
+struct MixerLibrary {
+    bool loaded = false;
+    std::string error;
+#define CO_MIX_FUNCTIONS(X)                                                                        \
+    X(Mix_OpenAudio)                                                                               \
+    X(Mix_QuerySpec) X(Mix_AllocateChannels) X(Mix_HaltChannel) X(Mix_FreeChunk) X(Mix_CloseAudio) \
+        X(Mix_QuickLoad_RAW) X(Mix_PlayChannelTimed) X(Mix_Volume) X(Mix_Playing) X(Mix_MasterVolume)
+#define CO_MIX_POINTER(name) decltype(&::name) name = nullptr;
+    CO_MIX_FUNCTIONS(CO_MIX_POINTER)
+#undef CO_MIX_POINTER
+};
+
+const MixerLibrary& Mixer() {
+    static const MixerLibrary sLibrary = [] {
+        MixerLibrary m;
+        void* handle = SDL_LoadObject(CO_SDL_MIXER_LIBRARY);
+        if (!handle) {
+            m.error = std::string("cannot load ") + CO_SDL_MIXER_LIBRARY + ": " + SDL_GetError();
+            return m;
+        }
+#define CO_MIX_RESOLVE(name)                                                      \
+    m.name = reinterpret_cast<decltype(m.name)>(SDL_LoadFunction(handle, #name)); \
+    if (!m.name) {                                                                \
+        m.error = std::string(CO_SDL_MIXER_LIBRARY " has no ") + #name;           \
+        return m;                                                                 \
+    }
+        CO_MIX_FUNCTIONS(CO_MIX_RESOLVE)
+#undef CO_MIX_RESOLVE
+        m.loaded = true;  // kept loaded for the process: chunks and the device live in it
+        return m;
+    }();
+    return sLibrary;
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& rError) {
+    const MixerLibrary& mix = Mixer();
+    if (!mix.loaded) {
+        rError = mix.error;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         rError = SDL_GetError();
         return nullptr;
@@ -27,22 +69,22 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& rError) 
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        rError = Mix_GetError();
+    if (Mixer().Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        rError = SDL_GetError();  // Mix_GetError is SDL_GetError
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<MixerAudioBackend> b(new MixerAudioBackend());
-    Mix_QuerySpec(&b->mFrequency, &b->mFormat, &b->mChannels);
-    Mix_AllocateChannels(kChannels);
+    Mixer().Mix_QuerySpec(&b->mFrequency, &b->mFormat, &b->mChannels);
+    Mixer().Mix_AllocateChannels(kChannels);
     b->mGeneration.assign(kChannels, 0);
     return b;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [id, c] : mChunks) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
+    Mixer().Mix_HaltChannel(-1);
+    for (auto& [id, c] : mChunks) Mixer().Mix_FreeChunk(c.chunk);
+    Mixer().Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -59,7 +101,7 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& rClip) {
     cvt.len = int(inBytes);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
     c.bytes.resize(size_t(cvt.needed ? cvt.len_cvt : cvt.len));
-    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), Uint32(c.bytes.size()));
+    c.chunk = Mixer().Mix_QuickLoad_RAW(c.bytes.data(), Uint32(c.bytes.size()));
     if (!c.chunk) return nullptr;
     Mix_Chunk* chunk = c.chunk;
     mChunks.emplace(rClip.id, std::move(c));  // the vector's buffer moves with it, unchanged
@@ -69,9 +111,9 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& rClip) {
 int MixerAudioBackend::Play(const AudioClip& rClip, float rVolume, bool rLoop) {
     Mix_Chunk* chunk = ChunkFor(rClip);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, rLoop ? -1 : 0);
+    int channel = Mixer().Mix_PlayChannelTimed(-1, chunk, rLoop ? -1 : 0, -1);
     if (channel < 0 || channel >= int(mGeneration.size())) return 0;
-    Mix_Volume(channel, int(std::clamp(rVolume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    Mixer().Mix_Volume(channel, int(std::clamp(rVolume, 0.f, 1.f) * MIX_MAX_VOLUME));
     // Wraps well before the shift could overflow; 0 is never used, so no id is 0.
     int gen = mGeneration[size_t(channel)] = mGeneration[size_t(channel)] % 0x7FFFFF + 1;
     return (gen << kChannelBits) | channel;
@@ -85,16 +127,17 @@ int MixerAudioBackend::ChannelOf(int rVoice) const {
 }
 
 void MixerAudioBackend::Stop(int rVoice) {
-    if (int ch = ChannelOf(rVoice); ch >= 0) Mix_HaltChannel(ch);
+    if (int ch = ChannelOf(rVoice); ch >= 0) Mixer().Mix_HaltChannel(ch);
 }
 
 void MixerAudioBackend::SetVolume(int rVoice, float rVolume) {
-    if (int ch = ChannelOf(rVoice); ch >= 0) Mix_Volume(ch, int(std::clamp(rVolume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    if (int ch = ChannelOf(rVoice); ch >= 0)
+        Mixer().Mix_Volume(ch, int(std::clamp(rVolume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
 bool MixerAudioBackend::IsPlaying(int rVoice) const {
     int ch = ChannelOf(rVoice);
-    return ch >= 0 && Mix_Playing(ch);
+    return ch >= 0 && Mixer().Mix_Playing(ch);
 }
 
 }  // namespace Engine
@@ -102,7 +145,7 @@ bool MixerAudioBackend::IsPlaying(int rVoice) const {
 namespace Engine {
 
 void MixerAudioBackend::SetMasterVolume(float rVolume) {
-    Mix_MasterVolume(int(std::clamp(rVolume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    Mixer().Mix_MasterVolume(int(std::clamp(rVolume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
 }  // namespace Engine

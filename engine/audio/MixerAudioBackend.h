@@ -1,5 +1,6 @@
 // MixerAudioBackend: plays clips through SDL2_mixer on the default audio device.
-// Depends on: SDL2, SDL2_mixer. Each clip is converted once to the device's format and cached.
+// Depends on: SDL2, SDL2_mixer (loaded when the first device opens; its absence is a device that
+// cannot open). Each clip is converted once to the device's format and cached.
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
@@ -15,7 +16,8 @@ namespace Engine {
 
 class MixerAudioBackend final : public AudioBackend {
 public:
-    // Opens the device; nullptr (and the reason in rError) when there is none.
+    // Opens the device; nullptr (and the reason in rError) when there is none or SDL_mixer
+    // cannot be loaded.
     static std::unique_ptr<MixerAudioBackend> Open(std::string& rError);
     ~MixerAudioBackend() override;
 
