@@ -235,6 +235,19 @@ size_t Resources::UnloadUnused() {
     return total;
 }
 
+bool Resources::PreloadErased(const std::function<bool()>& rLoad) {
+    bool loaded = false;
+    size_t said = 0;
+    {
+        LogCapture quiet{LogCapture::ThisThread{}};
+        loaded = rLoad();
+        said = quiet.Lines().size();
+    }
+    if (said == 0) return loaded;
+    Clear();
+    return false;
+}
+
 void Resources::Clear() { S().cache.clear(); }
 size_t Resources::CachedCount() { return S().cache.size(); }
 bool Resources::IsCached(std::string_view rPath) { return S().cache.count(std::string(rPath)) != 0; }

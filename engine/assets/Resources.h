@@ -47,6 +47,14 @@ public:
     // or of another kind. The asset stays alive while anyone holds the pointer.
     template <class T>
     static std::shared_ptr<const T> Load(std::string_view rPath);
+    // Reads rPath into the cache ahead of its first use, so that use finds it there; for start-up
+    // work done on another thread while nothing else uses the loader. A preload that has anything
+    // to say is undone: its lines are dropped and the cache emptied, so the real load reads the
+    // files again and says it then, once. True when the asset is now cached.
+    template <class T>
+    static bool Preload(std::string_view rPath) {
+        return PreloadErased([&] { return Load<T>(rPath) != nullptr; });
+    }
     // Loads whatever kind the file declares (the asset checker). None on any problem.
     static std::shared_ptr<const void> LoadAny(std::string_view rPath);
 
@@ -79,6 +87,7 @@ private:
     using AnyLoadFn = std::function<std::shared_ptr<const void>(const nlohmann::json&, const AssetOrigin&)>;
     static void AddLoader(std::string rKind, std::type_index rType, std::string rTypeName, AnyLoadFn rLoad);
     static bool HasLoaderFor(std::type_index rType);
+    static bool PreloadErased(const std::function<bool()>& rLoad);
     // rType = typeid(void): any kind.
     static std::shared_ptr<const void> LoadErased(std::string_view rPath, std::type_index rType,
                                                   const std::string& rTypeName);

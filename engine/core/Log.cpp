@@ -1,16 +1,24 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace Engine {
 
 namespace {
 LogCapture* gCapture = nullptr;
+thread_local LogCapture* tThreadCapture = nullptr;
 bool gQuiet = false;
+std::mutex gMutex;
 
 }  // namespace
 
 void WriteLogLine(LogLevel rLevel, std::string_view rText) {
+    if (tThreadCapture) {
+        tThreadCapture->mLines.push_back({rLevel, std::string(rText)});
+        return;
+    }
+    std::lock_guard lock(gMutex);
     if (gCapture) {
         gCapture->mLines.push_back({rLevel, std::string(rText)});
         return;
@@ -26,8 +34,22 @@ void Log::Info(std::string_view rText) { WriteLogLine(LogLevel::Info, rText); }
 void Log::Error(std::string_view rText) { WriteLogLine(LogLevel::Error, rText); }
 void Log::SetQuiet(bool rQuiet) { gQuiet = rQuiet; }
 
-LogCapture::LogCapture() : mPrevious(gCapture) { gCapture = this; }
-LogCapture::~LogCapture() { gCapture = mPrevious; }
+LogCapture::LogCapture() {
+    std::lock_guard lock(gMutex);
+    mPrevious = gCapture;
+    gCapture = this;
+}
+
+LogCapture::LogCapture(ThisThread) : mPrevious(tThreadCapture), mThisThread(true) { tThreadCapture = this; }
+
+LogCapture::~LogCapture() {
+    if (mThisThread) {
+        tThreadCapture = mPrevious;
+        return;
+    }
+    std::lock_guard lock(gMutex);
+    gCapture = mPrevious;
+}
 
 std::vector<std::string> LogCapture::Errors() const {
     std::vector<std::string> out;

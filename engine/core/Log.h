@@ -1,5 +1,6 @@
 // Debug log: info and error lines, formatted with fmt, and a capture sink for tests.
 // Depends on: fmt. Lines go to stdout (info) and stderr (error) unless a capture is installed.
+// Any thread may write; lines are never interleaved.
 #pragma once
 
 #include <fmt/format.h>
@@ -36,13 +37,16 @@ public:
 };
 
 // Collects every line written while it lives, instead of printing it. Nested captures stack:
-// the innermost one receives the lines.
+// the innermost one receives the lines. A capture made with ThisThread takes only the lines of
+// the thread that made it (and must end on that thread); the others go on as before.
 class LogCapture;
 void WriteLogLine(LogLevel rLevel, std::string_view rText);
 
 class LogCapture {
 public:
+    struct ThisThread {};
     LogCapture();
+    explicit LogCapture(ThisThread);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -59,6 +63,7 @@ private:
     friend void WriteLogLine(LogLevel, std::string_view);
     std::vector<LogLine> mLines;
     LogCapture* mPrevious;
+    bool mThisThread = false;
 };
 
 }  // namespace Engine
