@@ -1,9 +1,11 @@
 #include "GameRun.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "game/core/GameWorld.h"
+#include "game/core/Launch.h"
 
 bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath) {
     GameCore::InstallGameModules(rWorld);
@@ -16,5 +18,8 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath) {
         Engine::Log::Error("corneroffice: the launch scene (Scenes/Launch) could not be loaded");
         return false;
     }
+    // The launch scene loads the level scene in the first frame: read it now, while the window
+    // opens, so that frame only has to build it.
+    Engine::Resources::Preload<Engine::Template>(Engine::SceneAssetPath(GameCore::Manager::Launch::LevelSceneName()));
     return true;
 }

@@ -8,6 +8,7 @@ namespace Engine {
 class World;
 }
 
-// Installs the game's modules and types, attaches the input script when one is given and loads
-// the launch scene. False (after one error line) when the script or the scene cannot be read.
+// Installs the game's modules and types, attaches the input script when one is given, loads
+// the launch scene and reads the level scene it will load into the asset cache. False (after one
+// error line) when the script or the launch scene cannot be read. Touches neither SDL nor GL.
 bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath);

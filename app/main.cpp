@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("corneroffice ") + CO_VERSION);
 
     Engine::ApplicationConfig config;
+    config.launchColor = Engine::Color::Hex("#2B3A67");  // the top of the dusk sky the tower stands in
     bool headless = false, offscreen = false;
     std::string size;
     app.add_flag("--headless", headless, "Run the world with no window and null backends");
@@ -62,8 +63,7 @@ int main(int argc, char** argv) {
     Engine::UseJsonScenes(world);
 
     Engine::Application application(config);
-    if (!application.Open(world)) return 1;
-    if (!PrepareGame(world, script)) return 1;
+    if (!application.Open(world, [&] { return PrepareGame(world, script); })) return 1;
     int code = application.Run(world);
     if (config.mode == Engine::RunMode::Headless) std::printf("%s\n", GameCore::HeadlessReport(world).c_str());
     return code;

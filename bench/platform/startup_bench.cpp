@@ -2,6 +2,9 @@
 // game (offscreen, and windowed when a display is there) and for the bare SDL program that is
 // the floor. Each iteration spawns a fresh process, so caches of the file system are warm but
 // nothing of the previous run is in memory. Target: the game at most 1.5 times the bare program.
+// The game's first presented frame is its launch frame (one colour, as soon as the GL context
+// exists); the time to its first frame of the world (the tower with its screen) is reported
+// beside it, as world_ms and world_over_bare.
 //
 //   bench_platform_startup            (under xvfb-run -a for the windowed pair too)
 #include <benchmark/benchmark.h>
@@ -26,10 +29,23 @@ long long NowNs() {
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-// Spawns rArgs, reads its {"firstFrameNs": N} line; seconds from spawn to N, or -1 on failure.
-double SecondsToFirstFrame(const std::vector<std::string>& rArgs) {
+struct Marks {
+    double firstFrame = -1;       // seconds from spawn to the first presented frame
+    double firstWorldFrame = -1;  // ... to the first frame of the world; -1 when not reported
+};
+
+// Seconds from rStart to the time after "rKey": in rText, or -1 when it is not there.
+double SecondsAfter(const std::string& rText, const std::string& rKey, long long rStart) {
+    size_t at = rText.find("\"" + rKey + "\":");
+    if (at == std::string::npos) return -1;
+    long long mark = std::atoll(rText.c_str() + at + rKey.size() + 3);
+    return double(mark - rStart) / 1e9;
+}
+
+// Spawns rArgs and reads the times it prints; firstFrame is -1 on failure.
+Marks TimeToFirstFrames(const std::vector<std::string>& rArgs) {
     int out[2];
-    if (pipe(out) != 0) return -1;
+    if (pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
@@ -45,7 +61,7 @@ double SecondsToFirstFrame(const std::vector<std::string>& rArgs) {
     close(out[1]);
     if (rc != 0) {
         close(out[0]);
-        return -1;
+        return {};
     }
     std::string text;
     char buf[256];
@@ -53,30 +69,32 @@ double SecondsToFirstFrame(const std::vector<std::string>& rArgs) {
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    size_t at = text.find("\"firstFrameNs\":");
-    if (at == std::string::npos) return -1;
-    long long mark = std::atoll(text.c_str() + at + 15);
-    return double(mark - start) / 1e9;
+    return {SecondsAfter(text, "firstFrameNs", start), SecondsAfter(text, "firstWorldFrameNs", start)};
 }
 
 // Each iteration starts the bare program and then the game, so both see the same machine load;
-// the time reported is the game's, with the bare program's and the ratio as counters.
+// the time reported is the game's, with the bare program's, the world frame's and the ratios as
+// counters.
 void RunPair(benchmark::State& rState, const std::vector<std::string>& rBare, const std::vector<std::string>& rGame) {
-    double bareSum = 0, gameSum = 0;
+    double bareSum = 0, gameSum = 0, worldSum = 0;
     for (auto _ : rState) {
-        double bare = SecondsToFirstFrame(rBare);
-        double game = SecondsToFirstFrame(rGame);
-        if (bare < 0 || game < 0) {
+        double bare = TimeToFirstFrames(rBare).firstFrame;
+        Marks game = TimeToFirstFrames(rGame);
+        if (bare < 0 || game.firstFrame < 0 || game.firstWorldFrame < 0) {
             rState.SkipWithError("a program did not report a presented frame");
             return;
         }
         bareSum += bare;
-        gameSum += game;
-        rState.SetIterationTime(game);
+        gameSum += game.firstFrame;
+        worldSum += game.firstWorldFrame;
+        rState.SetIterationTime(game.firstFrame);
     }
     if (bareSum > 0) {
-        rState.counters["bare_ms"] = bareSum * 1000 / double(rState.iterations());
+        const double n = double(rState.iterations());
+        rState.counters["bare_ms"] = bareSum * 1000 / n;
         rState.counters["game_over_bare"] = gameSum / bareSum;
+        rState.counters["world_ms"] = worldSum * 1000 / n;
+        rState.counters["world_over_bare"] = worldSum / bareSum;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/render/GlBackend.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/Haptics.h"
@@ -41,32 +42,12 @@ Application::Application(ApplicationConfig rConfig) : mConfig(std::move(rConfig)
 
 Application::~Application() { Close(); }
 
-bool Application::Open(World& rWorld) {
+bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening) {
     if (mConfig.mode == RunMode::Headless && !mConfig.screenshotPath.empty()) {
         Log::Error("corneroffice: --screenshot needs a rendered frame; use --offscreen or a window, not --headless");
         return false;
     }
-    // The shared font atlas is 16 MB of pixels made on the CPU, the biggest piece of the first
-    // frame: make it while SDL and the GL driver start, which takes longer and needs no help.
-    std::thread atlas;
-    if (mConfig.mode != RunMode::Headless) atlas = std::thread([] { FontAtlas::Shared(); });
-    struct JoinAtlas {
-        std::thread& t;
-        ~JoinAtlas() {
-            if (t.joinable()) t.join();
-        }
-    } joinAtlas{atlas};
-    if (mConfig.mode != RunMode::Headless) {
-        WindowDesc desc;
-        desc.title = mConfig.title;
-        desc.width = mConfig.width;
-        desc.height = mConfig.height;
-        desc.offscreen = mConfig.mode == RunMode::Offscreen;
-        if (!mWindow.Create(desc)) {
-            Log::ErrorFormat("corneroffice: {}", mWindow.Error());
-            return false;
-        }
-    }
+    // The platform's modules come first, so that a game installing its own after them finds them.
     mInput = rWorld.GetModule<InputModule>();
     if (!mInput) mInput = rWorld.AddModule<InputModule>();
     if (!rWorld.GetModule<AudioModule>()) {
@@ -75,18 +56,52 @@ bool Application::Open(World& rWorld) {
     }
     mRender = rWorld.GetModule<RenderModule>();
     if (!mRender) mRender = rWorld.AddModule<RenderModule>(mConfig.width, mConfig.height);
-    if (mWindow.IsOpen()) {
+    if (mConfig.mode == RunMode::Headless) {
+        mInput->SetScreenSize(mConfig.width, mConfig.height);
+        if (rWhileOpening && !rWhileOpening()) return false;
+        mLastCounter = SDL_GetPerformanceCounter();
+        return mOpen = true;
+    }
+
+    // Opening the display and the GL driver takes tens of milliseconds in which this thread only
+    // waits on SDL. The fonts (the biggest piece of the first frame's text) open meanwhile, and
+    // then the caller's job runs: it has the world to itself until the window is there, and
+    // must touch neither SDL nor GL.
+    bool prepared = true;
+    std::thread worker([&] {
+        FontAtlas::Shared().HasTextFont();
+        if (rWhileOpening) prepared = rWhileOpening();
+    });
+    WindowDesc desc;
+    desc.title = mConfig.title;
+    desc.width = mConfig.width;
+    desc.height = mConfig.height;
+    desc.offscreen = mConfig.mode == RunMode::Offscreen;
+    bool opened = mWindow.Create(desc);
+    if (opened) {
         int pw = 0, ph = 0;
         mWindow.GetPixelSize(pw, ph);
-        if (!mRender->InitGL(pw, ph)) {
-            Log::Error("corneroffice: the OpenGL ES 3.0 context cannot draw the game");
-            mWindow.Destroy();
-            return false;
-        }
-        UpdateSizes();
-    } else {
-        mInput->SetScreenSize(mConfig.width, mConfig.height);
+        GlBackend::ClearDefaultFramebuffer(mConfig.launchColor, pw, ph);
+        mWindow.Swap();
+        if (mConfig.printFirstFrameTime) PrintTime("firstFrameNs");
     }
+    worker.join();
+    if (!opened) {
+        Log::ErrorFormat("corneroffice: {}", mWindow.Error());
+        return false;
+    }
+    if (!prepared) {
+        mWindow.Destroy();
+        return false;
+    }
+    int pw = 0, ph = 0;
+    mWindow.GetPixelSize(pw, ph);
+    if (!mRender->InitGL(pw, ph)) {
+        Log::Error("corneroffice: the OpenGL ES 3.0 context cannot draw the game");
+        mWindow.Destroy();
+        return false;
+    }
+    UpdateSizes();
     if (mConfig.mode == RunMode::Windowed) Haptics::SetBackend(std::make_unique<SdlRumbleHaptics>());
     mLastCounter = SDL_GetPerformanceCounter();
     mOpen = true;
@@ -193,16 +208,16 @@ bool Application::RunOneFrame(World& rWorld) {
     if (mWindow.IsOpen()) {
         if (last && !mConfig.screenshotPath.empty()) WriteScreenshot();
         mWindow.Swap();
-        if (mFramesRun == 1 && mConfig.printFirstFrameTime) PrintFirstFrameTime();
+        if (mFramesRun == 1 && mConfig.printFirstFrameTime) PrintTime("firstWorldFrameNs");
         if (mConfig.mode == RunMode::Windowed && !last) PaceFrame(rWorld);
     }
     return !last;
 }
 
-void Application::PrintFirstFrameTime() {
+void Application::PrintTime(const char* rKey) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("{\"firstFrameNs\":%lld}\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::printf("{\"%s\":%lld}\n", rKey, static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     std::fflush(stdout);
 }
 

@@ -8,10 +8,14 @@
 //              frames at the fixed frame time, as fast as they render, for screenshots and tests.
 //   Headless   no window, no device: null audio and haptics, fixed frame time.
 //
+// Opening: the platform's modules are added, the window and its GL context are made while the
+// caller's preparation of the world runs on another thread, and a launch frame of one colour is
+// presented at once, so the window never shows undefined pixels while the first frame builds.
 // One frame of the loop: SDL events -> input module (pointer, touches, keys, window size) ->
 // World::Step (the RenderModule draws in its last phase) -> screenshot on the last frame -> present.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/platform/SdlInputSource.h"
 #include "engine/platform/Window.h"
 
@@ -44,8 +48,12 @@ struct ApplicationConfig {
     std::string screenshotPath;         // when set, the last frame is written here as a PNG
     std::string title = "Corner Office";
     bool audioDevice = true;  // false: the null audio backend even with a window
-    // Prints {"firstFrameNs": N} on stdout once the first frame was presented, N being the
-    // CLOCK_MONOTONIC time in nanoseconds: lets a benchmark measure start-up from outside.
+    // What the window shows from the moment it opens until the world's first frame is drawn:
+    // one frame of this colour is presented as soon as the GL context exists (the launch frame).
+    Color launchColor{0.f, 0.f, 0.f, 1.f};
+    // Prints {"firstFrameNs": N} on stdout once the launch frame was presented and
+    // {"firstWorldFrameNs": N} once the world's first frame was, N being the CLOCK_MONOTONIC
+    // time in nanoseconds: lets a benchmark measure start-up from outside.
     bool printFirstFrameTime = false;
 };
 
@@ -56,9 +64,13 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Opens what the mode needs and adds the platform's modules (input, audio, render) to rWorld when it
-    // has none yet. Returns false after one error line when a window cannot be opened.
-    bool Open(World& rWorld);
+    // Adds the platform's modules (input, audio, render) to rWorld when it has none yet and opens
+    // what the mode needs. rWhileOpening, when given, prepares the world on another thread while
+    // the window and its GL context are made (on this thread, in headless runs): it must touch
+    // neither SDL nor GL, and nothing else uses the world until it returns. Returns false after
+    // one error line when a window cannot be opened, or when rWhileOpening returned false (it
+    // reports its own reason).
+    bool Open(World& rWorld, const std::function<bool()>& rWhileOpening = {});
     // Runs frames until the frame count, a quit request or the window's close. Returns the
     // process exit code.
     int Run(World& rWorld);
@@ -78,7 +90,7 @@ private:
     void UpdateSizes();
     void PaceFrame(const World& rWorld);
     bool WriteScreenshot();
-    void PrintFirstFrameTime();
+    void PrintTime(const char* rKey);
 
     ApplicationConfig mConfig;
     Window mWindow;
