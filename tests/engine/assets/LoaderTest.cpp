@@ -1,5 +1,8 @@
 #include "AssetFixture.h"
 
+#include <functional>
+#include <thread>
+
 using namespace Engine;
 using namespace AssetFixture;
 
@@ -243,6 +246,67 @@ TEST_F(LoaderTest, DataChecksReportRuleBreaksButHandTheAssetOut) {
     EXPECT_EQ(t->lives, 3);
     EXPECT_EQ(log.CountErrors(), 1u);
     EXPECT_TRUE(log.Contains("Asset Data/Tuning.json at /curve: a curve has 4 points"));
+}
+
+// Start-up reads assets on another thread while the window opens; what it read is then simply
+// in the cache.
+TEST_F(LoaderTest, PreloadOnAnotherThreadLeavesTheAssetCachedAndSaysNothing) {
+    Resources::Clear();
+    LogCapture log;
+    bool cached = false;
+    std::thread([&] { cached = Resources::Preload<Template>("Prefabs/Desk"); }).join();
+    EXPECT_TRUE(cached);
+    EXPECT_TRUE(Resources::IsCached("Prefabs/Desk"));
+    EXPECT_TRUE(Resources::IsCached("Prefabs/Pen")) << "with what it refers to";
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(Resources::Load<Template>("Prefabs/Desk")->Root()->GetName(), "Desk");
+}
+
+// A broken asset is reported once, by the load that needs it, whether or not a preload tried it
+// first: the preload keeps nothing and says nothing.
+TEST_F(LoaderTest, APreloadThatHasSomethingToSayLeavesItToTheRealLoad) {
+    Resources::RegisterDataType<Tuning>([](const Tuning& rTuning, const AssetOrigin& rOrigin) {
+        if (rTuning.lives < 1) ReportAssetError(rOrigin, "/lives", "at least one life");
+    });
+    struct Case {
+        const char* what;
+        std::function<void()> load;
+        std::function<bool()> preload;
+    } cases[] = {
+        {"a template naming a missing prefab", [] { Resources::Load<Template>("Outer"); },
+         [] { return Resources::Preload<Template>("Outer"); }},
+        {"text that is not JSON", [] { Resources::Load<Template>("Broken"); },
+         [] { return Resources::Preload<Template>("Broken"); }},
+        {"a rule break in an asset still handed out", [] { Resources::Load<Tuning>("NoLives"); },
+         [] { return Resources::Preload<Tuning>("NoLives"); }},
+    };
+    ScratchAssets scratch;
+    scratch.Write("Outer.json", R"({"$type":"Template","name":"O","components":[{"type":"Probe","fields":{"prefab":"Gone"}}]})");
+    scratch.Write("Broken.json", R"({"$type":"Template", "name": )");
+    scratch.Write("NoLives.json", R"({"$type":"Tuning","lives":0})");
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Resources::Clear();
+        std::vector<LogLine> plain;
+        {
+            LogCapture log;
+            c.load();
+            plain = log.Lines();
+        }
+        ASSERT_FALSE(plain.empty());
+        Resources::Clear();
+        LogCapture log;
+        bool preloaded = true;
+        std::thread([&] { preloaded = c.preload(); }).join();
+        EXPECT_FALSE(preloaded);
+        EXPECT_EQ(Resources::CachedCount(), 0u);
+        EXPECT_TRUE(log.Lines().empty());
+        c.load();
+        ASSERT_EQ(log.Lines().size(), plain.size());
+        for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(log.Lines()[i].text, plain[i].text);
+    }
+    Resources::RegisterDataType<Tuning>();  // the other tests load it unchecked
+    Resources::Clear();
 }
 
 }  // namespace

@@ -204,6 +204,42 @@ TEST_F(UiTest, GlyphsFirstNeededInALaterFrameDrawAsFromTheStart) {
     EXPECT_EQ(differing, 0u);
 }
 
+// The texture is only as tall as the rows the atlas keeps and is made again when they double:
+// text drawn from the new rows, and from the old ones, must look as it would from a texture
+// uploaded whole afterwards.
+TEST_F(UiTest, AtlasThatGrowsTallerDrawsAsOneUploadedWhole) {
+    FontAtlas& atlas = FontAtlas::Shared();
+    UiTextStyle text;
+    text.color = Color(1, 1, 1);
+    text.fontSize = 640.f;  // the largest size kept: few glyphs fill a row
+    auto white = [](const Rgba& p) { return p.r > 235 && p.g > 235 && p.b > 235; };
+    draw = [&](UiDrawList& rList) { rList.AddText({0, 300}, {1080, 700}, "ok", text); };
+    Frame();
+    const int kept = atlas.Rows();
+    // Latin letters with accents, new to the atlas at this size, until it keeps more rows.
+    std::string fresh;
+    for (uint32_t cp = 0xC0; cp < 0x250 && atlas.Rows() == kept; ++cp) {
+        if (cp == 0xD7 || cp == 0xF7 || !atlas.Find(cp, 160)) continue;  // skip the signs
+        fresh = std::string{char(0xC0 | (cp >> 6)), char(0x80 | (cp & 0x3F))};
+    }
+    ASSERT_GT(atlas.Rows(), kept) << "the atlas never grew";
+    draw = [&](UiDrawList& rList) {
+        rList.AddText({0, 300}, {1080, 700}, "ok", text);
+        rList.AddText({0, 1200}, {1080, 1600}, fresh, text);
+    };
+    Frame();
+    SavePicture("grown_atlas");
+    EXPECT_GT(Count({0, 300}, {1080, 700}, white), 500);
+    EXPECT_GT(Count({0, 1200}, {1080, 1600}, white), 300);
+    const std::vector<uint8_t> grown = pixels;
+    render->ShutdownGL();
+    ASSERT_TRUE(render->InitGL(gl.width, gl.height));
+    Frame();
+    size_t differing = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) differing += pixels[i] != grown[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 TEST_F(UiTest, WholeScreenOfWidgetsIsOneDrawCall) {
     UiTextStyle text;
     draw = [&](UiDrawList& rList) {
