@@ -406,7 +406,7 @@ void World::Step(float rDeltaTime) {
         if (Behaviour* b = mStepLists[2][i]) b->OnLateUpdate();
     for (auto& m : mModules) m->OnAfterLateUpdate(*this);
 
-    // 7. destructions, 8. scene load
+    // 7. destructions, 8. scene load and the first activations of what it made
     CarryOutDestructions(false);
     CompactStepLists();
     if (mHasPendingScene) {
@@ -414,6 +414,7 @@ void World::Step(float rDeltaTime) {
         std::string name;
         name.swap(mPendingScene);
         DoSceneLoad(name);
+        RunPendingStarts();
     }
 
     // 9. render

@@ -6,9 +6,11 @@
 //   input sampled (modules) -> fixed steps 0..n, each: behaviours' fixed step, then modules
 //   (physics step and its trigger calls) -> frame steps -> timed sequences resumed -> modules after
 //   sequences (tweens) -> after-frame steps -> modules after late update -> destructions due this
-//   frame -> a requested scene load -> render (modules).
+//   frame -> a requested scene load, then the first-activation calls of what it made -> render
+//   (modules).
 // First-activation calls run before the fixed steps and before the frame steps, so they always
-// precede a behaviour's first fixed and frame step.
+// precede a behaviour's first fixed and frame step; after a scene load they run at once, so the
+// first frame drawn of a scene is one its components have set up.
 #pragma once
 
 #include "engine/core/Component.h"

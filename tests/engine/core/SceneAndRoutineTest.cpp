@@ -13,6 +13,14 @@ public:
     int id = 0;
 };
 
+// Writes "render" into the journal when the world renders.
+class RenderMark : public WorldModule {
+public:
+    void OnRender(World&) override {
+        if (Recorder::sJournal) Recorder::sJournal->Add("render");
+    }
+};
+
 TEST(SceneLoad, HappensAfterTheFrameAndKeepsSurvivors) {
     Journal journal;
     Recorder::sJournal = &journal;
@@ -25,8 +33,11 @@ TEST(SceneLoad, HappensAfterTheFrameAndKeepsSurvivors) {
         });
         world.RegisterScene("B", [](World& w) {
             w.CreateObject("inB")->AddComponent<Marker>()->id = 2;
+            Recorder::sNextTag = "inB";
+            w.FindObject("inB")->AddComponent<Recorder>();
             return true;
         });
+        world.AddModule<RenderMark>();
         ASSERT_TRUE(world.LoadSceneNow("A"));
         SceneObject* keeper = world.CreateObject("keeper");
         world.CreateObject("child", keeper->GetTransform());
@@ -38,9 +49,11 @@ TEST(SceneLoad, HappensAfterTheFrameAndKeepsSurvivors) {
         EXPECT_TRUE(inA) << "nothing is unloaded before the frame ends";
         journal.lines.clear();
         world.Step(0.02f);
-        // The old scene took part in this frame, then went.
-        EXPECT_EQ(journal.lines,
-                  (std::vector<std::string>{"inA:fixed", "inA:update", "inA:late", "inA:disable", "inA:destroy"}));
+        // The old scene took part in this frame, then went; the new one is set up by its first
+        // activations before the frame is drawn, so no frame shows it half made.
+        EXPECT_EQ(journal.lines, (std::vector<std::string>{"inA:fixed", "inA:update", "inA:late", "inA:disable",
+                                                           "inA:destroy", "inB:create", "inB:enable", "inB:start",
+                                                           "render"}));
         EXPECT_FALSE(inA);
         EXPECT_EQ(world.ActiveSceneName(), "B");
         EXPECT_NE(world.FindObject("keeper/child"), nullptr);
