@@ -157,7 +157,8 @@ def floor_template(i):
         box("Paper", (-0.35, 0.785, -0.2), (0.3, 0.01, 0.4), "#FFFFFF"),
         node("WorkPos", (0, 0.0, -0.75)),
         node("Label", (0, 0.38, 0.47), components=[
-            {"type": "TextMesh", "fields": {"text": "0%", "fontSize": 0.3, "color": "#FFFFFF",
+            # Empty until the floor is being worked: the next floor, seen above, shows no number.
+            {"type": "TextMesh", "fields": {"text": "", "fontSize": 0.3, "color": "#FFFFFF",
                                             "outlineWidth": 0.08}}]),
         node("EarnMoneyPool", (0, 1.3, -0.2), components=[
             {"type": "EarnMoneyPool", "fields": {"mPrefab": "Prefabs/EarnMoney", "intervalTime": 0.4}}]),
