@@ -77,6 +77,7 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
     desc.width = mConfig.width;
     desc.height = mConfig.height;
     desc.offscreen = mConfig.mode == RunMode::Offscreen;
+    desc.samples = mConfig.samples;
     bool opened = mWindow.Create(desc);
     if (opened) {
         int pw = 0, ph = 0;

@@ -47,6 +47,9 @@ struct ApplicationConfig {
     float fixedFrameTime = 1.f / 60.f;  // seconds per frame in offscreen and headless runs
     std::string screenshotPath;         // when set, the last frame is written here as a PNG
     std::string title = "Corner Office";
+    // Multisampling of the window (4 smooths the flat-shaded edges); 0: none. A software GL
+    // driver (Mesa's llvmpipe) takes about 40 ms longer to make a multisampled context.
+    int samples = 0;
     bool audioDevice = true;  // false: the null audio backend even with a window
     // What the window shows from the moment it opens until the world's first frame is drawn:
     // one frame of this colour is presented as soon as the GL context exists (the launch frame).

@@ -1,6 +1,10 @@
 #include "engine/platform/Window.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL2/SDL.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
@@ -70,14 +74,28 @@ bool Window::Create(const WindowDesc& rDesc) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= rDesc.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    mWindow = SDL_CreateWindow(rDesc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rDesc.width,
-                               rDesc.height, flags);
+    // Multisampled first, when asked; a display or driver without it gets the window without.
+    for (int samples : {std::max(0, rDesc.samples), 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        mWindow = SDL_CreateWindow(rDesc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rDesc.width,
+                                   rDesc.height, flags);
+        if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
+        if (mContext) {
+            mSamples = samples;
+            if (samples < rDesc.samples)
+                Log::InfoFormat("Window: no {}x multisampling here; edges are drawn without it", rDesc.samples);
+            break;
+        }
+        if (samples == 0) break;
+        if (mWindow) SDL_DestroyWindow(mWindow);
+        mWindow = nullptr;
+    }
     if (!mWindow) {
         mError = std::string("cannot open the window: ") + SDL_GetError();
         Destroy();
         return false;
     }
-    mContext = SDL_GL_CreateContext(mWindow);
     if (!mContext) {
         mError = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
         Destroy();
@@ -90,6 +108,7 @@ bool Window::Create(const WindowDesc& rDesc) {
 }
 
 void Window::Destroy() {
+    mSamples = 0;
     if (mContext) {
         SDL_GL_MakeCurrent(mWindow, nullptr);
         SDL_GL_DeleteContext(mContext);

@@ -15,6 +15,7 @@ struct WindowDesc {
     int height = 960;
     bool offscreen = false;  // SDL's offscreen driver (EGL), no display needed
     bool vsync = true;
+    int samples = 0;  // multisampling of the window's framebuffer (0: none); falls back to none
 };
 
 class Window {
@@ -42,11 +43,14 @@ public:
     SDL_Window* Native() const { return mWindow; }
     // The SDL video driver in use ("x11", "wayland", "offscreen", ...).
     const char* DriverName() const;
+    // The multisampling the window got: the one asked for, or 0 where it was not to be had.
+    int Samples() const { return mSamples; }
 
 private:
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
     bool mVideoStarted = false;
+    int mSamples = 0;
     std::string mError;
 };
 

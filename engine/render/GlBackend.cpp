@@ -554,8 +554,31 @@ bool GlBackend::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeigh
     rHeight = s.height;
     rRgba.resize(size_t(s.width) * s.height * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint multisampled = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &multisampled);
+    // A multisampled window is read as it is shown: its samples resolved into a plain buffer of
+    // the same format (reading it directly gives one sample of each pixel, without the smoothing).
+    GLuint resolved = 0, colour = 0;
+    if (multisampled) {
+        GLint alpha = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+        glGenRenderbuffers(1, &colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, alpha > 0 ? GL_RGBA8 : GL_RGB8, s.width, s.height);
+        glGenFramebuffers(1, &resolved);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, rRgba.data());
+    if (multisampled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &resolved);
+        glDeleteRenderbuffers(1, &colour);
+    }
     // GL rows run bottom-up; images run top-down.
     size_t row = size_t(s.width) * 4;
     std::vector<uint8_t> tmp(row);

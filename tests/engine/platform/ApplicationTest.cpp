@@ -2,6 +2,9 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -239,6 +242,63 @@ TEST(Application, AScreenshotThatCannotBeTakenFailsTheRun) {
         LogCapture log;
         EXPECT_EQ(app.Run(world), 1);
         EXPECT_EQ(log.CountErrors(), 1u);
+    }
+}
+
+// Reads back each frame the render module drew, before the present takes it away.
+class FrameGrabber : public WorldModule {
+public:
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    void OnRender(World& rWorld) override { rWorld.GetModule<RenderModule>()->ReadPixels(rgba, width, height); }
+};
+
+// A white square turned 30 degrees on black: with multisampling its slanted edges blend into the
+// background; without, every pixel is one or the other. A count the driver cannot give falls
+// back to none, with one info line.
+TEST(Application, WindowsAreMultisampledWhereTheDriverCan) {
+    struct Case {
+        int asked, got;
+        bool blended, saysSo;
+    } cases[] = {{4, 4, true, false}, {0, 0, false, false}, {64, 0, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        World world;
+        ApplicationConfig config;
+        config.mode = RunMode::Offscreen;
+        config.width = config.height = 160;
+        config.samples = c.asked;
+        Application app(config);
+        LogCapture log;
+        ASSERT_TRUE(app.Open(world));
+        EXPECT_EQ(app.GetWindow().Samples(), c.got);
+        EXPECT_EQ(log.Contains("multisampling"), c.saysSo);
+        auto* grab = world.AddModule<FrameGrabber>();
+        SceneObject* eye = world.CreateObject("Camera");
+        auto* camera = eye->AddComponent<Camera>();
+        camera->clearMode = CameraClear::SolidColor;
+        camera->clearColor = Color(0, 0, 0);
+        eye->GetTransform()->SetPosition({0, 0, -10});
+        SceneObject* square = world.CreateObject("Square");
+        square->GetTransform()->SetEulerAngles({0, 0, 30});
+        square->GetTransform()->SetLocalScale({3, 3, 0.1f});
+        auto* r = square->AddComponent<MeshRenderer>();
+        r->primitive = PrimitiveType::Box;
+        Material white;
+        white.shader = "Unlit";
+        white.SetColor("_Color", Color(1, 1, 1));
+        r->materials = {white};
+        ASSERT_TRUE(app.RunOneFrame(world));
+        ASSERT_EQ(grab->rgba.size(), size_t(160 * 160 * 4));
+        int white_ = 0, between = 0;
+        for (size_t i = 0; i < grab->rgba.size(); i += 4) {
+            uint8_t g = grab->rgba[i + 1];
+            white_ += g > 250;
+            between += g > 5 && g < 250;
+        }
+        EXPECT_GT(white_, 1000) << "the square is drawn";
+        if (c.blended) EXPECT_GT(between, 100);
+        else EXPECT_EQ(between, 0);
     }
 }
 
