@@ -6,6 +6,7 @@
 #include "engine/input/InputScript.h"
 #include "game/core/GameWorld.h"
 #include "game/core/Launch.h"
+#include "game/screens/UIConfig.h"
 
 bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath) {
     GameCore::InstallGameModules(rWorld);
@@ -18,8 +19,9 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath) {
         Engine::Log::Error("corneroffice: the launch scene (Scenes/Launch) could not be loaded");
         return false;
     }
-    // The launch scene loads the level scene in the first frame: read it now, while the window
-    // opens, so that frame only has to build it.
+    // The launch scene loads the level scene in the first frame, whose game manager opens the
+    // begin screen: read both now, while the window opens, so that frame only has to build them.
     Engine::Resources::Preload<Engine::Template>(Engine::SceneAssetPath(GameCore::Manager::Launch::LevelSceneName()));
+    Engine::Resources::Preload<Engine::Template>(Bastion::UI::UIConfig::AB_UIPath + "/BeginPanel");
     return true;
 }

@@ -5,7 +5,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-
 #include <cstdlib>
 #include <cstring>
 
