@@ -42,6 +42,17 @@ protected:
         return n;
     }
     Rgba AtCanvas(float x, float y) const { return At(Px(x), Px(y)); }
+    // Draws the frame again with a fresh renderer, which uploads the atlas as it is now in one go,
+    // and counts the bytes of the picture that differ from the last frame's.
+    size_t DifferenceFromAFreshRenderer() {
+        const std::vector<uint8_t> last = pixels;
+        render->ShutdownGL();
+        EXPECT_TRUE(render->InitGL(gl.width, gl.height));
+        Frame();
+        size_t differing = 0;
+        for (size_t i = 0; i < pixels.size(); ++i) differing += pixels[i] != last[i];
+        return differing;
+    }
 
     std::function<void(UiDrawList&)> draw;
 };
@@ -194,14 +205,7 @@ TEST_F(UiTest, GlyphsFirstNeededInALaterFrameDrawAsFromTheStart) {
     SavePicture("later_glyphs");
     ASSERT_GT(FontAtlas::Shared().UsedRows(), rowsBefore);
     EXPECT_GT(Count({0, 1300}, {1080, 1700}, white), 1000);
-    const std::vector<uint8_t> later = pixels;
-    // A fresh renderer uploads the atlas as it is now in one go.
-    render->ShutdownGL();
-    ASSERT_TRUE(render->InitGL(gl.width, gl.height));
-    Frame();
-    size_t differing = 0;
-    for (size_t i = 0; i < pixels.size(); ++i) differing += pixels[i] != later[i];
-    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(DifferenceFromAFreshRenderer(), 0u);
 }
 
 // The texture is only as tall as the rows the atlas keeps and is made again when they double:
@@ -231,13 +235,7 @@ TEST_F(UiTest, AtlasThatGrowsTallerDrawsAsOneUploadedWhole) {
     SavePicture("grown_atlas");
     EXPECT_GT(Count({0, 300}, {1080, 700}, white), 500);
     EXPECT_GT(Count({0, 1200}, {1080, 1600}, white), 300);
-    const std::vector<uint8_t> grown = pixels;
-    render->ShutdownGL();
-    ASSERT_TRUE(render->InitGL(gl.width, gl.height));
-    Frame();
-    size_t differing = 0;
-    for (size_t i = 0; i < pixels.size(); ++i) differing += pixels[i] != grown[i];
-    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(DifferenceFromAFreshRenderer(), 0u);
 }
 
 TEST_F(UiTest, WholeScreenOfWidgetsIsOneDrawCall) {
