@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/UiPainter.h"
 #include "game/core/GameWorld.h"
 #include "game/core/Launch.h"
 #include "game/screens/UIConfig.h"
@@ -21,7 +23,12 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath) {
     }
     // The launch scene loads the level scene in the first frame, whose game manager opens the
     // begin screen: read both now, while the window opens, so that frame only has to build them.
-    Engine::Resources::Preload<Engine::Template>(Engine::SceneAssetPath(GameCore::Manager::Launch::LevelSceneName()));
-    Engine::Resources::Preload<Engine::Template>(Bastion::UI::UIConfig::AB_UIPath + "/BeginPanel");
+    // Their texts and icons go into the font atlas too, at the size the screen will ask for.
+    const Engine::RenderModule* render = rWorld.GetModule<Engine::RenderModule>();
+    for (const std::string& path : {Engine::SceneAssetPath(GameCore::Manager::Launch::LevelSceneName()),
+                                    Bastion::UI::UIConfig::AB_UIPath + "/BeginPanel"}) {
+        if (!Engine::Resources::Preload<Engine::Template>(path) || !render) continue;
+        Engine::WarmGlyphs(Engine::Resources::Load<Engine::Template>(path)->Roots(), render->CanvasScale());
+    }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/audio/AudioModule.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -64,12 +65,13 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
     }
 
     // Opening the display and the GL driver takes tens of milliseconds in which this thread only
-    // waits on SDL. The fonts (the biggest piece of the first frame's text) open meanwhile, and
-    // then the caller's job runs: it has the world to itself until the window is there, and
-    // must touch neither SDL nor GL.
+    // waits on SDL. The fonts open and the built-in sounds are synthesised meanwhile, and then
+    // the caller's job runs: it has the world to itself until the window is there, and must
+    // touch neither SDL nor GL.
     bool prepared = true;
     std::thread worker([&] {
         FontAtlas::Shared().HasTextFont();
+        for (std::string_view name : ClipLibrary::BuiltInNames()) ClipLibrary::Find(name);
         if (rWhileOpening) prepared = rWhileOpening();
     });
     WindowDesc desc;

@@ -4,17 +4,12 @@
 
 namespace Engine {
 
-namespace {
-// Labels are laid out at one raster size and scaled into the world.
-constexpr float kRasterPx = 64.f;
-}
-
 void TextMesh::AppendQuads(std::vector<SpriteVertex>& rOut, Vec3 rCameraRight, Vec3 rCameraUp) {
     if (text.empty() || color.a <= 0 || fontSize <= 0) return;
     // Lay out again only when the string or alignment changed: a steady label costs no allocation.
     if (text != mLaidOut || alignment != mLaidOutAlign || mGlyphs.empty()) {
         mGlyphs.clear();
-        mBlock = FontAtlas::Shared().Layout(text, kRasterPx, alignment, mGlyphs);
+        mBlock = FontAtlas::Shared().Layout(text, kRasterPixels, alignment, mGlyphs);
         mLaidOut = text;
         mLaidOutAlign = alignment;
     }
@@ -30,7 +25,7 @@ void TextMesh::AppendQuads(std::vector<SpriteVertex>& rOut, Vec3 rCameraRight, V
         right = t->Right() * scale.x;
         up = t->Up() * scale.y;
     }
-    float k = fontSize / kRasterPx;
+    float k = fontSize / kRasterPixels;
     right *= k;
     up *= k;
     float yShift = mBlock.y * 0.5f;  // centre the block on the object
@@ -48,7 +43,7 @@ void TextMesh::AppendQuads(std::vector<SpriteVertex>& rOut, Vec3 rCameraRight, V
         }
     };
     if (outlineWidth > 0 && outlineColor.a > 0) {
-        float w = outlineWidth * kRasterPx;
+        float w = outlineWidth * kRasterPixels;
         const float d = 0.7071f;
         const Vec2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
         Color oc = outlineColor;

@@ -19,6 +19,9 @@ ENGINE_ENUM(TextFacing, int32_t, Camera, World)
 
 class TextMesh : public Behaviour {
 public:
+    // Labels are laid out at this pixel size whatever their world size, and scaled.
+    static constexpr float kRasterPixels = 64.f;
+
     std::string text;
     float fontSize = 0.5f;  // world units per em
     Color color{1, 1, 1, 1};

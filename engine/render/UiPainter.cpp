@@ -1,6 +1,8 @@
 #include "engine/render/UiPainter.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Engine {
 
@@ -70,6 +73,27 @@ void PaintText(const Text& rText, UiDrawList& rList) {
 }
 
 }  // namespace
+
+void WarmGlyphs(const std::vector<SceneObject*>& rRoots, float rCanvasScale) {
+    FontAtlas& atlas = FontAtlas::Shared();
+    std::vector<PlacedGlyph> scratch;
+    std::vector<SceneObject*> pending(rRoots.begin(), rRoots.end());
+    while (!pending.empty()) {
+        SceneObject* o = pending.back();
+        pending.pop_back();
+        if (!o) continue;
+        for (auto& c : o->Components()) {
+            scratch.clear();
+            if (auto* text = dynamic_cast<Text*>(c.get()); text && !text->text.empty())
+                atlas.Layout(text->text, text->fontSize * rCanvasScale, TextAlign::Left, scratch);
+            else if (auto* label = dynamic_cast<TextMesh*>(c.get()); label && !label->text.empty())
+                atlas.Layout(label->text, TextMesh::kRasterPixels, TextAlign::Left, scratch);
+            else if (auto* image = dynamic_cast<Image*>(c.get()); image && image->sprite.rfind("emoji:", 0) == 0)
+                atlas.FindEmoji(std::string_view(image->sprite).substr(6));
+        }
+        for (Transform* child : o->GetTransform()->Children()) pending.push_back(child->GetObject());
+    }
+}
 
 void UiPainter::Collect(SceneObject* rObject) {
     if (!rObject->IsActiveInHierarchy()) return;

@@ -15,6 +15,13 @@ class SceneObject;
 class UiDrawList;
 class World;
 
+// Rasterises into the font atlas, ahead of the first frame that shows them, the glyphs and icons
+// of the texts, emoji images and 3D labels in the trees under rRoots, inactive objects included
+// (templates' prototypes are inactive): texts at their canvas size times rCanvasScale (screen
+// pixels per canvas unit), as a frame at that scale asks for them. For start-up work on another
+// thread while nothing else uses the atlas.
+void WarmGlyphs(const std::vector<SceneObject*>& rRoots, float rCanvasScale);
+
 class UiPainter {
 public:
     // Adds every visible widget of rWorld; rScreenWidth/Height in pixels.
