@@ -48,6 +48,13 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
         Log::Error("corneroffice: --screenshot needs a rendered frame; use --offscreen or a window, not --headless");
         return false;
     }
+    // Nothing is started (no sound device, no preparation) for a window that cannot open.
+    if (mConfig.mode != RunMode::Headless) {
+        if (const char* why = Window::NoDisplayReason(mConfig.mode == RunMode::Offscreen)) {
+            Log::ErrorFormat("corneroffice: {}", why);
+            return false;
+        }
+    }
     // The platform's modules come first, so that a game installing its own after them finds them.
     mInput = rWorld.GetModule<InputModule>();
     if (!mInput) mInput = rWorld.AddModule<InputModule>();

@@ -13,7 +13,20 @@ namespace Engine {
 namespace {
 constexpr const char* kNoDisplay =
     "no display available (set DISPLAY or WAYLAND_DISPLAY, or run with --offscreen or --headless)";
+
+bool IsSet(const char* rName) {
+    const char* v = std::getenv(rName);
+    return v && *v;
+}
 }  // namespace
+
+// With no display named at all, say so before SDL tries its drivers one by one (the Wayland
+// client library prints lines of its own on the way). A driver named in SDL_VIDEODRIVER is left
+// to SDL: it may be one that needs neither (a console).
+const char* Window::NoDisplayReason(bool rOffscreen) {
+    if (rOffscreen || IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return nullptr;
+    return kNoDisplay;
+}
 
 Window::~Window() { Destroy(); }
 
@@ -24,22 +37,15 @@ bool Window::Create(const WindowDesc& rDesc) {
     // (the SDL_VIDEODRIVER environment variable still counts once the hint is reset).
     if (rDesc.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    // With no display named at all, say so before SDL tries its drivers one by one (the Wayland
-    // client library prints lines of its own on the way). A driver named in SDL_VIDEODRIVER is
-    // left to SDL: it may be one that needs neither (a console).
-    auto set = [](const char* rName) {
-        const char* v = std::getenv(rName);
-        return v && *v;
-    };
-    if (!rDesc.offscreen && !set("SDL_VIDEODRIVER")) {
-        if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
-            mError = kNoDisplay;
-            return false;
-        }
+    if (const char* why = NoDisplayReason(rDesc.offscreen)) {
+        mError = why;
+        return false;
+    }
+    if (!rDesc.offscreen && !IsSet("SDL_VIDEODRIVER")) {
         // Only the display systems that are named, so a dead one fails with SDL's reason rather
         // than a fall through the other drivers.
-        std::string drivers = set("WAYLAND_DISPLAY") ? "wayland" : "";
-        if (set("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
+        std::string drivers = IsSet("WAYLAND_DISPLAY") ? "wayland" : "";
+        if (IsSet("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
     // We read touches ourselves; keep SDL from inventing mouse events out of them and the other

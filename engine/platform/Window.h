@@ -28,6 +28,9 @@ public:
     // Starts SDL video, opens the window and makes its GL ES 3.0 context current. On failure
     // returns false and leaves the reason in Error(); the caller reports it.
     bool Create(const WindowDesc& rDesc);
+    // Why a window cannot open here at all (no display named, not offscreen), or nullptr: a
+    // check of the environment only, before anything is started.
+    static const char* NoDisplayReason(bool rOffscreen);
     void Destroy();
     bool IsOpen() const { return mWindow != nullptr; }
     const std::string& Error() const { return mError; }

@@ -91,9 +91,10 @@ TEST(Application, AWindowedRunWithNoDisplayFailsWithOneErrorLine) {
     struct Case {
         const char* display;
         const char* says;
+        bool onlyLine;  // known before anything starts: no sound device tried, no preparation run
     };
     // No display named at all, and one named whose server is not there.
-    const Case cases[] = {{nullptr, "no display"}, {":77", "cannot open the display"}};
+    const Case cases[] = {{nullptr, "no display", true}, {":77", "cannot open the display", false}};
     for (const Case& c : cases) {
         ScopedEnv display("DISPLAY", c.display), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
         World world;
@@ -101,9 +102,14 @@ TEST(Application, AWindowedRunWithNoDisplayFailsWithOneErrorLine) {
         config.mode = RunMode::Windowed;
         Application app(config);
         LogCapture log;
-        EXPECT_FALSE(app.Open(world));
+        bool prepared = false;
+        EXPECT_FALSE(app.Open(world, [&] { return prepared = true; }));
         ASSERT_EQ(log.CountErrors(), 1u) << (c.display ? c.display : "unset");
         EXPECT_TRUE(log.Contains(c.says)) << log.Errors()[0];
+        if (c.onlyLine) {
+            EXPECT_EQ(log.Lines().size(), 1u);
+            EXPECT_FALSE(prepared);
+        }
         EXPECT_EQ(app.Run(world), 1);
     }
 }
