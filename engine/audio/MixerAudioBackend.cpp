@@ -53,11 +53,6 @@ const MixerLibrary& Mixer() {
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& rError) {
-    const MixerLibrary& mix = Mixer();
-    if (!mix.loaded) {
-        rError = mix.error;
-        return nullptr;
-    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         rError = SDL_GetError();
         return nullptr;
@@ -69,14 +64,20 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& rError) 
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    if (Mixer().Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    const MixerLibrary& mix = Mixer();  // only once there is a device to play on
+    if (!mix.loaded) {
+        rError = mix.error;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    if (mix.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         rError = SDL_GetError();  // Mix_GetError is SDL_GetError
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<MixerAudioBackend> b(new MixerAudioBackend());
-    Mixer().Mix_QuerySpec(&b->mFrequency, &b->mFormat, &b->mChannels);
-    Mixer().Mix_AllocateChannels(kChannels);
+    mix.Mix_QuerySpec(&b->mFrequency, &b->mFormat, &b->mChannels);
+    mix.Mix_AllocateChannels(kChannels);
     b->mGeneration.assign(kChannels, 0);
     return b;
 }
