@@ -35,6 +35,24 @@ Engine::Vec3 Buff::Bezier(Engine::Vec3 rP0, Engine::Vec3 rP1, Engine::Vec3 rP2, 
     return u * (u * rP0 + rT * rP1) + rT * (u * rP1 + rT * rP2);
 }
 
+void Buff::Flight::Begin(Engine::Vec3 rOriPos, std::function<void()> rFinish) {
+    mOriPos = rOriPos;
+    mIsFlying = true;
+    mTicker = 0;
+    mMidPos = rOriPos + Engine::Vec3(0, 1, 0);
+    mFinishFlyCallback = std::move(rFinish);
+}
+
+void Buff::Flight::Step(Engine::Transform* rFlown) {
+    if (!mIsFlying) return;
+    mTicker += Engine::Time::DeltaTime();
+    if (rFlown) rFlown->SetPosition(Bezier(mOriPos, mMidPos, mEndPos, mTicker));
+    if (mTicker > 1.f) {
+        mIsFlying = false;
+        if (mFinishFlyCallback) mFinishFlyCallback();
+    }
+}
+
 void Buff::SwitchOffAnimator() {
     if (auto* animator = GetObject()->GetComponentInChildren<Engine::Animator>()) animator->SetEnabled(false);
 }

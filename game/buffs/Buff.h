@@ -8,6 +8,8 @@
 #include "game/buffs/EBuffType.h"
 #include "game/screens/IBuffPickup.h"
 
+#include <functional>
+
 namespace Engine {
 class Collider;
 }
@@ -39,6 +41,23 @@ public:
     }
 
 protected:
+    // The flight of the love pickup's heart and the warm pickup's photo: a quadratic Bezier arc
+    // from mOriPos through mMidPos, one unit above it, to mEndPos, its parameter mTicker running
+    // from 0 in the fixed step; mFinishFlyCallback is called once when it passes 1.
+    struct Flight {
+        Engine::Vec3 mOriPos{0, 0, 0};
+        Engine::Vec3 mMidPos{0, 0, 0};
+        Engine::Vec3 mEndPos{0, 0, 0};
+        float mTicker = 0;
+        bool mIsFlying = false;
+        std::function<void()> mFinishFlyCallback;
+
+        // Starts from rOriPos; rFinish runs when the flight ends.
+        void Begin(Engine::Vec3 rOriPos, std::function<void()> rFinish);
+        // One fixed step towards mEndPos as the caller last set it: rFlown moves along the arc.
+        void Step(Engine::Transform* rFlown);
+    };
+
     // What most launches end with: the pickup's animation controller (the first one on the
     // pickup or below it) stops and its first two children go dark. The pickup itself and its
     // trigger volume stay.

@@ -21,28 +21,20 @@ void LoveBuff::Launch() {
     }
     effect->GetObject()->SetActive(true);
     FlyToTarget(effect->GetTransform()->GetPosition());
-    mFinishFlyCallback = [this] { FinishFly(); };
+    mFlight.mFinishFlyCallback = [this] { FinishFly(); };
 }
 
 void LoveBuff::FlyToTarget(Engine::Vec3 rOriPos) {
-    mOriPos = rOriPos;
-    mIsFlying = true;
-    mTicker = 0;
-    mMidPos = rOriPos + Engine::Vec3(0, 1, 0);
-    mFinishFlyCallback = [this] { FinishFly(); };
+    mFlight.Begin(rOriPos, [this] { FinishFly(); });
 }
 
 void LoveBuff::OnFixedUpdate() {
-    if (!mIsFlying) return;
-    mTicker += Engine::Time::DeltaTime();
+    if (!mFlight.mIsFlying) return;
+    // The end follows the worker's head while the desk rises.
     Game::Character* worker = Worker();
-    if (worker && worker->Head) mEndPos = worker->Head->GetPosition() + 0.15f * Engine::Vec3(0, 1, 0);
-    if (Engine::ParticleSystem* effect = loveEffect.Get())
-        effect->GetTransform()->SetPosition(Bezier(mOriPos, mMidPos, mEndPos, mTicker));
-    if (mTicker > 1.f) {
-        mIsFlying = false;
-        if (mFinishFlyCallback) mFinishFlyCallback();
-    }
+    if (worker && worker->Head) mFlight.mEndPos = worker->Head->GetPosition() + 0.15f * Engine::Vec3(0, 1, 0);
+    Engine::ParticleSystem* effect = loveEffect.Get();
+    mFlight.Step(effect ? effect->GetTransform() : nullptr);
 }
 
 void LoveBuff::FinishFly() {

@@ -8,7 +8,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/buffs/Buff.h"
 
-#include <functional>
 
 namespace GameCore::Game::Buff {
 
@@ -18,17 +17,12 @@ public:
     Engine::Ref<Engine::ParticleSystem> loveEffect;
 
 private:
-    Engine::Vec3 mOriPos{0, 0, 0};
-    Engine::Vec3 mMidPos{0, 0, 0};
-    Engine::Vec3 mEndPos{0, 0, 0};
-    float mTicker = 0;
-    bool mIsFlying = false;
-    std::function<void()> mFinishFlyCallback;
+    Flight mFlight;
 
 public:
     void Launch() override;
     void OnFixedUpdate() override;
-    bool IsFlying() const { return mIsFlying; }
+    bool IsFlying() const { return mFlight.mIsFlying; }
 
     template <class V>
     static void Describe(V& v) {

@@ -34,23 +34,14 @@ void WarmBuff::Launch() {
 }
 
 void WarmBuff::FlyToTarget(Engine::Vec3 rOriPos) {
-    mOriPos = rOriPos;
-    mIsFlying = true;
-    mTicker = 0;
-    mMidPos = rOriPos + Engine::Vec3(0, 1, 0);
-    mFinishFlyCallback = [this] { FinishFly(); };
+    mFlight.Begin(rOriPos, [this] { FinishFly(); });
     if (Engine::Transform* c = GetTransform()->GetChild(1)) c->GetObject()->SetActive(false);
 }
 
 void WarmBuff::OnFixedUpdate() {
-    if (!mIsFlying) return;
-    mTicker += Engine::Time::DeltaTime();
-    if (Engine::Transform* target = PhotoTarget()) mEndPos = target->GetPosition();
-    if (Engine::Transform* p = photo.Get()) p->SetPosition(Bezier(mOriPos, mMidPos, mEndPos, mTicker));
-    if (mTicker > 1.f) {
-        mIsFlying = false;
-        if (mFinishFlyCallback) mFinishFlyCallback();
-    }
+    if (!mFlight.mIsFlying) return;
+    if (Engine::Transform* target = PhotoTarget()) mFlight.mEndPos = target->GetPosition();
+    mFlight.Step(photo.Get());
 }
 
 void WarmBuff::FinishFly() {

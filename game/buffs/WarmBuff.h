@@ -7,7 +7,6 @@
 
 #include "game/buffs/Buff.h"
 
-#include <functional>
 
 namespace GameCore::Pools {
 class EarnMoneyPool;
@@ -17,12 +16,7 @@ namespace GameCore::Game::Buff {
 
 class WarmBuff : public Buff {
 private:
-    Engine::Vec3 mOriPos{0, 0, 0};
-    Engine::Vec3 mMidPos{0, 0, 0};
-    Engine::Vec3 mEndPos{0, 0, 0};
-    float mTicker = 0;
-    bool mIsFlying = false;
-    std::function<void()> mFinishFlyCallback;
+    Flight mFlight;
     Engine::Ref<Pools::EarnMoneyPool> mEarnMoneyPool;
 
 public:
@@ -31,7 +25,7 @@ public:
 
     // The pickup's own floating-money pool, found on first activation; none before that.
     Pools::EarnMoneyPool* EarnMoneyPool() const { return mEarnMoneyPool.Get(); }
-    bool IsFlying() const { return mIsFlying; }
+    bool IsFlying() const { return mFlight.mIsFlying; }
 
     void OnStart() override;
     void Launch() override;
