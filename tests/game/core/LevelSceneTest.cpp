@@ -19,11 +19,11 @@
 #include "game/worker/EarnMoney.h"
 #include "game/worker/EarnMoneyPool.h"
 #include "game/worker/PlayerController.h"
+#include "tests/support/ProgressionEvents.h"
 #include "tests/support/ScopedPrefs.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 using GameCore::Data::GameData;
 using GameCore::Game::Character;
@@ -52,17 +52,7 @@ struct SceneRun {
     }
     Character* Worker() const { return PlayerController::Instance()->Character(); }
     std::vector<std::pair<std::string, std::string>> Events() const {
-        std::vector<std::pair<std::string, std::string>> out;
-        sqlite3* db = nullptr;
-        sqlite3_open_v2((prefs.Folder() / "analytics.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT status, name FROM progression ORDER BY rowid", -1, &s, nullptr);
-        while (s && sqlite3_step(s) == SQLITE_ROW)
-            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
-                             reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
-        sqlite3_finalize(s);
-        sqlite3_close(db);
-        return out;
+        return TestSupport::ProgressionEvents(prefs.Folder() / "analytics.db");
     }
 };
 

@@ -31,10 +31,10 @@
 #include "game/worker/EarnMoney.h"
 #include "game/worker/EarnMoneyPool.h"
 #include "game/worker/PlayerController.h"
+#include "tests/support/ProgressionEvents.h"
 #include "tests/support/ScopedPrefs.h"
 
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include <string>
 #include <utility>
@@ -112,20 +112,7 @@ public:
 
     // The analytics progression table as (status, name) pairs.
     std::vector<std::pair<std::string, std::string>> Events() const {
-        std::vector<std::pair<std::string, std::string>> out;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2((prefs.Folder() / "analytics.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(db);
-            return out;
-        }
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT status, name FROM progression ORDER BY rowid", -1, &s, nullptr);
-        while (s && sqlite3_step(s) == SQLITE_ROW)
-            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
-                             reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
-        sqlite3_finalize(s);
-        sqlite3_close(db);
-        return out;
+        return TestSupport::ProgressionEvents(prefs.Folder() / "analytics.db");
     }
 
 private:

@@ -3,10 +3,10 @@
 #include "engine/services/SocialPlatform.h"
 #include "game/core/GameData.h"
 #include "game/core/sdk/SDKManager.h"
+#include "tests/support/ProgressionEvents.h"
 #include "tests/support/ScopedPrefs.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using Engine::SocialPlatform;
 using Engine::World;
@@ -33,17 +33,7 @@ struct GlueRun {
     ~GlueRun() { Engine::Analytics::Shutdown(); }
 
     std::vector<std::pair<std::string, std::string>> Events() const {
-        std::vector<std::pair<std::string, std::string>> out;
-        sqlite3* db = nullptr;
-        sqlite3_open_v2((prefs.Folder() / "analytics.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT status, name FROM progression ORDER BY rowid", -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
-                             reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
-        sqlite3_finalize(s);
-        sqlite3_close(db);
-        return out;
+        return TestSupport::ProgressionEvents(prefs.Folder() / "analytics.db");
     }
 };
 
