@@ -341,6 +341,29 @@ bool PrefStore::SetInt(std::string_view rKey, int32_t rValue) {
     return true;
 }
 
+bool PrefStore::SetInts(std::span<const std::pair<std::string_view, int32_t>> rValues) {
+    if (rValues.empty()) return true;
+    OneShot begin(mDb, "BEGIN IMMEDIATE");
+    if (begin.Step() != SQLITE_DONE) {
+        ReportStep("start writing", rValues.front().first);
+        return false;
+    }
+    for (auto& [key, value] : rValues) {
+        if (SetInt(key, value)) continue;
+        OneShot rollback(mDb, "ROLLBACK");
+        rollback.Step();
+        return false;
+    }
+    OneShot commit(mDb, "COMMIT");
+    if (commit.Step() != SQLITE_DONE) {
+        ReportStep("commit", rValues.front().first);
+        OneShot rollback(mDb, "ROLLBACK");
+        rollback.Step();
+        return false;
+    }
+    return true;
+}
+
 bool PrefStore::HasKey(std::string_view rKey) const {
     sqlite3_bind_text(mGet, 1, KeyText(rKey), int(rKey.size()), SQLITE_STATIC);
     int rc = sqlite3_step(mGet);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ public:
     // Stores rValue under rKey, committed when it returns. False (with an error line) when the
     // write failed; the old value then stays.
     bool SetInt(std::string_view rKey, int32_t rValue);
+    // Stores every pair in one transaction, committed when it returns: all of them or, when any
+    // write fails (one error line), none, the old values staying. For what must change together,
+    // such as money and what it bought.
+    bool SetInts(std::span<const std::pair<std::string_view, int32_t>> rValues);
     bool HasKey(std::string_view rKey) const;
     bool DeleteKey(std::string_view rKey);
     // Removes every key: the game reads its defaults again.

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 namespace Engine {
@@ -27,6 +28,10 @@ public:
 
     static int32_t GetInt(std::string_view rKey, int32_t rDefault) { return Store().GetInt(rKey, rDefault); }
     static bool SetInt(std::string_view rKey, int32_t rValue) { return Store().SetInt(rKey, rValue); }
+    // Every pair in one transaction: all written or none (PrefStore::SetInts).
+    static bool SetInts(std::initializer_list<std::pair<std::string_view, int32_t>> rValues) {
+        return Store().SetInts({rValues.begin(), rValues.size()});
+    }
     static bool HasKey(std::string_view rKey) { return Store().HasKey(rKey); }
     static bool DeleteKey(std::string_view rKey) { return Store().DeleteKey(rKey); }
     static bool DeleteAll() { return Store().DeleteAll(); }

@@ -110,6 +110,51 @@ TEST(PrefStore, SetWritesOverAndDeleteForgets) {
     EXPECT_EQ(store.GetInt("a", 8), 8);
 }
 
+TEST(PrefStore, SetIntsWritesAllPairsInOneTransactionOrNone) {
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    PrefStore store(file);
+    store.SetInt("PlayerMoney", 300);
+    store.SetInt("EnergyAbilityLevel", 1);
+    // Count commits as another connection sees them: the data version moves once per transaction.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    auto dataVersion = [other] {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(other, "PRAGMA data_version", -1, &s, nullptr);
+        sqlite3_step(s);
+        int v = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        return v;
+    };
+    int before = dataVersion();
+    std::pair<std::string_view, int32_t> purchase[] = {{"PlayerMoney", 150}, {"EnergyAbilityLevel", 2}};
+    EXPECT_TRUE(store.SetInts(purchase));
+    EXPECT_EQ(dataVersion(), before + 1);
+    EXPECT_EQ(store.GetInt("PlayerMoney", 0), 150);
+    EXPECT_EQ(store.GetInt("EnergyAbilityLevel", 0), 2);
+
+    // A write that fails halfway (here another program's trigger refuses it) takes back the ones
+    // before it: money is never taken without the level it paid for.
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'EnergyAbilityLevel' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, &error),
+              SQLITE_OK)
+        << (error ? error : "");
+    std::pair<std::string_view, int32_t> refused[] = {{"PlayerMoney", 0}, {"EnergyAbilityLevel", 3}};
+    LogCapture log;
+    EXPECT_FALSE(store.SetInts(refused));
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(store.GetInt("PlayerMoney", 0), 150);
+    EXPECT_EQ(store.GetInt("EnergyAbilityLevel", 0), 2);
+    sqlite3_close(other);
+    // The store goes on working after the failed batch.
+    EXPECT_TRUE(store.SetInt("PlayerMoney", 90));
+    EXPECT_EQ(store.GetInt("PlayerMoney", 0), 90);
+}
+
 TEST(PrefStore, FileIsTheDocumentedTableInWalMode) {
     TempFolder tmp;
     fs::path file = tmp / "deeper" / "still" / "prefs.db";  // missing folders are made
