@@ -55,6 +55,8 @@ void GameManager::GameHalftime() {
 void GameManager::GameFail() {
     if (mCurStatus != EGameStatus::Gaming) return;
     mCurStatus = EGameStatus::Fail;
+    // No buff button stays up over the dead worker.
+    if (IGamingPanel* panel = GamingPanel()) panel->CloseBuffBtn();
     DelayToDo(2.f, [] { GameScreens::OpenViewAndCloseOther(GameScreens::GameFailPanel); });
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelFail();
 }
