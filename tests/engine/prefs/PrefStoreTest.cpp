@@ -110,6 +110,62 @@ TEST(PrefStore, SetWritesOverAndDeleteForgets) {
     EXPECT_EQ(store.GetInt("a", 8), 8);
 }
 
+TEST(PrefStore, ValueThatIsNoThirtyTwoBitNumberReadsAsNoValueWithOneLine) {
+    // Another program (or a hand with the sqlite3 shell) can put anything in the value column:
+    // the column's INTEGER affinity keeps what does not look like a whole number as it is.
+    struct Case {
+        const char* sql;   // the stored value, as SQL
+        const char* what;  // in the line
+    };
+    const Case cases[] = {
+        {"'lots'", "text 'lots'"},
+        {"X'00FF10'", "a blob of 3 bytes"},
+        {"9000000000", "9000000000, outside the 32-bit range"},
+        {"-2147483649", "-2147483649, outside the 32-bit range"},
+        {"2.5", "the fraction 2.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        TempFolder tmp;
+        fs::path file = tmp / "prefs.db";
+        { PrefStore(file).SetInt("GameLevel", 3); }
+        RunSql(file, fmt::format("INSERT INTO prefs VALUES('PlayerMoney', {})", c.sql));
+
+        LogCapture log;
+        PrefStore store(file);
+        EXPECT_EQ(store.GetInt("PlayerMoney", 77), 77) << "no silent zero, truncation or -1";
+        EXPECT_FALSE(store.HasKey("PlayerMoney"));
+        EXPECT_EQ(store.All(), (std::vector<std::pair<std::string, int32_t>>{{"GameLevel", 3}}));
+        EXPECT_EQ(store.Find("PlayerMoney").kind, PrefStore::Stored::Kind::Unreadable);
+        EXPECT_EQ(store.Find("PlayerMoney").what, c.what);
+        ASSERT_EQ(log.CountErrors(), 1u) << "one line per key, however often it is read";
+        EXPECT_NE(log.Errors()[0].find("'PlayerMoney'"), std::string::npos) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find(c.what), std::string::npos) << log.Errors()[0];
+        EXPECT_EQ(store.GetInt("GameLevel", 0), 3) << "the other keys read as before";
+
+        // A set mends it; a later bad value gets its line again.
+        EXPECT_TRUE(store.SetInt("PlayerMoney", 5));
+        EXPECT_EQ(store.GetInt("PlayerMoney", 0), 5);
+        RunSql(file, fmt::format("UPDATE prefs SET value = {} WHERE key = 'PlayerMoney'", c.sql));
+        EXPECT_EQ(store.GetInt("PlayerMoney", 8), 8);
+        EXPECT_EQ(log.CountErrors(), 2u);
+    }
+}
+
+TEST(PrefStore, TextThatIsAWholeNumberIsThatNumber) {
+    // SQLite turns '42' into 42 on the way in: the same value the game would have stored.
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    { PrefStore created(file); }
+    RunSql(file, "INSERT INTO prefs VALUES('PlayerMoney', '42'), ('Max', 2147483647), ('Min', -2147483648)");
+    LogCapture log;
+    PrefStore store(file);
+    EXPECT_EQ(store.GetInt("PlayerMoney", 0), 42);
+    EXPECT_EQ(store.GetInt("Max", 0), INT32_MAX);
+    EXPECT_EQ(store.GetInt("Min", 0), INT32_MIN);
+    EXPECT_EQ(log.CountErrors(), 0u);
+}
+
 TEST(PrefStore, SetIntsWritesAllPairsInOneTransactionOrNone) {
     TempFolder tmp;
     fs::path file = tmp / "prefs.db";
@@ -298,6 +354,59 @@ TEST(PrefStore, SecondBadFileInTheSameSecondGetsItsOwnName) {
     std::vector<std::string> contents = {ReadBytes(aside[0]), ReadBytes(aside[1])};
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first bad file", "second bad file"}));
+}
+
+// ---- reading only (the prefs tool's list and get) -------------------------------------------
+
+TEST(PrefStoreReading, BadFileIsReportedAndLeftExactlyAsItIs) {
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    WriteBytes(file, "PlayerMoney=100\n");
+    WriteBytes(tmp / "prefs.db-wal", "left over");
+    LogCapture log;
+    {
+        PrefStore store(file, PrefStore::Access::ReadOnly);
+        EXPECT_EQ(store.State(), PrefStore::OpenState::NotAStore);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("PlayerMoney", 3), 3);
+        EXPECT_TRUE(store.All().empty());
+    }
+    ASSERT_EQ(log.CountErrors(), 1u);
+    EXPECT_NE(log.Errors()[0].find("is not a preference store"), std::string::npos) << log.Errors()[0];
+    EXPECT_TRUE(MovedAsideFiles(tmp.Path()).empty()) << "a read never renames a file";
+    EXPECT_EQ(ReadBytes(file), "PlayerMoney=100\n");
+    EXPECT_EQ(ReadBytes(tmp / "prefs.db-wal"), "left over");
+}
+
+TEST(PrefStoreReading, SoundStoreIsReadAsItIsAndMissingOneIsNotMade) {
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    {
+        PrefStore game(file);
+        game.SetInt("PlayerMoney", 120);
+        // While the game runs its sets sit in the -wal: the reader sees them too.
+        PrefStore reader(file, PrefStore::Access::ReadOnly);
+        EXPECT_EQ(reader.State(), PrefStore::OpenState::ReadOnly);
+        EXPECT_EQ(reader.GetInt("PlayerMoney", 0), 120);
+    }
+    const std::string before = ReadBytes(file);
+    {
+        PrefStore reader(file, PrefStore::Access::ReadOnly);
+        EXPECT_EQ(reader.GetInt("PlayerMoney", 0), 120);
+        LogCapture log;
+        EXPECT_FALSE(reader.SetInt("PlayerMoney", 1));
+    }
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_FALSE(fs::exists(tmp / "prefs.db-wal")) << "nothing is made beside it";
+    EXPECT_FALSE(fs::exists(tmp / "prefs.db-shm"));
+    EXPECT_EQ(PrefStore(file).GetInt("PlayerMoney", 0), 120);
+
+    LogCapture log;
+    PrefStore none(tmp / "no" / "prefs.db", PrefStore::Access::ReadOnly);
+    EXPECT_EQ(none.State(), PrefStore::OpenState::ReadOnly);
+    EXPECT_EQ(none.GetInt("PlayerMoney", 4), 4);
+    EXPECT_FALSE(fs::exists(tmp / "no"));
+    EXPECT_EQ(log.CountErrors(), 0u);
 }
 
 // ---- a folder that cannot be written ---------------------------------------------------------
