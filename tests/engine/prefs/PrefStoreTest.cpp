@@ -2,6 +2,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WalCommits.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -170,23 +171,16 @@ TEST(PrefStore, SetIntsWritesAllPairsInOneTransactionOrNone) {
     TempFolder tmp;
     fs::path file = tmp / "prefs.db";
     PrefStore store(file);
+    int before = TestSupport::WalCommits(file);
     store.SetInt("PlayerMoney", 300);
     store.SetInt("EnergyAbilityLevel", 1);
-    // Count commits as another connection sees them: the data version moves once per transaction.
+    EXPECT_EQ(TestSupport::WalCommits(file), before + 2) << "a set is a commit of its own";
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    auto dataVersion = [other] {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(other, "PRAGMA data_version", -1, &s, nullptr);
-        sqlite3_step(s);
-        int v = sqlite3_column_int(s, 0);
-        sqlite3_finalize(s);
-        return v;
-    };
-    int before = dataVersion();
+    before = TestSupport::WalCommits(file);
     std::pair<std::string_view, int32_t> purchase[] = {{"PlayerMoney", 150}, {"EnergyAbilityLevel", 2}};
     EXPECT_TRUE(store.SetInts(purchase));
-    EXPECT_EQ(dataVersion(), before + 1);
+    EXPECT_EQ(TestSupport::WalCommits(file), before + 1);
     EXPECT_EQ(store.GetInt("PlayerMoney", 0), 150);
     EXPECT_EQ(store.GetInt("EnergyAbilityLevel", 0), 2);
 
