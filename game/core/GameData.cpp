@@ -2,6 +2,8 @@
 
 #include "engine/prefs/Prefs.h"
 
+#include <vector>
+
 using Engine::Prefs;
 
 namespace GameCore::Data {
@@ -44,5 +46,13 @@ bool GameData::IsUnlock(int rIndex) {
 
 int GameData::GetDecorationByName(std::string_view rName) { return Prefs::GetInt(rName, 0); }
 void GameData::SetDecorationByName(std::string_view rName, int rValue) { Prefs::SetInt(rName, rValue); }
+
+bool GameData::Pay(int rPrice, std::initializer_list<std::pair<std::string_view, int>> rBought) {
+    const int money = PlayerMoney();
+    if (rPrice < 0 || money < rPrice) return false;
+    std::vector<std::pair<std::string_view, int32_t>> values{{kPlayerMoney, money - rPrice}};
+    values.insert(values.end(), rBought.begin(), rBought.end());
+    return Prefs::Store().SetInts(values);
+}
 
 }  // namespace GameCore::Data
