@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "game/screens/ButtonFeedback.h"
 #include "game/screens/DebugOnly.h"
+#include "game/screens/FatigueGauge.h"
 #include "game/screens/HoldHint.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelProgressBar.h"
@@ -30,6 +31,7 @@ void RegisterScreenTypes() {
     Registry::Register<ModulePressCall>();
     Registry::Register<DebugOnly>();
     Registry::Register<HoldHint>();
+    Registry::Register<FatigueGauge>();
     Registry::Register<PulseScale>();
     Registry::Register<ButtonFeedback>();
 }
