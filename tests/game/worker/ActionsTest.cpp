@@ -221,6 +221,11 @@ TEST(TouchControl, InputIsIgnoredOutsidePlayAndWhilePromoting) {
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "status None";
     run.Game()->GameStart();
     run.world.RunFrames(1);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "a press held from before play does not work";
+    run.Release();
+    run.world.RunFrames(1);
+    run.Press();
+    run.world.RunFrames(1);
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working);
     run.Worker()->PlayTimeline();
     run.Release();
