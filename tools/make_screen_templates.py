@@ -21,6 +21,7 @@ SECONDARY = "#3DA5F4"
 PANEL, PANEL_TEXT = "#FFFFFFEB", "#1F2A44"
 GREEN, GREY = "#43B05C", "#9AA3AF"
 PILL = "#1F2A44B3"
+TIRED = "#E2483D"
 
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
@@ -196,6 +197,39 @@ def debug_button(name, value, x):
                       FEEDBACK, {"type": "DebugOnly"}], [label("Text", value, (0, 0), (180, 80), 36)])
 
 
+def hold_hint():
+    # The newcomer's hint in the empty lower part of the screen, under the worker: the words and a
+    # hand that keeps pressing down, where a finger would go.
+    return obj("HoldHint", [rect((0, -640), (1000, 380)), {"type": "HoldHint"}], [
+        label("Text", "HOLD TO WORK", (0, 120), (1000, 110), 80, PRIMARY),
+        label("Small", "let go to rest", (0, 40), (1000, 60), 40),
+        obj("Hand", [rect((0, -90), (150, 150)), image("#FFFFFF", "emoji:👆"),
+                     {"type": "PulseScale", "fields": {"amount": -0.18, "period": 0.45}}]),
+    ])
+
+
+def fatigue_gauge():
+    # Under the profession bar: how close death is, and (while the worker is tired) why it comes
+    # so fast and what cures it. Red is the worker's tired tint.
+    path = "FatigueGauge"
+    return obj(path, [rect((0, -345), (700, 110), (0.5, 1)),
+                      {"type": "FatigueGauge", "fields": {"fill": f"{path}/Track/Fill", "tiredBadge": f"{path}/Tired"}}], [
+        icon("Icon", "😓", (-300, 0), 84),
+        obj("Track", [rect((40, 0), (600, 48)), image("#1F2A4499", radius=24)], [
+            obj("Fill", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)),
+                         image(GREEN, radius=24, fillMethod="Horizontal", fillAmount=0)]),
+            label("Label", "FATIGUE", (0, 0), (560, 44), 32),
+        ]),
+        obj("Tired", [rect((0, -125), (700, 120)), image(TIRED, radius=40)], [
+            label("Text", "TIRED", (-200, 20), (260, 64), 52),
+            label("Small", "fatigue rises 4x faster", (-120, -30), (420, 40), 28, align="MiddleLeft"),
+            icon("Coffee", "☕", (140, 0), 72),
+            icon("Cheer", "👏", (225, 0), 72),
+            icon("Nap", "😴", (310, 0), 72),
+        ], active=False),
+    ])
+
+
 def gaming_panel():
     return template("GamingPanel", "ViewGamingPanel", [
         # The tint goes first and takes no input: it must never keep the finger from working.
@@ -207,10 +241,8 @@ def gaming_panel():
             label("Num", "0%", (0, 0), (300, 60), 40),
         ]),
         money_pill(),
-        obj("HoldHint", [rect((0, -700), (1000, 200)), {"type": "HoldHint"}], [
-            label("Text", "HOLD TO WORK", (0, 30), (1000, 110), 80, PRIMARY),
-            label("Small", "let go to rest", (0, -60), (1000, 60), 36),
-        ]),
+        hold_hint(),
+        fatigue_gauge(),
         obj("Coffee", [rect((540, 1100), (170, 170), (0, 0)), image("#FFFFFF", "circle", raycast=True), button(), FEEDBACK], [
             obj("Slider", [rect(size=(150, 150)), image("#8A5A3B", "circle", fillMethod="Radial360", fillAmount=1,
                                                           fillOrigin=2)]),

@@ -17,10 +17,23 @@ Manager::IGamingPanel* Panel() {
     auto* gm = Manager::GameManager::Instance();
     return gm ? gm->GamingPanel() : nullptr;
 }
+
+// Pickups act only on a worker at play: not on a ragdoll falling through them, not under a result
+// screen.
+bool Playing() {
+    auto* gm = Manager::GameManager::Instance();
+    return gm && gm->IsGaming();
+}
 }  // namespace
 
+void Buff::Launch() {
+    if (mLaunched || !Playing()) return;
+    mLaunched = true;
+    OnLaunch();
+}
+
 void Buff::OnTriggerEnter(Engine::Collider& rOther) {
-    if (!IsWorker(rOther)) return;
+    if (!IsWorker(rOther) || mLaunched || !Playing()) return;
     Engine::Log::Info("触发Buff");
     if (Manager::IGamingPanel* panel = Panel()) panel->ShowBuff(this, GetTransform()->GetPosition());
 }

@@ -4,6 +4,7 @@
 #include "game/screens/ButtonFeedback.h"
 #include "game/screens/CanvasControl.h"
 #include "game/screens/DebugOnly.h"
+#include "game/screens/FatigueGauge.h"
 #include "game/screens/HandUI.h"
 #include "game/screens/HoldHint.h"
 #include "game/screens/LevelItem.h"
@@ -35,6 +36,7 @@ void RegisterScreenTypes() {
     Registry::Register<ModulePressCall>();
     Registry::Register<DebugOnly>();
     Registry::Register<HoldHint>();
+    Registry::Register<FatigueGauge>();
     Registry::Register<PulseScale>();
     Registry::Register<ButtonFeedback>();
     Registry::Register<HandUI>();
