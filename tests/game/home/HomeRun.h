@@ -3,6 +3,7 @@
 // the begin screen's home button and the scene-switch mask.
 #pragma once
 
+#include "engine/physics/BoxCollider.h"
 #include "game/core/GameData.h"
 #include "game/home/Decoration.h"
 #include "game/home/HomeActor.h"
@@ -38,9 +39,14 @@ struct HomeRun : ScreenTest::ScreenRun {
         return t ? t->GetObject() : nullptr;
     }
     ViewHomePanel* Panel() const { return Module<ViewHomePanel>("HomePanel"); }
+    // The middle of the decoration's purchase area (its box, beside the look), in the world.
+    Engine::Vec3 AreaCentre(const std::string& rName) const {
+        Decoration* d = Deco(rName);
+        return d->GetTransform()->TransformPoint(d->GetComponent<Engine::BoxCollider>()->GetCenter());
+    }
     // The figure stands still in the middle of the decoration's spot.
     void StandOn(const std::string& rName) {
-        Engine::Vec3 p = Deco(rName)->GetTransform()->GetPosition();
+        const Engine::Vec3 p = AreaCentre(rName);
         Figure()->GetTransform()->SetPosition({p.x, 0.f, p.z});
     }
     void StandAway() { Figure()->GetTransform()->SetPosition({0.f, 0.f, -2.6f}); }

@@ -155,8 +155,8 @@ TEST(HomePayments, OverlappingSpotsPayAtTheRateOfOne) {
     HomeRun run;
     run.EnterHome();
     // The lamp's purchase area moved onto the bookshelf's: the figure touches both.
-    Engine::Vec3 p = run.Deco("Bookshelf")->GetTransform()->GetPosition();
-    run.Deco("Lamp")->GetTransform()->SetPosition(p + Engine::Vec3(0.1f, 0, 0));
+    Engine::Transform* lamp = run.Deco("Lamp")->GetTransform();
+    lamp->SetPosition(lamp->GetPosition() + run.AreaCentre("Bookshelf") - run.AreaCentre("Lamp") + Engine::Vec3(0.1f, 0, 0));
     GameData::SetPlayerMoney(10000);
     run.StandOn("Bookshelf");
     run.world.RunSeconds(1.f + 0.12f * 5 + 0.01f);
