@@ -3,25 +3,13 @@
 // at them: the room fills the middle with the figure in it, the money reads in the top bar, the
 // two buttons sit in the bottom corners, and the mask's circle covers nothing at its start and
 // leaves only the middle open halfway, whatever the aspect.
-#include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/PngWriter.h"
-#include "engine/render/RenderModule.h"
-#include "engine/services/Analytics.h"
-#include "engine/ui/UI.h"
 #include "game/core/GameData.h"
-#include "game/core/GameWorld.h"
-#include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/ViewSwitchMaskPanel.h"
-#include "tests/engine/render/gl/GlFixture.h"
-#include "tests/support/ScopedPrefs.h"
+#include "tests/game/screens_gl/GamePicture.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace Engine;
 using GameCore::Data::GameData;
@@ -34,60 +22,10 @@ struct Screen {
     int w, h;
 };
 
-class HomePicture : public ::testing::TestWithParam<Screen> {
+class HomePicture : public PictureTest::GamePicture<::testing::TestWithParam<Screen>> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(gl.Ok()) << gl.error;
-        render = world.AddModule<RenderModule>();
-        ASSERT_TRUE(render->InitGL(W(), H()));
-        Resources::SetRoot(CO_GAME_ASSETS);
-        GameCore::InstallGameModules(world);
-        UseJsonScenes(world);
-        world.GetModule<InputModule>()->SetScreenSize(W(), H());
-    }
-    void TearDown() override {
-        UI::Scripts::UIManager::Reset();
-        Analytics::Shutdown();
-        Resources::Clear();
-        if (render) render->ShutdownGL();
-    }
-    int W() const { return GetParam().w; }
-    int H() const { return GetParam().h; }
-    void Launch() {
-        ASSERT_TRUE(world.LoadSceneNow("Launch"));
-        world.RunFrames(3);
-        ASSERT_EQ(world.ActiveSceneName(), "1");
-    }
-    void Frame() {
-        world.Step(1.f / 60.f);
-        ASSERT_TRUE(render->ReadPixels(pixels, readW, readH));
-    }
-    Rgba At(int x, int y) const {
-        x = std::clamp(x, 0, readW - 1);
-        y = std::clamp(y, 0, readH - 1);
-        size_t i = (size_t(readH - 1 - y) * readW + x) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
-    }
-    // The object at rPath under the open view of rTable, in pixels.
-    UIRect PixelRect(const std::string& rTable, const std::string& rPath) const {
-        auto* c = UI::Scripts::UIManager::Instance();
-        const float k = float(W()) / 1080.f;
-        for (auto& v : c->GetViewPool())
-            if (auto* view = v.Get(); view && view->VIEWTABLE == rTable && !view->GetObject()->IsDestroyRequested())
-                if (SceneObject* o = view->GetObject()->Find(rPath)) {
-                    UIRect r = o->GetComponent<RectTransform>()->GetCanvasRect();
-                    return {r.x * k, r.y * k, r.width * k, r.height * k};
-                }
-        ADD_FAILURE() << "no " << rPath << " on " << rTable;
-        return {};
-    }
-    int Count(UIRect rRect, const std::function<bool(const Rgba&)>& rPredicate) const {
-        int n = 0;
-        for (int y = int(rRect.y); y < int(rRect.YMax()); ++y)
-            for (int x = int(rRect.x); x < int(rRect.XMax()); ++x)
-                if (x >= 0 && y >= 0 && x < readW && y < readH && rPredicate(At(x, y))) ++n;
-        return n;
-    }
+    int W() const override { return GetParam().w; }
+    int H() const override { return GetParam().h; }
     void TapPixel(Vec2 rPx) {
         auto* input = world.GetModule<InputModule>();
         input->Push({InputEventType::PointerDown, InputModule::kMouseFingerId, rPx, {}});
@@ -95,19 +33,8 @@ protected:
         input->Push({InputEventType::PointerUp, InputModule::kMouseFingerId, rPx, {}});
         world.RunFrames(1);
     }
-    Vec2 Centre(const UIRect& r) const { return {r.x + r.width / 2, r.y + r.height / 2}; }
-    void Save(const std::string& rName) const {
-        const char* folder = std::getenv("CO_TEST_PICTURES");
-        if (!folder || !*folder) return;
-        WritePng(std::string(folder) + "/" + rName + "_" + GetParam().name + ".png", pixels, readW, readH);
-    }
-
-    TestSupport::ScopedPrefs prefs;
-    TestSupport::GlWindow gl{GetParam().w, GetParam().h};
-    World world;
-    RenderModule* render = nullptr;
-    std::vector<uint8_t> pixels;
-    int readW = 0, readH = 0;
+    static Vec2 Centre(const UIRect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+    void SaveAs(const std::string& rName) const { Save(rName + "_" + GetParam().name); }
 };
 
 bool IsWhite(const Rgba& p) { return p.r > 225 && p.g > 225 && p.b > 225; }
@@ -126,7 +53,7 @@ TEST_P(HomePicture, TheHomeShowsTheRoomTheFigureTheMoneyAndTheTwoButtons) {
     world.RunSeconds(1.6f);
     ASSERT_EQ(world.ActiveSceneName(), "Home");
     Frame();
-    Save("home");
+    SaveAs("home");
 
     // The money reads in white in the top bar.
     const UIRect amount = PixelRect("HomePanel", "Money/Amount");
@@ -181,8 +108,8 @@ TEST_P(HomePicture, TheMaskStartsFullyOpenAndHalfwayLeavesOnlyTheMiddle) {
         EXPECT_FALSE(IsNavy(At(int(edge.x), int(edge.y)))) << edge.x << "," << edge.y;
     // Halfway: 14 steps of 60 from 1600.
     while (mask->Diameter() > 800.f) world.Step(0.02f);
-    ASSERT_TRUE(render->ReadPixels(pixels, readW, readH));
-    Save("mask_half");
+    ReadBack();
+    SaveAs("mask_half");
     for (Vec2 corner : {Vec2(3, 3), Vec2(W() - 4, 3), Vec2(3, H() - 4), Vec2(W() - 4, H() - 4)})
         EXPECT_TRUE(IsNavy(At(int(corner.x), int(corner.y)))) << corner.x << "," << corner.y;
     EXPECT_TRUE(IsNavy(At(W() / 2, H() - 4))) << "top centre";
@@ -192,7 +119,7 @@ TEST_P(HomePicture, TheMaskStartsFullyOpenAndHalfwayLeavesOnlyTheMiddle) {
     EXPECT_LT(covered, W() * H() * 3 / 4);
     // Fully closed, then fully open again, and gone.
     while (mask->Diameter() > 0.f) world.Step(0.02f);
-    ASSERT_TRUE(render->ReadPixels(pixels, readW, readH));
+    ReadBack();
     EXPECT_GT(Count(all, IsNavy), W() * H() * 95 / 100);
     world.RunSeconds(1.f);
     Frame();
