@@ -204,3 +204,21 @@ TEST(HomePayments, LeavingForWorkMidPaymentKeepsEveryCoin) {
     EXPECT_GT(paid, 0);
     EXPECT_EQ(money + paid, 1000);
 }
+
+TEST(HomePayments, QuittingMidPaymentKeepsWhatWasPaid) {
+    HomeRun run;
+    run.EnterHome();
+    GameData::SetPlayerMoney(1000);
+    run.StandOn("Bookshelf");
+    run.world.RunSeconds(1.5f);
+    const int money = GameData::PlayerMoney();
+    ASSERT_LT(money, 1000);
+    // The game ends here; the next run opens the same store and comes home again.
+    run.prefs.Restart();
+    run.world.LoadSceneNow("Home");
+    run.world.RunFrames(1);
+    EXPECT_EQ(GameData::PlayerMoney(), money);
+    const int paid = 1000 - money;
+    EXPECT_EQ(run.Deco("Bookshelf")->price, 1200 - paid) << "every coin that left the money is in the bookshelf";
+    EXPECT_EQ(run.Label("Bookshelf"), std::to_string(1200 - paid));
+}
