@@ -325,7 +325,7 @@ def home_scene():
                                           "skyTop": "#2B3A67", "skyBottom": "#F29E6D"}}]),
         # Warm lamp light from the window side, high and a little in front.
         node("Light", (0, 10, 0), rot=[55, 35, 0], components=[{"type": "Light", "fields": {
-            "color": "#FFE2B8", "intensity": 1.05, "ambient": "#6A5A78"}}]),
+            "color": "#FFE6C4", "intensity": 0.6, "ambient": "#A89C94"}}]),
         node("EffectManager", components=[{"type": "EffectManager", "fields": {
             "particleEffectLifetime": 1.5,
             "particleEffectPrefabs": ["Prefabs/Effects/HappyEmojiEffect", "Prefabs/Effects/BuySmokeEffect"]}}]),
