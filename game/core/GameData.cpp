@@ -35,6 +35,8 @@ void GameData::SetIncomeAbilityLevel(int rValue) { Write(kIncomeAbilityLevel, rV
 int GameData::SpeedAbilityLevel() { return Read(kSpeedAbilityLevel, 1); }
 void GameData::SetSpeedAbilityLevel(int rValue) { Write(kSpeedAbilityLevel, rValue); }
 
+int GameData::StoreGiftLevel() { return Read(kStoreGiftLevel, 0); }
+
 void GameData::UnlockSkin(int rIndex) { Prefs::SetInt(SkinKey(rIndex), 1); }
 
 bool GameData::IsUnlock(int rIndex) {

@@ -21,6 +21,7 @@
 #include "game/core/sdk/SDKManager.h"
 #include "game/fx/RegisterFxTypes.h"
 #include "game/screens/RegisterScreenTypes.h"
+#include "game/store/RegisterStoreTypes.h"
 #include "game/worker/Character.h"
 #include "game/worker/EarnMoney.h"
 #include "game/worker/EarnMoneyPool.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes() {
     Registry::Register<Game::Buff::WarmBuff>();
     Manager::RegisterFxTypes();
     UI::Scripts::RegisterScreenTypes();
+    RegisterStoreTypes();
     // The balance tables' data classes, so the asset checker can read them before any load.
     Data::ExcelDataManager::RegisterTypes();
 }

@@ -175,21 +175,29 @@ TEST(CoinFlight, CoinCountAndWhenTheCallbackRuns) {
         Engine::Transform* root = run.world.FindObject("Canvas")->GetTransform();
         auto* effect = MoneyEffectFactory::GetCoinRewardEffect(root);
         ASSERT_NE(effect, nullptr);
+        Engine::Ref<Engine::SceneObject> flight(effect->GetObject());
         int calls = 0;
-        effect->Init(Engine::Vec2(540, 300), Engine::Vec2(900, 1800), c.count, 200.f, [&calls] { ++calls; });
+        std::vector<Engine::Vec2> landed;
+        effect->Init(Engine::Vec2(540, 300), Engine::Vec2(900, 1800), c.count, 200.f, [&calls, &landed, effect] {
+            ++calls;
+            // Every coin has arrived when the callback runs.
+            for (Engine::Transform* coin : effect->GetTransform()->Children()) {
+                Engine::UIRect r = coin->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+                landed.push_back({r.x + r.width / 2, r.y + r.height / 2});
+            }
+        });
         EXPECT_EQ(effect->GetTransform()->GetChildCount(), c.count);
         run.world.RunSeconds(c.before);
         EXPECT_EQ(calls, 0) << c.count;
         run.world.RunSeconds(c.after - c.before);
         EXPECT_EQ(calls, 1) << c.count;
-        // Every coin has arrived and the effect is switched off, not destroyed.
-        for (Engine::Transform* coin : effect->GetTransform()->Children()) {
-            Engine::UIRect r = coin->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
-            EXPECT_NEAR(r.x + r.width / 2, 900.f, 1.f);
-            EXPECT_NEAR(r.y + r.height / 2, 1800.f, 1.f);
+        ASSERT_EQ(landed.size(), size_t(c.count));
+        for (Engine::Vec2 p : landed) {
+            EXPECT_NEAR(p.x, 900.f, 1.f);
+            EXPECT_NEAR(p.y, 1800.f, 1.f);
         }
-        EXPECT_FALSE(effect->GetObject()->IsActiveSelf());
-        EXPECT_FALSE(effect->GetObject()->IsDestroyRequested());
+        // The flight is over and gone, so flights never pile up under the UI root.
+        EXPECT_FALSE(flight);
     }
 }
 
