@@ -20,6 +20,7 @@
 #include "game/core/MoneyBoardPool.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/fx/RegisterFxTypes.h"
+#include "game/home/RegisterHomeTypes.h"
 #include "game/screens/RegisterScreenTypes.h"
 #include "game/store/RegisterStoreTypes.h"
 #include "game/worker/Character.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes() {
     Manager::RegisterFxTypes();
     UI::Scripts::RegisterScreenTypes();
     RegisterStoreTypes();
+    Game::Home::RegisterHomeTypes();
     // The balance tables' data classes, so the asset checker can read them before any load.
     Data::ExcelDataManager::RegisterTypes();
 }
