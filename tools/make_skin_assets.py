@@ -4,7 +4,7 @@ of the worker, two full store pages, in display order. Skin 0 is the worker's ow
 shirt, red tie); each other one changes the shirt, tie, trousers and hair and some add one
 accessory built from primitives (WorkerSkin). Colours stay in the art direction's warm palette.
 The store pictures ("picture:Skins/SkinNN", assets/Skins/SkinNN.png) are drawn from this list by
-the renderer: build, then run `build/corneroffice skinshots` (see docs/ARCHITECTURE.md).
+the renderer: build, then run `build/debug/tools/skinshots/skinshots assets`.
     python3 tools/make_skin_assets.py [ASSETS_DIR]
 """
 import json

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Canvas.h"
@@ -94,6 +95,8 @@ void WarmGlyphs(const std::vector<SceneObject*>& rRoots, float rCanvasScale) {
                 atlas.Layout(label->text, TextMesh::kRasterPixels, TextAlign::Left, scratch);
             else if (auto* image = dynamic_cast<Image*>(c.get()); image && image->sprite.rfind("emoji:", 0) == 0)
                 atlas.FindEmoji(std::string_view(image->sprite).substr(6));
+            else if (image && image->sprite.rfind("picture:", 0) == 0)
+                FindPicture(std::string_view(image->sprite).substr(8));
         }
         for (Transform* child : o->GetTransform()->Children()) pending.push_back(child->GetObject());
     }

@@ -68,7 +68,7 @@ void BuildAccessory(Engine::World& rWorld, Engine::Transform* rHead, const SkinA
             Piece(rWorld, t, PrimitiveType::Box, {0.f, 0.14f, 0.26f}, {0.44f, 0.035f, 0.22f}, c);
             break;
         case ESkinAccessory::Headphones:
-            Piece(rWorld, t, PrimitiveType::RoundedBox, {0.f, 0.27f, 0.f}, {0.54f, 0.06f, 0.1f}, c);
+            Piece(rWorld, t, PrimitiveType::RoundedBox, {0.f, 0.25f, 0.f}, {0.54f, 0.07f, 0.1f}, c);
             Piece(rWorld, t, PrimitiveType::Cylinder, {-0.255f, 0.02f, 0.f}, {0.17f, 0.09f, 0.17f}, c, {0, 0, 90});
             Piece(rWorld, t, PrimitiveType::Cylinder, {0.255f, 0.02f, 0.f}, {0.17f, 0.09f, 0.17f}, c, {0, 0, 90});
             break;
