@@ -36,13 +36,13 @@ def build(h):
 
     unlock = big_button("RandomUnlockBtn", -245, GREEN, [
         label("Title", "RANDOM UNLOCK", (0, 36), (420, 60), 40),
-        icon("Coin", "🪙", (-60, -30), 64),
-        label("UnlockPriceText", "", (40, -30), (200, 76), 64, align="MiddleLeft"),
+        icon("Coin", "🪙", (-85, -30), 64),
+        label("UnlockPriceText", "", (60, -30), (200, 76), 64, align="MiddleLeft"),
     ], "Main/BG/RandomUnlockBtn/Reason")
     gift = big_button("AddMoneyRVBtn", 245, SECONDARY, [
         label("Title", "FREE GIFT", (0, 36), (420, 60), 40),
-        icon("Gift", "🎁", (-70, -30), 64),
-        label("AddMoneyAmountText", "", (30, -30), (220, 76), 64, align="MiddleLeft"),
+        icon("Gift", "🎁", (-100, -30), 64),
+        label("AddMoneyAmountText", "", (75, -30), (220, 76), 64, align="MiddleLeft"),
     ], "Main/BG/AddMoneyRVBtn/Reason")
 
     sheet_top = -955 + SHEET_H  # in Main's units (Main is the 1080 x 1910 screen, centred)

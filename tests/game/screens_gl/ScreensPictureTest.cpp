@@ -13,6 +13,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameWorld.h"
 #include "game/screens/UIManager.h"
+#include "game/store/StoreScrollPage.h"
+#include "game/store/ViewStorePanel.h"
 #include "tests/engine/render/gl/GlFixture.h"
 #include "tests/support/ScopedPrefs.h"
 
@@ -78,6 +80,14 @@ protected:
         return n;
     }
     void Save(const std::string& rName) const;
+    template <class T>
+    T* Module() const {
+        auto* c = UI::Scripts::UIManager::Instance();
+        for (auto& v : c->GetViewPool())
+            if (auto* view = v.Get(); view && !view->GetObject()->IsDestroyRequested())
+                if (auto* m = view->GetObject()->GetComponent<T>()) return m;
+        return nullptr;
+    }
 
     TestSupport::ScopedPrefs prefs;
     TestSupport::GlWindow gl{kW, kH};
@@ -154,6 +164,56 @@ TEST_F(ScreensPicture, ResultTitlePopsInRatherThanStandingThereFromTheStart) {
     EXPECT_LT(Count(title, IsPrimary), 20) << "the title should still be at scale 0";
     std::swap(pixels, first);
     Save("complete");
+}
+
+TEST_F(ScreensPicture, StoreShowsTheWorkerInEachSkinLocksTheSelectionAndThePrice) {
+    GameData::SetPlayerMoney(1000);
+    GameData::UnlockSkin(2);
+    Launch();
+    UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("StorePanel", true, {});
+    world.RunSeconds(0.7f);
+    Frame();
+    Save("store");
+    // The six cards of the first sub page, found through the page's own list.
+    auto* store = Module<UI::Scripts::ViewPanel::ViewStorePanel>();
+    ASSERT_NE(store, nullptr);
+    const auto& items = store->CurrentPage()->Items();
+    ASSERT_EQ(items.size(), 12u);
+    const auto rectOf = [](SceneObject* o) {
+        UIRect r = o->GetComponent<RectTransform>()->GetCanvasRect();
+        return UIRect{r.x * kPxPerUnit, r.y * kPxPerUnit, r.width * kPxPerUnit, r.height * kPxPerUnit};
+    };
+    const auto face = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#F1C27D"), 60); };
+    const auto green = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#43B05C"), 30); };
+    const auto backdrop = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#DCE6F3"), 12); };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        SceneObject* card = items[size_t(i)]->GetObject();
+        const UIRect picture = rectOf(card->Find("Picture"));
+        const bool locked = i != 0 && i != 2;
+        // Every card shows a worker: plain on an unlocked card, dimmed under the lock's cover.
+        if (locked) {
+            EXPECT_LT(Count(picture, backdrop), int(picture.width * picture.height * 0.05f)) << "covered";
+        } else {
+            EXPECT_GT(Count(picture, backdrop), int(picture.width * picture.height * 0.3f));
+            EXPECT_GT(Count(picture, face), 200);
+        }
+        // The green ring only around the selected card (skin 0).
+        const UIRect top = rectOf(card->Find("Select/Top"));
+        if (i == 0)
+            EXPECT_GT(Count(top, green), int(top.width * top.height * 0.5f));
+        else
+            EXPECT_LT(Count(rectOf(card), green), 10);
+    }
+    // Two cards drawn differently: the skins are told apart at a glance.
+    const UIRect a = rectOf(items[0]->GetObject()->Find("Picture"));
+    const UIRect b = rectOf(items[2]->GetObject()->Find("Picture"));
+    const auto shirt0 = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#F7F9FC"), 25); };
+    EXPECT_GT(Count(a, shirt0), 3 * std::max(1, Count(b, shirt0)));
+    // The price reads in white on the green button, and the gift on the blue one.
+    EXPECT_GT(Count(PixelRect("StorePanel", "Main/BG/RandomUnlockBtn/UnlockPriceText"), IsWhite), 40);
+    EXPECT_GT(Count(PixelRect("StorePanel", "Main/BG/RandomUnlockBtn"), IsCard), 2000);
+    EXPECT_GT(Count(PixelRect("StorePanel", "Main/BG/AddMoneyRVBtn/AddMoneyAmountText"), IsWhite), 40);
 }
 
 void ScreensPicture::Save(const std::string& rName) const {
