@@ -1,6 +1,7 @@
 #include "game/store/StoreUiItem.h"
 
 #include "game/core/GameData.h"
+#include "game/screens/ButtonFeedback.h"
 #include "game/store/StoreScrollPage.h"
 
 using GameCore::Data::GameData;
@@ -15,6 +16,9 @@ StoreUiItem* StoreUiItem::Init(std::shared_ptr<SkinUiData> rData, StoreScrollPag
         if (mClickListener >= 0) b->onClick.RemoveListener(uint64_t(mClickListener));
         mClickListener = int(b->onClick.AddListener([this] { OnClick(); }));
         b->SetInteractable(mData->IsUnlock());
+        // A locked card cannot be chosen: its press is denied (a shake and a knock), not silent.
+        if (auto* feedback = b->GetObject()->GetComponent<UI::Scripts::ButtonFeedback>())
+            feedback->SetGreyed(!mData->IsUnlock());
     }
     if (Engine::SceneObject* cover = maskObj.Get()) cover->SetActive(!mData->IsUnlock());
     SetSelectImage(mData->IsSelect());
@@ -32,7 +36,10 @@ bool StoreUiItem::IsSelectShown() const {
 
 void StoreUiItem::SetUnlock() {
     if (Engine::SceneObject* cover = maskObj.Get()) cover->SetActive(false);
-    if (Engine::Button* b = btn.Get()) b->SetInteractable(true);
+    if (Engine::Button* b = btn.Get()) {
+        b->SetInteractable(true);
+        if (auto* feedback = b->GetObject()->GetComponent<UI::Scripts::ButtonFeedback>()) feedback->SetGreyed(false);
+    }
     mData->SetIsUnlock(true);
     GameData::UnlockSkin(mData->Index());
     GameData::SetCurSelectSkinIndex(mData->Index());

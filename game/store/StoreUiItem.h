@@ -1,6 +1,7 @@
 // StoreUiItem: one skin card of the store's grid: its picture, the lock cover shown while the skin
 // is locked, the selection mark, and the button that selects an unlocked skin (disabled while it
-// is locked). Init fills it from a SkinUiData; SetUnlock is the end of a random unlock.
+// is locked, a press on it then denied by its ButtonFeedback). Init fills it from a SkinUiData;
+// SetUnlock is the end of a random unlock.
 // Depends on: engine/ui, GameData, StoreScrollPage.
 #pragma once
 

@@ -2,6 +2,7 @@
 // random unlock's hops, selecting, and the page's own faults.
 #include "StoreRun.h"
 #include "engine/core/Random.h"
+#include "game/screens/ButtonFeedback.h"
 
 #include <cmath>
 
@@ -160,6 +161,8 @@ TEST(StoreScrollPage, ALockedItemDoesNothingAndAnUnlockedOneTakesTheMark) {
     run.Tap(centre(2));
     EXPECT_EQ(GameData::CurSelectSkinIndex(), 0);
     EXPECT_EQ(run.Page()->SelectedItem(), run.Item(0));
+    // ... but says so: the denied shake and knock.
+    EXPECT_EQ(run.Item(2)->GetObject()->GetComponent<UI::Scripts::ButtonFeedback>()->LastClipName(), "Denied");
     run.Tap(centre(4));
     EXPECT_EQ(GameData::CurSelectSkinIndex(), 4);
     EXPECT_EQ(run.Page()->SelectedItem(), run.Item(4));

@@ -8,6 +8,9 @@
 #include "game/worker/PlayerController.h"
 #include "game/worker/WorkerSkin.h"
 
+#include <algorithm>
+#include <tuple>
+
 using namespace StoreTest;
 
 namespace {
@@ -91,4 +94,26 @@ TEST(WorkerSkin, DressingAFigureTwiceKeepsOneAccessoryAndAnUnknownSkinIsTodaysLo
     for (Engine::Transform* c : Worker()->Find("Body/Hips/Torso/HeadPart")->GetTransform()->Children())
         accessories += c->GetObject()->GetName() == GameCore::Game::WorkerSkin::kAccessoryName;
     EXPECT_EQ(accessories, 1);
+}
+
+TEST(SkinData, TheGameShipsTwelveDistinctSkinsEachWithItsPicture) {
+    StoreRun run;
+    auto skins = SkinData::Load();
+    ASSERT_TRUE(skins);
+    ASSERT_EQ(skins->UsableSkins().size(), 12u) << "two full store pages";
+    EXPECT_EQ(run.log.CountErrors(), 0u);
+    std::vector<std::tuple<uint32_t, uint32_t, int>> looks;
+    for (const SkinAssetData& s : skins->SkinDatas()) {
+        SCOPED_TRACE(s.index);
+        ASSERT_EQ(s.icon.rfind("picture:", 0), 0u);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(CO_GAME_ASSETS) / (s.icon.substr(8) + ".png")));
+        const auto pack = [](Engine::Color c) { return uint32_t(c.r * 255) << 16 | uint32_t(c.g * 255) << 8 | uint32_t(c.b * 255); };
+        looks.emplace_back(pack(s.shirt), pack(s.tie), int(s.accessory));
+    }
+    std::sort(looks.begin(), looks.end());
+    EXPECT_EQ(std::unique(looks.begin(), looks.end()), looks.end()) << "no two skins look alike";
+    const SkinAssetData* classic = skins->Find(0);
+    EXPECT_EQ(classic->shirt, Engine::Color::Hex("#F7F9FC"));
+    EXPECT_EQ(classic->tie, Engine::Color::Hex("#E2483D"));
+    EXPECT_EQ(classic->accessory, ESkinAccessory::None);
 }
