@@ -225,11 +225,11 @@ TEST(Promotion, TheLastFloorResetsTheTowerAndReloads) {
     EXPECT_NE(run.Worker()->CurState(), ECharacterState::Promoting);
     using E = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(run.Events(), (E{{"start", "Floor013"}, {"complete", "Floor001"}})) << "named after the reset index";
-    // The reloaded scene starts on the bottom floor; the surviving game manager keeps its status.
+    // The reloaded scene starts on the bottom floor under the begin screen, as a fresh start.
     run.world.RunFrames(2);
     EXPECT_NEAR(run.Level()->mOriY, run.Desk()->GetTransform()->GetPosition().y, 1e-5f);
     EXPECT_LT(run.DeskY(), LevelWorld::kFloorHeight);
-    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Gaming);
+    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::None);
 }
 
 TEST(Tower, TheFloorsAndTheWorkerArePlacedFromTheStoredFloor) {
