@@ -63,17 +63,7 @@ void SimFinger::Release() {
 }
 
 void SimFinger::BeforeFrame() {
-    // The press is let go once one frame has seen it down: a click.
-    if (mTapping) {
-        if (mTapFrames++ >= 1) Release();
-        return;
-    }
-    // A widget that appeared under the held finger would take the touch from the worker.
-    Engine::Vec2 to;
-    if (mDown && !FreeAt(mAt) && FindFreePoint(to)) {
-        Push(Engine::InputEventType::PointerMove, to);
-        mAt = to;
-    }
+    if (mTapping && mTapFrames++ >= 1) Release();
 }
 
 }  // namespace GameCore::Sim

@@ -1,8 +1,8 @@
 // SimFinger: the balance run's one finger on the real screen. It presses a widget only where a
 // player could (the widget's centre, when the top widget under it is that one, so a button still
-// scaling in or covered is waited for), and it holds the screen at a point no widget covers,
-// moving aside when a widget (a pickup's button) appears under it. Every press goes through the
-// input module like the mouse's, so the screens, buttons and touch control see a player.
+// scaling in or covered is waited for), and it holds the screen at a point no widget covers.
+// Every press goes through the input module like the mouse's, so the screens, buttons and touch
+// control see a player.
 // Depends on: engine/input, engine/ui.
 #pragma once
 
@@ -27,7 +27,7 @@ public:
     // Lets go (no-op while up).
     void Release();
     bool IsDown() const { return mDown; }
-    // Once per frame, before the frame runs: finishes a tap, keeps a hold off the widgets.
+    // Once per frame, before the frame runs: lets a tap go once a frame has seen it down.
     void BeforeFrame();
 
 private:

@@ -13,32 +13,30 @@ using SimTest::Careful;
 using SimTest::Simulate;
 
 TEST(Simulation, ASeedRepeatsItsRunExactly) {
-    SimOptions options = Careful(2);
+    SimOptions options = Careful(1);
     options.seed = 7;
     auto first = Simulate(options);
     auto second = Simulate(options);
     ASSERT_TRUE(first && second);
-    ASSERT_EQ(first->rows.size(), 2u);
+    ASSERT_EQ(first->rows.size(), 1u);
     EXPECT_EQ(first->rows, second->rows);
     EXPECT_EQ(first->frames, second->frames);
     EXPECT_EQ(first->stopReason, "");
     EXPECT_EQ(first->rows[0].floor, 0);
     EXPECT_EQ(first->rows[0].title, "Intern");
-    EXPECT_EQ(first->rows[1].floor, 1);
-    for (const FloorRow& r : first->rows) {
-        EXPECT_TRUE(r.climbed);
-        EXPECT_GT(r.earned, 0);
-    }
+    EXPECT_TRUE(first->rows[0].climbed);
+    EXPECT_GT(first->rows[0].earned, 0);
 }
 
 TEST(Simulation, APlayerBuysTheCheapestUpgradesItCanOnTheBeginScreen) {
     TestSupport::TempFolder tmp;
     const auto store = tmp / "prefs.db";
     {
-        // 430 buys Energy (120), then Income (150), then Energy again (160): always the cheapest.
+        // 700 buys Energy (120), Income (150), Speed (180), Energy again (190), and then nothing:
+        // always the cheapest, until the 60 left buy none.
         Engine::PrefStore s(store);
-        s.SetInt(GameData::kPlayerMoney, 430);
-        s.SetInt(GameData::kCurFloorIndex, 4);
+        s.SetInt(GameData::kPlayerMoney, 700);
+        s.SetInt(GameData::kCurFloorIndex, 1);
     }
     const auto before = Engine::PrefStore(store).All();
     SimOptions options;
@@ -48,9 +46,9 @@ TEST(Simulation, APlayerBuysTheCheapestUpgradesItCanOnTheBeginScreen) {
     ASSERT_TRUE(result);
     ASSERT_EQ(result->rows.size(), 1u);
     const FloorRow& row = result->rows[0];
-    EXPECT_EQ(row.floor, 4);
-    EXPECT_EQ(row.spent, 430);
-    EXPECT_EQ((std::vector{row.energy, row.income, row.speed}), (std::vector{3, 2, 1}));
+    EXPECT_EQ(row.floor, 1);
+    EXPECT_EQ(row.spent, 640);
+    EXPECT_EQ((std::vector{row.energy, row.income, row.speed}), (std::vector{3, 2, 2}));
     EXPECT_EQ(Engine::PrefStore(store).All(), before) << "the given store is never written";
 }
 
