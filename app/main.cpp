@@ -2,6 +2,7 @@
 #include "AnalyticsCommand.h"
 #include "GameRun.h"
 #include "PrefsCommands.h"
+#include "SimulateCommand.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -49,8 +50,10 @@ int main(int argc, char** argv) {
     app.fallthrough();  // --prefs may also follow a subcommand
     PrefsCommands prefsCommands(app);
     AnalyticsCommand analyticsCommand(app);
+    SimulateCommand simulateCommand(app);
 
     CLI11_PARSE(app, argc, argv);
+    if (!assets.empty()) Engine::Resources::SetRoot(assets);
     config.mode = headless ? Engine::RunMode::Headless : offscreen ? Engine::RunMode::Offscreen : Engine::RunMode::Windowed;
     if (auto s = Engine::ParseSize(size)) config.width = s->first, config.height = s->second;
 
@@ -58,12 +61,13 @@ int main(int argc, char** argv) {
     if (prefsCommands.Chosen()) return prefsCommands.Run(prefsFile, std::cout, std::cerr);
     if (analyticsCommand.Chosen())
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
+    if (simulateCommand.Chosen())
+        return simulateCommand.Run(prefsPath, [](Engine::World& w) { return PrepareGame(w, ""); }, std::cout, std::cerr);
     Engine::Prefs::Open(prefsFile);
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 
     Engine::World world;
     Engine::Time::SetTargetFrameRate(60);
-    if (!assets.empty()) Engine::Resources::SetRoot(assets);
     Engine::UseJsonScenes(world);
 
     Engine::Application application(config);
