@@ -21,6 +21,8 @@ public:
     static inline bool IsInit = false;
     // Number of level scenes, named "1" to MaxGameLevel.
     static inline int MaxGameLevel = 1;
+    // The tower's floors are indexed 0 to this; finishing it completes the tower.
+    static constexpr int kTopFloorIndex = 12;
 
     // Zero-based current level ("GameLevel", default 0); the begin screen shows it plus one.
     static int CurGameLevel();

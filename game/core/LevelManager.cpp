@@ -78,9 +78,14 @@ void LevelManager::OnRiseComplete() {
     // Boards that come faster than a rise lasts overlap: the rises after the one that finished
     // the floor end above the ceiling too, and must not promote or report the floor again.
     if (Game::Character* c = Worker(); c && c->CurState() == Game::ECharacterState::Promoting) return;
-    if (GameData::CurFloorIndex() > 11) {
+    auto* gm = GameManager::Instance();
+    if (gm && gm->CurStatus() == EGameStatus::Complete) return;  // the tower is already climbed
+    if (GameData::CurFloorIndex() >= GameData::kTopFloorIndex) {
+        // The tower is climbed: the next one starts from the bottom (stored now, so a stop on the
+        // complete screen cannot replay the top floor); the complete screen's ways out move the
+        // level on and reload.
         GameData::SetCurFloorIndex(0);
-        if (auto* gm = GameManager::Instance()) gm->LoadSceneByLevel();
+        if (gm) gm->GameComplete();
     } else if (Game::Character* c = Worker()) {
         c->PlayTimeline();
     }

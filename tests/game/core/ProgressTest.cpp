@@ -211,7 +211,7 @@ TEST(Promotion, StartFromNoneDoesNotSitTheWorker) {
     EXPECT_FALSE(run.Effect("MoneyFountain")->IsPlaying());
 }
 
-TEST(Promotion, TheLastFloorResetsTheTowerAndReloads) {
+TEST(Promotion, TheTopFloorCompletesTheTower) {
     LevelWorld run(LevelOptions{.boardsPerFloor = 1});
     GameData::SetCurFloorIndex(12);
     run.Load();
@@ -220,12 +220,19 @@ TEST(Promotion, TheLastFloorResetsTheTowerAndReloads) {
     const int loads = run.world.SceneLoadCount();
     run.Level()->MoneyBoardLevelUp();
     run.world.RunSeconds(0.3f);
-    EXPECT_EQ(GameData::CurFloorIndex(), 0);
-    EXPECT_EQ(run.world.SceneLoadCount(), loads + 1);
+    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Complete) << "the complete screen follows";
+    EXPECT_EQ(GameData::CurFloorIndex(), 0) << "the next tower starts from the bottom";
+    EXPECT_EQ(run.world.SceneLoadCount(), loads) << "the complete screen's ways out reload";
     EXPECT_NE(run.Worker()->CurState(), ECharacterState::Promoting);
     using E = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(run.Events(), (E{{"start", "Floor013"}, {"complete", "Floor001"}})) << "named after the reset index";
-    // The reloaded scene starts on the bottom floor under the begin screen, as a fresh start.
+    // Rises that overlap the finishing one end above the ceiling too: they change nothing more.
+    run.Level()->MoneyBoardLevelUp();
+    run.world.RunSeconds(0.3f);
+    EXPECT_NE(run.Worker()->CurState(), ECharacterState::Promoting);
+    EXPECT_EQ(run.Events().size(), 2u);
+    // The reload the complete screen asks for starts the bottom floor under the begin screen.
+    run.Game()->LoadSceneByLevel();
     run.world.RunFrames(2);
     EXPECT_NEAR(run.Level()->mOriY, run.Desk()->GetTransform()->GetPosition().y, 1e-5f);
     EXPECT_LT(run.DeskY(), LevelWorld::kFloorHeight);
