@@ -2,6 +2,10 @@
 
 #include "engine/prefs/Prefs.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 using Engine::Prefs;
 
 namespace GameCore::Data {
@@ -18,6 +22,13 @@ int GameData::CurGameLevel() { return Read(kGameLevel, 0); }
 void GameData::SetCurGameLevel(int rValue) { Write(kGameLevel, rValue); }
 int GameData::PlayerMoney() { return Read(kPlayerMoney, 0); }
 void GameData::SetPlayerMoney(int rValue) { Write(kPlayerMoney, rValue); }
+int GameData::AddPlayerMoney(int rAmount) {
+    // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
+    const int64_t sum = int64_t(PlayerMoney()) + int64_t(rAmount);
+    const int balance = int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    SetPlayerMoney(balance);
+    return balance;
+}
 int GameData::PrizeProgressValue() { return Read(kPrizeProgressValue, 0); }
 void GameData::SetPrizeProgressValue(int rValue) { Write(kPrizeProgressValue, rValue); }
 int GameData::CurFloorIndex() { return Read(kCurFloorIndex, 0); }

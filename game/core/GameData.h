@@ -30,6 +30,9 @@ public:
     // The money balance ("PlayerMoney", default 0).
     static int PlayerMoney();
     static void SetPlayerMoney(int rValue);
+    // Adds rAmount to the balance, saturating at the largest int (and never below 0); returns the
+    // new balance. Every credit of money goes through it.
+    static int AddPlayerMoney(int rAmount);
     // Prize progress in percent, 0 to 100 ("PrizeProgressValue", default 0).
     static int PrizeProgressValue();
     static void SetPrizeProgressValue(int rValue);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using Engine::Prefs;
 using GameCore::Data::GameData;
@@ -132,4 +133,18 @@ TEST(GameData, PayingReadsAndWritesTheSameFrame) {
     prefs.Restart();
     EXPECT_EQ(GameData::PlayerMoney(), 380);
     EXPECT_EQ(GameData::EnergyAbilityLevel(), 2);
+}
+
+TEST(GameData, MoneyAdditionsSaturateAtTheLargestBalance) {
+    TestSupport::ScopedPrefs prefs;
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int balance, amount, after;
+    };
+    for (Case c : {Case{100, 50, 150}, Case{kMax - 5, 10, kMax}, Case{kMax, kMax, kMax}, Case{kMax - 10, 10, kMax},
+                   Case{0, 0, 0}}) {
+        GameData::SetPlayerMoney(c.balance);
+        EXPECT_EQ(GameData::AddPlayerMoney(c.amount), c.after) << c.balance << " + " << c.amount;
+        EXPECT_EQ(GameData::PlayerMoney(), c.after);
+    }
 }

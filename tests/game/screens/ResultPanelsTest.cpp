@@ -9,6 +9,8 @@
 #include "game/screens/ViewGameCompletePanel.h"
 #include "game/screens/ViewGameFailPanel.h"
 
+#include <limits>
+
 using namespace ScreenTest;
 using GameCore::Data::GameData;
 using UI::Scripts::UIManager;
@@ -257,6 +259,16 @@ TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNex
     EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), "Level 2");
     EXPECT_EQ(GameData::CurFloorIndex(), 0);
     EXPECT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::None);
+}
+
+TEST(CompletePanel, AClaimOnABalanceNearTheLimitStopsAtTheLargestValue) {
+    ScreenRun run;
+    GameData::SetPlayerMoney(std::numeric_limits<int>::max() - 30);
+    OpenResult(run, "GameCompletePanel");
+    run.world.RunSeconds(1.f);
+    run.Tap(run.CentreOf("GameCompletePanel", "MultipleRVBtn"));
+    run.world.RunSeconds(2.f);
+    EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
 }
 
 TEST(CoinFlight, CoinCountAndWhenTheCallbackRuns) {
