@@ -233,6 +233,11 @@ TEST(TouchControl, InputIsIgnoredOutsidePlayAndWhilePromoting) {
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "status None";
     run.Game()->GameStart();
     run.world.RunFrames(1);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "a press held from before play does not work";
+    run.Release();
+    run.world.RunFrames(1);
+    run.Press();
+    run.world.RunFrames(1);
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working);
     run.Worker()->PlayTimeline();
     run.Release();
@@ -276,6 +281,12 @@ TEST(GameFlow, AReloadUnderTheBeginScreenIgnoresTouchUntilTheStart) {
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "a press beside the start area works nothing";
     EXPECT_EQ(run.Boards()->BoardCount(), 0);
     run.Game()->GameStart();
+    run.world.RunFrames(1);
+    // A press is judged when it goes down: the finger that was down before the start works once
+    // it presses again.
+    run.Release();
+    run.world.RunFrames(1);
+    run.Press();
     run.world.RunFrames(1);
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working);
 }
