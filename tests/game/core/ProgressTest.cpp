@@ -2,6 +2,8 @@
 // label, the ceiling and the promotion, the move to the next floor, the sit-down, the last floor.
 #include "tests/game/support/LevelWorld.h"
 
+#include "engine/prefs/Prefs.h"
+
 #include <gtest/gtest.h>
 
 using GameCore::Data::GameData;
@@ -253,6 +255,28 @@ TEST(Tower, TheFloorsAndTheWorkerArePlacedFromTheStoredFloor) {
         EXPECT_NEAR(glm::distance(cur->desk->chair->GetPosition(), cur->desk->chairTarget->GetPosition()), 0.f, 1e-4f);
         EXPECT_NEAR(run.Floors()->curCreateFloors[1]->GetTransform()->GetPosition().y, LevelWorld::kFloorHeight * float(index + 1), 1e-4f);
     }
+}
+
+// Stored values no build of the game writes play as the nearest valid ones: a floor index above the
+// tower places the top floor (and a reload places it again), and abilities at or below 0 work at
+// level 1 instead of dividing by zero or counting down for ever.
+TEST(Tower, OddStoredValuesPlayAsTheNearestValidOnes) {
+    LevelWorld run;
+    GameData::SetCurFloorIndex(40);
+    Engine::Prefs::SetInt(GameData::kEnergyAbilityLevel, -10);
+    Engine::Prefs::SetInt(GameData::kSpeedAbilityLevel, 0);
+    run.Load();
+    ASSERT_NE(run.Floors()->CurFloor(), nullptr) << "a floor is placed";
+    EXPECT_NEAR(run.Floors()->CurFloor()->GetTransform()->GetPosition().y, LevelWorld::kFloorHeight * 12.f, 1e-4f);
+    run.Game()->GameStart();
+    run.Press();
+    run.world.RunSeconds(1.f);
+    EXPECT_NEAR(run.Worker()->FatigueValue(), 10.f / 1.1f, 0.2f) << "the level-1 rate";
+    EXPECT_EQ(run.Boards()->BoardCount(), 1 + 60 / Character::EarnCountdown(12, 1, 5.f)) << "the level-1 countdown";
+    run.Game()->LoadSceneByLevel();  // the retry
+    run.world.RunFrames(2);
+    ASSERT_NE(run.Floors()->CurFloor(), nullptr);
+    EXPECT_NEAR(run.Floors()->CurFloor()->GetTransform()->GetPosition().y, LevelWorld::kFloorHeight * 12.f, 1e-4f);
 }
 
 TEST(Tower, TheCameraKeepsItsOffsetWhileTheDeskRises) {
