@@ -107,6 +107,10 @@ void LevelManager::OnRiseComplete() {
     // The next floor may offer coffee again.
     if (auto* buffs = Game::Buff::BuffManager::Instance()) buffs->hasShown = false;
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();
+    // The report names the finished floor; the index moves on with it rather than at the move a
+    // second later, so a program stopped during the promotion neither replays the floor nor
+    // reports it twice.
+    if (worker && worker->CurState() == Game::ECharacterState::Promoting && f) f->StoreNextFloorIndex();
 }
 
 }  // namespace GameCore::Manager

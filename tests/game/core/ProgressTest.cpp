@@ -150,12 +150,16 @@ TEST(Promotion, StartsWhenTheRiseReachingTheCeilingEndsAndMovesUpAFloor) {
     run.Level()->MoneyBoardLevelUp();
     EXPECT_EQ(run.Boards()->BoardCount(), boards);
 
-    // The timeline's MoveToTarget raises the stored floor index in its frame.
+    // The floor index moved on with the completion report; the timeline's MoveToTarget makes the
+    // next floor current in its frame.
+    EXPECT_EQ(GameData::CurFloorIndex(), 1);
     const double promotedAt = run.world.Time().time;
-    while (GameData::CurFloorIndex() == 0) {
+    GameCore::Game::Floor* finished = run.Floors()->CurFloor();
+    while (run.Floors()->CurFloor() == finished) {
         run.world.RunFrames(1);
         ASSERT_LT(run.world.Time().time - promotedAt, 2.0);
     }
+    EXPECT_EQ(GameData::CurFloorIndex(), 1) << "the move stores the floor it moved to, once";
     const double movedAt = run.world.Time().time;
     EXPECT_NEAR(movedAt - promotedAt, 1.0, 0.05);
     GameCore::Game::Floor* next = run.Floors()->CurFloor();
@@ -176,6 +180,32 @@ TEST(Promotion, StartsWhenTheRiseReachingTheCeilingEndsAndMovesUpAFloor) {
     EXPECT_NEAR(run.world.Time().time - movedAt, 3.0, 0.05);
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::None);
     EXPECT_FALSE(run.Worker()->GetComponent<Engine::TimelinePlayer>()->IsPlaying());
+}
+
+// The program may stop at any frame of the promotion: the stored floor index and the completions
+// reported agree at every one, so a new run neither replays the floor nor counts it twice.
+TEST(Promotion, TheFloorIndexAndTheCompletionsAgreeAtEveryFrame) {
+    LevelWorld run(LevelOptions{.boardsPerFloor = 1});
+    GameData::SetCurFloorIndex(4);
+    run.Load();
+    run.Game()->GameStart();
+    run.Level()->MoneyBoardLevelUp();
+    for (int frame = 0; frame < 300; ++frame) {
+        run.world.RunFrames(1);
+        int completes = 0;
+        for (auto& e : run.Events()) completes += e.first == "complete";
+        ASSERT_EQ(GameData::CurFloorIndex(), 4 + completes) << "frame " << frame;
+    }
+    EXPECT_EQ(GameData::CurFloorIndex(), 5);
+    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Halftime);
+    // A run stopped in the promotion starts on the floor it was promoted to.
+    run.Game()->GameStart();
+    run.Level()->MoneyBoardLevelUp();
+    run.world.RunSeconds(0.5f);
+    ASSERT_EQ(run.Worker()->CurState(), ECharacterState::Promoting);
+    run.world.LoadSceneNow("1");
+    run.world.RunFrames(1);
+    EXPECT_NEAR(run.Floors()->CurFloor()->GetTransform()->GetPosition().y, LevelWorld::kFloorHeight * 6.f, 1e-4f);
 }
 
 TEST(Promotion, TheSitDownAtTheNewDeskTakesTwoSeconds) {
