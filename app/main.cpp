@@ -26,14 +26,14 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Run the world with no window and null backends");
     app.add_flag("--offscreen", offscreen, "Render with no display (SDL offscreen driver, EGL)")->excludes("--headless");
     app.add_option("--size", size, "Window or offscreen size in pixels, WxH (default 540x960)")
-        ->check([](const std::string& s) { return Engine::ParseSize(s) ? "" : "expected WxH, e.g. 540x960"; });
+        ->check([](const std::string& s) { return Engine::SizeProblem(s); });
     app.add_option("--frames", config.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--msaa", config.samples,
                    "Multisampling of the window's edges: 0 (off, the default: a software GL driver takes tens of "
                    "milliseconds longer to start with it), 2, 4 or 8")
         ->check(CLI::IsMember({0, 2, 4, 8}));
     app.add_option("--dt", config.fixedFrameTime, "Fixed frame time in seconds for headless and offscreen runs")
-        ->check(CLI::PositiveNumber);
+        ->check([](const std::string& s) { return Engine::FrameTimeProblem(s); });
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
     app.add_flag("--print-first-frame-time", config.printFirstFrameTime,
                  "Print the monotonic clock times of the launch frame and the first world frame (start-up benchmark)");
