@@ -21,6 +21,7 @@ SECONDARY = "#3DA5F4"
 PANEL, PANEL_TEXT = "#FFFFFFEB", "#1F2A44"
 GREEN, GREY = "#43B05C", "#9AA3AF"
 PILL = "#1F2A44B3"
+TIRED = "#E2483D"
 
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
@@ -196,6 +197,39 @@ def debug_button(name, value, x):
                       FEEDBACK, {"type": "DebugOnly"}], [label("Text", value, (0, 0), (180, 80), 36)])
 
 
+def hold_hint():
+    # The newcomer's hint in the empty lower part of the screen, under the worker: the words and a
+    # hand that keeps pressing down, where a finger would go.
+    return obj("HoldHint", [rect((0, -640), (1000, 380)), {"type": "HoldHint"}], [
+        label("Text", "HOLD TO WORK", (0, 120), (1000, 110), 80, PRIMARY),
+        label("Small", "let go to rest", (0, 40), (1000, 60), 40),
+        obj("Hand", [rect((0, -90), (150, 150)), image("#FFFFFF", "emoji:👆"),
+                     {"type": "PulseScale", "fields": {"amount": -0.18, "period": 0.45}}]),
+    ])
+
+
+def fatigue_gauge():
+    # Under the profession bar: how close death is, and (while the worker is tired) why it comes
+    # so fast and what cures it. Red is the worker's tired tint.
+    path = "FatigueGauge"
+    return obj(path, [rect((0, -345), (700, 110), (0.5, 1)),
+                      {"type": "FatigueGauge", "fields": {"fill": f"{path}/Track/Fill", "tiredBadge": f"{path}/Tired"}}], [
+        icon("Icon", "😓", (-300, 0), 84),
+        obj("Track", [rect((40, 0), (600, 48)), image("#1F2A4499", radius=24)], [
+            obj("Fill", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)),
+                         image(GREEN, radius=24, fillMethod="Horizontal", fillAmount=0)]),
+            label("Label", "FATIGUE", (0, 0), (560, 44), 32),
+        ]),
+        obj("Tired", [rect((0, -125), (700, 120)), image(TIRED, radius=40)], [
+            label("Text", "TIRED", (-200, 20), (260, 64), 52),
+            label("Small", "fatigue rises 4x faster", (-120, -30), (420, 40), 28, align="MiddleLeft"),
+            icon("Coffee", "☕", (140, 0), 72),
+            icon("Cheer", "👏", (225, 0), 72),
+            icon("Nap", "😴", (310, 0), 72),
+        ], active=False),
+    ])
+
+
 def gaming_panel():
     return template("GamingPanel", "ViewGamingPanel", [
         # The tint goes first and takes no input: it must never keep the finger from working.
@@ -207,10 +241,8 @@ def gaming_panel():
             label("Num", "0%", (0, 0), (300, 60), 40),
         ]),
         money_pill(),
-        obj("HoldHint", [rect((0, -700), (1000, 200)), {"type": "HoldHint"}], [
-            label("Text", "HOLD TO WORK", (0, 30), (1000, 110), 80, PRIMARY),
-            label("Small", "let go to rest", (0, -60), (1000, 60), 36),
-        ]),
+        hold_hint(),
+        fatigue_gauge(),
         obj("Coffee", [rect((540, 1100), (170, 170), (0, 0)), image("#FFFFFF", "circle", raycast=True), button(), FEEDBACK], [
             obj("Slider", [rect(size=(150, 150)), image("#8A5A3B", "circle", fillMethod="Radial360", fillAmount=1,
                                                           fillOrigin=2)]),
@@ -303,9 +335,45 @@ def coin_effect():
             "children": [obj("Coin", [rect((0, 0), (80, 80)), image("#FFFFFF", "emoji:🪙")])]}
 
 
+# ---- HomePanel and SwitchMaskPanel ----------------------------------------------------------------
+
+def corner_button(name, emoji, title, color, anchor):
+    x = 40 if anchor[0] == 0 else -40
+    return obj(name, [rect((x, 60), (230, 230), anchor, pivot=anchor), image(color, radius=48, raycast=True), button(),
+                      FEEDBACK], [icon("Icon", emoji, (0, 25), 120), label("Label", title, (0, -72), (220, 60), 44)])
+
+
+def home_panel():
+    return template("HomePanel", "ViewHomePanel", [
+        obj("Title", [rect((30, -40), (360, 110), (0, 1), pivot=(0, 1)), image(PILL, radius=55)], [
+            icon("Icon", "🏠", (-110, 0), 80),
+            label("Text", "Home", (40, 0), (240, 90), 64),
+        ]),
+        money_pill(),
+        # Placed over the figure's head by the screen; shown only while the figure launches.
+        obj("LaunchProgressBar", [rect((540, 1100), (240, 44), (0, 0)),
+                                  image(PRIMARY, radius=22, fillMethod="Horizontal", fillAmount=0)], [
+            icon("Coin", "🪙", (-140, 0), 64),
+        ], active=False),
+        corner_button("GoWorkBtn", "💼", "Work", GREEN, (0, 0)),
+        corner_button("RestartBtn", "🔄", "Restart", SECONDARY, (1, 0)),
+    ])
+
+
+def switch_mask_panel():
+    # The cover takes the pointer while it runs, so nothing under it is pressed mid-switch.
+    # "_Cover" 1600: the opening's starting diameter is the screen's diagonal at every aspect.
+    mask = image("#1F2A44", "", raycast=True, material={
+        "shader": "UI/CircleMask",
+        "floats": [{"name": "_Slider", "value": 1600}, {"name": "_Cover", "value": 1600}],
+        "vectors": [{"name": "_Center", "value": [0, 0, 0, 0]}]})
+    return template("SwitchMaskPanel", "ViewSwitchMaskPanel", [obj("Mask", [full(), mask])])
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for t in [begin_panel(), gaming_panel(), complete_panel(), prize_panel(), fail_panel(), coin_effect()]:
+    for t in [begin_panel(), gaming_panel(), complete_panel(), prize_panel(), fail_panel(), coin_effect(),
+              home_panel(), switch_mask_panel()]:
         with open(os.path.join(OUT, t["name"] + ".json"), "w", encoding="utf-8") as f:
             json.dump(t, f, ensure_ascii=False, indent=1)
             f.write("\n")

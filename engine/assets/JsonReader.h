@@ -17,8 +17,9 @@
 #include "engine/core/TypeInfo.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,10 @@ constexpr int kMaxAssetJsonDepth = 200;
 // false. A text longer than kMaxAssetFileBytes, a string (or key) longer than kMaxAssetStringBytes
 // and nesting deeper than kMaxAssetJsonDepth are refused the same way, the limit in the line.
 bool ParseAssetText(std::string_view rText, const AssetOrigin& rOrigin, nlohmann::json& rOut);
+
+// Reads an asset field's JSON form: a resource path into rPath, or null (rPath left empty). False,
+// recorded in rContext, for anything else.
+bool ReadAssetPath(const nlohmann::json& rJson, std::optional<std::string>& rPath, ReadContext& rContext);
 
 // A short description of a JSON value's type for error lines ("a string", "an array").
 std::string JsonTypeName(const nlohmann::json& rJson);

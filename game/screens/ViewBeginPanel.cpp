@@ -125,6 +125,10 @@ void ViewBeginPanel::OnSettingBtnClick() {
 void ViewBeginPanel::ClickGoHomeBtn() {
     auto* c = UIManager::Instance();
     if (!c || !ScreenAvailable(UIPanel::SwitchMaskPanel) || !ScreenAvailable(UIPanel::HomePanel)) return;
+    if (!GetWorld()->HasScene("Home")) {
+        Engine::Log::Error("BeginPanel: there is no scene 'Home'; staying on the begin screen");
+        return;
+    }
     std::function<void()> toHome = &ViewBeginPanel::SwitchToHome;
     std::function<void()> finish = &ViewBeginPanel::SwitchToHomeFinish;
     c->OpenViewAndCloseOther(UIPanel::SwitchMaskPanel, true, {LanternView::LV_ViewData("Data", toHome, finish)});

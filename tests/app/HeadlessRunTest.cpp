@@ -28,7 +28,7 @@ TEST(HeadlessRun, PlaysFromTheLaunchSceneAndReportsTheGameAtExit) {
     ASSERT_EQ(RunProgram({"prefs", "set", "CurFloorIndex", "3", "--prefs", prefs}).code, 0);
     ASSERT_EQ(RunProgram({"prefs", "set", "PlayerMoney", "250", "--prefs", prefs}).code, 0);
     const std::string script = (tmp / "hold.txt").string();
-    std::ofstream(script) << "# a press and a hold\nat 0.2 down 0.5 0.5\nat 1.5 up\n";
+    std::ofstream(script) << "# the start tap, then a hold\nat 0.2 down 0.5 0.5\nat 0.3 up\nat 0.4 down 0.5 0.3\nat 1.5 up\n";
 
     Result r = RunProgram({"--headless", "--frames", "90", "--dt", "0.02", "--prefs", prefs, "--script", script});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -37,8 +37,8 @@ TEST(HeadlessRun, PlaysFromTheLaunchSceneAndReportsTheGameAtExit) {
         EXPECT_TRUE(report.contains(key)) << key;
     EXPECT_EQ(report["frames"], 90);
     EXPECT_EQ(report["floor"], 3) << "the store named by --prefs";
-    // The press lands on the begin screen's start area in the middle: play starts and the hold
-    // works until the release.
+    // The tap lands on the begin screen's start area in the middle and starts play; the hold that
+    // follows works until the release.
     EXPECT_EQ(report["status"], "Gaming");
     EXPECT_EQ(report["views"], nlohmann::json::array({"GamingPanel"}));
     EXPECT_GT(report["money"].get<int>(), 250) << "the hold earned money";

@@ -225,9 +225,9 @@ TEST(BeginPanel, APressInTheMiddleOfTheScreenStartsPlay) {
 }
 
 TEST(BeginPanel, AScreenNotInTheGameYetLeavesTheBeginScreenUp) {
-    // The store and the home screens come later; until their templates exist a press on their
-    // buttons must not close the begin screen and leave the player with nothing.
-    for (const char* button : {"ShopBtn", "GoHomeBtn"}) {
+    // The store comes later; until its template exists a press on its button must not close the
+    // begin screen and leave the player with nothing.
+    for (const char* button : {"ShopBtn"}) {
         ScreenRun run;
         run.Launch();
         run.log.Clear();

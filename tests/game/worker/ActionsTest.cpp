@@ -221,6 +221,11 @@ TEST(TouchControl, InputIsIgnoredOutsidePlayAndWhilePromoting) {
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "status None";
     run.Game()->GameStart();
     run.world.RunFrames(1);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "a press held from before play does not work";
+    run.Release();
+    run.world.RunFrames(1);
+    run.Press();
+    run.world.RunFrames(1);
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working);
     run.Worker()->PlayTimeline();
     run.Release();
@@ -246,9 +251,24 @@ TEST(GameFlow, TheGameManagerAndCanvasSurviveAReloadAndTheCopyRemovesItself) {
     gm->LoadSceneByLevel();
     run.world.RunFrames(2);
     EXPECT_EQ(run.Game(), gm);
-    EXPECT_EQ(gm->CurStatus(), EGameStatus::Gaming) << "the status carries over the reload";
+    EXPECT_EQ(gm->CurStatus(), EGameStatus::None) << "a reload under the begin screen is a fresh start";
     std::vector<GameCore::Manager::GameManager*> all;
     run.world.FindAllOfType(all, true);
     EXPECT_EQ(all.size(), 1u);
     EXPECT_NE(run.world.FindObject("Game/Canvas"), nullptr);
+}
+
+TEST(GameFlow, AReloadUnderTheBeginScreenIgnoresTouchUntilTheStart) {
+    LevelWorld run;
+    run.Load();
+    run.Game()->GameStart();
+    run.Game()->LoadSceneByLevel();  // the debug restart, the last floor's reset, every result screen
+    run.world.RunFrames(2);
+    run.Press();
+    run.world.RunFrames(10);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "a press beside the start area works nothing";
+    EXPECT_EQ(run.Boards()->BoardCount(), 0);
+    run.Game()->GameStart();
+    run.world.RunFrames(1);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working);
 }
