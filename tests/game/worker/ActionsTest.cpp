@@ -270,5 +270,11 @@ TEST(GameFlow, AReloadUnderTheBeginScreenIgnoresTouchUntilTheStart) {
     EXPECT_EQ(run.Boards()->BoardCount(), 0);
     run.Game()->GameStart();
     run.world.RunFrames(1);
+    // A press is judged when it goes down: the finger that was down before the start works once
+    // it presses again.
+    run.Release();
+    run.world.RunFrames(1);
+    run.Press();
+    run.world.RunFrames(1);
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working);
 }
