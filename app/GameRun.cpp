@@ -1,14 +1,37 @@
 #include "GameRun.h"
 
+#include <memory>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/ProfileLock.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/UiPainter.h"
+#include "engine/services/Analytics.h"
 #include "game/core/GameWorld.h"
 #include "game/core/Launch.h"
 #include "game/screens/UIConfig.h"
+
+bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
+    static std::unique_ptr<Engine::ProfileLock> sLock;
+    sLock = std::make_unique<Engine::ProfileLock>(rPrefsFile);
+    if (sLock->GetState() != Engine::ProfileLock::State::Taken) {
+        Engine::Prefs::Open(rPrefsFile);
+        return true;
+    }
+    if (rHeadless) {
+        Engine::Log::ErrorFormat("corneroffice: another game is running on the profile '{}'; stopping", rPrefsFile.string());
+        return false;
+    }
+    Engine::Log::ErrorFormat(
+        "corneroffice: another game is running on the profile '{}'; this one plays on without saving anything", rPrefsFile.string());
+    Engine::Prefs::Open(rPrefsFile, Engine::PrefStore::Access::Session);
+    Engine::Analytics::Disable();
+    return true;
+}
 
 bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath) {
     GameCore::InstallGameModules(rWorld);

@@ -2,11 +2,18 @@
 // and modules, the launch scene, scripted input (--script) and the headless report at the end.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace Engine {
 class World;
 }
+
+// Opens the process's preference store at rPrefsFile for this game, one game per profile: when
+// another game holds the profile, this one says so in one line and plays on without saving (its
+// store kept in memory, no analytics), or, for a headless run, returns false. The profile stays
+// held until the process ends.
+bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless);
 
 // Installs the game's modules and types, attaches the input script when one is given, loads
 // the launch scene and reads the level scene it will load into the asset cache. False (after one

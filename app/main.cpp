@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     if (prefsCommands.Chosen()) return prefsCommands.Run(prefsFile, std::cout, std::cerr);
     if (analyticsCommand.Chosen())
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
-    Engine::Prefs::Open(prefsFile);
+    if (!OpenProfile(prefsFile, config.mode == Engine::RunMode::Headless)) return 1;
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 
     Engine::World world;

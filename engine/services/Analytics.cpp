@@ -78,6 +78,7 @@ struct Sink {
 };
 
 std::unique_ptr<Sink> gSink;
+bool gDisabled = false;
 
 // "2026-12-23T09:01:06.123Z"
 std::string IsoNow() {
@@ -103,6 +104,7 @@ const char* ProgressionStatusName(ProgressionStatus rStatus) {
 }
 
 bool Analytics::Initialize(const fs::path& rFile) {
+    if (gDisabled) return false;
     if (gSink && gSink->file == rFile) return true;
     gSink.reset();
     std::error_code ec;
@@ -122,7 +124,15 @@ bool Analytics::IsInitialized() { return gSink != nullptr; }
 
 void Analytics::Shutdown() { gSink.reset(); }
 
+void Analytics::Disable() {
+    gSink.reset();
+    gDisabled = true;
+}
+
+void Analytics::Enable() { gDisabled = false; }
+
 void Analytics::AddProgressionEvent(ProgressionStatus rStatus, std::string_view rName) {
+    if (gDisabled) return;
     if (!gSink) {
         Log::ErrorFormat("analytics: event {} {} dropped: the service is not initialised",
                          ProgressionStatusName(rStatus), rName);

@@ -31,6 +31,10 @@ public:
     static bool IsInitialized();
     // Closes the file; events are dropped until the next Initialize.
     static void Shutdown();
+    // For a run that must not touch the profile's files (a second game on it): closes the file,
+    // and until Enable every Initialize does nothing and every event is dropped without a line.
+    static void Disable();
+    static void Enable();
     // Appends one event stamped with the current UTC time (ISO-8601, milliseconds).
     static void AddProgressionEvent(ProgressionStatus rStatus, std::string_view rName);
 
