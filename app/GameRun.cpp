@@ -13,6 +13,8 @@
 #include "engine/services/Analytics.h"
 #include "game/core/GameWorld.h"
 #include "game/core/Launch.h"
+#include "game/core/RequiredAssets.h"
+#include "game/screens/DamagedInstallScreen.h"
 #include "game/screens/UIConfig.h"
 
 bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
@@ -33,16 +35,22 @@ bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
     return true;
 }
 
-bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath) {
+bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rShowDamage, bool& rDamaged) {
     GameCore::InstallGameModules(rWorld);
     if (!rScriptPath.empty()) {
         Engine::InputScript script;
         if (!script.LoadFile(rScriptPath)) return false;
         script.AttachTo(*rWorld.GetModule<Engine::InputModule>());
     }
-    if (!rWorld.LoadSceneNow("Launch")) {
-        Engine::Log::Error("corneroffice: the launch scene (Scenes/Launch) could not be loaded");
-        return false;
+    // Before anything of the game is built: a game that would be stuck shows why instead.
+    std::string damaged = GameCore::RequiredAssets::FirstDamaged();
+    if (damaged.empty() && !rWorld.LoadSceneNow("Launch")) damaged = Engine::SceneAssetPath("Launch") + ".json";
+    if (!damaged.empty()) {
+        rDamaged = true;
+        Engine::Log::Error("corneroffice: " + UI::Scripts::DamagedInstallScreen::Message(damaged));
+        if (!rShowDamage) return false;
+        UI::Scripts::DamagedInstallScreen::Show(rWorld, damaged);
+        return true;
     }
     // The launch scene loads the level scene in the first frame, whose game manager opens the
     // begin screen: read both now, while the window opens, so that frame only has to build them.

@@ -15,7 +15,10 @@ class World;
 // held until the process ends.
 bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless);
 
-// Installs the game's modules and types, attaches the input script when one is given, loads
-// the launch scene and reads the level scene it will load into the asset cache. False (after one
-// error line) when the script or the launch scene cannot be read. Touches neither SDL nor GL.
-bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath);
+// Installs the game's modules and types, attaches the input script when one is given, checks
+// the files the game cannot run without, loads the launch scene and reads the level scene it will
+// load into the asset cache. False (after one error line) when the script cannot be read. A
+// damaged install sets rDamaged and gets its error line; with rShowDamage the world then shows the
+// plain error screen (and true is returned, the run going on until it is closed), else false.
+// Touches neither SDL nor GL.
+bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rShowDamage, bool& rDamaged);

@@ -67,8 +67,11 @@ int main(int argc, char** argv) {
     Engine::UseJsonScenes(world);
 
     Engine::Application application(config);
-    if (!application.Open(world, [&] { return PrepareGame(world, script); })) return 1;
+    bool damaged = false;  // a damaged install: its error screen runs until closed, then exit 1
+    const bool showDamage = config.mode != Engine::RunMode::Headless;
+    if (!application.Open(world, [&] { return PrepareGame(world, script, showDamage, damaged); })) return 1;
     int code = application.Run(world);
+    if (damaged) code = 1;
     if (config.mode == Engine::RunMode::Headless) std::printf("%s\n", GameCore::HeadlessReport(world).c_str());
     return code;
 }
