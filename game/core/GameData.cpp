@@ -83,10 +83,8 @@ int GameData::GetDecorationPrice(std::string_view rName, int rScenePrice) {
     return Prefs::GetInt(DecorationPriceKey(rName), rScenePrice);
 }
 bool GameData::PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice) {
-    const int money = PlayerMoney();
-    if (rAmount < 0 || money < rAmount) return false;
     const std::string priceKey = DecorationPriceKey(rName);
-    return Prefs::SetInts({{kPlayerMoney, money - rAmount}, {priceKey, rNewPrice}});
+    return Pay(rAmount, {{priceKey, rNewPrice}});
 }
 
 bool GameData::Pay(int rPrice, std::initializer_list<std::pair<std::string_view, int>> rBought) {
