@@ -78,3 +78,20 @@ TEST(HeadlessRun, OptionsOutOfBoundsAreOneErrorAndNoRun) {
         EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << "no run";
     }
 }
+
+TEST(HeadlessRun, TheTripHomeAndBackEndsOnTheBeginScreenOfTheStoredFloor) {
+    TempFolder tmp;
+    const std::string prefs = (tmp / "run.db").string();
+    ASSERT_EQ(RunProgram({"prefs", "set", "CurFloorIndex", "5", "--prefs", prefs}).code, 0);
+    const std::string script = (tmp / "home.txt").string();
+    // The begin screen's home button (left edge), then the home screen's work button (bottom left).
+    std::ofstream(script) << "at 0.2 down 0.106 0.469\nat 0.3 up\nat 2.6 down 0.1435 0.091\nat 2.7 up\n";
+    for (auto [frames, views] : {std::pair{120, "HomePanel"}, std::pair{250, "BeginPanel"}}) {
+        Result r = RunProgram({"--headless", "--frames", std::to_string(frames), "--dt", "0.02", "--prefs", prefs,
+                               "--script", script});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const auto report = LastLine(r.out);
+        EXPECT_EQ(report["views"], nlohmann::json::array({views})) << frames;
+        EXPECT_EQ(report["floor"], 5) << frames;
+    }
+}

@@ -1,26 +1,13 @@
 // The begin and gaming screens drawn by the GL renderer offscreen, over the real level scene, and
 // checked the way a person looks at them: the money reads in the top bar, "TAP TO START" sits in
 // the middle, the three upgrade cards are green at the bottom, play shows its own bar and hint.
-// Set CO_TEST_PICTURES to a folder to keep the frames as PNGs.
-#include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/render/PngWriter.h"
-#include "engine/render/RenderModule.h"
-#include "engine/services/Analytics.h"
-#include "engine/ui/UI.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameWorld.h"
-#include "game/screens/UIManager.h"
 #include "game/store/StoreScrollPage.h"
 #include "game/store/ViewStorePanel.h"
-#include "tests/engine/render/gl/GlFixture.h"
-#include "tests/support/ScopedPrefs.h"
+#include "tests/game/screens_gl/GamePicture.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace Engine;
 using GameCore::Data::GameData;
@@ -30,71 +17,18 @@ namespace {
 constexpr int kW = 540, kH = 960;
 constexpr float kPxPerUnit = kW / 1080.f;
 
-class ScreensPicture : public ::testing::Test {
+class ScreensPicture : public PictureTest::GamePicture<::testing::Test> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(gl.Ok()) << gl.error;
-        render = world.AddModule<RenderModule>();
-        ASSERT_TRUE(render->InitGL(kW, kH));
-        Resources::SetRoot(CO_GAME_ASSETS);
-        GameCore::InstallGameModules(world);
-        UseJsonScenes(world);
-        world.GetModule<InputModule>()->SetScreenSize(kW, kH);
-    }
-    void TearDown() override {
-        UI::Scripts::UIManager::Reset();
-        Analytics::Shutdown();
-        Resources::Clear();
-        if (render) render->ShutdownGL();
-    }
-    void Launch() {
-        ASSERT_TRUE(world.LoadSceneNow("Launch"));
-        world.RunFrames(3);
-        ASSERT_EQ(world.ActiveSceneName(), "1");
-    }
-    void Frame() {
-        world.Step(1.f / 60.f);
-        ASSERT_TRUE(render->ReadPixels(pixels, readW, readH));
-    }
-    TestSupport::Rgba At(int x, int y) const {
-        size_t i = (size_t(readH - 1 - y) * readW + x) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
-    }
-    // The canvas rectangle of the object at rPath under the open view of rTable, in pixels.
-    UIRect PixelRect(const std::string& rTable, const std::string& rPath) const {
-        auto* c = UI::Scripts::UIManager::Instance();
-        for (auto& v : c->GetViewPool())
-            if (auto* view = v.Get(); view && view->VIEWTABLE == rTable && !view->GetObject()->IsDestroyRequested())
-                if (SceneObject* o = view->GetObject()->Find(rPath)) {
-                    UIRect r = o->GetComponent<RectTransform>()->GetCanvasRect();
-                    return {r.x * kPxPerUnit, r.y * kPxPerUnit, r.width * kPxPerUnit, r.height * kPxPerUnit};
-                }
-        ADD_FAILURE() << "no " << rPath << " on " << rTable;
-        return {};
-    }
-    int Count(UIRect rRect, const std::function<bool(const TestSupport::Rgba&)>& rPredicate) const {
-        int n = 0;
-        for (int y = int(rRect.y); y < int(rRect.YMax()); ++y)
-            for (int x = int(rRect.x); x < int(rRect.XMax()); ++x)
-                if (x >= 0 && y >= 0 && x < readW && y < readH && rPredicate(At(x, y))) ++n;
-        return n;
-    }
-    void Save(const std::string& rName) const;
+    int W() const override { return kW; }
+    int H() const override { return kH; }
+    // The module of type T on an open view, or none.
     template <class T>
     T* Module() const {
-        auto* c = UI::Scripts::UIManager::Instance();
-        for (auto& v : c->GetViewPool())
+        for (auto& v : UI::Scripts::UIManager::Instance()->GetViewPool())
             if (auto* view = v.Get(); view && !view->GetObject()->IsDestroyRequested())
                 if (auto* m = view->GetObject()->GetComponent<T>()) return m;
         return nullptr;
     }
-
-    TestSupport::ScopedPrefs prefs;
-    TestSupport::GlWindow gl{kW, kH};
-    World world;
-    RenderModule* render = nullptr;
-    std::vector<uint8_t> pixels;
-    int readW = 0, readH = 0;
 };
 
 bool IsWhite(const TestSupport::Rgba& p) { return p.r > 225 && p.g > 225 && p.b > 225; }
@@ -214,12 +148,6 @@ TEST_F(ScreensPicture, StoreShowsTheWorkerInEachSkinLocksTheSelectionAndThePrice
     EXPECT_GT(Count(PixelRect("StorePanel", "Main/BG/RandomUnlockBtn/UnlockPriceText"), IsWhite), 40);
     EXPECT_GT(Count(PixelRect("StorePanel", "Main/BG/RandomUnlockBtn"), IsCard), 2000);
     EXPECT_GT(Count(PixelRect("StorePanel", "Main/BG/AddMoneyRVBtn/AddMoneyAmountText"), IsWhite), 40);
-}
-
-void ScreensPicture::Save(const std::string& rName) const {
-    const char* folder = std::getenv("CO_TEST_PICTURES");
-    if (!folder || !*folder) return;
-    WritePng(std::string(folder) + "/" + rName + ".png", pixels, readW, readH);
 }
 
 }  // namespace
