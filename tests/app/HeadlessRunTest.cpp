@@ -55,6 +55,30 @@ TEST(HeadlessRun, ABrokenScriptIsOneErrorAndNoRun) {
     EXPECT_EQ(r.out.find("\"frames\""), std::string::npos);
 }
 
+TEST(HeadlessRun, OptionsOutOfBoundsAreOneErrorAndNoRun) {
+    TempFolder tmp;
+    const std::string prefs = (tmp / "p.db").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--dt", "nan"}, "from 1e-06 to 1"},
+        {{"--dt", "0.0000001"}, "from 1e-06 to 1"},
+        {{"--size", "0x960"}, "from 1 to 16384"},
+        {{"--script", tmp.Path().string()}, "is not a plain file"},
+        {{"--script", "/dev/zero"}, "is not a plain file"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--frames", "5", "--prefs", prefs};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Result r = RunProgram(args);
+        EXPECT_NE(r.code, 0) << c.args[0] << " " << c.args[1];
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << "no run";
+    }
+}
+
 TEST(HeadlessRun, TheTripHomeAndBackEndsOnTheBeginScreenOfTheStoredFloor) {
     TempFolder tmp;
     const std::string prefs = (tmp / "run.db").string();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using GameCore::Data::GameData;
 using GameCore::Game::ECharacterState;
 using GameCore::Manager::EGameStatus;
@@ -138,6 +140,16 @@ TEST(FloatingMoney, IncomeLevelPaysTenTimesItsLevelPerPopup) {
         auto* label = pool->GetChild(0)->GetObject()->Find("Text")->GetComponent<Engine::TextMesh>();
         EXPECT_EQ(label->text, "+$" + std::to_string(income * 10));
     }
+}
+
+TEST(FloatingMoney, ABalanceNearTheLimitStopsAtTheLargestValue) {
+    LevelWorld run;
+    GameData::SetPlayerMoney(std::numeric_limits<int>::max() - 15);
+    run.Load();
+    run.Game()->GameStart();
+    run.Press();
+    run.world.RunFrames(60);  // three popups of 10
+    EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
 }
 
 TEST(FloatingMoney, PopupsComeEveryTwentyWorkingFramesAndAreReused) {
