@@ -89,7 +89,7 @@ def money_pill(pos=(-30, -40)):
     # Top-right: coin and amount, the same on every screen.
     return obj("Money", [rect(pos, (420, 110), (1, 1), pivot=(1, 1)), image(PILL, radius=55)], [
         icon("Coin", "🪙", (-155, 0), 80),
-        label("Amount", "0", (35, 0), (300, 90), 64, align="MiddleRight"),
+        fit(label("Amount", "0", (35, 0), (300, 90), 64, align="MiddleRight")),
     ])
 
 
@@ -121,8 +121,22 @@ def upgrade_card(name, emoji, title, x):
         label("Name", title, (0, 30), (290, 56), 40),
         label("Level", "Lv.1", (0, -35), (290, 64), 48),
         icon("CoinIcon", "🪙", (-95, -110), 56),
-        label("Cost", "0", (25, -110), (210, 64), 48, align="MiddleLeft"),
+        fit(label("Cost", "0", (25, -110), (210, 64), 48, align="MiddleLeft")),
+        max_label(),
     ])
+
+
+def fit(o):
+    # A label whose text may outgrow its box (long titles, big numbers) is drawn smaller to fit.
+    for c in o["components"]:
+        if c["type"] == "Text":
+            c["fields"]["shrinkToFit"] = True
+    return o
+
+
+def max_label():
+    # Shown in place of the price (and its coin) once the ability is at the top level.
+    return obj("Max", [rect((0, -110), (290, 64)), text("MAX", 52, PRIMARY)], active=False)
 
 
 def level_marker(i, x):
@@ -130,7 +144,7 @@ def level_marker(i, x):
                            {"type": "LevelItem", "fields": {"activeImage": f"LevelProgressBar/Item{i}/Active",
                                                             "levelText": f"LevelProgressBar/Item{i}/Num"}}], [
         obj("Active", [rect(size=(84, 84)), image(GREEN, "circle")]),
-        label("Num", str(i + 1), (0, 0), (84, 84), 40),
+        fit(label("Num", str(i + 1), (0, 0), (76, 84), 40)),
     ])
 
 

@@ -78,6 +78,13 @@ protected:
         return n;
     }
     void Save(const std::string& rName) const;
+    std::string TextOf(const std::string& rTable, const std::string& rPath) const {
+        auto* c = UI::Scripts::UIManager::Instance();
+        for (auto& v : c->GetViewPool())
+            if (auto* view = v.Get(); view && view->VIEWTABLE == rTable && !view->GetObject()->IsDestroyRequested())
+                if (SceneObject* o = view->GetObject()->Find(rPath)) return o->GetComponent<Text>()->GetText();
+        return "<none>";
+    }
 
     TestSupport::ScopedPrefs prefs;
     TestSupport::GlWindow gl{kW, kH};
@@ -104,7 +111,14 @@ TEST_F(ScreensPicture, BeginScreenShowsMoneyStartAndUpgrades) {
     const UIRect middle{0, kH / 2.f - 40, float(kW), 80};
     EXPECT_GT(Count(middle, IsPrimary), 300);
 
-    // Three green cards in a row near the bottom, each with its level and price in white.
+    // A longer amount draws more of the label: the pixels follow the stored money.
+    GameData::SetPlayerMoney(888888);
+    UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("BeginPanel", true, {});
+    world.RunFrames(2);
+    Frame();
+    EXPECT_GT(Count(PixelRect("BeginPanel", "Money/Amount"), IsWhite), whiteAtZero * 3);
+
+    // Three green cards the money covers in a row near the bottom, each with its level and price in white.
     for (const char* card : {"EnergyUpgradeBtn", "IncomeUpgradeBtn", "SpeedUpgradeBtn"}) {
         const UIRect r = PixelRect("BeginPanel", card);
         EXPECT_LT(r.YMax(), kH * 0.3f) << card;
@@ -112,14 +126,55 @@ TEST_F(ScreensPicture, BeginScreenShowsMoneyStartAndUpgrades) {
         EXPECT_GT(Count(PixelRect("BeginPanel", std::string(card) + "/Level"), IsWhite), 20) << card;
         EXPECT_GT(Count(PixelRect("BeginPanel", std::string(card) + "/Cost"), IsWhite), 20) << card;
     }
-
-    // A longer amount draws more of the label: the pixels follow the stored money.
-    GameData::SetPlayerMoney(8888888);
-    UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("BeginPanel", true, {});
-    world.RunFrames(2);
-    Frame();
-    EXPECT_GT(Count(PixelRect("BeginPanel", "Money/Amount"), IsWhite), whiteAtZero * 3);
     Save("begin");
+}
+
+TEST_F(ScreensPicture, UpgradeCardsShowWhetherTheyCanBuy) {
+    // Energy at the top level, Income within the money, Speed beyond it.
+    GameData::SetEnergyAbilityLevel(20);
+    GameData::SetSpeedAbilityLevel(15);
+    GameData::SetPlayerMoney(5000);
+    Launch();
+    Frame();
+    auto isGrey = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#9AA3AF"), 20); };
+    auto isRed = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#F2545B"), 40); };
+    struct Case {
+        const char* card;
+        bool green, redPrice, max;
+    };
+    for (Case c : {Case{"EnergyUpgradeBtn", false, false, true}, Case{"IncomeUpgradeBtn", true, false, false},
+                   Case{"SpeedUpgradeBtn", false, true, false}}) {
+        SCOPED_TRACE(c.card);
+        const UIRect r = PixelRect("BeginPanel", c.card);
+        const int area = int(r.width * r.height);
+        EXPECT_EQ(Count(r, IsCard) > area * 0.4f, c.green);
+        EXPECT_EQ(Count(r, isGrey) > area * 0.4f, !c.green);
+        const UIRect price = PixelRect("BeginPanel", std::string(c.card) + "/Cost");
+        EXPECT_EQ(Count(price, isRed) > 30, c.redPrice);
+        EXPECT_EQ(Count(price, IsWhite) > 20, c.green);
+        if (c.max) EXPECT_GT(Count(PixelRect("BeginPanel", std::string(c.card) + "/Max"), IsPrimary), 100);
+    }
+    Save("cards");
+}
+
+TEST_F(ScreensPicture, LongNumbersStayInsideTheirCircleAndPill) {
+    GameData::SetCurGameLevel(9995);  // markers 9996 to 10000
+    GameData::SetPlayerMoney(2147483647);
+    Launch();
+    Frame();
+    // Between two markers' circles the bar shows no digits.
+    for (int i = 0; i < 4; ++i) {
+        const UIRect a = PixelRect("BeginPanel", "LevelProgressBar/Item" + std::to_string(i));
+        const UIRect b = PixelRect("BeginPanel", "LevelProgressBar/Item" + std::to_string(i + 1));
+        const UIRect gap{a.XMax() + 1, a.y, b.x - a.XMax() - 2, a.height};
+        EXPECT_EQ(Count(gap, IsWhite), 0) << "marker " << i;
+        EXPECT_GT(Count(b, IsWhite), 20) << "marker " << i + 1 << " shows its number";
+    }
+    // The money reads short and stays right of its coin.
+    EXPECT_EQ(TextOf("BeginPanel", "Money/Amount"), "2.1B");
+    const UIRect coin = PixelRect("BeginPanel", "Money/Coin");
+    EXPECT_EQ(Count(UIRect{coin.XMax() - 4, coin.y, 4, coin.height}, IsWhite), 0);
+    Save("long-numbers");
 }
 
 TEST_F(ScreensPicture, GamingScreenShowsMoneyProgressAndHoldHint) {
