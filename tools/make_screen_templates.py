@@ -162,6 +162,19 @@ def toggle(name, emoji, y):
     ])
 
 
+def floor_badge():
+    # Under the level bar: the floor of the tower and its title; the promotion banner under that.
+    path = "FloorBadge"
+    return obj(path, [rect((0, -440), (860, 80), (0.5, 1)), image(PILL, radius=40),
+                      {"type": "FloorBadge", "fields": {"floorText": f"{path}/Text", "banner": f"{path}/Promoted",
+                                                       "bannerText": f"{path}/Promoted/Text"}}], [
+        fit(label("Text", "Floor 1 of 13", (0, 0), (820, 70), 44)),
+        obj("Promoted", [rect((0, -110), (860, 110)), image(PRIMARY, radius=55)], [
+            fit(label("Text", "PROMOTED", (0, 0), (820, 90), 60, PRIMARY_TEXT, False)),
+        ], active=False),
+    ])
+
+
 def begin_panel():
     markers = 5
     width = 760
@@ -181,6 +194,7 @@ def begin_panel():
                          image(GREEN, radius=20, fillMethod="Horizontal", fillAmount=0)]),
             *[level_marker(i, x) for i, x in enumerate(xs)],
         ]),
+        floor_badge(),
         side_button("ShopBtn", "👔", "Store", 150),
         side_button("GoHomeBtn", "🏠", "Home", -60),
         upgrade_card("EnergyUpgradeBtn", "⚡", "Energy", -345),
@@ -251,7 +265,7 @@ def gaming_panel():
         obj("Profession", [rect((0, -230), (760, 64), (0.5, 1)), image("#1F2A4499", radius=32)], [
             obj("Slider", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)),
                            image(GREEN, radius=32, fillMethod="Horizontal", fillAmount=0)]),
-            label("NextLevel", "Intern", (0, 80), (760, 70), 48),
+            fit(label("NextLevel", "Intern", (0, 80), (760, 70), 48)),
             label("Num", "0%", (0, 0), (300, 60), 40),
         ]),
         money_pill(),

@@ -4,6 +4,7 @@
 #include "game/screens/ButtonFeedback.h"
 #include "game/screens/DebugOnly.h"
 #include "game/screens/FatigueGauge.h"
+#include "game/screens/FloorBadge.h"
 #include "game/screens/HoldHint.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelProgressBar.h"
@@ -32,6 +33,7 @@ void RegisterScreenTypes() {
     Registry::Register<DebugOnly>();
     Registry::Register<HoldHint>();
     Registry::Register<FatigueGauge>();
+    Registry::Register<FloorBadge>();
     Registry::Register<PulseScale>();
     Registry::Register<ButtonFeedback>();
 }

@@ -12,6 +12,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameWorld.h"
+#include "game/screens/FloorBadge.h"
 #include "game/screens/UIManager.h"
 #include "tests/engine/render/gl/GlFixture.h"
 #include "tests/support/ScopedPrefs.h"
@@ -32,6 +33,7 @@ class ScreensPicture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.Ok()) << gl.error;
+        UI::Scripts::FloorBadge::ForgetLastFloor();  // a fresh game: nobody was promoted yet
         render = world.AddModule<RenderModule>();
         ASSERT_TRUE(render->InitGL(kW, kH));
         Resources::SetRoot(CO_GAME_ASSETS);
@@ -175,6 +177,26 @@ TEST_F(ScreensPicture, LongNumbersStayInsideTheirCircleAndPill) {
     const UIRect coin = PixelRect("BeginPanel", "Money/Coin");
     EXPECT_EQ(Count(UIRect{coin.XMax() - 4, coin.y, 4, coin.height}, IsWhite), 0);
     Save("long-numbers");
+}
+
+TEST_F(ScreensPicture, TheLongestTitleFitsItsPillOnBothScreens) {
+    GameData::SetCurFloorIndex(12);  // "Chief Executive Officer"
+    Launch();
+    Frame();
+    // Left and right of the floor pill, in its rows, no white letters spill over.
+    const UIRect pill = PixelRect("BeginPanel", "FloorBadge");
+    EXPECT_GT(Count(pill, IsWhite), 200) << "the floor line reads";
+    EXPECT_EQ(Count(UIRect{0, pill.y, pill.x - 1, pill.height}, IsWhite), 0);
+    EXPECT_EQ(Count(UIRect{pill.XMax() + 1, pill.y, kW - pill.XMax() - 1, pill.height}, IsWhite), 0);
+    Save("begin-ceo");
+    GameCore::Manager::GameManager::Instance()->GameStart();
+    world.RunFrames(2);
+    Frame();
+    const UIRect title = PixelRect("GamingPanel", "Profession/NextLevel");
+    EXPECT_GT(Count(title, IsWhite), 200);
+    EXPECT_EQ(Count(UIRect{0, title.y, title.x - 1, title.height}, IsWhite), 0);
+    EXPECT_EQ(Count(UIRect{title.XMax() + 1, title.y, kW - title.XMax() - 1, title.height}, IsWhite), 0);
+    Save("gaming-ceo");
 }
 
 TEST_F(ScreensPicture, GamingScreenShowsMoneyProgressAndHoldHint) {
