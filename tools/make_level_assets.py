@@ -370,12 +370,44 @@ def look_euler(frm, to):
     return [round(pitch, 3), round(yaw, 3), 0]
 
 
+def ui_rect(pos, size, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor), "anchorMax": list(anchor),
+                                                "pivot": list(pivot), "anchoredPosition": list(pos),
+                                                "sizeDelta": list(size)}}
+
+
+def debug_canvas():
+    """The development aids of a --debug run, on a canvas of their own above the screens: the
+    pointer hand (Space) and the level-jump field (J). The hand takes no pointer input."""
+    def pose(name, scale):
+        return {"name": name, "layer": "UI", "components": [
+            {"type": "Transform", "fields": {"scale": [scale, scale, 1]}}, ui_rect((0, 0), (130, 130)),
+            {"type": "Image", "fields": {"sprite": "emoji:👆", "raycastTarget": False}}]}
+    hand = {"name": "Hand", "layer": "UI", "components": [
+        ui_rect((0, 0), (130, 130), (0, 0), (0.5, 0.9)), {"type": "HandUI"}],
+        "children": [pose("Idle", 1.0), dict(pose("Press", 0.82), active=False)]}
+    field = {"name": "JumpLevel", "layer": "UI", "active": False, "components": [
+        ui_rect((0, -200), (520, 110), (0.5, 1)),
+        {"type": "Image", "fields": {"color": "#FFFFFFEB", "sprite": "rounded", "cornerRadius": 30,
+                                     "raycastTarget": True}},
+        {"type": "InputField", "fields": {"textComponent": "Game/DebugCanvas/JumpLevel/Text:Text"}}],
+        "children": [{"name": "Text", "layer": "UI", "components": [
+            ui_rect((0, 0), (480, 90)),
+            {"type": "Text", "fields": {"text": "", "fontSize": 48, "color": "#1F2A44", "bold": True}}]}]}
+    return {"name": "DebugCanvas", "layer": "UI", "components": [
+        {"type": "Canvas", "fields": {"sortOrder": 100}}, {"type": "RectTransform"}, {"type": "DebugOnly"},
+        {"type": "CanvasControl", "fields": {"handUI": "Game/DebugCanvas/Hand:HandUI",
+                                             "jumpLevelUI": "Game/DebugCanvas/JumpLevel:InputField"}}],
+        "children": [field, hand]}
+
+
 def launch_scene():
     return {"$type": "Scene", "roots": [
         node("Launch", components=[{"type": "Launch"}]),
         node("SDKManager", components=[{"type": "SDKManager"}]),
         node("Game", components=[{"type": "GameManager", "fields": {"DontDestroy": True}}], children=[
-            {"name": "Canvas", "layer": "UI", "components": [{"type": "Canvas"}, {"type": "RectTransform"}]}]),
+            {"name": "Canvas", "layer": "UI", "components": [{"type": "Canvas"}, {"type": "RectTransform"}]},
+            debug_canvas()]),
     ]}
 
 

@@ -363,9 +363,45 @@ def coin_effect():
             "children": [obj("Coin", [rect((0, 0), (80, 80)), image("#FFFFFF", "emoji:🪙")])]}
 
 
+# ---- HomePanel and SwitchMaskPanel ----------------------------------------------------------------
+
+def corner_button(name, emoji, title, color, anchor):
+    x = 40 if anchor[0] == 0 else -40
+    return obj(name, [rect((x, 60), (230, 230), anchor, pivot=anchor), image(color, radius=48, raycast=True), button(),
+                      FEEDBACK], [icon("Icon", emoji, (0, 25), 120), label("Label", title, (0, -72), (220, 60), 44)])
+
+
+def home_panel():
+    return template("HomePanel", "ViewHomePanel", [
+        obj("Title", [rect((30, -40), (360, 110), (0, 1), pivot=(0, 1)), image(PILL, radius=55)], [
+            icon("Icon", "🏠", (-110, 0), 80),
+            label("Text", "Home", (40, 0), (240, 90), 64),
+        ]),
+        money_pill(),
+        # Placed over the figure's head by the screen; shown only while the figure launches.
+        obj("LaunchProgressBar", [rect((540, 1100), (240, 44), (0, 0)),
+                                  image(PRIMARY, radius=22, fillMethod="Horizontal", fillAmount=0)], [
+            icon("Coin", "🪙", (-140, 0), 64),
+        ], active=False),
+        corner_button("GoWorkBtn", "💼", "Work", GREEN, (0, 0)),
+        corner_button("RestartBtn", "🔄", "Restart", SECONDARY, (1, 0)),
+    ])
+
+
+def switch_mask_panel():
+    # The cover takes the pointer while it runs, so nothing under it is pressed mid-switch.
+    # "_Cover" 1600: the opening's starting diameter is the screen's diagonal at every aspect.
+    mask = image("#1F2A44", "", raycast=True, material={
+        "shader": "UI/CircleMask",
+        "floats": [{"name": "_Slider", "value": 1600}, {"name": "_Cover", "value": 1600}],
+        "vectors": [{"name": "_Center", "value": [0, 0, 0, 0]}]})
+    return template("SwitchMaskPanel", "ViewSwitchMaskPanel", [obj("Mask", [full(), mask])])
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for t in [begin_panel(), gaming_panel(), complete_panel(), prize_panel(), fail_panel(), coin_effect()]:
+    for t in [begin_panel(), gaming_panel(), complete_panel(), prize_panel(), fail_panel(), coin_effect(),
+              home_panel(), switch_mask_panel()]:
         with open(os.path.join(OUT, t["name"] + ".json"), "w", encoding="utf-8") as f:
             json.dump(t, f, ensure_ascii=False, indent=1)
             f.write("\n")

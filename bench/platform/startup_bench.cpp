@@ -7,27 +7,17 @@
 // beside it, as world_ms and world_over_bare.
 //
 //   bench_platform_startup            (under xvfb-run -a for the windowed pair too)
+#include "bench/support/Spawn.h"
+
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-long long NowNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
 
 struct Marks {
     double firstFrame = -1;       // seconds from spawn to the first presented frame
@@ -44,32 +34,9 @@ double SecondsAfter(const std::string& rText, const std::string& rKey, long long
 
 // Spawns rArgs and reads the times it prints; firstFrame is -1 on failure.
 Marks TimeToFirstFrames(const std::vector<std::string>& rArgs) {
-    int out[2];
-    if (pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1, 0);  // O_WRONLY
-    std::vector<char*> argv;
-    for (auto& a : rArgs) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    long long start = NowNs();
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (rc != 0) {
-        close(out[0]);
-        return {};
-    }
-    std::string text;
-    char buf[256];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {SecondsAfter(text, "firstFrameNs", start), SecondsAfter(text, "firstWorldFrameNs", start)};
+    BenchSupport::SpawnResult run = BenchSupport::Spawn(rArgs);
+    if (!run.started) return {};
+    return {SecondsAfter(run.output, "firstFrameNs", run.startNs), SecondsAfter(run.output, "firstWorldFrameNs", run.startNs)};
 }
 
 // Each iteration starts the bare program and then the game, so both see the same machine load;

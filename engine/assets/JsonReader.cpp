@@ -5,6 +5,8 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -308,6 +310,14 @@ bool ReadFields(const TypeInfo& rType, void* rOwner, const json& rJson, ReadCont
         if (!field) return rCtx.Fail(fmt::format("{} has no field '{}'", rType.shortName, key));
         if (!ReadValue(*field->type, field->address(rOwner), it.value(), rCtx)) return false;
     }
+    return true;
+}
+
+bool ReadAssetPath(const json& rJson, std::optional<std::string>& rPath, ReadContext& rContext) {
+    rPath.reset();
+    if (rJson.is_null()) return true;
+    if (!rJson.is_string()) return Expected(rContext, "an asset path or null", rJson);
+    rPath = rJson.get<std::string>();
     return true;
 }
 

@@ -17,8 +17,9 @@
 #include "engine/core/TypeInfo.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ bool ReadFields(const TypeInfo& rType, void* rOwner, const nlohmann::json& rJson
 // Parses an asset's text; on broken JSON logs one error line with the line and column and returns
 // false. Nesting deeper than a sane asset needs is broken JSON too.
 bool ParseAssetText(std::string_view rText, const AssetOrigin& rOrigin, nlohmann::json& rOut);
+
+// Reads an asset field's JSON form: a resource path into rPath, or null (rPath left empty). False,
+// recorded in rContext, for anything else.
+bool ReadAssetPath(const nlohmann::json& rJson, std::optional<std::string>& rPath, ReadContext& rContext);
 
 // A short description of a JSON value's type for error lines ("a string", "an array").
 std::string JsonTypeName(const nlohmann::json& rJson);

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SmallObjectPool.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
 #include <map>

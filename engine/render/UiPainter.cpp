@@ -45,6 +45,10 @@ void PaintImage(const Image& rImage, UiDrawList& rList) {
         Vec4 c = rImage.material.GetVector("_Center");
         st.maskCenter = {c.x, c.y};
         st.maskDiameter = rImage.material.GetFloat("_Slider");
+        // "_Cover" names the "_Slider" value whose circle just reaches the rectangle's corners, so
+        // one set of numbers opens and closes a full-screen mask at every aspect.
+        if (const float cover = rImage.material.GetFloat("_Cover"); cover > 0.f)
+            st.maskDiameter *= std::sqrt(r.width * r.width + r.height * r.height) / cover;
     }
     rList.AddImage(r.Min(), r.Min() + r.Size(), st);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/prefs/Prefs.h"
 
+#include <vector>
+
 using Engine::Prefs;
 
 namespace GameCore::Data {
@@ -44,5 +46,22 @@ bool GameData::IsUnlock(int rIndex) {
 
 int GameData::GetDecorationByName(std::string_view rName) { return Prefs::GetInt(rName, 0); }
 void GameData::SetDecorationByName(std::string_view rName, int rValue) { Prefs::SetInt(rName, rValue); }
+int GameData::GetDecorationPrice(std::string_view rName, int rScenePrice) {
+    return Prefs::GetInt(DecorationPriceKey(rName), rScenePrice);
+}
+bool GameData::PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice) {
+    const int money = PlayerMoney();
+    if (rAmount < 0 || money < rAmount) return false;
+    const std::string priceKey = DecorationPriceKey(rName);
+    return Prefs::SetInts({{kPlayerMoney, money - rAmount}, {priceKey, rNewPrice}});
+}
+
+bool GameData::Pay(int rPrice, std::initializer_list<std::pair<std::string_view, int>> rBought) {
+    const int money = PlayerMoney();
+    if (rPrice < 0 || money < rPrice) return false;
+    std::vector<std::pair<std::string_view, int32_t>> values{{kPlayerMoney, money - rPrice}};
+    values.insert(values.end(), rBought.begin(), rBought.end());
+    return Prefs::Store().SetInts(values);
+}
 
 }  // namespace GameCore::Data

@@ -8,8 +8,10 @@
 // Booleans are stored as 1 / 0 and read as true only when the stored value is exactly 1.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace GameCore::Data {
 
@@ -58,6 +60,19 @@ public:
     // The value under the decoration's key ("Decoration_0"), default 0; non-zero means bought.
     static int GetDecorationByName(std::string_view rName);
     static void SetDecorationByName(std::string_view rName, int rValue);
+    // What is still to pay into the decoration of key rName (rName + "_Price"); rScenePrice while
+    // nothing has been paid into it.
+    static int GetDecorationPrice(std::string_view rName, int rScenePrice);
+    // One payment: rAmount leaves the money and the decoration's remaining price becomes
+    // rNewPrice, both in one transaction. False (nothing changed) when the money is short or the
+    // store refuses.
+    static bool PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice);
+    static std::string DecorationPriceKey(std::string_view rName) { return std::string(rName) + "_Price"; }
+
+    // A purchase: takes rPrice from the money and stores what it bought (key and new value) in
+    // one transaction, so money and what it bought change together or not at all. False, with
+    // nothing changed, when the money is short or the write fails. Every purchase goes here.
+    static bool Pay(int rPrice, std::initializer_list<std::pair<std::string_view, int>> rBought);
 
     // The stored keys, for tools and tests.
     static constexpr const char* kGameLevel = "GameLevel";

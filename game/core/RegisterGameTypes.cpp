@@ -20,6 +20,7 @@
 #include "game/core/MoneyBoardPool.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/fx/RegisterFxTypes.h"
+#include "game/home/RegisterHomeTypes.h"
 #include "game/screens/RegisterScreenTypes.h"
 #include "game/worker/Character.h"
 #include "game/worker/EarnMoney.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes() {
     Registry::Register<Game::Buff::WarmBuff>();
     Manager::RegisterFxTypes();
     UI::Scripts::RegisterScreenTypes();
+    Game::Home::RegisterHomeTypes();
     // The balance tables' data classes, so the asset checker can read them before any load.
     Data::ExcelDataManager::RegisterTypes();
 }

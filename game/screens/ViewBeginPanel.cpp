@@ -34,12 +34,13 @@ int StoredLevel(EAbilityType rType) {
     return 1;
 }
 
-void StoreLevel(EAbilityType rType, int rLevel) {
+const char* LevelKey(EAbilityType rType) {
     switch (rType) {
-        case EAbilityType::Energy: GameData::SetEnergyAbilityLevel(rLevel); break;
-        case EAbilityType::Income: GameData::SetIncomeAbilityLevel(rLevel); break;
-        case EAbilityType::Speed: GameData::SetSpeedAbilityLevel(rLevel); break;
+        case EAbilityType::Energy: return GameData::kEnergyAbilityLevel;
+        case EAbilityType::Income: return GameData::kIncomeAbilityLevel;
+        case EAbilityType::Speed: return GameData::kSpeedAbilityLevel;
     }
+    return GameData::kEnergyAbilityLevel;
 }
 
 void SetText(const Engine::Ref<Engine::Text>& rText, std::string rValue) {
@@ -106,9 +107,7 @@ void ViewBeginPanel::OnClickUpgradeBtn(EAbilityType rType) {
         return;
     }
     const int cost = ExcelDataManager::GetAbilityCost(rType);
-    if (GameData::PlayerMoney() >= cost) {
-        GameData::SetPlayerMoney(GameData::PlayerMoney() - cost);
-        StoreLevel(rType, StoredLevel(rType) + 1);
+    if (GameData::Pay(cost, {{LevelKey(rType), StoredLevel(rType) + 1}})) {
         RefreshUpgradeUI();
         if (auto* vibration = GameCore::Manager::VibrationManager::Instance())
             vibration->Vibrate(GameCore::Manager::EVibrationType::Heavy);
@@ -149,6 +148,10 @@ void ViewBeginPanel::OnSettingBtnClick() {
 void ViewBeginPanel::ClickGoHomeBtn() {
     auto* c = UIManager::Instance();
     if (!c || !ScreenAvailable(UIPanel::SwitchMaskPanel) || !ScreenAvailable(UIPanel::HomePanel)) return;
+    if (!GetWorld()->HasScene("Home")) {
+        Engine::Log::Error("BeginPanel: there is no scene 'Home'; staying on the begin screen");
+        return;
+    }
     std::function<void()> toHome = &ViewBeginPanel::SwitchToHome;
     std::function<void()> finish = &ViewBeginPanel::SwitchToHomeFinish;
     c->OpenViewAndCloseOther(UIPanel::SwitchMaskPanel, true, {LanternView::LV_ViewData("Data", toHome, finish)});

@@ -9,6 +9,7 @@
 #include "game/screens/WidgetPlace.h"
 
 #include <string>
+#include <utility>
 
 namespace UI::Scripts::ViewPanel {
 
@@ -116,15 +117,23 @@ void ViewGameCompletePanel::OpenMultiplePartUI() {
 }
 
 void ViewGameCompletePanel::OnClickMultipleRVBtn() {
-    if (mIsGetMultipleMoney) return;
+    if (mIsGetMultipleMoney || mIsLeaving) return;
     mIsGetMultipleMoney = true;
-    // What the label promises, as it stood when the bar stopped.
+    mIsLeaving = true;
+    // The amount is fixed at the press: a bar still swinging (the press began before it started)
+    // stops here, and the label stands on what will be credited.
+    mMultipleTweener.Kill();
+    mMultipleStart = false;
     const int reward = GetMoneyAmount() * kClaimPerMultiple;
+    if (Engine::Text* t = mMultipleRVText.Get()) t->SetText("+" + std::to_string(reward));
     Engine::Transform* root = GetTransform()->GetParent();
     auto* effect = UIItem::StorePanel::MoneyEffectFactory::GetCoinRewardEffect(root);
-    auto landed = [reward] {
+    Engine::Ref<ViewGameCompletePanel> self(this);
+    auto landed = [reward, self] {
         GameData::SetPlayerMoney(GameData::PlayerMoney() + reward);
-        AdvanceLevelAndLoad();
+        // The coins fly on under the UI root; if the screen was closed meanwhile the player has
+        // already been moved on, and a second load would throw a new game back.
+        if (self) AdvanceLevelAndLoad();
     };
     if (!effect) {
         landed();
@@ -134,7 +143,10 @@ void ViewGameCompletePanel::OnClickMultipleRVBtn() {
                  WidgetPlace::GetPoint(mMoney.Get()), kRewardCoins, kRewardRadius, landed);
 }
 
-void ViewGameCompletePanel::OnClickNextBtn() { AdvanceLevelAndLoad(); }
+void ViewGameCompletePanel::OnClickNextBtn() {
+    if (std::exchange(mIsLeaving, true)) return;
+    AdvanceLevelAndLoad();
+}
 
 void ViewGameCompletePanel::OnClickOpenPrizeBtn() {
     if (auto* c = UIManager::Instance()) c->OpenView(UIPanel::PrizePanel, std::vector<LanternView::LV_ViewData>{});

@@ -5,6 +5,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 
@@ -65,18 +66,37 @@ TEST(PrefsCommand, BadInputGetsOneMessageAndChangesNothing) {
     EXPECT_EQ(Engine::PrefStore(file).GetInt("PlayerMoney", 0), 7);
 }
 
-TEST(PrefsCommand, CorruptStoreIsMovedAsideWithItsLine) {
+TEST(PrefsCommand, ReadingABadStoreReportsItAndChangesNothing) {
     TempFolder tmp;
     const fs::path file = tmp / "prefs.db";
     std::ofstream(file) << "definitely not sqlite";
-    Result r = RunProgram({"prefs", "list", "--prefs", file.string()});
-    EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("is not a preference store"), std::string::npos) << r.err;
-    int aside = 0;
-    for (auto& e : fs::directory_iterator(tmp.Path()))
-        aside += e.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0;
-    EXPECT_EQ(aside, 1);
+    for (std::vector<std::string> args : {std::vector<std::string>{"prefs", "list"}, {"prefs", "get", "PlayerMoney"}}) {
+        args.insert(args.end(), {"--prefs", file.string()});
+        Result r = RunProgram(args);
+        EXPECT_EQ(r.code, 1) << args[1];
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("is not a preference store"), std::string::npos) << r.err;
+    }
+    std::vector<fs::path> files;
+    for (auto& e : fs::directory_iterator(tmp.Path())) files.push_back(e.path());
+    EXPECT_EQ(files, std::vector<fs::path>{file}) << "nothing renamed, nothing made beside it";
+}
+
+TEST(PrefsCommand, GetOfAValueThatIsNoWholeNumberSaysWhatIsThere) {
+    TempFolder tmp;
+    const fs::path file = tmp / "prefs.db";
+    Engine::PrefStore(file).SetInt("GameLevel", 2);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('PlayerMoney', 'lots')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    Result r = RunProgram({"prefs", "get", "PlayerMoney", "--prefs", file.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("'PlayerMoney' holds text 'lots'"), std::string::npos) << r.err;
+    Result list = RunProgram({"prefs", "list", "--prefs", file.string()});
+    EXPECT_EQ(list.code, 0);
+    EXPECT_EQ(list.out, "GameLevel\t2\n");
+    EXPECT_NE(list.err.find("'PlayerMoney'"), std::string::npos) << list.err;
 }
 
 TEST(AnalyticsCommand, PrintsTheFloorFunnelFromTheEventsBesideTheStore) {

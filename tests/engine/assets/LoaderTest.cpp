@@ -1,5 +1,7 @@
 #include "AssetFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <thread>
 

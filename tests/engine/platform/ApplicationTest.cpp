@@ -36,6 +36,17 @@ public:
 };
 
 // Sets an environment variable for one scope.
+// A display name no X server answers on this machine: the lowest number with neither a lock file
+// nor a socket, as X servers leave them.
+std::string FreeDisplayName() {
+    for (int n = 70;; ++n) {
+        std::error_code ec;
+        if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock", ec) &&
+            !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n), ec))
+            return ":" + std::to_string(n);
+    }
+}
+
 class ScopedEnv {
 public:
     ScopedEnv(const char* rName, const char* rValue) : mName(rName) {
@@ -94,7 +105,8 @@ TEST(Application, AWindowedRunWithNoDisplayFailsWithOneErrorLine) {
         bool onlyLine;  // known before anything starts: no sound device tried, no preparation run
     };
     // No display named at all, and one named whose server is not there.
-    const Case cases[] = {{nullptr, "no display", true}, {":77", "cannot open the display", false}};
+    const std::string unanswered = FreeDisplayName();
+    const Case cases[] = {{nullptr, "no display", true}, {unanswered.c_str(), "cannot open the display", false}};
     for (const Case& c : cases) {
         ScopedEnv display("DISPLAY", c.display), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
         World world;

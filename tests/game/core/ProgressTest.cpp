@@ -225,11 +225,11 @@ TEST(Promotion, TheLastFloorResetsTheTowerAndReloads) {
     EXPECT_NE(run.Worker()->CurState(), ECharacterState::Promoting);
     using E = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(run.Events(), (E{{"start", "Floor013"}, {"complete", "Floor001"}})) << "named after the reset index";
-    // The reloaded scene starts on the bottom floor; the surviving game manager keeps its status.
+    // The reloaded scene starts on the bottom floor under the begin screen, as a fresh start.
     run.world.RunFrames(2);
     EXPECT_NEAR(run.Level()->mOriY, run.Desk()->GetTransform()->GetPosition().y, 1e-5f);
     EXPECT_LT(run.DeskY(), LevelWorld::kFloorHeight);
-    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Gaming);
+    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::None);
 }
 
 TEST(Tower, TheFloorsAndTheWorkerArePlacedFromTheStoredFloor) {
@@ -280,4 +280,99 @@ TEST(Promotion, OverlappingRisesPastTheCeilingFinishTheFloorOnce) {
     size_t promotions = 0;
     for (auto& line : log.Infos()) promotions += line == "升职";
     EXPECT_EQ(promotions, 1u);
+}
+
+namespace {
+
+// Places a board every rEvery frames until rBoards are down or the worker is promoted, then lets
+// the last rise end. Returns the frame (counted from the first board) the promotion started in,
+// or -1.
+int BoardsEvery(LevelWorld& rRun, int rEvery, int rBoards) {
+    int promotedAt = -1;
+    for (int frame = 0; frame < rEvery * rBoards + 60; ++frame) {
+        if (frame % rEvery == 0 && frame / rEvery < rBoards) rRun.Level()->MoneyBoardLevelUp();
+        rRun.world.RunFrames(1);
+        if (promotedAt < 0 && rRun.Worker()->CurState() == ECharacterState::Promoting) promotedAt = frame;
+    }
+    return promotedAt;
+}
+
+}  // namespace
+
+TEST(BoardColumn, StacksToOneBoardPerLevelUpWhateverThePace) {
+    // 47 frames: fresh at Speed 1; 21: at fatigue 50; 5: Speed 20, faster than one 0.2 s rise.
+    for (int every : {47, 21, 5}) {
+        LevelWorld run(LevelOptions{.boardsPerFloor = 40});
+        run.Load();
+        run.Game()->GameStart();
+        const float base = run.DeskY();
+        const int boards = 12;
+        BoardsEvery(run, every, boards);
+        EXPECT_NEAR(run.DeskY(), base + float(boards) * 0.088f, 1e-4f) << every << " frames apart";
+        Engine::Transform* pool = run.Boards()->GetTransform();
+        ASSERT_EQ(pool->GetChildCount(), size_t(boards));
+        for (int i = 0; i < boards; ++i)
+            EXPECT_NEAR(pool->GetChild(i)->GetPosition().y, base + 0.088f * float(i), 1e-4f) << every << " board " << i;
+        EXPECT_EQ(run.DeskLabel(), "27%") << every << " frames apart: one board behind, 11 of 40";
+    }
+}
+
+TEST(BoardColumn, ThePromotionStartsOnceAtTheEndOfTheRiseThatReachesTheCeiling) {
+    using E = std::vector<std::pair<std::string, std::string>>;
+    for (int every : {47, 21, 5}) {
+        LevelWorld run(LevelOptions{.boardsPerFloor = 6});
+        run.Load();
+        run.Game()->GameStart();
+        Engine::Transform* desk = run.Desk()->GetTransform();
+        const float base = run.DeskY();
+        Engine::LogCapture log;
+        // More boards come than the floor needs: the full column takes no more.
+        const int promotedAt = BoardsEvery(run, every, 9);
+        // The sixth board comes in frame 5 * every; its 0.2 s rise ends in the twelfth frame
+        // from there.
+        EXPECT_EQ(promotedAt, 5 * every + 11) << every << " frames apart";
+        EXPECT_EQ(run.Boards()->BoardCount(), 6) << every;
+        EXPECT_NEAR(desk->GetPosition().y, base + 6 * 0.088f, 1e-4f) << every;
+        EXPECT_EQ(run.Events(), (E{{"start", "Floor001"}, {"complete", "Floor001"}})) << every;
+        size_t promotions = 0;
+        for (auto& line : log.Infos()) promotions += line == "升职";
+        EXPECT_EQ(promotions, 1u) << every;
+    }
+}
+
+TEST(BoardColumn, ARiseThatEndsAfterDeathDoesNothing) {
+    LevelWorld run(LevelOptions{.boardsPerFloor = 3});
+    run.Load();
+    run.Game()->GameStart();
+    for (int i = 0; i < 2; ++i) {
+        run.Level()->MoneyBoardLevelUp();
+        run.world.RunSeconds(0.25f);
+    }
+    // The last board's rise is under way when the worker works himself to death.
+    run.Level()->MoneyBoardLevelUp();
+    run.Worker()->fatigueValue = 100.5f;
+    run.Worker()->Work();
+    ASSERT_EQ(run.Worker()->CurState(), ECharacterState::Dead);
+    const int loads = run.world.SceneLoadCount();
+    run.world.RunSeconds(3.f);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Dead);
+    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Fail);
+    EXPECT_EQ(GameData::CurFloorIndex(), 0);
+    EXPECT_EQ(run.world.SceneLoadCount(), loads);
+    using E = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(run.Events(), (E{{"start", "Floor001"}, {"fail", "Floor001"}}));
+}
+
+TEST(BoardColumn, ARiseThatEndsAfterDeathOnTheTopFloorDoesNotResetTheTower) {
+    LevelWorld run(LevelOptions{.boardsPerFloor = 1});
+    GameData::SetCurFloorIndex(12);
+    run.Load();
+    run.Game()->GameStart();
+    run.Level()->MoneyBoardLevelUp();
+    run.Worker()->fatigueValue = 100.5f;
+    run.Worker()->Work();
+    const int loads = run.world.SceneLoadCount();
+    run.world.RunSeconds(0.5f);
+    EXPECT_EQ(GameData::CurFloorIndex(), 12);
+    EXPECT_EQ(run.world.SceneLoadCount(), loads);
 }

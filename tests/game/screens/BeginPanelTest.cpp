@@ -9,6 +9,9 @@
 #include "game/screens/LevelProgressBar.h"
 #include "game/screens/MoneyText.h"
 #include "game/screens/ViewBeginPanel.h"
+#include "tests/support/WalCommits.h"
+
+#include <sqlite3.h>
 
 #include <cmath>
 
@@ -72,6 +75,35 @@ TEST(BeginPanel, UpgradePurchaseRule) {
         EXPECT_EQ(GameData::EnergyAbilityLevel(), 1);
         EXPECT_EQ(GameData::SpeedAbilityLevel(), 1);
     }
+}
+
+TEST(BeginPanel, AnUpgradeIsOneTransactionAndNeverTakesMoneyWithoutTheLevel) {
+    ScreenRun run;
+    GameData::SetPlayerMoney(100000);
+    run.Launch();
+    // Another program watches the file (and later refuses a write).
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(Engine::Prefs::Path().c_str(), &other), SQLITE_OK);
+    const int cost = ExcelDataManager::GetAbilityCost(EAbilityType::Energy);
+    const int before = TestSupport::WalCommits(Engine::Prefs::Path());
+    run.Tap(run.CentreOf("BeginPanel", "EnergyUpgradeBtn"));
+    EXPECT_EQ(GameData::EnergyAbilityLevel(), 2);
+    EXPECT_EQ(GameData::PlayerMoney(), 100000 - cost);
+    EXPECT_EQ(TestSupport::WalCommits(Engine::Prefs::Path()), before + 1) << "the money and the level are committed together";
+
+    // When the level cannot be written, the money stays too.
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'EnergyAbilityLevel' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    run.log.Clear();
+    run.Tap(run.CentreOf("BeginPanel", "EnergyUpgradeBtn"));
+    EXPECT_EQ(GameData::EnergyAbilityLevel(), 2);
+    EXPECT_EQ(GameData::PlayerMoney(), 100000 - cost);
+    EXPECT_EQ(TextAt(run, "BeginPanel", "Money/Amount"), std::to_string(100000 - cost));
+    EXPECT_EQ(run.log.CountErrors(), 1u);
+    sqlite3_close(other);
 }
 
 TEST(BeginPanel, LastLevelThenFurtherPressesChargeNothing) {
@@ -195,9 +227,9 @@ TEST(BeginPanel, APressInTheMiddleOfTheScreenStartsPlay) {
 }
 
 TEST(BeginPanel, AScreenNotInTheGameYetLeavesTheBeginScreenUp) {
-    // The store and the home screens come later; until their templates exist a press on their
-    // buttons must not close the begin screen and leave the player with nothing.
-    for (const char* button : {"ShopBtn", "GoHomeBtn"}) {
+    // The store comes later; until its template exists a press on its button must not close the
+    // begin screen and leave the player with nothing.
+    for (const char* button : {"ShopBtn"}) {
         ScreenRun run;
         run.Launch();
         run.log.Clear();

@@ -124,6 +124,46 @@ TEST(GamingPanel, ShowBuffGrowsTheButtonOfItsKind) {
     }
 }
 
+TEST(GamingPanel, ABuffButtonPressedWhileItGrowsStaysClosedAndLaunchesOnce) {
+    ScreenRun run;
+    ViewGamingPanel* panel = StartPlay(run);
+    ASSERT_NE(panel, nullptr);
+    GameData::SetPlayerMoney(0);
+    auto* pickup = run.world.CreateObject("Pickup")->AddComponent<CountingPickup>();
+    pickup->type = EBuffType::Briefcase;
+    panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
+    run.world.RunSeconds(0.15f);  // half grown
+    const Engine::Vec2 at = run.CentreOf("GamingPanel", "Buff");
+    run.Tap(at);
+    EXPECT_EQ(pickup->launches, 1);
+    run.world.RunSeconds(0.5f);
+    Engine::Transform* button = run.Find("GamingPanel", "Buff")->GetTransform()->GetChild(0);
+    EXPECT_FLOAT_EQ(button->GetLocalScale().x, 0.f) << "the grow tween ended with the close";
+    run.Tap(at);
+    run.world.RunSeconds(3.f);
+    EXPECT_EQ(pickup->launches, 1);
+    // Paid once; the second tap, on no button, may have made the worker earn a popup or two.
+    EXPECT_GE(GameData::PlayerMoney(), ViewGamingPanel::BuffReward(0));
+    EXPECT_LT(GameData::PlayerMoney(), 2 * ViewGamingPanel::BuffReward(0));
+}
+
+TEST(GamingPanel, BuffButtonsActOnlyDuringPlay) {
+    ScreenRun run;
+    ViewGamingPanel* panel = StartPlay(run);
+    ASSERT_NE(panel, nullptr);
+    auto* pickup = run.world.CreateObject("Pickup")->AddComponent<CountingPickup>();
+    pickup->type = EBuffType::Money;
+    panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
+    run.world.RunSeconds(0.4f);
+    GameCore::Manager::GameManager::Instance()->SetCurStatus(GameCore::Manager::EGameStatus::Fail);
+    run.Tap(run.CentreOf("GamingPanel", "Buff"));
+    EXPECT_EQ(pickup->launches, 0) << "a press over a dead worker launches nothing";
+    panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
+    run.world.RunSeconds(0.4f);
+    Engine::Transform* buff = run.Find("GamingPanel", "Buff")->GetTransform();
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(buff->GetChild(i)->GetLocalScale().x, 0.f) << "button " << i;
+}
+
 TEST(GamingPanel, MoneyBuffsPayByFloorWhenTheCoinsLand) {
     struct Case {
         EBuffType type;

@@ -163,6 +163,75 @@ TEST(ResultPanels, LevelMovesOnOnlyThroughNextClaimAndSkip) {
     }
 }
 
+// A second way off a result screen while the first one runs does nothing: the level moves on once
+// and a game started after the reload is not thrown back to the begin screen.
+TEST(ResultPanels, ASecondWayOutWhileOneRunsDoesNothing) {
+    using UI::Scripts::ViewPanel::ViewGameFailPanel;
+    struct Case {
+        const char* name;
+        const char* table;
+        int levelRise;
+    };
+    const Case cases[] = {
+        {"claim, then next while the coins fly", "GameCompletePanel", 1},
+        {"next and claim in one frame", "GameCompletePanel", 1},
+        {"skip twice", "GameFailPanel", 1},
+        {"retry, then skip", "GameFailPanel", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenRun run;
+        GameData::SetCurGameLevel(4);
+        OpenResult(run, c.table);
+        run.world.RunSeconds(3.f);
+        const std::string name = c.name;
+        auto* complete = run.Module<ViewGameCompletePanel>(c.table);
+        auto* fail = run.Module<ViewGameFailPanel>(c.table);
+        if (name == "claim, then next while the coins fly") {
+            run.Tap(run.CentreOf(c.table, "MultipleRVBtn"));
+            run.world.RunSeconds(0.3f);
+            run.Tap(run.CentreOf(c.table, "NextBtn"));
+        } else if (name == "next and claim in one frame") {
+            complete->OnClickNextBtn();
+            complete->OnClickMultipleRVBtn();
+        } else if (name == "skip twice") {
+            fail->OnClickSkipBtn();
+            fail->OnClickSkipBtn();
+        } else {
+            fail->OnClickRetryBtn();
+            fail->OnClickSkipBtn();
+        }
+        run.world.RunSeconds(1.5f);  // the claim's coins are home
+        ASSERT_TRUE(run.IsOpen("BeginPanel"));
+        GameCore::Manager::GameManager::Instance()->GameStart();  // the player starts at once
+        run.world.RunSeconds(3.f);
+        EXPECT_EQ(GameData::CurGameLevel(), 4 + c.levelRise);
+        EXPECT_EQ(GameCore::Manager::GameManager::Instance()->CurStatus(), GameCore::Manager::EGameStatus::Gaming);
+        EXPECT_TRUE(run.IsOpen("GamingPanel"));
+    }
+}
+
+// A claim pressed while the bar still swings (the press began before it started) stops the bar:
+// the label stands on the amount that is credited.
+TEST(CompletePanel, TheClaimFreezesTheLabelOnWhatItCredits) {
+    ScreenRun run;
+    GameData::SetPlayerMoney(1000);
+    OpenResult(run, "GameCompletePanel");
+    auto* panel = run.Module<ViewGameCompletePanel>("GameCompletePanel");
+    ASSERT_NE(panel, nullptr);
+    run.world.RunSeconds(1.f);
+    ASSERT_TRUE(panel->IsMultipleStart());
+    panel->OnClickMultipleRVBtn();
+    const std::string label = TextAt(run, "GameCompletePanel", "MultipleRVBtn/Text");
+    for (int i = 0; i < 4; ++i) {
+        run.world.RunSeconds(0.2f);
+        EXPECT_EQ(TextAt(run, "GameCompletePanel", "MultipleRVBtn/Text"), label) << "after " << (i + 1) * 0.2f << " s";
+    }
+    EXPECT_FALSE(panel->IsMultipleStart());
+    run.world.RunSeconds(1.f);
+    EXPECT_EQ(GameData::PlayerMoney(), 1000 + std::stoi(label.substr(1)));
+}
+
 TEST(CoinFlight, CoinCountAndWhenTheCallbackRuns) {
     struct Case {
         int count;

@@ -251,9 +251,29 @@ TEST(GameFlow, TheGameManagerAndCanvasSurviveAReloadAndTheCopyRemovesItself) {
     gm->LoadSceneByLevel();
     run.world.RunFrames(2);
     EXPECT_EQ(run.Game(), gm);
-    EXPECT_EQ(gm->CurStatus(), EGameStatus::Gaming) << "the status carries over the reload";
+    EXPECT_EQ(gm->CurStatus(), EGameStatus::None) << "a reload under the begin screen is a fresh start";
     std::vector<GameCore::Manager::GameManager*> all;
     run.world.FindAllOfType(all, true);
     EXPECT_EQ(all.size(), 1u);
     EXPECT_NE(run.world.FindObject("Game/Canvas"), nullptr);
+}
+
+TEST(GameFlow, AReloadUnderTheBeginScreenIgnoresTouchUntilTheStart) {
+    LevelWorld run;
+    run.Load();
+    run.Game()->GameStart();
+    run.Game()->LoadSceneByLevel();  // the debug restart, the last floor's reset, every result screen
+    run.world.RunFrames(2);
+    run.Press();
+    run.world.RunFrames(10);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "a press beside the start area works nothing";
+    EXPECT_EQ(run.Boards()->BoardCount(), 0);
+    run.Game()->GameStart();
+    run.world.RunFrames(1);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "the press from before the start is not a hold";
+    run.Release();
+    run.world.RunFrames(1);
+    run.Press();
+    run.world.RunFrames(1);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working);
 }
