@@ -74,6 +74,7 @@ void PaintText(const Text& rText, UiDrawList& rList) {
     st.outlineWidth = rText.outline ? rText.outlineWidth * k : 0.f;
     st.outlineColor = rText.outlineColor;
     st.outlineColor.a *= st.color.a;
+    st.shrinkToFit = rText.shrinkToFit;
     rList.AddText(r.Min(), r.Min() + r.Size(), rText.text, st);
 }
 

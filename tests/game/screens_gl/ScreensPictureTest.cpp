@@ -3,6 +3,7 @@
 // the middle, the three upgrade cards are green at the bottom, play shows its own bar and hint.
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/screens/FloorBadge.h"
 #include "game/store/StoreScrollPage.h"
 #include "game/store/ViewStorePanel.h"
 #include "tests/game/screens_gl/GamePicture.h"
@@ -21,6 +22,10 @@ class ScreensPicture : public PictureTest::GamePicture<::testing::Test> {
 protected:
     int W() const override { return kW; }
     int H() const override { return kH; }
+    void SetUp() override {
+        UI::Scripts::FloorBadge::ForgetLastFloor();  // a fresh game: nobody was promoted yet
+        GamePicture::SetUp();
+    }
     // The module of type T on an open view, or none.
     template <class T>
     T* Module() const {
@@ -28,6 +33,12 @@ protected:
             if (auto* view = v.Get(); view && !view->GetObject()->IsDestroyRequested())
                 if (auto* m = view->GetObject()->GetComponent<T>()) return m;
         return nullptr;
+    }
+    std::string TextOf(const std::string& rTable, const std::string& rPath) const {
+        for (auto& v : UI::Scripts::UIManager::Instance()->GetViewPool())
+            if (auto* view = v.Get(); view && view->VIEWTABLE == rTable && !view->GetObject()->IsDestroyRequested())
+                if (SceneObject* o = view->GetObject()->Find(rPath)) return o->GetComponent<Text>()->GetText();
+        return "<none>";
     }
 };
 
@@ -48,7 +59,14 @@ TEST_F(ScreensPicture, BeginScreenShowsMoneyStartAndUpgrades) {
     const UIRect middle{0, kH / 2.f - 40, float(kW), 80};
     EXPECT_GT(Count(middle, IsPrimary), 300);
 
-    // Three green cards in a row near the bottom, each with its level and price in white.
+    // A longer amount draws more of the label: the pixels follow the stored money.
+    GameData::SetPlayerMoney(888888);
+    UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("BeginPanel", true, {});
+    world.RunFrames(2);
+    Frame();
+    EXPECT_GT(Count(PixelRect("BeginPanel", "Money/Amount"), IsWhite), whiteAtZero * 3);
+
+    // Three green cards the money covers in a row near the bottom, each with its level and price in white.
     for (const char* card : {"EnergyUpgradeBtn", "IncomeUpgradeBtn", "SpeedUpgradeBtn"}) {
         const UIRect r = PixelRect("BeginPanel", card);
         EXPECT_LT(r.YMax(), kH * 0.3f) << card;
@@ -56,14 +74,75 @@ TEST_F(ScreensPicture, BeginScreenShowsMoneyStartAndUpgrades) {
         EXPECT_GT(Count(PixelRect("BeginPanel", std::string(card) + "/Level"), IsWhite), 20) << card;
         EXPECT_GT(Count(PixelRect("BeginPanel", std::string(card) + "/Cost"), IsWhite), 20) << card;
     }
+    Save("begin");
+}
 
-    // A longer amount draws more of the label: the pixels follow the stored money.
-    GameData::SetPlayerMoney(8888888);
-    UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("BeginPanel", true, {});
+TEST_F(ScreensPicture, UpgradeCardsShowWhetherTheyCanBuy) {
+    // Energy at the top level, Income within the money, Speed beyond it.
+    GameData::SetEnergyAbilityLevel(20);
+    GameData::SetSpeedAbilityLevel(15);
+    GameData::SetPlayerMoney(5000);
+    Launch();
+    Frame();
+    auto isGrey = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#9AA3AF"), 20); };
+    auto isRed = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#F2545B"), 40); };
+    struct Case {
+        const char* card;
+        bool green, redPrice, max;
+    };
+    for (Case c : {Case{"EnergyUpgradeBtn", false, false, true}, Case{"IncomeUpgradeBtn", true, false, false},
+                   Case{"SpeedUpgradeBtn", false, true, false}}) {
+        SCOPED_TRACE(c.card);
+        const UIRect r = PixelRect("BeginPanel", c.card);
+        const int area = int(r.width * r.height);
+        EXPECT_EQ(Count(r, IsCard) > area * 0.4f, c.green);
+        EXPECT_EQ(Count(r, isGrey) > area * 0.4f, !c.green);
+        const UIRect price = PixelRect("BeginPanel", std::string(c.card) + "/Cost");
+        EXPECT_EQ(Count(price, isRed) > 30, c.redPrice);
+        EXPECT_EQ(Count(price, IsWhite) > 20, c.green);
+        if (c.max) EXPECT_GT(Count(PixelRect("BeginPanel", std::string(c.card) + "/Max"), IsPrimary), 100);
+    }
+    Save("cards");
+}
+
+TEST_F(ScreensPicture, LongNumbersStayInsideTheirCircleAndPill) {
+    GameData::SetCurGameLevel(9995);  // markers 9996 to 10000
+    GameData::SetPlayerMoney(2147483647);
+    Launch();
+    Frame();
+    // Between two markers' circles the bar shows no digits.
+    for (int i = 0; i < 4; ++i) {
+        const UIRect a = PixelRect("BeginPanel", "LevelProgressBar/Item" + std::to_string(i));
+        const UIRect b = PixelRect("BeginPanel", "LevelProgressBar/Item" + std::to_string(i + 1));
+        const UIRect gap{a.XMax() + 1, a.y, b.x - a.XMax() - 2, a.height};
+        EXPECT_EQ(Count(gap, IsWhite), 0) << "marker " << i;
+        EXPECT_GT(Count(b, IsWhite), 20) << "marker " << i + 1 << " shows its number";
+    }
+    // The money reads short and stays right of its coin.
+    EXPECT_EQ(TextOf("BeginPanel", "Money/Amount"), "2.1B");
+    const UIRect coin = PixelRect("BeginPanel", "Money/Coin");
+    EXPECT_EQ(Count(UIRect{coin.XMax() - 4, coin.y, 4, coin.height}, IsWhite), 0);
+    Save("long-numbers");
+}
+
+TEST_F(ScreensPicture, TheLongestTitleFitsItsPillOnBothScreens) {
+    GameData::SetCurFloorIndex(12);  // "Chief Executive Officer"
+    Launch();
+    Frame();
+    // Left and right of the floor pill, in its rows, no white letters spill over.
+    const UIRect pill = PixelRect("BeginPanel", "FloorBadge");
+    EXPECT_GT(Count(pill, IsWhite), 200) << "the floor line reads";
+    EXPECT_EQ(Count(UIRect{0, pill.y, pill.x - 1, pill.height}, IsWhite), 0);
+    EXPECT_EQ(Count(UIRect{pill.XMax() + 1, pill.y, kW - pill.XMax() - 1, pill.height}, IsWhite), 0);
+    Save("begin-ceo");
+    GameCore::Manager::GameManager::Instance()->GameStart();
     world.RunFrames(2);
     Frame();
-    EXPECT_GT(Count(PixelRect("BeginPanel", "Money/Amount"), IsWhite), whiteAtZero * 3);
-    Save("begin");
+    const UIRect title = PixelRect("GamingPanel", "Profession/NextLevel");
+    EXPECT_GT(Count(title, IsWhite), 200);
+    EXPECT_EQ(Count(UIRect{0, title.y, title.x - 1, title.height}, IsWhite), 0);
+    EXPECT_EQ(Count(UIRect{title.XMax() + 1, title.y, kW - title.XMax() - 1, title.height}, IsWhite), 0);
+    Save("gaming-ceo");
 }
 
 TEST_F(ScreensPicture, GamingScreenShowsMoneyProgressAndHoldHint) {
