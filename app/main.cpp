@@ -73,7 +73,10 @@ int main(int argc, char** argv) {
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
     if (const auto logFile = Engine::Log::DefaultFilePath(); !logFile.empty()) Engine::Log::OpenFile(logFile);
     if (simulateCommand.Chosen())
-        return simulateCommand.Run(prefsPath, [](Engine::World& w) { return PrepareGame(w, ""); }, std::cout, std::cerr);
+        return simulateCommand.Run(prefsPath, [](Engine::World& w) {
+            bool damaged = false;  // a simulation has no screen to show it on: a damaged install is an error
+            return PrepareGame(w, "", false, damaged);
+        }, std::cout, std::cerr);
     if (!OpenProfile(prefsFile, config.mode == Engine::RunMode::Headless)) return 1;
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 

@@ -227,15 +227,17 @@ def decoration(entry):
 
 
 # ---- the figure ----------------------------------------------------------------------------------
-# The worker's parts, standing: the same part names and colours as the worker of the level, so a
-# skin that dresses the worker dresses the figure too. Legs and arms hang from pivots at the hip
-# and the shoulder so the walk swings them from there.
+# The worker's parts, standing: the same part names and colours as the worker of the level, so the
+# skin that dresses the worker (WorkerSkin) dresses the figure too. Legs and arms hang from pivots
+# at the hip and the shoulder so the walk swings them from there.
 
 HIPS_Y = 0.67
 
 
 def limb(name, pos, size, color, children=None):
-    return node(name, pos, children=[shape("Mesh", (0, -size[1] / 2, 0), size, color)] + (children or []))
+    # The pivot and its mesh share the part's name: the skin paints the mesh, the clips turn the
+    # pivot (the first of the name on the path).
+    return node(name, pos, children=[shape(name, (0, -size[1] / 2, 0), size, color)] + (children or []))
 
 
 def figure_body():
@@ -265,7 +267,9 @@ def figure():
         {"type": "CapsuleCollider", "fields": {"radius": 0.28, "height": 1.7, "center": [0, 0.85, 0]}},
         {"type": "Animator", "fields": {"controller": "Anim/HomeFigure"}},
         {"type": "HomeActor"},
-        {"type": "HomeController"}], children=[figure_body()])
+        {"type": "HomeController"},
+        # Dressed in the selected skin, like the worker.
+        {"type": "WorkerSkin"}], children=[figure_body()])
 
 
 B = "Body/Hips/"

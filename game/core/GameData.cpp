@@ -68,7 +68,7 @@ void GameData::SetIncomeAbilityLevel(int rValue) { Write(kIncomeAbilityLevel, rV
 int GameData::SpeedAbilityLevel() { return ReadInRange(kSpeedAbilityLevel, 1, kMinAbility, kMaxAbility); }
 void GameData::SetSpeedAbilityLevel(int rValue) { Write(kSpeedAbilityLevel, rValue); }
 
-int GameData::StoreGiftLevel() { return Read(kStoreGiftLevel, 0); }
+int GameData::StoreGiftLevel() { return ReadInRange(kStoreGiftLevel, 0, 0, kIntMax); }
 
 void GameData::UnlockSkin(int rIndex) { Prefs::SetInt(SkinKey(rIndex), 1); }
 
@@ -80,7 +80,8 @@ bool GameData::IsUnlock(int rIndex) {
 int GameData::GetDecorationByName(std::string_view rName) { return Prefs::GetInt(rName, 0); }
 void GameData::SetDecorationByName(std::string_view rName, int rValue) { Prefs::SetInt(rName, rValue); }
 int GameData::GetDecorationPrice(std::string_view rName, int rScenePrice) {
-    return Prefs::GetInt(DecorationPriceKey(rName), rScenePrice);
+    // What is left to pay lies between nothing and the decoration's whole price.
+    return ReadInRange(DecorationPriceKey(rName).c_str(), rScenePrice, 0, std::max(rScenePrice, 0));
 }
 bool GameData::PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice) {
     const std::string priceKey = DecorationPriceKey(rName);

@@ -3,6 +3,8 @@
 #include "ScreenRun.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/Floor.h"
+#include "game/core/FloorManager.h"
 #include "game/core/LevelManager.h"
 #include "game/screens/MoneyEffectFactory.h"
 #include "game/screens/UIPanel.h"
@@ -245,6 +247,10 @@ TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNex
     auto* gm = GameCore::Manager::GameManager::Instance();
     gm->GameStart();
     run.world.RunFrames(1);
+    // The top floor's column is hundreds of boards high; its ceiling comes down to ten boards above
+    // the desk so the climb stays short.
+    GameCore::Game::Floor* top = GameCore::Manager::LevelManager::Instance()->GetFloorManager()->CurFloor();
+    top->ceiling->SetPosition(top->desk->GetTransform()->GetPosition() + Engine::Vec3(0, 0.088f * 9.9f, 0));
     for (int board = 0; board < 80 && gm->CurStatus() == GameCore::Manager::EGameStatus::Gaming; ++board) {
         GameCore::Manager::LevelManager::Instance()->MoneyBoardLevelUp();
         run.world.RunSeconds(0.25f);
