@@ -165,9 +165,9 @@ def aquarium():
     return [shape("Cabinet", (0, 0.35, 0), (1.3, 0.7, 0.5), "#2C3E66"),
             shape("Tank", (0, 1.0, 0), (1.2, 0.6, 0.45), "#7FD3FF", primitive="Box",
                   materials=[emissive("#7FD3FF", 0.5)], radius=0.0),
-            shape("FishA", (-0.25, 1.05, -0.1), (0.16, 0.1, 0.05), "#FFC629", primitive="Sphere"),
-            shape("FishB", (0.2, 0.92, -0.12), (0.14, 0.09, 0.05), "#F2545B", primitive="Sphere"),
-            shape("Weed", (0.4, 0.95, 0), (0.08, 0.4, 0.08), "#43B05C", primitive="Cylinder")]
+            shape("FishA", (-0.25, 1.05, -0.245), (0.16, 0.1, 0.04), "#FFC629", primitive="Sphere"),
+            shape("FishB", (0.2, 0.92, -0.245), (0.14, 0.09, 0.04), "#F2545B", primitive="Sphere"),
+            shape("Weed", (0.4, 0.95, -0.24), (0.08, 0.4, 0.03), "#43B05C", primitive="Cylinder")]
 
 
 # (name, price, spot (x, z), look place (x, z), yaw, look builder, ghost builder or None, solid size)
@@ -177,7 +177,7 @@ DECORATIONS = [
     ("Lamp", 800, (-1.3, -2.1), (-2.05, -2.1), 0, lamp, lambda: lamp(ghost=True), (0.36, 1.6, 0.36)),
     ("Bookshelf", 1200, (-1.3, -0.6), (-2.15, -0.6), 0, bookshelf,
      lambda: bookshelf(ghost=True), (0.4, 1.8, 1.2)),
-    ("TV", 2000, (0.2, 2.25), (0.2, 3.05), 180, tv, lambda: tv(ghost=True), (1.6, 1.5, 0.5)),
+    ("TV", 2000, (0.2, 2.25), (0.2, 3.05), 0, tv, lambda: tv(ghost=True), (1.6, 1.5, 0.5)),
     ("Sofa", 3000, (1.5, 1.0), (1.5, 1.6), 180, sofa, lambda: sofa(ghost=True), (1.8, 1.0, 0.8)),
     ("Aquarium", 5000, (1.35, -2.1), (2.0, -2.1), 90, aquarium, None, (1.3, 1.3, 0.5)),
 ]
