@@ -295,8 +295,13 @@ def worker():
             "sleepEffect": "Player/Worker/SleepEffect:ParticleSystem", "promotionTimeline": "Anim/Promotion"}},
         {"type": "Animator"},
         {"type": "AudioSource", "fields": {"loop": True, "volume": 0.6}},
-        {"type": "TimelinePlayer"}], children=children)
+        {"type": "TimelinePlayer"}, *worker_skin()], children=children)
     return node("Player", components=[{"type": "PlayerController"}], children=[w])
+
+
+def worker_skin():
+    """The selected skin's look on the worker (shirt, tie, trousers, hair, accessory)."""
+    return [{"type": "WorkerSkin"}]
 
 
 # ---- animation ---------------------------------------------------------------------------------------

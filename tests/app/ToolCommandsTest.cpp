@@ -53,7 +53,7 @@ TEST(PrefsCommand, BadInputGetsOneMessageAndChangesNothing) {
         {{"prefs", "set", "PlayerMoney", "2147483648", "--prefs", file}, 2, "must be a whole number"},
         {{"prefs", "set", "PlayerMoney", "12abc", "--prefs", file}, 2, "must be a whole number"},
         {{"prefs", "set", "PlayerMoney", "", "--prefs", file}, 2, "must be a whole number"},
-        {{"prefs", "--prefs", file}, 106, "subcommand is required"},
+        {{"prefs", "--prefs", file}, 2, "subcommand is required"},  // a usage error
         {{"prefs", "set", "PlayerMoney", "1", "--prefs", (blocked / "prefs.db").string()}, 1, "cannot be written"},
     };
     for (const Case& c : cases) {
@@ -154,7 +154,7 @@ TEST(SimulateCommand, BadOptionsGetOneMessage) {
         const char* message;
     };
     const Case cases[] = {
-        {{"simulate", "--policy", "lazy"}, 105, "--policy"},
+        {{"simulate", "--policy", "lazy"}, 2, "--policy"},
         {{"simulate", "--work-to", "40", "--rest-to", "50"}, 2, "--rest-to must be below --work-to"},
         {{"simulate", "--prefs", (tmp / "missing.db").string()}, 1, "no preference store at"},
     };
