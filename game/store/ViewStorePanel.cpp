@@ -95,6 +95,10 @@ ButtonFeedback* ViewStorePanel::FeedbackOf(const Engine::Ref<Engine::Button>& rB
     return b ? b->GetObject()->GetComponent<ButtonFeedback>() : nullptr;
 }
 
+void ViewStorePanel::Refuse(const Engine::Ref<Engine::Button>& rButton) {
+    if (ButtonFeedback* f = FeedbackOf(rButton)) f->Deny();
+}
+
 void ViewStorePanel::RefreshButtons() {
     if (ButtonFeedback* unlock = FeedbackOf(mRandomUnlockBtn)) {
         StoreScrollPage* page = mCurrentPage.Get();
@@ -115,9 +119,13 @@ void ViewStorePanel::RefreshButtons() {
 
 void ViewStorePanel::OnClickRandomUnlockBtn() {
     StoreScrollPage* page = mCurrentPage.Get();
-    if (mClosing || !page || !page->CanControl()) return;
+    if (mClosing || !page) return;
+    if (!page->CanControl()) {
+        Refuse(mRandomUnlockBtn);
+        return;
+    }
     if (!CanBuy(mUnlockPrice) || page->GetCurPageLockAmount() <= 0) {
-        if (ButtonFeedback* f = FeedbackOf(mRandomUnlockBtn)) f->Deny();
+        Refuse(mRandomUnlockBtn);
         return;
     }
     // The page stores the charge with the unlock it pays for; the label follows the store.
@@ -126,9 +134,9 @@ void ViewStorePanel::OnClickRandomUnlockBtn() {
 
 void ViewStorePanel::OnClickAddMoneyRVBtn() {
     StoreScrollPage* page = mCurrentPage.Get();
-    if (mClosing || (page && !page->CanControl()) || mGiftFlying) return;
-    if (!GiftAvailable()) {
-        if (ButtonFeedback* f = FeedbackOf(mAddMoneyRVBtn)) f->Deny();
+    if (mClosing || mGiftFlying) return;
+    if ((page && !page->CanControl()) || !GiftAvailable()) {
+        Refuse(mAddMoneyRVBtn);
         return;
     }
     // The gift and the mark that it was taken are stored together at the press, so neither a
@@ -162,7 +170,11 @@ void ViewStorePanel::OnClickAddMoneyRVBtn() {
 
 void ViewStorePanel::OnClickCloseBtn() {
     StoreScrollPage* page = mCurrentPage.Get();
-    if (mClosing || (page && !page->CanControl())) return;
+    if (mClosing) return;
+    if (page && !page->CanControl()) {
+        Refuse(mCloseBtn);  // the run ends on its own in about two seconds
+        return;
+    }
     mClosing = true;
     Engine::RectTransform* main = mMain.Get();
     auto openBegin = [] {

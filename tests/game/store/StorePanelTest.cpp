@@ -135,6 +135,7 @@ TEST(StorePanel, CloseIsHarmlessAtEveryMomentAndOpensTheBeginScreenOnce) {
         if (c.duringRun) {
             run.PressButton("Main/BG/RandomUnlockBtn");
             store->OnClickCloseBtn();
+            EXPECT_EQ(Feedback(run, "Main/CloseBtn")->LastClipName(), "Denied");
             run.world.RunSeconds(0.6f);
             EXPECT_TRUE(run.IsOpen("StorePanel")) << "close does nothing during a run";
             EXPECT_FALSE(store->IsClosing());
