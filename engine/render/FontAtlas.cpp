@@ -205,6 +205,7 @@ const Glyph* FontAtlas::Rasterise(uint64_t rKey, uint32_t cp, int rBucket, bool 
         out.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
         out.uvMax = Vec2(float(x + bm.width) / kSize, float(y + bm.rows) / kSize);
         ++mVersion;
+        mRowChanges.push_back({mVersion, y, y + int(bm.rows)});
     }
     return &mGlyphs.emplace(rKey, out).first->second;
 }
@@ -237,12 +238,30 @@ const Glyph* FontAtlas::AddPicture(std::string_view rKey, const std::vector<uint
     g.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
     g.uvMax = Vec2(float(x + rWidth) / kSize, float(y + rHeight) / kSize);
     ++mVersion;
+    mRowChanges.push_back({mVersion, y, y + rHeight});
     return &mPictures.emplace(std::string(rKey), g).first->second;
 }
 
 const Glyph* FontAtlas::FindPicture(std::string_view rKey) const {
     auto it = mPictures.find(std::string(rKey));
     return it == mPictures.end() ? nullptr : &it->second;
+}
+
+bool FontAtlas::ChangedRowsSince(uint32_t rSince, int& rFirst, int& rEnd) const {
+    if (rSince >= mVersion) return false;
+    // Versions up to the first logged change (the built-in sprites) have no entry of their own.
+    if (mRowChanges.empty() || rSince < mRowChanges.front().version - 1) {
+        rFirst = 0;
+        rEnd = UsedRows();
+        return true;
+    }
+    rFirst = kSize;
+    rEnd = 0;
+    for (auto it = mRowChanges.rbegin(); it != mRowChanges.rend() && it->version > rSince; ++it) {
+        rFirst = std::min(rFirst, it->first);
+        rEnd = std::max(rEnd, it->end);
+    }
+    return rEnd > rFirst;
 }
 
 const Glyph* FontAtlas::Find(uint32_t cp, float rPixelSize, bool rPreferEmoji) {

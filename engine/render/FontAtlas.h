@@ -85,6 +85,9 @@ public:
     // Rows [0, UsedRows()) hold everything drawn so far; the rows below are still clear, so an
     // upload can stop there (entries are placed shelf by shelf from the top).
     int UsedRows() const { return mShelfY + mShelfH; }
+    // The rows drawn into after version rSince, as [rFirst, rEnd): what a texture made at that
+    // version needs again. False when nothing changed since.
+    bool ChangedRowsSince(uint32_t rSince, int& rFirst, int& rEnd) const;
 
     ~FontAtlas();
 
@@ -101,6 +104,11 @@ private:
     std::unordered_map<uint64_t, bool> mMissing;
     std::unordered_map<std::string, Glyph> mPictures;
     uint32_t mVersion = 1;
+    struct RowChange {
+        uint32_t version;  // the version the change made
+        int first, end;
+    };
+    std::vector<RowChange> mRowChanges;  // in version order
     int mShelfX = 0, mShelfY = 0, mShelfH = 0;
     bool mFullReported = false;
     Vec2 mWhiteUv{0}, mDiscMin{0}, mDiscMax{0};

@@ -20,11 +20,6 @@
 
 namespace Engine {
 
-class Camera;
-class MeshRenderer;
-class ParticleSystem;
-class TextMesh;
-
 class RenderModule final : public WorldModule {
 public:
     static constexpr int kDefaultWidth = 1080;
@@ -79,9 +74,6 @@ private:
     RenderFrame mFrame;
     std::vector<UiPass> mUiPasses;
     UiPainter mUiPainter;
-    std::vector<MeshRenderer*> mRenderers;
-    std::vector<ParticleSystem*> mParticles;
-    std::vector<TextMesh*> mTexts;
     struct Blended {
         float depth;
         uint32_t index;

@@ -236,6 +236,17 @@ void UiDrawList::AddText(Vec2 rMin, Vec2 rMax, std::string_view rText, const UiT
     Vec2 block = atlas.Layout(rText, px, st.align, mGlyphScratch);
     if (mGlyphScratch.empty()) return;
     Vec2 mn = rMin * mScale, mx = rMax * mScale;
+    if (st.shrinkToFit) {
+        // Laid out once more at the size that fits both ways (the outline included), never larger.
+        const float outline = 2.f * st.outlineWidth * mScale;
+        const float fit = std::min((mx.x - mn.x - outline) / std::max(block.x, 1.f), (mx.y - mn.y) / std::max(block.y, 1.f));
+        if (fit < 1.f && fit > 0.f) {
+            px *= fit;
+            if (px < 1) return;
+            mGlyphScratch.clear();
+            block = atlas.Layout(rText, px, st.align, mGlyphScratch);
+        }
+    }
     float x = st.align == TextAlign::Left ? mn.x : st.align == TextAlign::Center ? (mn.x + mx.x) * 0.5f : mx.x;
     float top = st.verticalAlign == UiVerticalAlign::Top      ? mx.y
                 : st.verticalAlign == UiVerticalAlign::Bottom ? mn.y + block.y

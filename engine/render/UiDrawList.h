@@ -55,6 +55,7 @@ struct UiTextStyle {
     Color outlineColor = Color::Hex("#1F2A44");
     Vec2 shadowOffset{0, 0};  // canvas units; zero: none
     Color shadowColor{0, 0, 0, 0.45f};
+    bool shrinkToFit = false;  // a text wider or taller than its rectangle is drawn smaller to fit
 };
 
 struct UiVertex {

@@ -12,6 +12,10 @@
 #include "game/store/SkinData.h"
 #include "game/store/StoreScrollPage.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace UI::Scripts::ViewPanel {
 
 using GameCore::Data::GameData;
@@ -142,7 +146,9 @@ void ViewStorePanel::OnClickAddMoneyRVBtn() {
     // The gift and the mark that it was taken are stored together at the press, so neither a
     // second press nor leaving mid-flight can give it twice or lose it; the counter moves when
     // the coins land.
-    if (!Engine::Prefs::SetInts({{GameData::kPlayerMoney, GameData::PlayerMoney() + kGiftAmount},
+    // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
+    const int money = int(std::min<int64_t>(int64_t(GameData::PlayerMoney()) + kGiftAmount, std::numeric_limits<int>::max()));
+    if (!Engine::Prefs::SetInts({{GameData::kPlayerMoney, money},
                                  {GameData::kStoreGiftLevel, GameData::CurGameLevel() + 1}})) {
         Engine::Log::Error("ViewStorePanel: the gift could not be stored; nothing was given");
         return;

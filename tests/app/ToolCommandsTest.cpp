@@ -53,7 +53,7 @@ TEST(PrefsCommand, BadInputGetsOneMessageAndChangesNothing) {
         {{"prefs", "set", "PlayerMoney", "2147483648", "--prefs", file}, 2, "must be a whole number"},
         {{"prefs", "set", "PlayerMoney", "12abc", "--prefs", file}, 2, "must be a whole number"},
         {{"prefs", "set", "PlayerMoney", "", "--prefs", file}, 2, "must be a whole number"},
-        {{"prefs", "--prefs", file}, 106, "subcommand is required"},
+        {{"prefs", "--prefs", file}, 2, "subcommand is required"},  // a usage error
         {{"prefs", "set", "PlayerMoney", "1", "--prefs", (blocked / "prefs.db").string()}, 1, "cannot be written"},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Analytics.h"
+#include "game/core/CameraFollow.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -241,5 +242,29 @@ TEST(LevelScene, EveryFloorNeedsExactlyTheBoardsItsCeilingStandsAbove) {
         run.world.RunFrames(13);
         if (index < 12) EXPECT_EQ(run.Worker()->CurState(), GameCore::Game::ECharacterState::Promoting) << index;
         else EXPECT_EQ(GameData::CurFloorIndex(), 0);
+    }
+}
+
+// The frame drawn right after a level load (at launch, and after a reload on a high floor) already
+// frames the worker: the camera does not wait for its first after-frame step.
+TEST(LevelScene, TheFirstFrameAfterALoadFramesTheWorker) {
+    for (int floor : {0, 9}) {
+        SCOPED_TRACE(floor);
+        SceneRun run;
+        GameCore::Data::GameData::SetCurFloorIndex(floor);
+        ASSERT_TRUE(run.world.LoadSceneNow("Launch"));
+        // Launch asks for scene "1"; it is built at the end of this frame, right before the draw.
+        for (int frame = 0; frame < 3 && run.world.ActiveSceneName() != "1"; ++frame) run.world.RunFrames(1);
+        ASSERT_EQ(run.world.ActiveSceneName(), "1");
+        auto check = [&] {
+            auto* cam = run.world.FindFirstOfType<GameCore::Camera::CameraFollow>();
+            ASSERT_NE(cam, nullptr);
+            const Engine::Vec3 expected = cam->Target->GetPosition() - cam->offsetVec3;
+            EXPECT_NEAR(glm::distance(cam->GetTransform()->GetPosition(), expected), 0.f, 1e-4f);
+        };
+        check();
+        GameManager::Instance()->LoadSceneByLevel();
+        run.world.RunFrames(1);  // the reload happens at the end of this frame
+        check();
     }
 }

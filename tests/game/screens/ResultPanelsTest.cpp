@@ -3,10 +3,13 @@
 #include "ScreenRun.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
 #include "game/screens/MoneyEffectFactory.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/ViewGameCompletePanel.h"
 #include "game/screens/ViewGameFailPanel.h"
+
+#include <limits>
 
 using namespace ScreenTest;
 using GameCore::Data::GameData;
@@ -230,6 +233,42 @@ TEST(CompletePanel, TheClaimFreezesTheLabelOnWhatItCredits) {
     EXPECT_FALSE(panel->IsMultipleStart());
     run.world.RunSeconds(1.f);
     EXPECT_EQ(GameData::PlayerMoney(), 1000 + std::stoi(label.substr(1)));
+}
+
+// The whole top of the tower on the game's own assets: the last floor climbed board by board, the
+// complete screen, its next, and the begin screen of the next tower.
+TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNextTower) {
+    ScreenRun run;
+    GameData::SetCurFloorIndex(12);
+    run.Launch();
+    EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), "Level 1");
+    auto* gm = GameCore::Manager::GameManager::Instance();
+    gm->GameStart();
+    run.world.RunFrames(1);
+    for (int board = 0; board < 80 && gm->CurStatus() == GameCore::Manager::EGameStatus::Gaming; ++board) {
+        GameCore::Manager::LevelManager::Instance()->MoneyBoardLevelUp();
+        run.world.RunSeconds(0.25f);
+    }
+    ASSERT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::Complete);
+    run.world.RunSeconds(2.f);
+    ASSERT_TRUE(run.IsOpen("GameCompletePanel"));
+    run.world.RunSeconds(3.f);
+    run.Tap(run.CentreOf("GameCompletePanel", "NextBtn"));
+    run.world.RunFrames(3);
+    EXPECT_TRUE(run.IsOpen("BeginPanel"));
+    EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), "Level 2");
+    EXPECT_EQ(GameData::CurFloorIndex(), 0);
+    EXPECT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::None);
+}
+
+TEST(CompletePanel, AClaimOnABalanceNearTheLimitStopsAtTheLargestValue) {
+    ScreenRun run;
+    GameData::SetPlayerMoney(std::numeric_limits<int>::max() - 30);
+    OpenResult(run, "GameCompletePanel");
+    run.world.RunSeconds(1.f);
+    run.Tap(run.CentreOf("GameCompletePanel", "MultipleRVBtn"));
+    run.world.RunSeconds(2.f);
+    EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
 }
 
 TEST(CoinFlight, CoinCountAndWhenTheCallbackRuns) {
