@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "game/screens/ButtonFeedback.h"
 
+#include <limits>
+
 using namespace StoreTest;
 using UI::Scripts::ButtonFeedback;
 
@@ -242,4 +244,13 @@ TEST(StorePanel, BrokenSkinListsGiveOneErrorLineAndAStoreThatStillCloses) {
         EXPECT_TRUE(run.IsOpen("BeginPanel"));
         EXPECT_EQ(run.log.CountErrors(), 1u) << AllErrors(run);
     }
+}
+
+TEST(StorePanel, TheGiftOnABalanceNearTheLimitStopsAtTheLargestValue) {
+    StoreRun run;
+    GameData::SetPlayerMoney(std::numeric_limits<int>::max() - 10);
+    run.OpenStore();
+    run.PressButton("Main/BG/AddMoneyRVBtn");
+    EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
+    EXPECT_EQ(GameData::StoreGiftLevel(), 1);
 }
