@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
     CLI::App app{"Corner Office: hold to work, let go to rest, climb the tower."};
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "Scripted input: one event a line (at SECONDS down X Y | move X Y | up | key NAME)");
     std::string assets;
     app.add_option("--assets", assets, "The assets folder (default: assets beside the program)");
+    std::optional<uint64_t> seed;
+    app.add_option("--seed", seed, "Seed of the random source, to repeat a run (default: from the clock)");
 
     std::string prefsPath;
     app.add_option("--prefs", prefsPath, "The preference store file (default: the user's data folder)");
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
     if (analyticsCommand.Chosen())
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
     Engine::Prefs::Open(prefsFile);
+    Engine::Random::InitState(seed ? *seed : Engine::Random::ClockSeed());
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 
     Engine::World world;
