@@ -68,6 +68,8 @@ void GameData::SetIncomeAbilityLevel(int rValue) { Write(kIncomeAbilityLevel, rV
 int GameData::SpeedAbilityLevel() { return ReadInRange(kSpeedAbilityLevel, 1, kMinAbility, kMaxAbility); }
 void GameData::SetSpeedAbilityLevel(int rValue) { Write(kSpeedAbilityLevel, rValue); }
 
+int GameData::StoreGiftLevel() { return ReadInRange(kStoreGiftLevel, 0, 0, kIntMax); }
+
 void GameData::UnlockSkin(int rIndex) { Prefs::SetInt(SkinKey(rIndex), 1); }
 
 bool GameData::IsUnlock(int rIndex) {
@@ -81,10 +83,8 @@ int GameData::GetDecorationPrice(std::string_view rName, int rScenePrice) {
     return Prefs::GetInt(DecorationPriceKey(rName), rScenePrice);
 }
 bool GameData::PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice) {
-    const int money = PlayerMoney();
-    if (rAmount < 0 || money < rAmount) return false;
     const std::string priceKey = DecorationPriceKey(rName);
-    return Prefs::SetInts({{kPlayerMoney, money - rAmount}, {priceKey, rNewPrice}});
+    return Pay(rAmount, {{priceKey, rNewPrice}});
 }
 
 bool GameData::Pay(int rPrice, std::initializer_list<std::pair<std::string_view, int>> rBought) {

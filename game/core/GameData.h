@@ -58,6 +58,11 @@ public:
     static int SpeedAbilityLevel();
     static void SetSpeedAbilityLevel(int rValue);
 
+    // The shown level (CurGameLevel + 1) at which the store's free gift was last taken
+    // ("StoreGiftLevel", default 0: never); the gift comes back on the next level. Written with
+    // the money it gave, in one transaction.
+    static int StoreGiftLevel();
+
     // Stores 1 under "Skin" + rIndex ("Skin7").
     static void UnlockSkin(int rIndex);
     // Skin 0 is always unlocked (its key is never read); others when "Skin" + rIndex holds 1.
@@ -90,6 +95,7 @@ public:
     static constexpr const char* kEnergyAbilityLevel = "EnergyAbilityLevel";
     static constexpr const char* kIncomeAbilityLevel = "IncomeAbilityLevel";
     static constexpr const char* kSpeedAbilityLevel = "SpeedAbilityLevel";
+    static constexpr const char* kStoreGiftLevel = "StoreGiftLevel";
     static std::string SkinKey(int rIndex) { return "Skin" + std::to_string(rIndex); }
 };
 

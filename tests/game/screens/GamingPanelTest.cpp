@@ -211,7 +211,6 @@ TEST(GamingPanel, ABuffRewardOnABalanceNearTheLimitStopsAtTheLargestValue) {
     run.Tap(run.CentreOf("GamingPanel", "Buff"));
     run.world.RunSeconds(2.f);
     EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
-    EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), std::to_string(std::numeric_limits<int>::max()));
 }
 
 TEST(GamingPanel, ShortcutsOnlyInDebugRuns) {

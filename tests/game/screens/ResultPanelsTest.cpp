@@ -3,6 +3,7 @@
 #include "ScreenRun.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/FloorManager.h"
 #include "game/core/LevelManager.h"
 #include "game/screens/MoneyEffectFactory.h"
 #include "game/screens/UIPanel.h"
@@ -235,8 +236,8 @@ TEST(CompletePanel, TheClaimFreezesTheLabelOnWhatItCredits) {
     EXPECT_EQ(GameData::PlayerMoney(), 1000 + std::stoi(label.substr(1)));
 }
 
-// The whole top of the tower on the game's own assets: the last floor climbed board by board, the
-// complete screen, its next, and the begin screen of the next tower.
+// The top of the tower on the game's own assets: the last floor's last board, the complete screen,
+// its next, and the begin screen of the next tower.
 TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNextTower) {
     ScreenRun run;
     GameData::SetCurFloorIndex(12);
@@ -245,10 +246,16 @@ TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNex
     auto* gm = GameCore::Manager::GameManager::Instance();
     gm->GameStart();
     run.world.RunFrames(1);
-    for (int board = 0; board < 80 && gm->CurStatus() == GameCore::Manager::EGameStatus::Gaming; ++board) {
-        GameCore::Manager::LevelManager::Instance()->MoneyBoardLevelUp();
-        run.world.RunSeconds(0.25f);
-    }
+    // Hundreds of boards are climbed as the level's own tests climb them; here the desk starts one
+    // board under the ceiling and the last board is laid as play lays it.
+    auto* level = GameCore::Manager::LevelManager::Instance();
+    GameCore::Game::Floor* top = level->GetFloorManager()->CurFloor();
+    Engine::Transform* desk = top->desk->GetTransform();
+    Engine::Vec3 at = desk->GetPosition();
+    at.y = top->ceiling->GetPosition().y - 0.05f;
+    desk->SetPosition(at);
+    level->MoneyBoardLevelUp();
+    run.world.RunSeconds(0.3f);
     ASSERT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::Complete);
     run.world.RunSeconds(2.f);
     ASSERT_TRUE(run.IsOpen("GameCompletePanel"));
@@ -283,21 +290,29 @@ TEST(CoinFlight, CoinCountAndWhenTheCallbackRuns) {
         Engine::Transform* root = run.world.FindObject("Canvas")->GetTransform();
         auto* effect = MoneyEffectFactory::GetCoinRewardEffect(root);
         ASSERT_NE(effect, nullptr);
+        Engine::Ref<Engine::SceneObject> flight(effect->GetObject());
         int calls = 0;
-        effect->Init(Engine::Vec2(540, 300), Engine::Vec2(900, 1800), c.count, 200.f, [&calls] { ++calls; });
+        std::vector<Engine::Vec2> landed;
+        effect->Init(Engine::Vec2(540, 300), Engine::Vec2(900, 1800), c.count, 200.f, [&calls, &landed, effect] {
+            ++calls;
+            // Every coin has arrived when the callback runs.
+            for (Engine::Transform* coin : effect->GetTransform()->Children()) {
+                Engine::UIRect r = coin->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+                landed.push_back({r.x + r.width / 2, r.y + r.height / 2});
+            }
+        });
         EXPECT_EQ(effect->GetTransform()->GetChildCount(), c.count);
         run.world.RunSeconds(c.before);
         EXPECT_EQ(calls, 0) << c.count;
         run.world.RunSeconds(c.after - c.before);
         EXPECT_EQ(calls, 1) << c.count;
-        // Every coin has arrived and the effect is switched off, not destroyed.
-        for (Engine::Transform* coin : effect->GetTransform()->Children()) {
-            Engine::UIRect r = coin->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
-            EXPECT_NEAR(r.x + r.width / 2, 900.f, 1.f);
-            EXPECT_NEAR(r.y + r.height / 2, 1800.f, 1.f);
+        ASSERT_EQ(landed.size(), size_t(c.count));
+        for (Engine::Vec2 p : landed) {
+            EXPECT_NEAR(p.x, 900.f, 1.f);
+            EXPECT_NEAR(p.y, 1800.f, 1.f);
         }
-        EXPECT_FALSE(effect->GetObject()->IsActiveSelf());
-        EXPECT_FALSE(effect->GetObject()->IsDestroyRequested());
+        // The flight is over and gone, so flights never pile up under the UI root.
+        EXPECT_FALSE(flight);
     }
 }
 

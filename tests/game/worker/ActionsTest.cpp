@@ -284,6 +284,7 @@ TEST(GameFlow, AReloadUnderTheBeginScreenIgnoresTouchUntilTheStart) {
     run.world.RunFrames(1);
     // A press is judged when it goes down: the finger that was down before the start works once
     // it presses again.
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "the press from before the start is not a hold";
     run.Release();
     run.world.RunFrames(1);
     run.Press();
