@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
     CLI::App app{"Corner Office: hold to work, let go to rest, climb the tower."};
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "Scripted input: one event a line (at SECONDS down X Y | move X Y | up | key NAME)");
     std::string assets;
     app.add_option("--assets", assets, "The assets folder (default: assets beside the program)");
+    std::optional<uint64_t> seed;
+    app.add_option("--seed", seed, "Seed of the random source, to repeat a run (default: from the clock)");
 
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Also print the game's info lines on the terminal (they always go to the log file)");
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
             return PrepareGame(w, "", false, damaged);
         }, std::cout, std::cerr);
     if (const auto logFile = Engine::Log::DefaultFilePath(); !logFile.empty()) Engine::Log::OpenFile(logFile);
+    Engine::Random::InitState(seed ? *seed : Engine::Random::ClockSeed());
     if (!OpenProfile(prefsFile, config.mode == Engine::RunMode::Headless)) return 1;
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 
