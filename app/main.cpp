@@ -2,6 +2,7 @@
 #include "AnalyticsCommand.h"
 #include "GameRun.h"
 #include "PrefsCommands.h"
+#include "SimulateCommand.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -44,13 +45,25 @@ int main(int argc, char** argv) {
     std::string assets;
     app.add_option("--assets", assets, "The assets folder (default: assets beside the program)");
 
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Also print the game's info lines on the terminal (they always go to the log file)");
     std::string prefsPath;
     app.add_option("--prefs", prefsPath, "The preference store file (default: the user's data folder)");
     app.fallthrough();  // --prefs may also follow a subcommand
     PrefsCommands prefsCommands(app);
     AnalyticsCommand analyticsCommand(app);
+    SimulateCommand simulateCommand(app);
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {  // --help, --version
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return 2;  // a usage error, as command-line tools report one
+    }
+    Engine::Log::SetConsoleInfo(verbose);
+    if (!assets.empty()) Engine::Resources::SetRoot(assets);
     config.mode = headless ? Engine::RunMode::Headless : offscreen ? Engine::RunMode::Offscreen : Engine::RunMode::Windowed;
     if (auto s = Engine::ParseSize(size)) config.width = s->first, config.height = s->second;
 
@@ -58,12 +71,14 @@ int main(int argc, char** argv) {
     if (prefsCommands.Chosen()) return prefsCommands.Run(prefsFile, std::cout, std::cerr);
     if (analyticsCommand.Chosen())
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
+    if (const auto logFile = Engine::Log::DefaultFilePath(); !logFile.empty()) Engine::Log::OpenFile(logFile);
+    if (simulateCommand.Chosen())
+        return simulateCommand.Run(prefsPath, [](Engine::World& w) { return PrepareGame(w, ""); }, std::cout, std::cerr);
     if (!OpenProfile(prefsFile, config.mode == Engine::RunMode::Headless)) return 1;
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 
     Engine::World world;
     Engine::Time::SetTargetFrameRate(60);
-    if (!assets.empty()) Engine::Resources::SetRoot(assets);
     Engine::UseJsonScenes(world);
 
     Engine::Application application(config);

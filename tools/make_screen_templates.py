@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from buff_kinds import KINDS  # noqa: E402  (a pickup and its button wear the same colour)
+import store_templates  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UIPrefabs")
 
@@ -89,7 +90,7 @@ def money_pill(pos=(-30, -40)):
     # Top-right: coin and amount, the same on every screen.
     return obj("Money", [rect(pos, (420, 110), (1, 1), pivot=(1, 1)), image(PILL, radius=55)], [
         icon("Coin", "🪙", (-155, 0), 80),
-        label("Amount", "0", (35, 0), (300, 90), 64, align="MiddleRight"),
+        fit(label("Amount", "0", (35, 0), (300, 90), 64, align="MiddleRight")),
     ])
 
 
@@ -121,8 +122,22 @@ def upgrade_card(name, emoji, title, x):
         label("Name", title, (0, 30), (290, 56), 40),
         label("Level", "Lv.1", (0, -35), (290, 64), 48),
         icon("CoinIcon", "🪙", (-95, -110), 56),
-        label("Cost", "0", (25, -110), (210, 64), 48, align="MiddleLeft"),
+        fit(label("Cost", "0", (25, -110), (210, 64), 48, align="MiddleLeft")),
+        max_label(),
     ])
+
+
+def fit(o):
+    # A label whose text may outgrow its box (long titles, big numbers) is drawn smaller to fit.
+    for c in o["components"]:
+        if c["type"] == "Text":
+            c["fields"]["shrinkToFit"] = True
+    return o
+
+
+def max_label():
+    # Shown in place of the price (and its coin) once the ability is at the top level.
+    return obj("Max", [rect((0, -110), (290, 64)), text("MAX", 52, PRIMARY)], active=False)
 
 
 def level_marker(i, x):
@@ -130,7 +145,7 @@ def level_marker(i, x):
                            {"type": "LevelItem", "fields": {"activeImage": f"LevelProgressBar/Item{i}/Active",
                                                             "levelText": f"LevelProgressBar/Item{i}/Num"}}], [
         obj("Active", [rect(size=(84, 84)), image(GREEN, "circle")]),
-        label("Num", str(i + 1), (0, 0), (84, 84), 40),
+        fit(label("Num", str(i + 1), (0, 0), (76, 84), 40)),
     ])
 
 
@@ -145,6 +160,19 @@ def toggle(name, emoji, y):
                       {"type": "Toggle", "fields": {"isOn": True, "graphic": on}}, FEEDBACK], [
         obj("On", [rect(size=(130, 130)), image(SECONDARY, radius=30)]),
         icon("Icon", emoji, (0, 0), 80),
+    ])
+
+
+def floor_badge():
+    # Under the level bar: the floor of the tower and its title; the promotion banner under that.
+    path = "FloorBadge"
+    return obj(path, [rect((0, -440), (860, 80), (0.5, 1)), image(PILL, radius=40),
+                      {"type": "FloorBadge", "fields": {"floorText": f"{path}/Text", "banner": f"{path}/Promoted",
+                                                       "bannerText": f"{path}/Promoted/Text"}}], [
+        fit(label("Text", "Floor 1 of 13", (0, 0), (820, 70), 44)),
+        obj("Promoted", [rect((0, -110), (860, 110)), image(PRIMARY, radius=55)], [
+            fit(label("Text", "PROMOTED", (0, 0), (820, 90), 60, PRIMARY_TEXT, False)),
+        ], active=False),
     ])
 
 
@@ -167,6 +195,7 @@ def begin_panel():
                          image(GREEN, radius=20, fillMethod="Horizontal", fillAmount=0)]),
             *[level_marker(i, x) for i, x in enumerate(xs)],
         ]),
+        floor_badge(),
         side_button("ShopBtn", "👔", "Store", 150),
         side_button("GoHomeBtn", "🏠", "Home", -60),
         upgrade_card("EnergyUpgradeBtn", "⚡", "Energy", -345),
@@ -237,7 +266,7 @@ def gaming_panel():
         obj("Profession", [rect((0, -230), (760, 64), (0.5, 1)), image("#1F2A4499", radius=32)], [
             obj("Slider", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)),
                            image(GREEN, radius=32, fillMethod="Horizontal", fillAmount=0)]),
-            label("NextLevel", "Intern", (0, 80), (760, 70), 48),
+            fit(label("NextLevel", "Intern", (0, 80), (760, 70), 48)),
             label("Num", "0%", (0, 0), (300, 60), 40),
         ]),
         money_pill(),
@@ -372,8 +401,10 @@ def switch_mask_panel():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    store = store_templates.build({"rect": rect, "full": full, "image": image, "text": text, "obj": obj, "label": label,
+                                   "icon": icon, "button": button, "feedback": FEEDBACK, "money_pill": money_pill})
     for t in [begin_panel(), gaming_panel(), complete_panel(), prize_panel(), fail_panel(), coin_effect(),
-              home_panel(), switch_mask_panel()]:
+              home_panel(), switch_mask_panel(), *store]:
         with open(os.path.join(OUT, t["name"] + ".json"), "w", encoding="utf-8") as f:
             json.dump(t, f, ensure_ascii=False, indent=1)
             f.write("\n")

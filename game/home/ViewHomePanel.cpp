@@ -5,6 +5,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/home/HomeController.h"
+#include "game/screens/MoneyText.h"
 #include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
@@ -48,7 +49,7 @@ void ViewHomePanel::RefreshMoneyUI(bool rIsPunch) {
     Engine::Transform* money = mMoney.Get();
     mPunch.Kill();
     if (money) money->SetLocalScale(Engine::Vec3(1));
-    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(std::to_string(GameData::PlayerMoney()));
+    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(UI::Scripts::MoneyText::Short(GameData::PlayerMoney()));
     if (rIsPunch && money) mPunch = Engine::Tweens::PunchScale(money, Engine::Vec3(0.2f), 0.1f, 1, 1.f);
 }
 

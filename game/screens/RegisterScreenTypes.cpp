@@ -5,6 +5,7 @@
 #include "game/screens/CanvasControl.h"
 #include "game/screens/DebugOnly.h"
 #include "game/screens/FatigueGauge.h"
+#include "game/screens/FloorBadge.h"
 #include "game/screens/HandUI.h"
 #include "game/screens/HoldHint.h"
 #include "game/screens/LevelItem.h"
@@ -37,6 +38,7 @@ void RegisterScreenTypes() {
     Registry::Register<DebugOnly>();
     Registry::Register<HoldHint>();
     Registry::Register<FatigueGauge>();
+    Registry::Register<FloorBadge>();
     Registry::Register<PulseScale>();
     Registry::Register<ButtonFeedback>();
     Registry::Register<HandUI>();

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/screens/MoneyEffectFactory.h"
+#include "game/screens/MoneyText.h"
 #include "game/screens/ResultScreenUtil.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
@@ -41,7 +42,7 @@ void ViewGameCompletePanel::OnInitView() {
 }
 
 void ViewGameCompletePanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
-    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(std::to_string(GameData::PlayerMoney()));
+    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(MoneyText::Short(GameData::PlayerMoney()));
     const int prize = GameData::PrizeProgressValue();
     if (Engine::Image* img = mLightBox.Get()) img->SetFillAmount(float(prize) / 100.f);
     if (Engine::Text* t = mPrizePercentText.Get()) t->SetText(std::to_string(prize) + "%");
@@ -129,7 +130,7 @@ void ViewGameCompletePanel::OnClickMultipleRVBtn() {
     auto* effect = UIItem::StorePanel::MoneyEffectFactory::GetCoinRewardEffect(root);
     Engine::Ref<ViewGameCompletePanel> self(this);
     auto landed = [reward, self] {
-        GameData::SetPlayerMoney(GameData::PlayerMoney() + reward);
+        GameData::AddPlayerMoney(reward);
         // The coins fly on under the UI root; if the screen was closed meanwhile the player has
         // already been moved on, and a second load would throw a new game back.
         if (self) AdvanceLevelAndLoad();

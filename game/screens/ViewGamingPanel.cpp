@@ -6,6 +6,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/screens/MoneyEffectFactory.h"
+#include "game/screens/MoneyText.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/WidgetPlace.h"
@@ -59,7 +60,7 @@ Engine::Vec2 ViewGamingPanel::CanvasSize() const {
 }
 
 void ViewGamingPanel::RefreshMoneyUI() {
-    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(std::to_string(GameData::PlayerMoney()));
+    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(MoneyText::Short(GameData::PlayerMoney()));
 }
 
 void ViewGamingPanel::RefreshProfessionLevelUI(float rUIPercent) {
@@ -158,7 +159,7 @@ void ViewGamingPanel::ClickBuffBtn() {
                 effect->Init(WidgetPlace::GetPoint(mBuff.Get()),
                              WidgetPlace::GetPoint(mMoneyAmountText ? mMoneyAmountText->GetRectTransform() : nullptr),
                              kRewardCoins, kRewardRadius, [self] {
-                                 GameData::SetPlayerMoney(GameData::PlayerMoney() + BuffReward(GameData::CurFloorIndex()));
+                                 GameData::AddPlayerMoney(BuffReward(GameData::CurFloorIndex()));
                                  if (ViewGamingPanel* panel = self.Get()) panel->RefreshMoneyUI();
                              });
             }

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 using TestSupport::TempFolder;
 
@@ -77,4 +80,57 @@ TEST(HeadlessRun, OptionsOutOfBoundsAreOneErrorAndNoRun) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << "no run";
     }
+}
+
+TEST(HeadlessRun, TheTripHomeAndBackEndsOnTheBeginScreenOfTheStoredFloor) {
+    TempFolder tmp;
+    const std::string prefs = (tmp / "run.db").string();
+    ASSERT_EQ(RunProgram({"prefs", "set", "CurFloorIndex", "5", "--prefs", prefs}).code, 0);
+    const std::string script = (tmp / "home.txt").string();
+    // The begin screen's home button (left edge), then the home screen's work button (bottom left).
+    std::ofstream(script) << "at 0.2 down 0.106 0.469\nat 0.3 up\nat 2.6 down 0.1435 0.091\nat 2.7 up\n";
+    for (auto [frames, views] : {std::pair{120, "HomePanel"}, std::pair{250, "BeginPanel"}}) {
+        Result r = RunProgram({"--headless", "--frames", std::to_string(frames), "--dt", "0.02", "--prefs", prefs,
+                               "--script", script});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const auto report = LastLine(r.out);
+        EXPECT_EQ(report["views"], nlohmann::json::array({views})) << frames;
+        EXPECT_EQ(report["floor"], 5) << frames;
+    }
+}
+
+TEST(HeadlessRun, StdoutCarriesOnlyTheReportAndInfoLinesGoToTheLogFile) {
+    TempFolder tmp;
+    const std::string script = (tmp / "tap.txt").string();
+    std::ofstream(script) << "at 0.2 down 0.5 0.5\nat 0.3 up\n";
+    const std::vector<std::string> args = {"--headless", "--frames", "30", "--dt", "0.02", "--prefs",
+                                           (tmp / "p.db").string(), "--script", script};
+    const std::vector<std::pair<std::string, std::string>> env = {{"XDG_STATE_HOME", (tmp / "state").string()}};
+    Result quiet = RunProgram(args, env);
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1) << quiet.out;
+    EXPECT_NO_THROW(LastLine(quiet.out));
+    EXPECT_EQ(quiet.err, "") << "info lines stay off the terminal without --verbose";
+    std::ifstream logFile(tmp / "state" / "corneroffice" / "corneroffice.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("关卡开始统计"), std::string::npos) << "the level start line, exactly as written: " << log;
+
+    std::vector<std::string> verboseArgs = args;
+    verboseArgs.push_back("--verbose");
+    Result verbose = RunProgram(verboseArgs, env);
+    ASSERT_EQ(verbose.code, 0);
+    EXPECT_EQ(std::count(verbose.out.begin(), verbose.out.end(), '\n'), 1);
+    EXPECT_NE(verbose.err.find("关卡开始统计"), std::string::npos) << verbose.err;
+    EXPECT_TRUE(std::filesystem::exists(tmp / "state" / "corneroffice" / "corneroffice.log.1")) << "the last run's log is kept";
+}
+
+TEST(CommandLine, UsageErrorsExitWithTwo) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--no-such-flag"}, {"--frames", "-3"}, {"--size", "big"},
+                                          {"--headless", "--offscreen"}}) {
+        Result r = RunProgram(args);
+        EXPECT_EQ(r.code, 2) << args[0];
+        EXPECT_FALSE(r.err.empty()) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+    }
+    EXPECT_EQ(RunProgram({"--help"}).code, 0);
 }

@@ -97,6 +97,7 @@ TEST(ButtonFeedback, APressPunchesClicksAndVibratesOnlyWhenVibrationIsOn) {
         ScreenRun run;
         GameData::SetVibrateIsOn(c.vibrate);
         GameData::SetSoundIsOn(c.sound);
+        GameData::SetPlayerMoney(1000000);  // upgrade cards the money covers: a greyed card denies instead
         run.Launch();
         Engine::SceneObject* widget = run.Find("BeginPanel", c.path);
         ASSERT_NE(widget, nullptr);
