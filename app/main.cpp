@@ -73,7 +73,10 @@ int main(int argc, char** argv) {
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
     if (const auto logFile = Engine::Log::DefaultFilePath(); !logFile.empty()) Engine::Log::OpenFile(logFile);
     if (simulateCommand.Chosen())
-        return simulateCommand.Run(prefsPath, [](Engine::World& w) { return PrepareGame(w, ""); }, std::cout, std::cerr);
+        return simulateCommand.Run(prefsPath, [](Engine::World& w) {
+            bool damaged = false;  // headless: a damaged install is its error line and no run
+            return PrepareGame(w, "", false, damaged);
+        }, std::cout, std::cerr);
     if (!OpenProfile(prefsFile, config.mode == Engine::RunMode::Headless)) return 1;
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 

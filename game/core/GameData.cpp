@@ -68,7 +68,7 @@ void GameData::SetIncomeAbilityLevel(int rValue) { Write(kIncomeAbilityLevel, rV
 int GameData::SpeedAbilityLevel() { return ReadInRange(kSpeedAbilityLevel, 1, kMinAbility, kMaxAbility); }
 void GameData::SetSpeedAbilityLevel(int rValue) { Write(kSpeedAbilityLevel, rValue); }
 
-int GameData::StoreGiftLevel() { return Read(kStoreGiftLevel, 0); }
+int GameData::StoreGiftLevel() { return ReadInRange(kStoreGiftLevel, 0, 0, kIntMax); }
 
 void GameData::UnlockSkin(int rIndex) { Prefs::SetInt(SkinKey(rIndex), 1); }
 

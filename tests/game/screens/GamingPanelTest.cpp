@@ -211,7 +211,7 @@ TEST(GamingPanel, ABuffRewardOnABalanceNearTheLimitStopsAtTheLargestValue) {
     run.Tap(run.CentreOf("GamingPanel", "Buff"));
     run.world.RunSeconds(2.f);
     EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
-    EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), std::to_string(std::numeric_limits<int>::max()));
+    EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), "2.1B") << "the largest balance, shortened to fit its pill";
 }
 
 TEST(GamingPanel, ShortcutsOnlyInDebugRuns) {

@@ -245,9 +245,10 @@ TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNex
     auto* gm = GameCore::Manager::GameManager::Instance();
     gm->GameStart();
     run.world.RunFrames(1);
-    for (int board = 0; board < 80 && gm->CurStatus() == GameCore::Manager::EGameStatus::Gaming; ++board) {
+    // Boards as fast as the column takes them: each rise heads for the one before's target.
+    for (int board = 0; board < 1000 && gm->CurStatus() == GameCore::Manager::EGameStatus::Gaming; ++board) {
         GameCore::Manager::LevelManager::Instance()->MoneyBoardLevelUp();
-        run.world.RunSeconds(0.25f);
+        run.world.RunSeconds(0.05f);
     }
     ASSERT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::Complete);
     run.world.RunSeconds(2.f);
