@@ -29,8 +29,11 @@ int PrefsCommands::Run(const std::filesystem::path& rPrefsFile, std::ostream& rO
         }
     }
 
-    Engine::PrefStore store(rPrefsFile);
-    if ((mSet->parsed() || mReset->parsed()) && !store.IsPersistent()) {
+    // A read never creates, changes or moves the file: a bad one is reported as it is.
+    const bool reading = mList->parsed() || mGet->parsed();
+    Engine::PrefStore store(rPrefsFile, reading ? Engine::PrefStore::Access::ReadOnly : Engine::PrefStore::Access::ReadWrite);
+    if (reading && store.State() == Engine::PrefStore::OpenState::NotAStore) return 1;  // its line is out
+    if (!reading && !store.IsPersistent()) {
         rErr << "prefs: '" << rPrefsFile.string() << "' cannot be written; nothing changed\n";
         return 1;
     }
@@ -40,12 +43,17 @@ int PrefsCommands::Run(const std::filesystem::path& rPrefsFile, std::ostream& rO
         return 0;
     }
     if (mGet->parsed()) {
-        if (!store.HasKey(mKey)) {
-            rErr << "prefs: no value stored under '" << mKey << "' (the game reads its default)\n";
-            return 1;
+        using Kind = Engine::PrefStore::Stored::Kind;
+        Engine::PrefStore::Stored stored = store.Find(mKey);
+        if (stored.kind == Kind::Value) {
+            rOut << stored.value << '\n';
+            return 0;
         }
-        rOut << store.GetInt(mKey, 0) << '\n';
-        return 0;
+        if (stored.kind == Kind::Unreadable)
+            rErr << "prefs: '" << mKey << "' holds " << stored.what
+                 << ", not a 32-bit whole number (the game reads its default)\n";
+        else rErr << "prefs: no value stored under '" << mKey << "' (the game reads its default)\n";
+        return 1;
     }
     if (mSet->parsed()) return store.SetInt(mKey, value) ? 0 : 1;
     if (mReset->parsed()) {

@@ -2,6 +2,8 @@
 
 #include "engine/assets/JsonReader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace LanternView {
 namespace {
 

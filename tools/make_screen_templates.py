@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from buff_kinds import KINDS  # noqa: E402  (a pickup and its button wear the same colour)
+import store_templates  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UIPrefabs")
 
@@ -21,6 +22,7 @@ SECONDARY = "#3DA5F4"
 PANEL, PANEL_TEXT = "#FFFFFFEB", "#1F2A44"
 GREEN, GREY = "#43B05C", "#9AA3AF"
 PILL = "#1F2A44B3"
+TIRED = "#E2483D"
 
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
@@ -88,7 +90,7 @@ def money_pill(pos=(-30, -40)):
     # Top-right: coin and amount, the same on every screen.
     return obj("Money", [rect(pos, (420, 110), (1, 1), pivot=(1, 1)), image(PILL, radius=55)], [
         icon("Coin", "🪙", (-155, 0), 80),
-        label("Amount", "0", (35, 0), (300, 90), 64, align="MiddleRight"),
+        fit(label("Amount", "0", (35, 0), (300, 90), 64, align="MiddleRight")),
     ])
 
 
@@ -120,8 +122,22 @@ def upgrade_card(name, emoji, title, x):
         label("Name", title, (0, 30), (290, 56), 40),
         label("Level", "Lv.1", (0, -35), (290, 64), 48),
         icon("CoinIcon", "🪙", (-95, -110), 56),
-        label("Cost", "0", (25, -110), (210, 64), 48, align="MiddleLeft"),
+        fit(label("Cost", "0", (25, -110), (210, 64), 48, align="MiddleLeft")),
+        max_label(),
     ])
+
+
+def fit(o):
+    # A label whose text may outgrow its box (long titles, big numbers) is drawn smaller to fit.
+    for c in o["components"]:
+        if c["type"] == "Text":
+            c["fields"]["shrinkToFit"] = True
+    return o
+
+
+def max_label():
+    # Shown in place of the price (and its coin) once the ability is at the top level.
+    return obj("Max", [rect((0, -110), (290, 64)), text("MAX", 52, PRIMARY)], active=False)
 
 
 def level_marker(i, x):
@@ -129,7 +145,7 @@ def level_marker(i, x):
                            {"type": "LevelItem", "fields": {"activeImage": f"LevelProgressBar/Item{i}/Active",
                                                             "levelText": f"LevelProgressBar/Item{i}/Num"}}], [
         obj("Active", [rect(size=(84, 84)), image(GREEN, "circle")]),
-        label("Num", str(i + 1), (0, 0), (84, 84), 40),
+        fit(label("Num", str(i + 1), (0, 0), (76, 84), 40)),
     ])
 
 
@@ -144,6 +160,19 @@ def toggle(name, emoji, y):
                       {"type": "Toggle", "fields": {"isOn": True, "graphic": on}}, FEEDBACK], [
         obj("On", [rect(size=(130, 130)), image(SECONDARY, radius=30)]),
         icon("Icon", emoji, (0, 0), 80),
+    ])
+
+
+def floor_badge():
+    # Under the level bar: the floor of the tower and its title; the promotion banner under that.
+    path = "FloorBadge"
+    return obj(path, [rect((0, -440), (860, 80), (0.5, 1)), image(PILL, radius=40),
+                      {"type": "FloorBadge", "fields": {"floorText": f"{path}/Text", "banner": f"{path}/Promoted",
+                                                       "bannerText": f"{path}/Promoted/Text"}}], [
+        fit(label("Text", "Floor 1 of 13", (0, 0), (820, 70), 44)),
+        obj("Promoted", [rect((0, -110), (860, 110)), image(PRIMARY, radius=55)], [
+            fit(label("Text", "PROMOTED", (0, 0), (820, 90), 60, PRIMARY_TEXT, False)),
+        ], active=False),
     ])
 
 
@@ -166,6 +195,7 @@ def begin_panel():
                          image(GREEN, radius=20, fillMethod="Horizontal", fillAmount=0)]),
             *[level_marker(i, x) for i, x in enumerate(xs)],
         ]),
+        floor_badge(),
         side_button("ShopBtn", "👔", "Store", 150),
         side_button("GoHomeBtn", "🏠", "Home", -60),
         upgrade_card("EnergyUpgradeBtn", "⚡", "Energy", -345),
@@ -196,6 +226,39 @@ def debug_button(name, value, x):
                       FEEDBACK, {"type": "DebugOnly"}], [label("Text", value, (0, 0), (180, 80), 36)])
 
 
+def hold_hint():
+    # The newcomer's hint in the empty lower part of the screen, under the worker: the words and a
+    # hand that keeps pressing down, where a finger would go.
+    return obj("HoldHint", [rect((0, -640), (1000, 380)), {"type": "HoldHint"}], [
+        label("Text", "HOLD TO WORK", (0, 120), (1000, 110), 80, PRIMARY),
+        label("Small", "let go to rest", (0, 40), (1000, 60), 40),
+        obj("Hand", [rect((0, -90), (150, 150)), image("#FFFFFF", "emoji:👆"),
+                     {"type": "PulseScale", "fields": {"amount": -0.18, "period": 0.45}}]),
+    ])
+
+
+def fatigue_gauge():
+    # Under the profession bar: how close death is, and (while the worker is tired) why it comes
+    # so fast and what cures it. Red is the worker's tired tint.
+    path = "FatigueGauge"
+    return obj(path, [rect((0, -345), (700, 110), (0.5, 1)),
+                      {"type": "FatigueGauge", "fields": {"fill": f"{path}/Track/Fill", "tiredBadge": f"{path}/Tired"}}], [
+        icon("Icon", "😓", (-300, 0), 84),
+        obj("Track", [rect((40, 0), (600, 48)), image("#1F2A4499", radius=24)], [
+            obj("Fill", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)),
+                         image(GREEN, radius=24, fillMethod="Horizontal", fillAmount=0)]),
+            label("Label", "FATIGUE", (0, 0), (560, 44), 32),
+        ]),
+        obj("Tired", [rect((0, -125), (700, 120)), image(TIRED, radius=40)], [
+            label("Text", "TIRED", (-200, 20), (260, 64), 52),
+            label("Small", "fatigue rises 4x faster", (-120, -30), (420, 40), 28, align="MiddleLeft"),
+            icon("Coffee", "☕", (140, 0), 72),
+            icon("Cheer", "👏", (225, 0), 72),
+            icon("Nap", "😴", (310, 0), 72),
+        ], active=False),
+    ])
+
+
 def gaming_panel():
     return template("GamingPanel", "ViewGamingPanel", [
         # The tint goes first and takes no input: it must never keep the finger from working.
@@ -203,14 +266,12 @@ def gaming_panel():
         obj("Profession", [rect((0, -230), (760, 64), (0.5, 1)), image("#1F2A4499", radius=32)], [
             obj("Slider", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)),
                            image(GREEN, radius=32, fillMethod="Horizontal", fillAmount=0)]),
-            label("NextLevel", "Intern", (0, 80), (760, 70), 48),
+            fit(label("NextLevel", "Intern", (0, 80), (760, 70), 48)),
             label("Num", "0%", (0, 0), (300, 60), 40),
         ]),
         money_pill(),
-        obj("HoldHint", [rect((0, -700), (1000, 200)), {"type": "HoldHint"}], [
-            label("Text", "HOLD TO WORK", (0, 30), (1000, 110), 80, PRIMARY),
-            label("Small", "let go to rest", (0, -60), (1000, 60), 36),
-        ]),
+        hold_hint(),
+        fatigue_gauge(),
         obj("Coffee", [rect((540, 1100), (170, 170), (0, 0)), image("#FFFFFF", "circle", raycast=True), button(), FEEDBACK], [
             obj("Slider", [rect(size=(150, 150)), image("#8A5A3B", "circle", fillMethod="Radial360", fillAmount=1,
                                                           fillOrigin=2)]),
@@ -303,9 +364,47 @@ def coin_effect():
             "children": [obj("Coin", [rect((0, 0), (80, 80)), image("#FFFFFF", "emoji:🪙")])]}
 
 
+# ---- HomePanel and SwitchMaskPanel ----------------------------------------------------------------
+
+def corner_button(name, emoji, title, color, anchor):
+    x = 40 if anchor[0] == 0 else -40
+    return obj(name, [rect((x, 60), (230, 230), anchor, pivot=anchor), image(color, radius=48, raycast=True), button(),
+                      FEEDBACK], [icon("Icon", emoji, (0, 25), 120), label("Label", title, (0, -72), (220, 60), 44)])
+
+
+def home_panel():
+    return template("HomePanel", "ViewHomePanel", [
+        obj("Title", [rect((30, -40), (360, 110), (0, 1), pivot=(0, 1)), image(PILL, radius=55)], [
+            icon("Icon", "🏠", (-110, 0), 80),
+            label("Text", "Home", (40, 0), (240, 90), 64),
+        ]),
+        money_pill(),
+        # Placed over the figure's head by the screen; shown only while the figure launches.
+        obj("LaunchProgressBar", [rect((540, 1100), (240, 44), (0, 0)),
+                                  image(PRIMARY, radius=22, fillMethod="Horizontal", fillAmount=0)], [
+            icon("Coin", "🪙", (-140, 0), 64),
+        ], active=False),
+        corner_button("GoWorkBtn", "💼", "Work", GREEN, (0, 0)),
+        corner_button("RestartBtn", "🔄", "Restart", SECONDARY, (1, 0)),
+    ])
+
+
+def switch_mask_panel():
+    # The cover takes the pointer while it runs, so nothing under it is pressed mid-switch.
+    # "_Cover" 1600: the opening's starting diameter is the screen's diagonal at every aspect.
+    mask = image("#1F2A44", "", raycast=True, material={
+        "shader": "UI/CircleMask",
+        "floats": [{"name": "_Slider", "value": 1600}, {"name": "_Cover", "value": 1600}],
+        "vectors": [{"name": "_Center", "value": [0, 0, 0, 0]}]})
+    return template("SwitchMaskPanel", "ViewSwitchMaskPanel", [obj("Mask", [full(), mask])])
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for t in [begin_panel(), gaming_panel(), complete_panel(), prize_panel(), fail_panel(), coin_effect()]:
+    store = store_templates.build({"rect": rect, "full": full, "image": image, "text": text, "obj": obj, "label": label,
+                                   "icon": icon, "button": button, "feedback": FEEDBACK, "money_pill": money_pill})
+    for t in [begin_panel(), gaming_panel(), complete_panel(), prize_panel(), fail_panel(), coin_effect(),
+              home_panel(), switch_mask_panel(), *store]:
         with open(os.path.join(OUT, t["name"] + ".json"), "w", encoding="utf-8") as f:
             json.dump(t, f, ensure_ascii=False, indent=1)
             f.write("\n")

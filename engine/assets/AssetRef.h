@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -41,12 +42,13 @@ template <class T>
 struct AssetRefOps {
     static bool Read(const nlohmann::json& rJson, void* rField, ReadContext& rContext) {
         auto& field = *static_cast<AssetRef<T>*>(rField);
-        if (rJson.is_null()) {
+        std::optional<std::string> path;
+        if (!ReadAssetPath(rJson, path, rContext)) return false;
+        if (!path) {
             field = AssetRef<T>();
             return true;
         }
-        if (!rJson.is_string()) return rContext.Fail(fmt::format("expected an asset path or null, got {}", JsonTypeName(rJson)));
-        field = AssetRef<T>::Load(rJson.get<std::string>());
+        field = AssetRef<T>::Load(std::move(*path));
         if (!field) return rContext.Fail(fmt::format("asset '{}' couldn't be loaded", field.Path()));
         return true;
     }

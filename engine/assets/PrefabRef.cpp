@@ -4,6 +4,8 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/assets/Resources.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 const std::string& PrefabRef::Path() const {

@@ -18,7 +18,7 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/core/TypeInfo.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <functional>

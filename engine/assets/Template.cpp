@@ -5,6 +5,8 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 using nlohmann::json;

@@ -16,7 +16,7 @@
 
 #include "engine/assets/AssetOrigin.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>

@@ -20,6 +20,7 @@ const std::pair<std::string_view, Maker> kMakers[] = {
         {"PenScratch", &SoundSynth::PenScratch}, {"KeyboardTyping", &SoundSynth::KeyboardTyping},
         {"Heartbeat", &SoundSynth::Heartbeat},   {"HeadBump", &SoundSynth::HeadBump},
         {"Coin", &SoundSynth::Coin},             {"Click", &SoundSynth::Click},
+        {"Denied", &SoundSynth::Denied},
 };
 
 std::shared_ptr<const AudioClip> MakeBuiltIn(std::string_view rName) {

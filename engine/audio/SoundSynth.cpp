@@ -120,4 +120,16 @@ AudioClip Click() {
     return AudioClip::FromFloats("Click", s);
 }
 
+AudioClip Denied() {
+    // Two knocks, the second lower: an "uh-uh" that is clearly not the bright click of a press that
+    // works, and short enough not to nag when a player taps a greyed button again and again.
+    Noise noise{7};
+    auto s = Silence(0.16f);
+    AddThump(s, 0.f, 190.f, 45.f, 0.55f, 0.07f);
+    AddClick(s, 0.f, 0.015f, 0.15f, noise, 0.15f);
+    AddThump(s, 0.075f, 140.f, 40.f, 0.55f, 0.085f);
+    AddClick(s, 0.075f, 0.015f, 0.15f, noise, 0.15f);
+    return AudioClip::FromFloats("Denied", s);
+}
+
 }  // namespace Engine::SoundSynth

@@ -12,5 +12,6 @@ AudioClip Heartbeat();       // a loop of lub-dub beats at 75 per minute, 1.6 s
 AudioClip HeadBump();        // a dull knock, ~0.25 s
 AudioClip Coin();            // a bright two-note ping, ~0.3 s
 AudioClip Click();           // a short UI tick, ~0.04 s
+AudioClip Denied();          // a low, dull double knock for a press that cannot act, ~0.16 s
 
 }  // namespace Engine::SoundSynth

@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <system_error>
 
 namespace Engine {
 
@@ -9,6 +11,7 @@ namespace {
 LogCapture* gCapture = nullptr;
 thread_local LogCapture* tThreadCapture = nullptr;
 bool gQuiet = false;
+std::FILE* gFile = nullptr;
 std::mutex gMutex;
 
 }  // namespace
@@ -23,11 +26,42 @@ void WriteLogLine(LogLevel rLevel, std::string_view rText) {
         gCapture->mLines.push_back({rLevel, std::string(rText)});
         return;
     }
-    if (rLevel == LogLevel::Error) {
-        std::fprintf(stderr, "[error] %.*s\n", int(rText.size()), rText.data());
-    } else if (!gQuiet) {
-        std::fprintf(stdout, "%.*s\n", int(rText.size()), rText.data());
+    const char* prefix = rLevel == LogLevel::Error ? "[error] " : "";
+    if (rLevel == LogLevel::Error || !gQuiet) std::fprintf(stderr, "%s%.*s\n", prefix, int(rText.size()), rText.data());
+    if (gFile) {
+        std::fprintf(gFile, "%s%.*s\n", prefix, int(rText.size()), rText.data());
+        std::fflush(gFile);  // a crash must not eat the lines that lead to it
     }
+}
+
+bool Log::OpenFile(const std::filesystem::path& rPath) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (rPath.has_parent_path()) fs::create_directories(rPath.parent_path(), ec);
+    if (fs::exists(rPath, ec)) fs::rename(rPath, fs::path(rPath) += ".1", ec);
+    std::FILE* f = std::fopen(rPath.c_str(), "w");
+    if (!f) {
+        ErrorFormat("Log: cannot write the log file {}; lines go to the terminal only", rPath.string());
+        return false;
+    }
+    std::lock_guard lock(gMutex);
+    if (gFile) std::fclose(gFile);
+    gFile = f;
+    return true;
+}
+
+void Log::CloseFile() {
+    std::lock_guard lock(gMutex);
+    if (gFile) std::fclose(gFile);
+    gFile = nullptr;
+}
+
+std::filesystem::path Log::DefaultFilePath() {
+    std::filesystem::path base;
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') base = state;
+    else if (const char* home = std::getenv("HOME"); home && *home) base = std::filesystem::path(home) / ".local" / "state";
+    else return {};
+    return base / "corneroffice" / "corneroffice.log";
 }
 
 void Log::Info(std::string_view rText) { WriteLogLine(LogLevel::Info, rText); }

@@ -1,10 +1,13 @@
 // Debug log: info and error lines, formatted with fmt, and a capture sink for tests.
-// Depends on: fmt. Lines go to stdout (info) and stderr (error) unless a capture is installed.
+// Depends on: fmt. Unless a capture is installed, errors go to stderr ("[error] ..."), info lines
+// to stderr too unless console info is off, and every line to the log file when one is open.
+// stdout is never written: it belongs to what a command prints (a headless run's JSON line).
 // Any thread may write; lines are never interleaved.
 #pragma once
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +37,16 @@ public:
 
     // Silences info lines on the console (errors still print). Used by headless tools.
     static void SetQuiet(bool rQuiet);
+    // Info lines on the console (stderr) or not; on by default.
+    static void SetConsoleInfo(bool rOn) { SetQuiet(!rOn); }
+    // Every later line is also written to rPath (made anew, its folders made as needed; the
+    // previous run's file is kept beside it as "<name>.1"). False, with one error line, when it
+    // cannot be written; the console goes on as before.
+    static bool OpenFile(const std::filesystem::path& rPath);
+    static void CloseFile();
+    // The game's log file: $XDG_STATE_HOME/corneroffice/corneroffice.log, by default under
+    // ~/.local/state; empty when neither XDG_STATE_HOME nor HOME is set.
+    static std::filesystem::path DefaultFilePath();
 };
 
 // Collects every line written while it lives, instead of printing it. Nested captures stack:

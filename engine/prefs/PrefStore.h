@@ -11,12 +11,18 @@
 // is renamed aside to "<file>.corrupt-<UTC time>", one error line says so, and play starts from an
 // empty store. When the file cannot be written at all (read-only folder) the store keeps this
 // session's values in memory, starting from what the file holds when it can still be read.
+//
+// A value that is not a 32-bit whole number (text, a blob, a fraction or a 64-bit number that
+// another program wrote) reads as no value: the caller's default, with one error line per key.
+// A store opened for reading only (the prefs tool's list and get) never creates, changes or moves
+// a file; a file that is not a store is reported and left as it is.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>  // std::less<> for the key set
+#include <set>
 #include <span>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,17 +40,37 @@ public:
         Opened,        // the file at Path() was a store (or new) and is written through
         MovedAside,    // the file was not a store; it is at MovedAsidePath(), a fresh one is in use
         MemoryOnly,    // the file cannot be written; values live until the process ends
+        ReadOnly,      // opened for reading: the file as it is (none: no values), never written
+        NotAStore,     // opened for reading, and the file is not a store: no values, left untouched
+    };
+    enum class Access {
+        ReadWrite,  // the game's store: sets reach the file
+        ReadOnly,   // the tools' reads: nothing created, changed or moved
+        Session,    // reads like ReadOnly, then keeps this session's sets in memory (MemoryOnly)
+    };
+
+    // What a key holds, as it is stored; for tools that show it.
+    struct Stored {
+        enum class Kind { Absent, Value, Unreadable };
+        Kind kind = Kind::Absent;
+        int32_t value = 0;  // for Value
+        std::string what;   // for Unreadable: what is there instead, e.g. "text 'lots'"
     };
 
     // Opens or creates the store file at rPath (its folder is created when missing). Never fails:
-    // the worst case is a memory-only store, reported with one error line.
-    explicit PrefStore(std::filesystem::path rPath);
+    // the worst case is a memory-only store, reported with one error line. With Access::ReadOnly
+    // nothing is created or written: a missing file reads as no values, a bad one is reported;
+    // Access::Session plays on from what the file holds without ever writing it.
+    explicit PrefStore(std::filesystem::path rPath, Access rAccess = Access::ReadWrite);
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
-    // The value stored under rKey, or rDefault when the key is absent (or cannot be read).
+    // The value stored under rKey, or rDefault when the key is absent or holds no 32-bit whole
+    // number (one error line names the key, once per key until it is set again).
     int32_t GetInt(std::string_view rKey, int32_t rDefault) const;
+    // What rKey holds, with no line logged (but for a read that fails).
+    Stored Find(std::string_view rKey) const;
     // Stores rValue under rKey, committed when it returns. False (with an error line) when the
     // write failed; the old value then stays.
     bool SetInt(std::string_view rKey, int32_t rValue);
@@ -52,41 +78,37 @@ public:
     // write fails (one error line), none, the old values staying. For what must change together,
     // such as money and what it bought.
     bool SetInts(std::span<const std::pair<std::string_view, int32_t>> rValues);
+    // True when rKey holds a value GetInt can read.
     bool HasKey(std::string_view rKey) const;
     bool DeleteKey(std::string_view rKey);
     // Removes every key: the game reads its defaults again.
     bool DeleteAll();
-    // Every stored key and value, ordered by key.
+    // Every stored key and readable value, ordered by key (the others get their line and are left out).
     std::vector<std::pair<std::string, int32_t>> All() const;
 
     const std::filesystem::path& Path() const { return mPath; }
     OpenState State() const { return mState; }
     // Where a file that was not a store went; empty unless State() is MovedAside.
     const std::filesystem::path& MovedAsidePath() const { return mMovedAside; }
-    // False when values are only kept in memory.
-    bool IsPersistent() const { return mState != OpenState::MemoryOnly; }
+    // True when sets reach the file.
+    bool IsPersistent() const { return mState == OpenState::Opened || mState == OpenState::MovedAside; }
 
     // $XDG_DATA_HOME/corneroffice/prefs.db, or ~/.local/share/corneroffice/prefs.db.
     static std::filesystem::path DefaultPath();
 
 private:
-    enum class Verdict { Store, Empty, NotAStore, CannotUse };
-    struct Check {
-        Verdict verdict;
-        std::string why;
-    };
-
     void OpenOrRecover();
+    void OpenForReading();
     bool OpenFile(int rFlags, std::string& rError);
-    Check InspectHeader() const;
-    Check Inspect();
     bool CreateSchema(std::string& rError);
     bool UseWal(std::string& rError);
     bool Prepare(std::string& rError);
     void OpenMemory(const std::vector<std::pair<std::string, int32_t>>& rSeed);
-    bool MoveAside(std::string& rError);
     void CloseDb();
     void ReportStep(const char* rWhat, std::string_view rKey) const;
+    // True when rStored is a value; for an unreadable one, logs its line (once per key).
+    bool Readable(std::string_view rKey, const Stored& rStored) const;
+    void Forget(std::string_view rKey) const;
 
     std::filesystem::path mPath;
     std::filesystem::path mMovedAside;
@@ -95,6 +117,8 @@ private:
     sqlite3_stmt* mGet = nullptr;
     sqlite3_stmt* mSet = nullptr;
     sqlite3_stmt* mDelete = nullptr;
+    // Keys whose unreadable value has had its line; cleared when the key is set or deleted.
+    mutable std::set<std::string, std::less<>> mReported;
 };
 
 }  // namespace Engine

@@ -58,6 +58,7 @@ bool RenderModule::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHe
 }
 
 void RenderModule::OnRender(World& rWorld) {
+    if (!drawFrames) return;
     Collect(rWorld);
     mBackend->Draw(mFrame);
 }

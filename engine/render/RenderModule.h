@@ -60,6 +60,9 @@ public:
 
     // Debug lines of the world are drawn while this is on.
     bool drawDebugLines = true;
+    // Off: frames are neither collected nor drawn, for runs that nobody watches (the balance
+    // simulator); the camera math and the particles' simulation go on as before.
+    bool drawFrames = true;
 
     void OnRender(World& rWorld) override;
 

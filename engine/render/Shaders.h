@@ -6,7 +6,9 @@
 //   "UI/Default"     the image's own colour and sprite (no parameters).
 //   "UI/CircleMask"  covers the image's rectangle in the image colour except a circle: "_Center"
 //                    (vec4, x y in canvas units from the centre of the image's rectangle) and
-//                    "_Slider" (float, the circle's diameter in canvas units; 0 or less covers all).
+//                    "_Slider" (float, the circle's diameter in canvas units; 0 or less covers all);
+//                    with "_Cover" (float) above 0, "_Slider" is in units where "_Cover" is the
+//                    rectangle's diagonal (the smallest circle around the centre that opens it all).
 // An unknown name is reported once and drawn as "Lit" (meshes) or "UI/Default" (images).
 // Depends on: nothing.
 #pragma once

@@ -1,5 +1,6 @@
 #include "engine/render/UiDrawList.h"
 
+#include "engine/render/Pictures.h"
 #include "engine/render/RenderFrame.h"
 
 #include <algorithm>
@@ -189,8 +190,9 @@ void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
             q.top = PackColor(Tint(top, st.color));
             q.bottom = PackColor(Tint(bottom, st.color));
         }
-    } else if (sp.substr(0, 6) == "emoji:") {
-        const Glyph* g = atlas.FindEmoji(sp.substr(6));
+    } else if (sp.substr(0, 6) == "emoji:" || sp.substr(0, 8) == "picture:") {
+        const bool picture = sp[0] == 'p';
+        const Glyph* g = picture ? FindPicture(sp.substr(8)) : atlas.FindEmoji(sp.substr(6));
         if (!g || g->size.x <= 0) return;
         // Fit the emoji's bitmap into the rectangle, centred, keeping its shape.
         Vec2 size = q.max - q.min;
@@ -200,6 +202,9 @@ void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
         q.max = mid + half;
         q.uvTopLeft = g->uvMin;
         q.uvBottomRight = g->uvMax;
+        // A picture keeps the image's rounded corners (a portrait on a card).
+        if (picture)
+            q.radius = std::clamp(st.cornerRadius * mScale, 0.f, 0.5f * std::min(q.max.x - q.min.x, q.max.y - q.min.y));
     }
 
     float f = Math::Clamp01(st.fillAmount);
@@ -231,6 +236,17 @@ void UiDrawList::AddText(Vec2 rMin, Vec2 rMax, std::string_view rText, const UiT
     Vec2 block = atlas.Layout(rText, px, st.align, mGlyphScratch);
     if (mGlyphScratch.empty()) return;
     Vec2 mn = rMin * mScale, mx = rMax * mScale;
+    if (st.shrinkToFit) {
+        // Laid out once more at the size that fits both ways (the outline included), never larger.
+        const float outline = 2.f * st.outlineWidth * mScale;
+        const float fit = std::min((mx.x - mn.x - outline) / std::max(block.x, 1.f), (mx.y - mn.y) / std::max(block.y, 1.f));
+        if (fit < 1.f && fit > 0.f) {
+            px *= fit;
+            if (px < 1) return;
+            mGlyphScratch.clear();
+            block = atlas.Layout(rText, px, st.align, mGlyphScratch);
+        }
+    }
     float x = st.align == TextAlign::Left ? mn.x : st.align == TextAlign::Center ? (mn.x + mx.x) * 0.5f : mx.x;
     float top = st.verticalAlign == UiVerticalAlign::Top      ? mx.y
                 : st.verticalAlign == UiVerticalAlign::Bottom ? mn.y + block.y

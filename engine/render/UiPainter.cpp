@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Canvas.h"
@@ -45,6 +46,10 @@ void PaintImage(const Image& rImage, UiDrawList& rList) {
         Vec4 c = rImage.material.GetVector("_Center");
         st.maskCenter = {c.x, c.y};
         st.maskDiameter = rImage.material.GetFloat("_Slider");
+        // "_Cover" names the "_Slider" value whose circle just reaches the rectangle's corners, so
+        // one set of numbers opens and closes a full-screen mask at every aspect.
+        if (const float cover = rImage.material.GetFloat("_Cover"); cover > 0.f)
+            st.maskDiameter *= std::sqrt(r.width * r.width + r.height * r.height) / cover;
     }
     rList.AddImage(r.Min(), r.Min() + r.Size(), st);
 }
@@ -69,6 +74,7 @@ void PaintText(const Text& rText, UiDrawList& rList) {
     st.outlineWidth = rText.outline ? rText.outlineWidth * k : 0.f;
     st.outlineColor = rText.outlineColor;
     st.outlineColor.a *= st.color.a;
+    st.shrinkToFit = rText.shrinkToFit;
     rList.AddText(r.Min(), r.Min() + r.Size(), rText.text, st);
 }
 
@@ -90,6 +96,8 @@ void WarmGlyphs(const std::vector<SceneObject*>& rRoots, float rCanvasScale) {
                 atlas.Layout(label->text, TextMesh::kRasterPixels, TextAlign::Left, scratch);
             else if (auto* image = ComponentCast<Image>(c.get()); image && image->sprite.rfind("emoji:", 0) == 0)
                 atlas.FindEmoji(std::string_view(image->sprite).substr(6));
+            else if (image && image->sprite.rfind("picture:", 0) == 0)
+                FindPicture(std::string_view(image->sprite).substr(8));
         }
         for (Transform* child : o->GetTransform()->Children()) pending.push_back(child->GetObject());
     }

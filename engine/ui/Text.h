@@ -19,6 +19,7 @@ public:
     Color outlineColor{0, 0, 0, 1};
     float outlineWidth = 2.f;  // canvas units
     bool bold = false;
+    bool shrinkToFit = false;  // drawn smaller when the text would run out of its rectangle
 
     Text() { raycastTarget = false; }
 
@@ -35,6 +36,7 @@ public:
         v.Field("outlineColor", &Text::outlineColor);
         v.Field("outlineWidth", &Text::outlineWidth);
         v.Field("bold", &Text::bold);
+        v.Field("shrinkToFit", &Text::shrinkToFit);
     }
 };
 

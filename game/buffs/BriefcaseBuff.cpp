@@ -2,6 +2,6 @@
 
 namespace GameCore::Game::Buff {
 
-void BriefcaseBuff::Launch() { HidePickup(); }
+void BriefcaseBuff::OnLaunch() { HidePickup(); }
 
 }  // namespace GameCore::Game::Buff

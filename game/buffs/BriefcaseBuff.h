@@ -8,7 +8,7 @@ namespace GameCore::Game::Buff {
 
 class BriefcaseBuff : public Buff {
 public:
-    void Launch() override;
+    void OnLaunch() override;
 
     template <class V>
     static void Describe(V& v) {

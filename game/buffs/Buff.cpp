@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
+#include "game/common/MathTool.h"
 #include "game/core/GameManager.h"
 
 namespace GameCore::Game::Buff {
@@ -16,10 +17,23 @@ Manager::IGamingPanel* Panel() {
     auto* gm = Manager::GameManager::Instance();
     return gm ? gm->GamingPanel() : nullptr;
 }
+
+// Pickups act only on a worker at play: not on a ragdoll falling through them, not under a result
+// screen.
+bool Playing() {
+    auto* gm = Manager::GameManager::Instance();
+    return gm && gm->IsGaming();
+}
 }  // namespace
 
+void Buff::Launch() {
+    if (mLaunched || !Playing()) return;
+    mLaunched = true;
+    OnLaunch();
+}
+
 void Buff::OnTriggerEnter(Engine::Collider& rOther) {
-    if (!IsWorker(rOther)) return;
+    if (!IsWorker(rOther) || mLaunched || !Playing()) return;
     Engine::Log::Info("触发Buff");
     if (Manager::IGamingPanel* panel = Panel()) panel->ShowBuff(this, GetTransform()->GetPosition());
 }
@@ -31,8 +45,7 @@ void Buff::OnTriggerExit(Engine::Collider& rOther) {
 }
 
 Engine::Vec3 Buff::Bezier(Engine::Vec3 rP0, Engine::Vec3 rP1, Engine::Vec3 rP2, float rT) {
-    const float u = 1.f - rT;
-    return u * (u * rP0 + rT * rP1) + rT * (u * rP1 + rT * rP2);
+    return MathTool::Bezier(rP0, rP1, rP2, rT);
 }
 
 void Buff::Flight::Begin(Engine::Vec3 rOriPos, std::function<void()> rFinish) {

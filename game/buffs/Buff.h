@@ -22,8 +22,10 @@ public:
     // and the money reward by it.
     EBuffType buffType = EBuffType::Briefcase;
 
-    // The gaming screen calls it on the pickup whose button was pressed. The base does nothing.
-    void Launch() override {}
+    // The gaming screen calls it on the pickup whose button was pressed: the kind's OnLaunch runs
+    // once, and only during play. A launched pickup offers its button no more.
+    void Launch() final;
+    bool IsLaunched() const { return mLaunched; }
     EBuffType GetBuffType() const override { return buffType; }
 
     // The quadratic Bezier point of start rP0, control rP1 and end rP2 at rT, per coordinate and
@@ -41,6 +43,9 @@ public:
     }
 
 protected:
+    // The kind's effect; the base does nothing.
+    virtual void OnLaunch() {}
+
     // The flight of the love pickup's heart and the warm pickup's photo: a quadratic Bezier arc
     // from mOriPos through mMidPos, one unit above it, to mEndPos, its parameter mTicker running
     // from 0 in the fixed step; mFinishFlyCallback is called once when it passes 1.
@@ -64,6 +69,9 @@ protected:
     void HidePickup();
     // The pickup's animation controller is switched off so it stops bobbing.
     void SwitchOffAnimator();
+
+private:
+    bool mLaunched = false;
 };
 
 }  // namespace GameCore::Game::Buff

@@ -5,7 +5,7 @@
 
 namespace GameCore::Game::Buff {
 
-void EncourageBuff::Launch() {
+void EncourageBuff::OnLaunch() {
     Engine::Log::Info("鼓励Buff");
     auto* player = PlayerController::Instance();
     if (Engine::ParticleSystem* effect = healEffect.Get()) {

@@ -13,7 +13,7 @@ public:
     // Played over the worker on launch; set in the template.
     Engine::Ref<Engine::ParticleSystem> healEffect;
 
-    void Launch() override;
+    void OnLaunch() override;
 
     template <class V>
     static void Describe(V& v) {

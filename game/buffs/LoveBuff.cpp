@@ -12,7 +12,7 @@ Game::Character* Worker() {
 }
 }  // namespace
 
-void LoveBuff::Launch() {
+void LoveBuff::OnLaunch() {
     Engine::Log::Info("爱情Buff触发");
     Engine::ParticleSystem* effect = loveEffect.Get();
     if (!effect) {

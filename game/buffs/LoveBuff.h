@@ -20,7 +20,7 @@ private:
     Flight mFlight;
 
 public:
-    void Launch() override;
+    void OnLaunch() override;
     void OnFixedUpdate() override;
     bool IsFlying() const { return mFlight.mIsFlying; }
 

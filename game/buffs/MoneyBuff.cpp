@@ -2,7 +2,7 @@
 
 namespace GameCore::Game::Buff {
 
-void MoneyBuff::Launch() {
+void MoneyBuff::OnLaunch() {
     Engine::Log::Info("金钱Buff");
     HidePickup();
 }

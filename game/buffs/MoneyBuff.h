@@ -8,7 +8,7 @@ namespace GameCore::Game::Buff {
 
 class MoneyBuff : public Buff {
 public:
-    void Launch() override;
+    void OnLaunch() override;
 
     template <class V>
     static void Describe(V& v) {

@@ -5,7 +5,7 @@
 
 namespace GameCore::Game::Buff {
 
-void RestBuff::Launch() {
+void RestBuff::OnLaunch() {
     Engine::Log::Info("休息Buff");
     auto* player = PlayerController::Instance();
     if (Game::Character* worker = player ? player->Character() : nullptr) worker->Sleep();

@@ -24,7 +24,7 @@ void WarmBuff::OnStart() {
     if (!mEarnMoneyPool) Engine::Log::ErrorFormat("WarmBuff: pickup \"{}\" has no EarnMoneyPool", GetObject()->GetName());
 }
 
-void WarmBuff::Launch() {
+void WarmBuff::OnLaunch() {
     Engine::Log::Info("温暖Buff触发");
     if (auto* collider = GetComponent<Engine::Collider>()) collider->SetEnabled(false);
     if (auto* body = GetComponent<Engine::Rigidbody>()) body->SetKinematic(true);

@@ -28,7 +28,7 @@ public:
     bool IsFlying() const { return mFlight.mIsFlying; }
 
     void OnStart() override;
-    void Launch() override;
+    void OnLaunch() override;
     void OnFixedUpdate() override;
 
     template <class V>

@@ -19,3 +19,8 @@ float MathTool::GetDistance(const Engine::Transform* a, const Engine::Transform*
 Engine::Vec2 MathTool::GetDirection(const Engine::Transform* a, const Engine::Transform* b) {
     return GetVector2(b->GetPosition()) - GetVector2(a->GetPosition());
 }
+
+Engine::Vec3 MathTool::Bezier(Engine::Vec3 rP0, Engine::Vec3 rP1, Engine::Vec3 rP2, float rT) {
+    const float u = 1.f - rT;
+    return u * (u * rP0 + rT * rP1) + rT * (u * rP1 + rT * rP2);
+}

@@ -20,4 +20,7 @@ public:
     static float GetDistance(const Engine::Transform* a, const Engine::Transform* b);
     // (b.x - a.x, b.z - a.z), not normalised.
     static Engine::Vec2 GetDirection(const Engine::Transform* a, const Engine::Transform* b);
+    // The quadratic Bezier point of start rP0, control rP1 and end rP2 at rT, per coordinate and
+    // unclamped (the game's flights end a step past 1).
+    static Engine::Vec3 Bezier(Engine::Vec3 rP0, Engine::Vec3 rP1, Engine::Vec3 rP2, float rT);
 };

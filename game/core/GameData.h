@@ -8,8 +8,10 @@
 // Booleans are stored as 1 / 0 and read as true only when the stored value is exactly 1.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace GameCore::Data {
 
@@ -21,6 +23,8 @@ public:
     static inline bool IsInit = false;
     // Number of level scenes, named "1" to MaxGameLevel.
     static inline int MaxGameLevel = 1;
+    // The tower's floors are indexed 0 to this; finishing it completes the tower.
+    static constexpr int kTopFloorIndex = 12;
 
     // Zero-based current level ("GameLevel", default 0); the begin screen shows it plus one.
     static int CurGameLevel();
@@ -28,6 +32,9 @@ public:
     // The money balance ("PlayerMoney", default 0).
     static int PlayerMoney();
     static void SetPlayerMoney(int rValue);
+    // Adds rAmount to the balance, saturating at the largest int (and never below 0); returns the
+    // new balance. Every credit of money goes through it.
+    static int AddPlayerMoney(int rAmount);
     // Prize progress in percent, 0 to 100 ("PrizeProgressValue", default 0).
     static int PrizeProgressValue();
     static void SetPrizeProgressValue(int rValue);
@@ -51,6 +58,11 @@ public:
     static int SpeedAbilityLevel();
     static void SetSpeedAbilityLevel(int rValue);
 
+    // The shown level (CurGameLevel + 1) at which the store's free gift was last taken
+    // ("StoreGiftLevel", default 0: never); the gift comes back on the next level. Written with
+    // the money it gave, in one transaction.
+    static int StoreGiftLevel();
+
     // Stores 1 under "Skin" + rIndex ("Skin7").
     static void UnlockSkin(int rIndex);
     // Skin 0 is always unlocked (its key is never read); others when "Skin" + rIndex holds 1.
@@ -58,6 +70,19 @@ public:
     // The value under the decoration's key ("Decoration_0"), default 0; non-zero means bought.
     static int GetDecorationByName(std::string_view rName);
     static void SetDecorationByName(std::string_view rName, int rValue);
+    // What is still to pay into the decoration of key rName (rName + "_Price"); rScenePrice while
+    // nothing has been paid into it.
+    static int GetDecorationPrice(std::string_view rName, int rScenePrice);
+    // One payment: rAmount leaves the money and the decoration's remaining price becomes
+    // rNewPrice, both in one transaction. False (nothing changed) when the money is short or the
+    // store refuses.
+    static bool PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice);
+    static std::string DecorationPriceKey(std::string_view rName) { return std::string(rName) + "_Price"; }
+
+    // A purchase: takes rPrice from the money and stores what it bought (key and new value) in
+    // one transaction, so money and what it bought change together or not at all. False, with
+    // nothing changed, when the money is short or the write fails. Every purchase goes here.
+    static bool Pay(int rPrice, std::initializer_list<std::pair<std::string_view, int>> rBought);
 
     // The stored keys, for tools and tests.
     static constexpr const char* kGameLevel = "GameLevel";
@@ -70,6 +95,7 @@ public:
     static constexpr const char* kEnergyAbilityLevel = "EnergyAbilityLevel";
     static constexpr const char* kIncomeAbilityLevel = "IncomeAbilityLevel";
     static constexpr const char* kSpeedAbilityLevel = "SpeedAbilityLevel";
+    static constexpr const char* kStoreGiftLevel = "StoreGiftLevel";
     static std::string SkinKey(int rIndex) { return "Skin" + std::to_string(rIndex); }
 };
 

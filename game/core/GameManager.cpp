@@ -35,7 +35,9 @@ void GameManager::OnSkinItemClick(int rIndex) { GameData::SetCurSelectSkinIndex(
 void GameManager::OnClosedStorePanel() { GameScreens::OpenViewAndCloseOther(GameScreens::BeginPanel); }
 
 void GameManager::GameStart() {
-    GameScreens::OpenViewAndCloseOther(GameScreens::GamingPanel);
+    // A gaming screen that is damaged has brought the begin screen back: nothing starts.
+    if (!GameScreens::OpenViewAndCloseOther(GameScreens::GamingPanel) && GameScreens::HasTemplateFile(GameScreens::GamingPanel))
+        return;
     mGamingPanel = GameScreens::FetchGamingPanel();
     if (mCurStatus == EGameStatus::Halftime) {
         auto* player = Game::PlayerController::Instance();
@@ -55,6 +57,8 @@ void GameManager::GameHalftime() {
 void GameManager::GameFail() {
     if (mCurStatus != EGameStatus::Gaming) return;
     mCurStatus = EGameStatus::Fail;
+    // No buff button stays up over the dead worker.
+    if (IGamingPanel* panel = GamingPanel()) panel->CloseBuffBtn();
     DelayToDo(2.f, [] { GameScreens::OpenViewAndCloseOther(GameScreens::GameFailPanel); });
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelFail();
 }
@@ -75,11 +79,18 @@ Engine::Routine GameManager::DelayRoutine(float rTime, std::function<void()> rAc
 }
 
 void GameManager::LoadSceneByLevel() {
-    GetWorld()->LoadScene(Launch::LevelSceneName());
+    LoadUnderBeginScreen(Launch::LevelSceneName());
     GameScreens::OpenViewAndCloseOther(GameScreens::BeginPanel);
 }
 
-void GameManager::LoadWorkScene() { GetWorld()->LoadScene("1"); }
+void GameManager::LoadWorkScene() { LoadUnderBeginScreen("1"); }
+
+void GameManager::LoadUnderBeginScreen(const std::string& rScene) {
+    // The begin screen comes back over a fresh level: nothing is being played until its start, so
+    // touch must not work the worker (the status would otherwise carry over the reload).
+    mCurStatus = EGameStatus::None;
+    GetWorld()->LoadScene(rScene);
+}
 void GameManager::LoadHomeScene() { GetWorld()->LoadScene("Home"); }
 
 }  // namespace GameCore::Manager

@@ -12,6 +12,7 @@
 #include "game/core/IGamingPanel.h"
 
 #include <functional>
+#include <string>
 
 namespace GameCore::Manager {
 
@@ -37,8 +38,10 @@ public:
     // Calls rAction once after rTime seconds of game time, unless this manager is destroyed first.
     // Returns the sequence's id.
     uint64_t DelayToDo(float rTime, std::function<void()> rAction);
-    // Loads the level scene of the stored level and opens the begin screen in the same step.
+    // Loads the level scene of the stored level and opens the begin screen in the same step; the
+    // status goes back to None, as at a fresh start.
     void LoadSceneByLevel();
+    // Back from the home scene to the level scene (status None, as above).
     void LoadWorkScene();
     void LoadHomeScene();
 
@@ -57,6 +60,7 @@ public:
 
 private:
     void AddEvent();
+    void LoadUnderBeginScreen(const std::string& rScene);
     static void OnUnlockSkinItem(int rIndex);
     static void OnSkinItemClick(int rIndex);
     static void OnClosedStorePanel();

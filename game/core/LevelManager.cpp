@@ -38,10 +38,16 @@ void LevelManager::Init() {
 float LevelManager::CurWorkProgress() const {
     FloorManager* f = mFloorManager.Get();
     Game::Floor* floor = f ? f->CurFloor() : nullptr;
-    if (!floor || !floor->desk || !floor->ceiling) return 0;
-    const float y = floor->desk->GetTransform()->GetPosition().y;
+    if (!floor || !floor->desk) return 0;
+    return ProgressAt(floor->desk->GetTransform()->GetPosition().y);
+}
+
+float LevelManager::ProgressAt(float rDeskY) const {
+    FloorManager* f = mFloorManager.Get();
+    Game::Floor* floor = f ? f->CurFloor() : nullptr;
+    if (!floor || !floor->ceiling) return 0;
     const float c = floor->ceiling->GetPosition().y;
-    float a = (y - mOriY) / (c - mOriY) * 100.f;
+    float a = (rDeskY - mOriY) / (c - mOriY) * 100.f;
     if (a > 99.f) a = 100.f;
     return std::floor(a);
 }
@@ -53,18 +59,29 @@ void LevelManager::MoneyBoardLevelUp() {
     if (!floor || !floor->desk) return;
     Game::Desk* desk = floor->desk.Get();
     Engine::Transform* deskTrans = desk->GetTransform();
+    if (mColumnDesk.Get() != deskTrans) {
+        mColumnDesk = deskTrans;
+        mColumnBase = deskTrans->GetPosition().y;
+        mColumnBoards = 0;
+    }
+    const float below = ColumnTop();
+    // A board more would only push the desk into the ceiling.
+    if (mColumnBoards > 0 && floor->ceiling && below >= floor->ceiling->GetPosition().y) return;
+    ++mColumnBoards;
 
     if (Engine::Transform* board = mMoneyBoardPool ? mMoneyBoardPool->GetOneMoneyBoard() : nullptr) {
-        board->SetPosition(deskTrans->GetPosition());
+        const Engine::Vec3 at = deskTrans->GetPosition();
+        board->SetPosition(Engine::Vec3(at.x, below, at.z));
         board->SetLocalScale(Engine::Vec3(0.f));
         Engine::Tweens::Scale(board, 1.f, 0.3f);
     }
-    Engine::Tweens::MoveY(deskTrans, deskTrans->GetPosition().y + kBoardHeight, 0.2f)
-        .SetEase(Engine::Ease::Linear)
-        .OnComplete([this] { OnRiseComplete(); });
+    mRise.Kill();
+    mRise = Engine::Tweens::MoveY(deskTrans, ColumnTop(), 0.2f)
+                .SetEase(Engine::Ease::Linear)
+                .OnComplete([this] { OnRiseComplete(); });
     if (auto* vibration = VibrationManager::Instance()) vibration->Vibrate(EVibrationType::Light);
-    // Measured before this rise moves the desk, so the label runs one board behind.
-    const float progress = CurWorkProgress();
+    // The column before this board, so the label runs one board behind.
+    const float progress = ProgressAt(below);
     if (Engine::TextMesh* label = desk->moneyAmountText.Get()) label->SetText(fmt::format("{0}%", int(progress)));
     if (auto* gm = GameManager::Instance())
         if (IGamingPanel* panel = gm->GamingPanel()) panel->RefreshProfessionLevelUI(progress * 0.01f);
@@ -75,18 +92,25 @@ void LevelManager::OnRiseComplete() {
     Game::Floor* floor = f ? f->CurFloor() : nullptr;
     if (!floor || !floor->desk || !floor->ceiling) return;
     if (floor->desk->GetTransform()->GetPosition().y < floor->ceiling->GetPosition().y) return;
-    // Boards that come faster than a rise lasts overlap: the rises after the one that finished
-    // the floor end above the ceiling too, and must not promote or report the floor again.
-    if (Game::Character* c = Worker(); c && c->CurState() == Game::ECharacterState::Promoting) return;
-    if (GameData::CurFloorIndex() > 11) {
+    // Death is final for the floor: a rise still moving when the worker died finishes nothing.
+    Game::Character* worker = Worker();
+    if (worker && worker->CurState() == Game::ECharacterState::Dead) return;
+    if (GameData::CurFloorIndex() >= GameData::kTopFloorIndex) {
+        // The tower is climbed: the next one starts from the bottom (stored now, so a stop on the
+        // complete screen cannot replay the top floor); the complete screen's ways out move the
+        // level on and reload.
         GameData::SetCurFloorIndex(0);
-        if (auto* gm = GameManager::Instance()) gm->LoadSceneByLevel();
-    } else if (Game::Character* c = Worker()) {
-        c->PlayTimeline();
+        if (auto* gm = GameManager::Instance()) gm->GameComplete();
+    } else if (worker) {
+        worker->PlayTimeline();
     }
     // The next floor may offer coffee again.
     if (auto* buffs = Game::Buff::BuffManager::Instance()) buffs->hasShown = false;
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();
+    // The report names the finished floor; the index moves on with it rather than at the move a
+    // second later, so a program stopped during the promotion neither replays the floor nor
+    // reports it twice.
+    if (worker && worker->CurState() == Game::ECharacterState::Promoting && f) f->StoreNextFloorIndex();
 }
 
 }  // namespace GameCore::Manager

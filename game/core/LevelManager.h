@@ -1,11 +1,17 @@
-// LevelManager: the work progress of the current floor. Each level-up places a money board under
-// the desk and raises the desk by one board (0.088); the label and the gaming screen show the
-// progress; a rise that ends at the ceiling finishes the floor: the promotion, or after the top
-// floor the tower again from the bottom. Depends on: FloorManager, MoneyBoardPool, engine/tween,
-// GameData, GameManager, VibrationManager, SDKManager, the worker.
+// LevelManager: the work progress of the current floor. Each level-up places a money board on top
+// of the desk's column and raises the desk by one board (0.088); the label and the gaming screen
+// show the progress; a rise that ends at the ceiling finishes the floor: the promotion, or after
+// the top floor the tower again from the bottom. Depends on: FloorManager, MoneyBoardPool,
+// engine/tween, GameData, GameManager, VibrationManager, SDKManager, the worker.
+//
+// The column is counted, not read back from the desk: each rise heads for the previous rise's
+// target + 0.088, so boards that come faster than a rise lasts (0.2 s) still leave the desk at
+// exactly its base + boards x 0.088. Reading the moving desk's height instead would start each
+// overlapping rise from a height still in motion and lose most of a board every time.
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/tween/Tween.h"
 #include "game/common/Singleton_Mono.h"
 
 namespace GameCore::Pools {
@@ -32,8 +38,11 @@ public:
     void OnStart() override;
     // Places the floors again.
     void Init();
-    // One step of progress (the worker's earning countdown ran out).
+    // One step of progress (the worker's earning countdown ran out). Does nothing while the worker
+    // is promoted or once the column already reaches the ceiling (its last rise ends the floor).
     void MoneyBoardLevelUp();
+    // Boards in the current desk's column.
+    int ColumnBoards() const { return mColumnBoards; }
 
     template <class V>
     static void Describe(V& v) {
@@ -46,9 +55,17 @@ public:
 
 private:
     void OnRiseComplete();
+    float ProgressAt(float rDeskY) const;
+    float ColumnTop() const { return mColumnBase + float(mColumnBoards) * kBoardHeight; }
 
     Engine::Ref<FloorManager> mFloorManager;
     Engine::Ref<Pools::MoneyBoardPool> mMoneyBoardPool;
+    // The desk whose column is being built, its height under the first board, its boards, and
+    // the rise under way (at most one: a new board takes over from a running rise).
+    Engine::Ref<Engine::Transform> mColumnDesk;
+    float mColumnBase = 0;
+    int mColumnBoards = 0;
+    Engine::Tween mRise;
 };
 
 }  // namespace GameCore::Manager

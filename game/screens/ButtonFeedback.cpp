@@ -4,25 +4,61 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/fx/VibrationManager.h"
 
 namespace UI::Scripts {
 
-void ButtonFeedback::OnPointerDown(const Engine::PointerEventData&) { Answer(); }
+void ButtonFeedback::OnPointerDown(const Engine::PointerEventData&) {
+    if (mGreyed) {
+        if (IsActiveAndEnabled()) Deny();
+        return;
+    }
+    Answer();
+}
 
 void ButtonFeedback::Answer() {
     if (!IsActiveAndEnabled()) return;
     if (auto* widget = GetObject()->GetComponent<Engine::Selectable>(); widget && !widget->IsInteractable()) return;
     Punch();
-    Click();
+    Play(mClick, clip);
     if (auto* vibration = GameCore::Manager::VibrationManager::Instance())
         vibration->Vibrate(GameCore::Manager::EVibrationType::Light);
 }
 
 void ButtonFeedback::OnDisabled() {
-    // A button hidden mid-punch comes back at its own size, not at a swing's.
+    // A button hidden mid-punch or mid-shake comes back at its own size and place, not a swing's.
     mPunch.Kill(true);
+    mShake.Kill(true);
+}
+
+void ButtonFeedback::Deny() {
+    if (!IsActiveAndEnabled() || mShake.IsActive()) return;
+    // The press's punch (when the press itself was answered) gives way to the shake.
+    mPunch.Kill(true);
+    Shake();
+    Play(mDenied, deniedClip);
+}
+
+void ButtonFeedback::SetGreyed(bool rGreyed, std::string_view rReason) {
+    auto* selectable = GetObject()->GetComponent<Engine::Selectable>();
+    Engine::Graphic* graphic = selectable ? selectable->targetGraphic.Get() : nullptr;
+    if (!graphic) graphic = GetObject()->GetComponent<Engine::Graphic>();
+    if (rGreyed != mGreyed && graphic) {
+        if (rGreyed) {
+            mUngreyedColor = graphic->color;
+            graphic->color = Engine::Color(greyColor.r, greyColor.g, greyColor.b, mUngreyedColor.a);
+        } else {
+            graphic->color = mUngreyedColor;
+        }
+    }
+    mGreyed = rGreyed;
+    if (Engine::Text* reason = reasonLabel.Get()) {
+        reason->SetText(rGreyed ? std::string(rReason) : std::string());
+        reason->GetObject()->SetActive(rGreyed && !rReason.empty());
+    }
 }
 
 void ButtonFeedback::Punch() {
@@ -60,18 +96,52 @@ void ButtonFeedback::WriteScale(Engine::Vec3 rScale) {
     mWritten = t->GetLocalScale();
 }
 
-void ButtonFeedback::Click() {
-    if (clip.empty()) return;
+void ButtonFeedback::Shake() {
+    // The shake is an offset added to where the object stands (its anchored position on a canvas,
+    // its local position elsewhere), swinging to both sides and dying out at exactly zero.
+    auto* rect = GetObject()->GetComponent<Engine::RectTransform>();
+    mShakeBase = rect ? rect->anchoredPosition.x : GetTransform()->GetLocalPosition().x;
+    mShakeWritten = 0.f;
+    Engine::TweenDef def;
+    def.accessor = Engine::TweenAccessor::Make<float>([] { return 0.f; }, [this](float x) { WriteShake(x); });
+    def.target = this;
+    def.kind = Engine::TweenKind::Punch;
+    def.components = 1;
+    def.end[0] = shake;
+    def.duration = shakeDuration;
+    def.ease = Engine::Ease::Linear;
+    def.vibrato = 4;
+    def.elasticity = 1.f;
+    mShake = Engine::Tweens::Start(std::move(def));
+}
+
+void ButtonFeedback::WriteShake(float rOffset) {
+    auto* rect = GetObject()->GetComponent<Engine::RectTransform>();
+    Engine::Vec3 local = GetTransform()->GetLocalPosition();
+    float& x = rect ? rect->anchoredPosition.x : local.x;
+    // Whatever else moved the button meanwhile keeps its move (the base follows it); untouched, the
+    // shake ends exactly where it began.
+    if (x != mShakeBase + mShakeWritten) mShakeBase = x - mShakeWritten;
+    x = mShakeBase + rOffset;
+    mShakeWritten = rOffset;
+    if (!rect) GetTransform()->SetLocalPosition(local);
+}
+
+void ButtonFeedback::Play(CachedClip& rSlot, const std::string& rName) {
+    if (rName.empty()) return;
     Engine::World* world = GetWorld();
     Engine::AudioModule* audio = world ? world->GetModule<Engine::AudioModule>() : nullptr;
     if (!audio) return;
-    // Looked up once per name: an unknown name is one error line, not one per press.
-    if (mClipName != clip) {
-        mClipName = clip;
-        mClip = Engine::ClipLibrary::Find(clip);
+    if (!rSlot.looked || rSlot.name != rName) {
+        rSlot.name = rName;
+        rSlot.looked = true;
+        rSlot.clip = Engine::ClipLibrary::Find(rName);
     }
     // The library keeps its clips for the whole run, so the voice outlives this button safely.
-    if (mClip) mVoice = audio->Backend().Play(*mClip, volume, false);
+    if (rSlot.clip) {
+        mVoice = audio->Backend().Play(*rSlot.clip, volume, false);
+        mLastPlayed = rName;
+    }
 }
 
 }  // namespace UI::Scripts

@@ -1,15 +1,28 @@
 #include "game/screens/HoldHint.h"
 
-#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
+#include "game/core/GameData.h"
+#include "game/worker/Character.h"
+#include "game/worker/PlayerController.h"
 
 #include <vector>
 
 namespace UI::Scripts {
 
+void HoldHint::OnStart() {
+    if (GameCore::Data::GameData::CurFloorIndex() > 0) GetObject()->SetActive(false);
+}
+
 void HoldHint::OnUpdate() {
-    if (mFading || !Engine::Input::GetPointer()) return;
+    if (mFading) return;
+    auto* pc = GameCore::Game::PlayerController::Instance();
+    auto* worker = pc ? pc->Character() : nullptr;
+    if (worker && worker->CurState() == GameCore::Game::ECharacterState::Working) mWorked += Engine::Time::DeltaTime();
+    if (mWorked >= workSeconds) Fade();
+}
+
+void HoldHint::Fade() {
     mFading = true;
     Engine::SceneObject* self = GetObject();
     std::vector<Engine::Graphic*> graphics;

@@ -7,9 +7,13 @@
 #include "game/core/GameManager.h"
 #include "game/fx/SoundSetting.h"
 #include "game/fx/VibrationManager.h"
+#include "game/screens/ButtonFeedback.h"
+#include "game/screens/MoneyText.h"
 #include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
+#include "game/screens/UpgradeCardLook.h"
+#include "game/worker/WorkerSkin.h"
 
 #include <functional>
 #include <string>
@@ -31,12 +35,13 @@ int StoredLevel(EAbilityType rType) {
     return 1;
 }
 
-void StoreLevel(EAbilityType rType, int rLevel) {
+const char* LevelKey(EAbilityType rType) {
     switch (rType) {
-        case EAbilityType::Energy: GameData::SetEnergyAbilityLevel(rLevel); break;
-        case EAbilityType::Income: GameData::SetIncomeAbilityLevel(rLevel); break;
-        case EAbilityType::Speed: GameData::SetSpeedAbilityLevel(rLevel); break;
+        case EAbilityType::Energy: return GameData::kEnergyAbilityLevel;
+        case EAbilityType::Income: return GameData::kIncomeAbilityLevel;
+        case EAbilityType::Speed: return GameData::kSpeedAbilityLevel;
     }
+    return GameData::kEnergyAbilityLevel;
 }
 
 void SetText(const Engine::Ref<Engine::Text>& rText, std::string rValue) {
@@ -77,30 +82,50 @@ void ViewBeginPanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     SetMoneyLabel();
     if (auto* bar = mLevelProgressBar.Get()) bar->SetUILevelProgress();
     RefreshUpgradeUI();
+    // The store comes back here without a scene load: the worker puts on what was chosen there.
+    GameCore::Game::WorkerSkin::WearSelectedEverywhere();
 }
 
-void ViewBeginPanel::SetMoneyLabel() { SetText(mMoneyAmountText, std::to_string(GameData::PlayerMoney())); }
+void ViewBeginPanel::SetMoneyLabel() { SetText(mMoneyAmountText, MoneyText::Short(GameData::PlayerMoney())); }
 
 void ViewBeginPanel::RefreshUpgradeUI() {
-    SetText(mEnergyLevelText, "Lv." + std::to_string(GameData::EnergyAbilityLevel()));
-    SetText(mEnergyCostText, std::to_string(ExcelDataManager::GetAbilityCost(EAbilityType::Energy)));
-    SetText(mIncomeLevelText, "Lv." + std::to_string(GameData::IncomeAbilityLevel()));
-    SetText(mIncomeCostText, std::to_string(ExcelDataManager::GetAbilityCost(EAbilityType::Income)));
-    SetText(mSpeedLevelText, "Lv." + std::to_string(GameData::SpeedAbilityLevel()));
-    SetText(mSpeedCostText, std::to_string(ExcelDataManager::GetAbilityCost(EAbilityType::Speed)));
+    // Each card tells the truth about itself: green and its price, grey with a red price when the
+    // money does not cover it, "MAX" at the top level.
+    const int money = GameData::PlayerMoney();
+    auto card = [money](const Engine::Ref<Engine::Button>& rButton, const Engine::Ref<Engine::Text>& rLevel,
+                        const Engine::Ref<Engine::Text>& rCost, EAbilityType rType) {
+        SetText(rLevel, "Lv." + std::to_string(StoredLevel(rType)));
+        const int price = ExcelDataManager::GetAbilityCost(rType);
+        UpgradeCardLook::Apply(rButton.Get(), rCost.Get(),
+                               UpgradeCardLook::StateFor(money, price, ExcelDataManager::IsMaxAbilityLevel(rType)), price);
+    };
+    card(mEnergyUpgradeBtn, mEnergyLevelText, mEnergyCostText, EAbilityType::Energy);
+    card(mIncomeUpgradeBtn, mIncomeLevelText, mIncomeCostText, EAbilityType::Income);
+    card(mSpeedUpgradeBtn, mSpeedLevelText, mSpeedCostText, EAbilityType::Speed);
 }
 
 void ViewBeginPanel::OnClickUpgradeBtn(EAbilityType rType) {
-    if (ExcelDataManager::IsMaxAbilityLevel(rType)) return;
+    if (ExcelDataManager::IsMaxAbilityLevel(rType)) {
+        DenyCard(rType);
+        return;
+    }
     const int cost = ExcelDataManager::GetAbilityCost(rType);
-    if (GameData::PlayerMoney() >= cost) {
-        GameData::SetPlayerMoney(GameData::PlayerMoney() - cost);
-        StoreLevel(rType, StoredLevel(rType) + 1);
+    if (GameData::Pay(cost, {{LevelKey(rType), StoredLevel(rType) + 1}})) {
         RefreshUpgradeUI();
         if (auto* vibration = GameCore::Manager::VibrationManager::Instance())
             vibration->Vibrate(GameCore::Manager::EVibrationType::Heavy);
+    } else {
+        DenyCard(rType);
     }
     SetMoneyLabel();
+}
+
+void ViewBeginPanel::DenyCard(EAbilityType rType) {
+    const Engine::Ref<Engine::Button>& card = rType == EAbilityType::Energy   ? mEnergyUpgradeBtn
+                                              : rType == EAbilityType::Income ? mIncomeUpgradeBtn
+                                                                              : mSpeedUpgradeBtn;
+    if (Engine::Button* b = card.Get())
+        if (auto* feedback = b->GetObject()->GetComponent<ButtonFeedback>()) feedback->Deny();
 }
 
 void ViewBeginPanel::OnClickStartBtn() {
@@ -126,6 +151,10 @@ void ViewBeginPanel::OnSettingBtnClick() {
 void ViewBeginPanel::ClickGoHomeBtn() {
     auto* c = UIManager::Instance();
     if (!c || !ScreenAvailable(UIPanel::SwitchMaskPanel) || !ScreenAvailable(UIPanel::HomePanel)) return;
+    if (!GetWorld()->HasScene("Home")) {
+        Engine::Log::Error("BeginPanel: there is no scene 'Home'; staying on the begin screen");
+        return;
+    }
     std::function<void()> toHome = &ViewBeginPanel::SwitchToHome;
     std::function<void()> finish = &ViewBeginPanel::SwitchToHomeFinish;
     c->OpenViewAndCloseOther(UIPanel::SwitchMaskPanel, true, {LanternView::LV_ViewData("Data", toHome, finish)});

@@ -21,7 +21,8 @@ public:
     void OnInitView() override;
     void OnOpenView(const LanternView::LV_ViewDataMap& rParameters) override;
 
-    // Level and price labels of the three upgrades from the stored levels and the table.
+    // Level and price labels of the three upgrades from the stored levels and the table, and each
+    // card's look: affordable, too dear (grey, red price) or at the top level ("MAX").
     void RefreshUpgradeUI();
     // Buys one level of rType when it is below the top level and the money covers the price.
     void OnClickUpgradeBtn(GameCore::Data::EAbilityType rType);
@@ -90,6 +91,8 @@ private:
     Engine::Ref<Engine::Button> mGoHomeBtn;
 
     void SetMoneyLabel();
+    // The "denied" answer of the card of rType (its press could not buy).
+    void DenyCard(GameCore::Data::EAbilityType rType);
 };
 
 }  // namespace UI::Scripts::ViewPanel

@@ -2,12 +2,14 @@
 
 #include "engine/input/Input.h"
 #include "game/screens/MoneyEffectFactory.h"
+#include "game/screens/MoneyText.h"
 #include "game/screens/ResultScreenUtil.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/WidgetPlace.h"
 
 #include <string>
+#include <utility>
 
 namespace UI::Scripts::ViewPanel {
 
@@ -40,7 +42,7 @@ void ViewGameCompletePanel::OnInitView() {
 }
 
 void ViewGameCompletePanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
-    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(std::to_string(GameData::PlayerMoney()));
+    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(MoneyText::Short(GameData::PlayerMoney()));
     const int prize = GameData::PrizeProgressValue();
     if (Engine::Image* img = mLightBox.Get()) img->SetFillAmount(float(prize) / 100.f);
     if (Engine::Text* t = mPrizePercentText.Get()) t->SetText(std::to_string(prize) + "%");
@@ -115,15 +117,23 @@ void ViewGameCompletePanel::OpenMultiplePartUI() {
 }
 
 void ViewGameCompletePanel::OnClickMultipleRVBtn() {
-    if (mIsGetMultipleMoney) return;
+    if (mIsGetMultipleMoney || mIsLeaving) return;
     mIsGetMultipleMoney = true;
-    // What the label promises, as it stood when the bar stopped.
+    mIsLeaving = true;
+    // The amount is fixed at the press: a bar still swinging (the press began before it started)
+    // stops here, and the label stands on what will be credited.
+    mMultipleTweener.Kill();
+    mMultipleStart = false;
     const int reward = GetMoneyAmount() * kClaimPerMultiple;
+    if (Engine::Text* t = mMultipleRVText.Get()) t->SetText("+" + std::to_string(reward));
     Engine::Transform* root = GetTransform()->GetParent();
     auto* effect = UIItem::StorePanel::MoneyEffectFactory::GetCoinRewardEffect(root);
-    auto landed = [reward] {
-        GameData::SetPlayerMoney(GameData::PlayerMoney() + reward);
-        AdvanceLevelAndLoad();
+    Engine::Ref<ViewGameCompletePanel> self(this);
+    auto landed = [reward, self] {
+        GameData::AddPlayerMoney(reward);
+        // The coins fly on under the UI root; if the screen was closed meanwhile the player has
+        // already been moved on, and a second load would throw a new game back.
+        if (self) AdvanceLevelAndLoad();
     };
     if (!effect) {
         landed();
@@ -133,7 +143,10 @@ void ViewGameCompletePanel::OnClickMultipleRVBtn() {
                  WidgetPlace::GetPoint(mMoney.Get()), kRewardCoins, kRewardRadius, landed);
 }
 
-void ViewGameCompletePanel::OnClickNextBtn() { AdvanceLevelAndLoad(); }
+void ViewGameCompletePanel::OnClickNextBtn() {
+    if (std::exchange(mIsLeaving, true)) return;
+    AdvanceLevelAndLoad();
+}
 
 void ViewGameCompletePanel::OnClickOpenPrizeBtn() {
     if (auto* c = UIManager::Instance()) c->OpenView(UIPanel::PrizePanel, std::vector<LanternView::LV_ViewData>{});

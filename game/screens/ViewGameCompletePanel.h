@@ -33,6 +33,8 @@ public:
     static int MultipleFor(float rValue);
     // Hides the prize offer and brings in the bar, the claim and the next button.
     void OpenMultiplePartUI();
+    // The ways out; the first one taken is the only one. The claim stops the bar, freezes its
+    // label on the amount and credits it when the coins land; next goes on at once.
     void OnClickMultipleRVBtn();
     void OnClickNextBtn();
     void OnClickOpenPrizeBtn();
@@ -81,6 +83,7 @@ private:
     Engine::Tween mMultipleTweener;
     bool mMultipleStart = false;
     bool mIsGetMultipleMoney = false;
+    bool mIsLeaving = false;  // next or the claim has been taken; the other does nothing
 
     Engine::Routine SequenceOpenUI();
     Engine::Routine SequenceOpenMultiplePartUI();

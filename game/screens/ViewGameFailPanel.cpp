@@ -2,6 +2,8 @@
 
 #include "game/screens/ResultScreenUtil.h"
 
+#include <utility>
+
 namespace UI::Scripts::ViewPanel {
 
 void ViewGameFailPanel::OnInitView() {
@@ -19,9 +21,13 @@ Engine::Routine ViewGameFailPanel::SequenceOpenUI() {
 }
 
 void ViewGameFailPanel::OnClickRetryBtn() {
+    if (std::exchange(mIsLeaving, true)) return;
     if (auto* gm = GameCore::Manager::GameManager::Instance()) gm->LoadSceneByLevel();
 }
 
-void ViewGameFailPanel::OnClickSkipBtn() { AdvanceLevelAndLoad(); }
+void ViewGameFailPanel::OnClickSkipBtn() {
+    if (std::exchange(mIsLeaving, true)) return;
+    AdvanceLevelAndLoad();
+}
 
 }  // namespace UI::Scripts::ViewPanel

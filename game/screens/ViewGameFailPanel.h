@@ -14,6 +14,7 @@ class ViewGameFailPanel : public LanternView::LV_AbstractModule {
 public:
     void OnInitView() override;
     void OnOpenView(const LanternView::LV_ViewDataMap& rParameters) override;
+    // The ways out (the first one taken is the only one): the same level again, or the next.
     void OnClickRetryBtn();
     void OnClickSkipBtn();
 
@@ -30,6 +31,7 @@ public:
 private:
     Engine::Ref<Engine::RectTransform> mTitle;
     Engine::Ref<Engine::Button> mRetryBtn;
+    bool mIsLeaving = false;  // a way out has been taken; the others do nothing
 
     Engine::Routine SequenceOpenUI();
 };

@@ -6,6 +6,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/screens/MoneyEffectFactory.h"
+#include "game/screens/MoneyText.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/WidgetPlace.h"
@@ -59,7 +60,7 @@ Engine::Vec2 ViewGamingPanel::CanvasSize() const {
 }
 
 void ViewGamingPanel::RefreshMoneyUI() {
-    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(std::to_string(GameData::PlayerMoney()));
+    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(MoneyText::Short(GameData::PlayerMoney()));
 }
 
 void ViewGamingPanel::RefreshProfessionLevelUI(float rUIPercent) {
@@ -97,16 +98,29 @@ void ViewGamingPanel::CloseWarning() {
     mWarningTweener.Kill();
 }
 
+namespace {
+bool Playing() {
+    auto* gm = GameCore::Manager::GameManager::Instance();
+    return gm && gm->IsGaming();
+}
+}  // namespace
+
 void ViewGamingPanel::ShowBuff(IBuffPickup* rBuff, Engine::Vec3 rPos) {
+    if (!Playing()) return;
     mCurBuff = rBuff;
     Engine::RectTransform* buff = mBuff.Get();
     if (!rBuff || !buff) return;
-    if (Engine::Transform* button = buff->GetTransform()->GetChild(int(rBuff->GetBuffType())))
-        Engine::Tweens::Scale(button, 1.f, 0.3f);
+    const int kind = int(rBuff->GetBuffType());
+    if (Engine::Transform* button = buff->GetTransform()->GetChild(kind); button && kind < kBuffKinds) {
+        mBuffBtnTweeners[size_t(kind)].Kill();
+        mBuffBtnTweeners[size_t(kind)] = Engine::Tweens::Scale(button, 1.f, 0.3f);
+    }
     if (auto p = WidgetPlace::WorldToCanvas(rPos + Engine::Vec3(0, 0.5f, 0), CanvasSize())) buff->anchoredPosition = *p;
 }
 
 void ViewGamingPanel::CloseBuffBtn() {
+    // A button closed while it still grows must stay closed: its grow tween ends here.
+    for (Engine::Tween& t : mBuffBtnTweeners) t.Kill();
     if (Engine::RectTransform* buff = mBuff.Get())
         for (Engine::Transform* child : buff->GetTransform()->Children()) child->SetLocalScale(Engine::Vec3(0.f));
 }
@@ -131,7 +145,9 @@ void ViewGamingPanel::OnClickCoffeeBtn() {
 }
 
 void ViewGamingPanel::ClickBuffBtn() {
-    IBuffPickup* buff = mCurBuff.Get();
+    IBuffPickup* buff = Playing() ? mCurBuff.Get() : nullptr;
+    // One press, one launch: the pickup is spent whatever comes after.
+    mCurBuff = nullptr;
     if (buff) {
         buff->Launch();
         const EBuffType type = buff->GetBuffType();
@@ -143,7 +159,7 @@ void ViewGamingPanel::ClickBuffBtn() {
                 effect->Init(WidgetPlace::GetPoint(mBuff.Get()),
                              WidgetPlace::GetPoint(mMoneyAmountText ? mMoneyAmountText->GetRectTransform() : nullptr),
                              kRewardCoins, kRewardRadius, [self] {
-                                 GameData::SetPlayerMoney(GameData::PlayerMoney() + BuffReward(GameData::CurFloorIndex()));
+                                 GameData::AddPlayerMoney(BuffReward(GameData::CurFloorIndex()));
                                  if (ViewGamingPanel* panel = self.Get()) panel->RefreshMoneyUI();
                              });
             }

@@ -15,6 +15,8 @@
 #include "lanternview/BindUIPath.h"
 #include "lanternview/LV_AbstractModule.h"
 
+#include <array>
+
 namespace UI::Scripts::ViewPanel {
 
 class ViewGamingPanel : public LanternView::LV_AbstractModule, public GameCore::Manager::IGamingPanel {
@@ -23,6 +25,7 @@ public:
     static constexpr int kWarningLoops = 10;
     static constexpr int kRewardCoins = 20;
     static constexpr float kRewardRadius = 200.f;
+    static constexpr int kBuffKinds = 6;  // the buttons under "Buff", one per kind in kind order
 
     void OnInitView() override;
     void OnOpenView(const LanternView::LV_ViewDataMap& rParameters) override;
@@ -38,6 +41,7 @@ public:
     // Transparent at once and re-armed.
     void CloseWarning() override;
     // Grows the button of rBuff's kind and moves the buttons next to rPos (world), raised 0.5.
+    // Only during play; buttons and presses outside it do nothing.
     void ShowBuff(IBuffPickup* rBuff, Engine::Vec3 rPos);
     void CloseBuffBtn();
 
@@ -45,7 +49,8 @@ public:
     void OnClickFailBtn();
     void OnClickRestartBtn();
     void OnClickCoffeeBtn();
-    // Launches the shown pickup; the money kinds fly coins into the money and credit on landing.
+    // Launches the shown pickup (once); the money kinds fly coins into the money and credit on
+    // landing.
     void ClickBuffBtn();
 
     // What a Money or Briefcase buff pays on floor index rFloorIndex.
@@ -105,6 +110,7 @@ private:
     Engine::Ref<Engine::Button> mRestBtn;
     Engine::Ref<Engine::Button> WarmBtn;
     Engine::Ref<IBuffPickup> mCurBuff;
+    std::array<Engine::Tween, kBuffKinds> mBuffBtnTweeners;  // each button's grow
 
     Engine::Transform* UIRoot() const;
     Engine::Vec2 CanvasSize() const;

@@ -12,18 +12,29 @@ void PlayerController::OnStart() {
 }
 
 void PlayerController::OnUpdate() {
-    if (auto* gm = Manager::GameManager::Instance(); gm && gm->IsGaming()) ControlBehavior();
+    auto* gm = Manager::GameManager::Instance();
+    const bool gaming = gm && gm->IsGaming();
+    TrackPress(gaming);
+    if (gaming) ControlBehavior();
+}
+
+void PlayerController::TrackPress(bool rGaming) {
+    // Whether a press works is decided once, when it goes down: a press that began on a widget
+    // (or on the begin screen's start area, before play) never works, and a press that began on
+    // the play area keeps working when a button or the coffee bubble pops up under the finger.
+    // Asking "over a widget?" every frame instead stalled the worker mid-hold, slumped, until
+    // the player pressed again.
+    if (Engine::Input::GetPointerDown()) {
+        const Engine::Touch* touch = Engine::Input::TouchCount() > 0 ? Engine::Input::GetTouch(0) : nullptr;
+        mPressWorks = rGaming && !(touch && Engine::Input::IsPointerOverWidget(touch->fingerId));
+    } else if (!Engine::Input::GetPointer() && !Engine::Input::GetPointerUp()) {
+        mPressWorks = false;
+    }
 }
 
 void PlayerController::ControlBehavior() {
-    // A held mouse button reads as the first touch too (the mouse's finger id), so a click on a
-    // button never makes the worker work on a desktop either.
-    if (Engine::Input::TouchCount() > 0) {
-        const Engine::Touch* touch = Engine::Input::GetTouch(0);
-        if (touch && Engine::Input::IsPointerOverWidget(touch->fingerId)) return;
-    }
     Game::Character* c = mCharacter.Get();
-    if (!c) return;
+    if (!c || !mPressWorks) return;
     if (c->CurState() != ECharacterState::Resting && c->CurState() != ECharacterState::Working) return;
     if (Engine::Input::GetPointer()) c->Work();
     if (Engine::Input::GetPointerUp()) c->Rest();

@@ -1,6 +1,6 @@
-// PlayerController: the one control of the game. During play, while the primary pointer is held
-// outside any widget it makes the worker work, one Work per frame, and the frame it lifts the
-// worker rests. Its object is the worker's root: the floors place and move it, and everyone
+// PlayerController: the one control of the game. During play, while a press that went down
+// outside any widget is held, it makes the worker work, one Work per frame, and the frame it lifts
+// the worker rests. Its object is the worker's root: the floors place and move it, and everyone
 // reaches the worker through it. Depends on: engine/input, GameManager, Character.
 #pragma once
 
@@ -13,6 +13,8 @@ class Character;
 
 class PlayerController : public Singleton_Mono<PlayerController> {
 public:
+    // The press now held went down on the play area during play: it is the one that works.
+    bool PressWorks() const { return mPressWorks; }
     // The worker; none before the first activation or when the object holds no Character.
     Game::Character* Character() const { return mCharacter.Get(); }
 
@@ -25,9 +27,11 @@ public:
     }
 
 private:
+    void TrackPress(bool rGaming);
     void ControlBehavior();
 
     Engine::Ref<Game::Character> mCharacter;
+    bool mPressWorks = false;
 };
 
 }  // namespace GameCore::Game

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 using TestSupport::TempFolder;
 
@@ -28,7 +31,7 @@ TEST(HeadlessRun, PlaysFromTheLaunchSceneAndReportsTheGameAtExit) {
     ASSERT_EQ(RunProgram({"prefs", "set", "CurFloorIndex", "3", "--prefs", prefs}).code, 0);
     ASSERT_EQ(RunProgram({"prefs", "set", "PlayerMoney", "250", "--prefs", prefs}).code, 0);
     const std::string script = (tmp / "hold.txt").string();
-    std::ofstream(script) << "# a press and a hold\nat 0.2 down 0.5 0.5\nat 1.5 up\n";
+    std::ofstream(script) << "# the start tap, then a hold\nat 0.2 down 0.5 0.5\nat 0.3 up\nat 0.4 down 0.5 0.3\nat 1.5 up\n";
 
     Result r = RunProgram({"--headless", "--frames", "90", "--dt", "0.02", "--prefs", prefs, "--script", script});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -37,8 +40,8 @@ TEST(HeadlessRun, PlaysFromTheLaunchSceneAndReportsTheGameAtExit) {
         EXPECT_TRUE(report.contains(key)) << key;
     EXPECT_EQ(report["frames"], 90);
     EXPECT_EQ(report["floor"], 3) << "the store named by --prefs";
-    // The press lands on the begin screen's start area in the middle: play starts and the hold
-    // works until the release.
+    // The tap lands on the begin screen's start area in the middle and starts play; the hold that
+    // follows works until the release.
     EXPECT_EQ(report["status"], "Gaming");
     EXPECT_EQ(report["views"], nlohmann::json::array({"GamingPanel"}));
     EXPECT_GT(report["money"].get<int>(), 250) << "the hold earned money";
@@ -53,4 +56,81 @@ TEST(HeadlessRun, ABrokenScriptIsOneErrorAndNoRun) {
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("bad.txt:2:"), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("\"frames\""), std::string::npos);
+}
+
+TEST(HeadlessRun, OptionsOutOfBoundsAreOneErrorAndNoRun) {
+    TempFolder tmp;
+    const std::string prefs = (tmp / "p.db").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--dt", "nan"}, "from 1e-06 to 1"},
+        {{"--dt", "0.0000001"}, "from 1e-06 to 1"},
+        {{"--size", "0x960"}, "from 1 to 16384"},
+        {{"--script", tmp.Path().string()}, "is not a plain file"},
+        {{"--script", "/dev/zero"}, "is not a plain file"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--frames", "5", "--prefs", prefs};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Result r = RunProgram(args);
+        EXPECT_NE(r.code, 0) << c.args[0] << " " << c.args[1];
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << "no run";
+    }
+}
+
+TEST(HeadlessRun, TheTripHomeAndBackEndsOnTheBeginScreenOfTheStoredFloor) {
+    TempFolder tmp;
+    const std::string prefs = (tmp / "run.db").string();
+    ASSERT_EQ(RunProgram({"prefs", "set", "CurFloorIndex", "5", "--prefs", prefs}).code, 0);
+    const std::string script = (tmp / "home.txt").string();
+    // The begin screen's home button (left edge), then the home screen's work button (bottom left).
+    std::ofstream(script) << "at 0.2 down 0.106 0.469\nat 0.3 up\nat 2.6 down 0.1435 0.091\nat 2.7 up\n";
+    for (auto [frames, views] : {std::pair{120, "HomePanel"}, std::pair{250, "BeginPanel"}}) {
+        Result r = RunProgram({"--headless", "--frames", std::to_string(frames), "--dt", "0.02", "--prefs", prefs,
+                               "--script", script});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const auto report = LastLine(r.out);
+        EXPECT_EQ(report["views"], nlohmann::json::array({views})) << frames;
+        EXPECT_EQ(report["floor"], 5) << frames;
+    }
+}
+
+TEST(HeadlessRun, StdoutCarriesOnlyTheReportAndInfoLinesGoToTheLogFile) {
+    TempFolder tmp;
+    const std::string script = (tmp / "tap.txt").string();
+    std::ofstream(script) << "at 0.2 down 0.5 0.5\nat 0.3 up\n";
+    const std::vector<std::string> args = {"--headless", "--frames", "30", "--dt", "0.02", "--prefs",
+                                           (tmp / "p.db").string(), "--script", script};
+    const std::vector<std::pair<std::string, std::string>> env = {{"XDG_STATE_HOME", (tmp / "state").string()}};
+    Result quiet = RunProgram(args, env);
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1) << quiet.out;
+    EXPECT_NO_THROW(LastLine(quiet.out));
+    EXPECT_EQ(quiet.err, "") << "info lines stay off the terminal without --verbose";
+    std::ifstream logFile(tmp / "state" / "corneroffice" / "corneroffice.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("关卡开始统计"), std::string::npos) << "the level start line, exactly as written: " << log;
+
+    std::vector<std::string> verboseArgs = args;
+    verboseArgs.push_back("--verbose");
+    Result verbose = RunProgram(verboseArgs, env);
+    ASSERT_EQ(verbose.code, 0);
+    EXPECT_EQ(std::count(verbose.out.begin(), verbose.out.end(), '\n'), 1);
+    EXPECT_NE(verbose.err.find("关卡开始统计"), std::string::npos) << verbose.err;
+    EXPECT_TRUE(std::filesystem::exists(tmp / "state" / "corneroffice" / "corneroffice.log.1")) << "the last run's log is kept";
+}
+
+TEST(CommandLine, UsageErrorsExitWithTwo) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--no-such-flag"}, {"--frames", "-3"}, {"--size", "big"},
+                                          {"--headless", "--offscreen"}}) {
+        Result r = RunProgram(args);
+        EXPECT_EQ(r.code, 2) << args[0];
+        EXPECT_FALSE(r.err.empty()) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+    }
+    EXPECT_EQ(RunProgram({"--help"}).code, 0);
 }

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,7 +24,8 @@ std::string Drain(int rFd) {
     return s;
 }
 
-Result RunProgram(std::vector<std::string> rArgs) {
+// rEnv: variables set for the program on top of the test's own.
+Result RunProgram(std::vector<std::string> rArgs, const std::vector<std::pair<std::string, std::string>>& rEnv = {}) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return {};
     pid_t pid = fork();
@@ -30,6 +33,9 @@ Result RunProgram(std::vector<std::string> rArgs) {
         dup2(out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
         for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+        // The program's log file goes to a scratch state folder, never the user's.
+        setenv("XDG_STATE_HOME", CO_TEST_STATE_HOME, 1);
+        for (auto& [name, value] : rEnv) setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv = {const_cast<char*>(CORNEROFFICE_BIN)};
         for (auto& a : rArgs) argv.push_back(a.data());
         argv.push_back(nullptr);

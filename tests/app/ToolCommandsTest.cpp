@@ -5,6 +5,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 
@@ -52,7 +53,7 @@ TEST(PrefsCommand, BadInputGetsOneMessageAndChangesNothing) {
         {{"prefs", "set", "PlayerMoney", "2147483648", "--prefs", file}, 2, "must be a whole number"},
         {{"prefs", "set", "PlayerMoney", "12abc", "--prefs", file}, 2, "must be a whole number"},
         {{"prefs", "set", "PlayerMoney", "", "--prefs", file}, 2, "must be a whole number"},
-        {{"prefs", "--prefs", file}, 106, "subcommand is required"},
+        {{"prefs", "--prefs", file}, 2, "subcommand is required"},  // a usage error
         {{"prefs", "set", "PlayerMoney", "1", "--prefs", (blocked / "prefs.db").string()}, 1, "cannot be written"},
     };
     for (const Case& c : cases) {
@@ -65,18 +66,37 @@ TEST(PrefsCommand, BadInputGetsOneMessageAndChangesNothing) {
     EXPECT_EQ(Engine::PrefStore(file).GetInt("PlayerMoney", 0), 7);
 }
 
-TEST(PrefsCommand, CorruptStoreIsMovedAsideWithItsLine) {
+TEST(PrefsCommand, ReadingABadStoreReportsItAndChangesNothing) {
     TempFolder tmp;
     const fs::path file = tmp / "prefs.db";
     std::ofstream(file) << "definitely not sqlite";
-    Result r = RunProgram({"prefs", "list", "--prefs", file.string()});
-    EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("is not a preference store"), std::string::npos) << r.err;
-    int aside = 0;
-    for (auto& e : fs::directory_iterator(tmp.Path()))
-        aside += e.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0;
-    EXPECT_EQ(aside, 1);
+    for (std::vector<std::string> args : {std::vector<std::string>{"prefs", "list"}, {"prefs", "get", "PlayerMoney"}}) {
+        args.insert(args.end(), {"--prefs", file.string()});
+        Result r = RunProgram(args);
+        EXPECT_EQ(r.code, 1) << args[1];
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("is not a preference store"), std::string::npos) << r.err;
+    }
+    std::vector<fs::path> files;
+    for (auto& e : fs::directory_iterator(tmp.Path())) files.push_back(e.path());
+    EXPECT_EQ(files, std::vector<fs::path>{file}) << "nothing renamed, nothing made beside it";
+}
+
+TEST(PrefsCommand, GetOfAValueThatIsNoWholeNumberSaysWhatIsThere) {
+    TempFolder tmp;
+    const fs::path file = tmp / "prefs.db";
+    Engine::PrefStore(file).SetInt("GameLevel", 2);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('PlayerMoney', 'lots')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    Result r = RunProgram({"prefs", "get", "PlayerMoney", "--prefs", file.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("'PlayerMoney' holds text 'lots'"), std::string::npos) << r.err;
+    Result list = RunProgram({"prefs", "list", "--prefs", file.string()});
+    EXPECT_EQ(list.code, 0);
+    EXPECT_EQ(list.out, "GameLevel\t2\n");
+    EXPECT_NE(list.err.find("'PlayerMoney'"), std::string::npos) << list.err;
 }
 
 TEST(AnalyticsCommand, PrintsTheFloorFunnelFromTheEventsBesideTheStore) {
@@ -106,4 +126,42 @@ TEST(AnalyticsCommand, NoEventsYetPrintsAnEmptyFunnel) {
     EXPECT_EQ(r.out, "floor         starts   fails  completions\n");
     EXPECT_NE(r.err.find("no events recorded yet"), std::string::npos);
     EXPECT_FALSE(fs::exists(tmp / "analytics.db"));
+}
+
+TEST(SimulateCommand, PrintsOneRowPerFloorAndWritesTheCsvAsked) {
+    TempFolder tmp;
+    const fs::path csv = tmp / "floors.csv";
+    Result r = RunProgram({"simulate", "--policy", "careful", "--floors", "1", "--seed", "3", "--csv", csv.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("floor  title", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("Intern"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 floors climbed"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("关卡"), std::string::npos) << "the game's info lines stay out of the table";
+    std::ifstream in(csv);
+    std::string header, row, more;
+    std::getline(in, header);
+    std::getline(in, row);
+    EXPECT_EQ(header, "floor,title,seconds,deaths,earned,spent,energy,income,speed,climbed");
+    EXPECT_EQ(row.rfind("0,\"Intern\",", 0), 0u) << row;
+    EXPECT_FALSE(std::getline(in, more));
+}
+
+TEST(SimulateCommand, BadOptionsGetOneMessage) {
+    TempFolder tmp;
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"simulate", "--policy", "lazy"}, 2, "--policy"},
+        {{"simulate", "--work-to", "40", "--rest-to", "50"}, 2, "--rest-to must be below --work-to"},
+        {{"simulate", "--prefs", (tmp / "missing.db").string()}, 1, "no preference store at"},
+    };
+    for (const Case& c : cases) {
+        Result r = RunProgram(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args[1] << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
 }

@@ -22,7 +22,8 @@ TEST(SoundSynth, EveryBuiltInClipIsAudibleUnclippedAndAsLongAsItsUseNeeds) {
         float minSeconds, maxSeconds;
     };
     const Case cases[] = {{"PenScratch", 0.2f, 0.6f}, {"KeyboardTyping", 1.f, 4.f}, {"Heartbeat", 1.f, 2.f},
-                          {"HeadBump", 0.1f, 0.5f},   {"Coin", 0.15f, 0.6f},        {"Click", 0.01f, 0.1f}};
+                          {"HeadBump", 0.1f, 0.5f},   {"Coin", 0.15f, 0.6f},        {"Click", 0.01f, 0.1f},
+                          {"Denied", 0.08f, 0.25f}};
     ASSERT_EQ(std::size(cases), ClipLibrary::BuiltInNames().size());
     for (const Case& c : cases) {
         auto clip = ClipLibrary::Find(c.name);
@@ -34,6 +35,20 @@ TEST(SoundSynth, EveryBuiltInClipIsAudibleUnclippedAndAsLongAsItsUseNeeds) {
         EXPECT_GT(peak, 0.05f) << c.name << " is too quiet to hear";
         EXPECT_LT(peak, 0.999f) << c.name << " clips";
     }
+}
+
+// Zero crossings per second: a rough pitch, enough to tell a low knock from a bright tick.
+float Crossings(const AudioClip& rClip) {
+    int n = 0;
+    for (size_t i = 1; i < rClip.samples.size(); ++i) n += (rClip.samples[i - 1] < 0) != (rClip.samples[i] < 0);
+    return float(n) / rClip.Duration();
+}
+
+TEST(SoundSynth, TheDeniedKnockIsLowerThanTheClickOfAPressThatWorks) {
+    auto click = ClipLibrary::Find("Click");
+    auto denied = ClipLibrary::Find("Denied");
+    ASSERT_NE(denied, nullptr);
+    EXPECT_LT(Crossings(*denied), 0.5f * Crossings(*click));
 }
 
 TEST(SoundSynth, LoopsEndQuietlySoTheyRepeatWithoutAClick) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,17 @@ public:
 };
 
 // Sets an environment variable for one scope.
+// A display name no X server answers on this machine: the lowest number with neither a lock file
+// nor a socket, as X servers leave them.
+std::string FreeDisplayName() {
+    for (int n = 70;; ++n) {
+        std::error_code ec;
+        if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock", ec) &&
+            !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n), ec))
+            return ":" + std::to_string(n);
+    }
+}
+
 class ScopedEnv {
 public:
     ScopedEnv(const char* rName, const char* rValue) : mName(rName) {
@@ -67,6 +79,32 @@ TEST(ParseSize, ReadsWidthByHeight) {
     for (const Case& c : cases) EXPECT_EQ(ParseSize(c.text), c.size) << '"' << c.text << '"';
 }
 
+TEST(OptionChecks, FrameTimeAndSizeProblemsNameTheAllowedRange) {
+    for (const char* good : {"0.0166667", "0.02", "1e-6", "1", "0.5"}) EXPECT_EQ(FrameTimeProblem(good), "") << good;
+    // NaN once passed the "positive" check and overflowed a buffer in clip sampling.
+    for (const char* bad : {"nan", "NaN", "inf", "-inf", "0", "-0.02", "1e-7", "2", "1e300", "abc", "0.02s", ""}) {
+        const std::string problem = FrameTimeProblem(bad);
+        EXPECT_NE(problem.find("from 1e-06 to 1"), std::string::npos) << '"' << bad << "\": " << problem;
+    }
+    EXPECT_EQ(SizeProblem("540x960"), "");
+    EXPECT_NE(SizeProblem("0x960").find("from 1 to 16384"), std::string::npos) << SizeProblem("0x960");
+}
+
+TEST(Application, AFrameTimeOutOfBoundsIsRefusedBeforeAnythingRuns) {
+    for (float dt : {std::nanf(""), 0.f, 1e-9f, INFINITY}) {
+        World world;
+        ApplicationConfig config;
+        config.mode = RunMode::Headless;
+        config.fixedFrameTime = dt;
+        LogCapture log;
+        bool prepared = false;
+        Application app(config);
+        EXPECT_FALSE(app.Open(world, [&] { return prepared = true; })) << dt;
+        EXPECT_FALSE(prepared);
+        EXPECT_EQ(log.CountErrors(), 1u);
+    }
+}
+
 TEST(Application, HeadlessRunsTheFrameCountWithNullBackends) {
     World world;
     ApplicationConfig config;
@@ -94,7 +132,8 @@ TEST(Application, AWindowedRunWithNoDisplayFailsWithOneErrorLine) {
         bool onlyLine;  // known before anything starts: no sound device tried, no preparation run
     };
     // No display named at all, and one named whose server is not there.
-    const Case cases[] = {{nullptr, "no display", true}, {":77", "cannot open the display", false}};
+    const std::string unanswered = FreeDisplayName();
+    const Case cases[] = {{nullptr, "no display", true}, {unanswered.c_str(), "cannot open the display", false}};
     for (const Case& c : cases) {
         ScopedEnv display("DISPLAY", c.display), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
         World world;

@@ -2,6 +2,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WalCommits.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -110,27 +111,76 @@ TEST(PrefStore, SetWritesOverAndDeleteForgets) {
     EXPECT_EQ(store.GetInt("a", 8), 8);
 }
 
+TEST(PrefStore, ValueThatIsNoThirtyTwoBitNumberReadsAsNoValueWithOneLine) {
+    // Another program (or a hand with the sqlite3 shell) can put anything in the value column:
+    // the column's INTEGER affinity keeps what does not look like a whole number as it is.
+    struct Case {
+        const char* sql;   // the stored value, as SQL
+        const char* what;  // in the line
+    };
+    const Case cases[] = {
+        {"'lots'", "text 'lots'"},
+        {"X'00FF10'", "a blob of 3 bytes"},
+        {"9000000000", "9000000000, outside the 32-bit range"},
+        {"-2147483649", "-2147483649, outside the 32-bit range"},
+        {"2.5", "the fraction 2.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        TempFolder tmp;
+        fs::path file = tmp / "prefs.db";
+        { PrefStore(file).SetInt("GameLevel", 3); }
+        RunSql(file, fmt::format("INSERT INTO prefs VALUES('PlayerMoney', {})", c.sql));
+
+        LogCapture log;
+        PrefStore store(file);
+        EXPECT_EQ(store.GetInt("PlayerMoney", 77), 77) << "no silent zero, truncation or -1";
+        EXPECT_FALSE(store.HasKey("PlayerMoney"));
+        EXPECT_EQ(store.All(), (std::vector<std::pair<std::string, int32_t>>{{"GameLevel", 3}}));
+        EXPECT_EQ(store.Find("PlayerMoney").kind, PrefStore::Stored::Kind::Unreadable);
+        EXPECT_EQ(store.Find("PlayerMoney").what, c.what);
+        ASSERT_EQ(log.CountErrors(), 1u) << "one line per key, however often it is read";
+        EXPECT_NE(log.Errors()[0].find("'PlayerMoney'"), std::string::npos) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find(c.what), std::string::npos) << log.Errors()[0];
+        EXPECT_EQ(store.GetInt("GameLevel", 0), 3) << "the other keys read as before";
+
+        // A set mends it; a later bad value gets its line again.
+        EXPECT_TRUE(store.SetInt("PlayerMoney", 5));
+        EXPECT_EQ(store.GetInt("PlayerMoney", 0), 5);
+        RunSql(file, fmt::format("UPDATE prefs SET value = {} WHERE key = 'PlayerMoney'", c.sql));
+        EXPECT_EQ(store.GetInt("PlayerMoney", 8), 8);
+        EXPECT_EQ(log.CountErrors(), 2u);
+    }
+}
+
+TEST(PrefStore, TextThatIsAWholeNumberIsThatNumber) {
+    // SQLite turns '42' into 42 on the way in: the same value the game would have stored.
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    { PrefStore created(file); }
+    RunSql(file, "INSERT INTO prefs VALUES('PlayerMoney', '42'), ('Max', 2147483647), ('Min', -2147483648)");
+    LogCapture log;
+    PrefStore store(file);
+    EXPECT_EQ(store.GetInt("PlayerMoney", 0), 42);
+    EXPECT_EQ(store.GetInt("Max", 0), INT32_MAX);
+    EXPECT_EQ(store.GetInt("Min", 0), INT32_MIN);
+    EXPECT_EQ(log.CountErrors(), 0u);
+}
+
 TEST(PrefStore, SetIntsWritesAllPairsInOneTransactionOrNone) {
     TempFolder tmp;
     fs::path file = tmp / "prefs.db";
     PrefStore store(file);
+    int before = TestSupport::WalCommits(file);
     store.SetInt("PlayerMoney", 300);
     store.SetInt("EnergyAbilityLevel", 1);
-    // Count commits as another connection sees them: the data version moves once per transaction.
+    EXPECT_EQ(TestSupport::WalCommits(file), before + 2) << "a set is a commit of its own";
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    auto dataVersion = [other] {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(other, "PRAGMA data_version", -1, &s, nullptr);
-        sqlite3_step(s);
-        int v = sqlite3_column_int(s, 0);
-        sqlite3_finalize(s);
-        return v;
-    };
-    int before = dataVersion();
+    before = TestSupport::WalCommits(file);
     std::pair<std::string_view, int32_t> purchase[] = {{"PlayerMoney", 150}, {"EnergyAbilityLevel", 2}};
     EXPECT_TRUE(store.SetInts(purchase));
-    EXPECT_EQ(dataVersion(), before + 1);
+    EXPECT_EQ(TestSupport::WalCommits(file), before + 1);
     EXPECT_EQ(store.GetInt("PlayerMoney", 0), 150);
     EXPECT_EQ(store.GetInt("EnergyAbilityLevel", 0), 2);
 
@@ -298,6 +348,75 @@ TEST(PrefStore, SecondBadFileInTheSameSecondGetsItsOwnName) {
     std::vector<std::string> contents = {ReadBytes(aside[0]), ReadBytes(aside[1])};
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first bad file", "second bad file"}));
+}
+
+// ---- reading only (the prefs tool's list and get) -------------------------------------------
+
+TEST(PrefStoreReading, BadFileIsReportedAndLeftExactlyAsItIs) {
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    WriteBytes(file, "PlayerMoney=100\n");
+    WriteBytes(tmp / "prefs.db-wal", "left over");
+    LogCapture log;
+    {
+        PrefStore store(file, PrefStore::Access::ReadOnly);
+        EXPECT_EQ(store.State(), PrefStore::OpenState::NotAStore);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("PlayerMoney", 3), 3);
+        EXPECT_TRUE(store.All().empty());
+    }
+    ASSERT_EQ(log.CountErrors(), 1u);
+    EXPECT_NE(log.Errors()[0].find("is not a preference store"), std::string::npos) << log.Errors()[0];
+    EXPECT_TRUE(MovedAsideFiles(tmp.Path()).empty()) << "a read never renames a file";
+    EXPECT_EQ(ReadBytes(file), "PlayerMoney=100\n");
+    EXPECT_EQ(ReadBytes(tmp / "prefs.db-wal"), "left over");
+}
+
+TEST(PrefStoreReading, SoundStoreIsReadAsItIsAndMissingOneIsNotMade) {
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    {
+        PrefStore game(file);
+        game.SetInt("PlayerMoney", 120);
+        // While the game runs its sets sit in the -wal: the reader sees them too.
+        PrefStore reader(file, PrefStore::Access::ReadOnly);
+        EXPECT_EQ(reader.State(), PrefStore::OpenState::ReadOnly);
+        EXPECT_EQ(reader.GetInt("PlayerMoney", 0), 120);
+    }
+    const std::string before = ReadBytes(file);
+    {
+        PrefStore reader(file, PrefStore::Access::ReadOnly);
+        EXPECT_EQ(reader.GetInt("PlayerMoney", 0), 120);
+        LogCapture log;
+        EXPECT_FALSE(reader.SetInt("PlayerMoney", 1));
+    }
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_FALSE(fs::exists(tmp / "prefs.db-wal")) << "nothing is made beside it";
+    EXPECT_FALSE(fs::exists(tmp / "prefs.db-shm"));
+    EXPECT_EQ(PrefStore(file).GetInt("PlayerMoney", 0), 120);
+
+    LogCapture log;
+    PrefStore none(tmp / "no" / "prefs.db", PrefStore::Access::ReadOnly);
+    EXPECT_EQ(none.State(), PrefStore::OpenState::ReadOnly);
+    EXPECT_EQ(none.GetInt("PlayerMoney", 4), 4);
+    EXPECT_FALSE(fs::exists(tmp / "no"));
+    EXPECT_EQ(log.CountErrors(), 0u);
+}
+
+TEST(PrefStoreReading, ASessionPlaysOnFromTheFileAndNeverWritesIt) {
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    { PrefStore(file).SetInt("PlayerMoney", 250); }
+    const std::string before = ReadBytes(file);
+    {
+        PrefStore session(file, PrefStore::Access::Session);
+        EXPECT_EQ(session.State(), PrefStore::OpenState::MemoryOnly);
+        EXPECT_EQ(session.GetInt("PlayerMoney", 0), 250);
+        EXPECT_TRUE(session.SetInt("PlayerMoney", 900));
+        EXPECT_EQ(session.GetInt("PlayerMoney", 0), 900);
+    }
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(PrefStore(file).GetInt("PlayerMoney", 0), 250);
 }
 
 // ---- a folder that cannot be written ---------------------------------------------------------

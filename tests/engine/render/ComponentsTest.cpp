@@ -207,6 +207,21 @@ TEST_F(ComponentsTest, DebugLinesAreCollectedWhileSwitchedOn) {
     EXPECT_TRUE(render->LastFrame().lines.empty());
 }
 
+TEST_F(ComponentsTest, AModuleThatDrawsNoFramesCollectsNothingAndStillProjects) {
+    world.CreateObject("Camera")->AddComponent<Camera>()->GetTransform()->SetPosition({0, 0, -10});
+    world.CreateObject("Box")->AddComponent<MeshRenderer>()->primitive = PrimitiveType::Box;
+    render->drawFrames = false;
+    world.RunFrames(2);
+    EXPECT_TRUE(render->LastFrame().meshes.empty());
+    EXPECT_FALSE(render->LastFrame().hasCamera);
+    // Game code still places widgets over the world through the camera.
+    const Vec3 p = Camera::Main(&world)->WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(p.x, float(render->ScreenWidth()) / 2, 1e-3f);
+    render->drawFrames = true;
+    world.RunFrames(1);
+    EXPECT_EQ(render->LastFrame().meshes.size(), 1u);
+}
+
 TEST_F(ComponentsTest, SteadyFrameKeepsItsDrawListStorage) {
     world.CreateObject("Camera")->AddComponent<Camera>();
     for (int i = 0; i < 20; ++i) world.CreateObject("Box")->AddComponent<MeshRenderer>();

@@ -39,6 +39,13 @@ void RaiseDeskTo(BuffWorld& rRun, float rY) {
     rRun.world.RunFrames(2);
 }
 
+// How far above its start the desk must rise to bring the worker's hitbox into rBuff's trigger.
+float RiseToReach(BuffWorld& rRun, Buff* rBuff) {
+    const float hitboxAboveDesk = rRun.Worker()->GetObject()->Find("Hitbox")->GetTransform()->GetPosition().y - rRun.DeskY();
+    const float trigger = rBuff->GetTransform()->GetPosition().y + rBuff->GetComponent<Engine::Collider>()->GetCenter().y;
+    return trigger - hitboxAboveDesk - rRun.Level()->mOriY;
+}
+
 bool HiddenParts(Buff* rBuff) {
     Engine::Transform* t = rBuff->GetTransform();
     return !t->GetChild(0)->GetObject()->IsActiveSelf() && !t->GetChild(1)->GetObject()->IsActiveSelf();
@@ -208,4 +215,48 @@ TEST(BuffFlight, TheBezierPointAtStartMiddleAndEnd) {
         const Engine::Vec3 got = Buff::Bezier(p0, p1, p2, c.t);
         EXPECT_NEAR(glm::length(got - c.expected), 0.f, 1e-5f) << "t = " << c.t;
     }
+}
+
+TEST(BuffLaunch, APickupLaunchesOnceAndShowsNoButtonWhenTheWorkerComesBack) {
+    BuffWorld run(LevelOptions{.boardsPerFloor = kFirstFloorBoards});
+    StartPlay(run);
+    Buff* buff = run.PlaceOne(EBuffType::Rest);
+    ASSERT_NE(buff, nullptr);
+    const float at = RiseToReach(run, buff);
+    RaiseDeskTo(run, at);
+    ASSERT_EQ(run.Panel()->calls, std::vector<std::string>{"show Rest"});
+    buff->Launch();
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::SleepTime);
+    run.Worker()->Rest();
+    buff->Launch();
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "a second launch does nothing";
+    // Out of the pickup and back in: a launched pickup offers nothing.
+    RaiseDeskTo(run, at - 1.f);
+    RaiseDeskTo(run, at);
+    EXPECT_EQ(run.Panel()->calls, (std::vector<std::string>{"show Rest", "close buttons"}));
+}
+
+TEST(BuffLaunch, PickupsActOnlyDuringPlay) {
+    BuffWorld run(LevelOptions{.boardsPerFloor = kFirstFloorBoards});
+    StartPlay(run);
+    Buff* buff = run.PlaceOne(EBuffType::Rest);
+    ASSERT_NE(buff, nullptr);
+    const float at = RiseToReach(run, buff);
+    run.Game()->SetCurStatus(GameCore::Manager::EGameStatus::Fail);  // as the worker's death leaves it
+    RaiseDeskTo(run, at);
+    EXPECT_TRUE(run.Panel()->calls.empty()) << "no button over a dead worker";
+    buff->Launch();
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "no launch after death";
+    EXPECT_FALSE(HiddenParts(buff));
+}
+
+TEST(BuffLaunch, DeathHidesAButtonOnShow) {
+    BuffWorld run(LevelOptions{.boardsPerFloor = kFirstFloorBoards});
+    StartPlay(run);
+    Buff* buff = run.PlaceOne(EBuffType::Rest);
+    ASSERT_NE(buff, nullptr);
+    RaiseDeskTo(run, RiseToReach(run, buff));
+    ASSERT_EQ(run.Panel()->calls, std::vector<std::string>{"show Rest"});
+    run.Worker()->Dead();
+    EXPECT_EQ(run.Panel()->calls, (std::vector<std::string>{"show Rest", "close buttons"}));
 }

@@ -5,10 +5,17 @@
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/screens/ButtonFeedback.h"
 #include "game/screens/LevelProgressBar.h"
+#include "game/screens/MoneyText.h"
 #include "game/screens/ViewBeginPanel.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WalCommits.h"
+
+#include <sqlite3.h>
 
 #include <cmath>
+#include <filesystem>
 
 using namespace ScreenTest;
 using GameCore::Data::EAbilityType;
@@ -62,14 +69,43 @@ TEST(BeginPanel, UpgradePurchaseRule) {
         const int level = c.buys ? c.startLevel + 1 : c.startLevel;
         EXPECT_EQ(GameData::IncomeAbilityLevel(), level);
         EXPECT_EQ(GameData::PlayerMoney(), c.buys ? money - cost : money);
-        EXPECT_EQ(TextAt(run, "BeginPanel", "Money/Amount"), std::to_string(GameData::PlayerMoney()));
+        EXPECT_EQ(TextAt(run, "BeginPanel", "Money/Amount"), UI::Scripts::MoneyText::Short(GameData::PlayerMoney()));
         EXPECT_EQ(TextAt(run, "BeginPanel", "IncomeUpgradeBtn/Level"), "Lv." + std::to_string(level));
-        // The price label moves on to the level after the one bought.
+        // The price label moves on to the level after the one bought; at the top there is none.
         EXPECT_EQ(TextAt(run, "BeginPanel", "IncomeUpgradeBtn/Cost"),
-                  std::to_string(ExcelDataManager::GetAbilityCost(EAbilityType::Income)));
+                  level >= 20 ? "" : std::to_string(ExcelDataManager::GetAbilityCost(EAbilityType::Income)));
         EXPECT_EQ(GameData::EnergyAbilityLevel(), 1);
         EXPECT_EQ(GameData::SpeedAbilityLevel(), 1);
     }
+}
+
+TEST(BeginPanel, AnUpgradeIsOneTransactionAndNeverTakesMoneyWithoutTheLevel) {
+    ScreenRun run;
+    GameData::SetPlayerMoney(100000);
+    run.Launch();
+    // Another program watches the file (and later refuses a write).
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(Engine::Prefs::Path().c_str(), &other), SQLITE_OK);
+    const int cost = ExcelDataManager::GetAbilityCost(EAbilityType::Energy);
+    const int before = TestSupport::WalCommits(Engine::Prefs::Path());
+    run.Tap(run.CentreOf("BeginPanel", "EnergyUpgradeBtn"));
+    EXPECT_EQ(GameData::EnergyAbilityLevel(), 2);
+    EXPECT_EQ(GameData::PlayerMoney(), 100000 - cost);
+    EXPECT_EQ(TestSupport::WalCommits(Engine::Prefs::Path()), before + 1) << "the money and the level are committed together";
+
+    // When the level cannot be written, the money stays too.
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'EnergyAbilityLevel' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    run.log.Clear();
+    run.Tap(run.CentreOf("BeginPanel", "EnergyUpgradeBtn"));
+    EXPECT_EQ(GameData::EnergyAbilityLevel(), 2);
+    EXPECT_EQ(GameData::PlayerMoney(), 100000 - cost);
+    EXPECT_EQ(TextAt(run, "BeginPanel", "Money/Amount"), std::to_string(100000 - cost));
+    EXPECT_EQ(run.log.CountErrors(), 1u);
+    sqlite3_close(other);
 }
 
 TEST(BeginPanel, LastLevelThenFurtherPressesChargeNothing) {
@@ -192,16 +228,61 @@ TEST(BeginPanel, APressInTheMiddleOfTheScreenStartsPlay) {
     run.world.RunFrames(1);
 }
 
-TEST(BeginPanel, AScreenNotInTheGameYetLeavesTheBeginScreenUp) {
-    // The store and the home screens come later; until their templates exist a press on their
-    // buttons must not close the begin screen and leave the player with nothing.
-    for (const char* button : {"ShopBtn", "GoHomeBtn"}) {
+TEST(BeginPanel, AScreenWithoutItsTemplateLeavesTheBeginScreenUp) {
+    // A screen whose template is missing (a broken install): a press on its button must not close
+    // the begin screen and leave the player with nothing.
+    struct Case {
+        const char* button;
+        const char* removed;
+    };
+    for (Case c : {Case{"ShopBtn", "UIPrefabs/StorePanel"}, Case{"GoHomeBtn", "UIPrefabs/HomePanel"}}) {
+        const char* button = c.button;
+        TestSupport::TempFolder assets;
+        std::filesystem::copy(CO_GAME_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove(assets.Path() / (std::string(c.removed) + ".json"));
         ScreenRun run;
+        Engine::Resources::SetRoot(assets.Path());
         run.Launch();
         run.log.Clear();
         run.Tap(run.CentreOf("BeginPanel", button));
         run.world.RunFrames(2);
         EXPECT_TRUE(run.IsOpen("BeginPanel")) << button;
         EXPECT_EQ(run.log.CountErrors(), 1u) << button;
+    }
+}
+
+TEST(BeginPanel, ACardThatCannotBuyDeniesThePressAndSaysWhy) {
+    struct Case {
+        const char* name;
+        int level;
+        int moneyOverCost;
+        bool denied;
+        const char* cost;  // "" at the top level, else the price
+    };
+    const Case cases[] = {
+        {"affordable buys", 3, 0, false, nullptr},
+        {"too dear", 3, -1, true, nullptr},
+        {"at the top", 20, 0, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenRun run;
+        GameData::SetEnergyAbilityLevel(c.level);
+        const int price = ExcelDataManager::GetAbilityCost(EAbilityType::Energy);
+        GameData::SetPlayerMoney(price + c.moneyOverCost);
+        run.Launch();
+        Engine::SceneObject* card = run.Find("BeginPanel", "EnergyUpgradeBtn");
+        auto* feedback = card->GetComponent<UI::Scripts::ButtonFeedback>();
+        EXPECT_EQ(feedback->IsGreyed(), c.denied);
+        EXPECT_EQ(card->Find("Max")->IsActiveSelf(), c.level >= 20);
+        EXPECT_EQ(card->Find("CoinIcon")->IsActiveSelf(), c.level < 20);
+        EXPECT_EQ(TextAt(run, "BeginPanel", "EnergyUpgradeBtn/Cost"), c.cost ? c.cost : std::to_string(price));
+        run.Press(run.CentreOf("BeginPanel", "EnergyUpgradeBtn"));
+        run.world.RunFrames(1);
+        EXPECT_EQ(feedback->IsDenying(), c.denied);
+        EXPECT_EQ(feedback->LastClipName(), c.denied ? "Denied" : "Click");
+        run.Release(run.CentreOf("BeginPanel", "EnergyUpgradeBtn"));
+        run.world.RunFrames(2);
+        EXPECT_EQ(GameData::EnergyAbilityLevel(), c.denied ? c.level : c.level + 1);
     }
 }

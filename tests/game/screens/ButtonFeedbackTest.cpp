@@ -97,6 +97,7 @@ TEST(ButtonFeedback, APressPunchesClicksAndVibratesOnlyWhenVibrationIsOn) {
         ScreenRun run;
         GameData::SetVibrateIsOn(c.vibrate);
         GameData::SetSoundIsOn(c.sound);
+        GameData::SetPlayerMoney(1000000);  // upgrade cards the money covers: a greyed card denies instead
         run.Launch();
         Engine::SceneObject* widget = run.Find("BeginPanel", c.path);
         ASSERT_NE(widget, nullptr);
@@ -176,4 +177,78 @@ TEST(ButtonFeedback, BuffButtonsWearTheirPickupsColourAndStayClosedAfterTheirPre
         run.world.RunSeconds(0.4f);
         EXPECT_EQ(button->GetTransform()->GetLocalScale(), Engine::Vec3(0.f));
     }
+}
+
+TEST(ButtonFeedback, DenyShakesSidewaysBackToTheSameSpotWithOneLowKnockPerPress) {
+    RecordedHaptics haptics;
+    ScreenRun run;
+    run.Launch();
+    Engine::SceneObject* shop = run.Find("BeginPanel", "ShopBtn");
+    auto* rect = shop->GetComponent<Engine::RectTransform>();
+    auto* feedback = shop->GetComponent<ButtonFeedback>();
+    const Engine::Vec2 rest = rect->anchoredPosition;
+    const int playing = NullAudio(run).PlayingCount();
+    feedback->Deny();
+    feedback->Deny();  // the same press refused twice (by the button and by its module): one answer
+    EXPECT_EQ(NullAudio(run).PlayingCount(), playing + 1);
+    EXPECT_EQ(feedback->LastClipName(), "Denied");
+    const int firstVoice = feedback->LastVoice();
+    float widest = 0.f;
+    for (int i = 0; i < 15; ++i) {
+        run.world.RunFrames(1);
+        widest = std::max(widest, std::abs(rect->anchoredPosition.x - rest.x));
+        EXPECT_EQ(rect->anchoredPosition.y, rest.y);
+        EXPECT_EQ(shop->GetTransform()->GetLocalScale(), Engine::Vec3(1.f)) << "a denial does not punch";
+    }
+    EXPECT_GT(widest, 0.5f * feedback->shake);
+    run.world.RunSeconds(0.3f);
+    EXPECT_EQ(rect->anchoredPosition, rest);
+    EXPECT_FALSE(feedback->IsDenying());
+    EXPECT_TRUE(haptics.haptics->Requests().empty());
+    // The next press is a new answer.
+    feedback->Deny();
+    EXPECT_NE(feedback->LastVoice(), firstVoice);
+    EXPECT_GT(NullAudio(run).VolumeOf(feedback->LastVoice()), 0.f);
+}
+
+TEST(ButtonFeedback, AGreyedButtonWearsTheGreyAndItsReasonAndDeniesEveryPress) {
+    ScreenRun run;
+    run.Launch();
+    Engine::SceneObject* shop = run.Find("BeginPanel", "SettingBtn");
+    auto* feedback = shop->GetComponent<ButtonFeedback>();
+    auto* image = shop->GetComponent<Engine::Image>();
+    const Engine::Color own = image->color;
+    Engine::SceneObject* line = run.world.CreateObject("Reason");
+    line->GetTransform()->SetParent(shop->GetTransform(), false);
+    line->AddComponent<Engine::RectTransform>();
+    feedback->reasonLabel = line->AddComponent<Engine::Text>();
+    line->SetActive(false);
+
+    feedback->SetGreyed(true, "not enough money");
+    EXPECT_TRUE(feedback->IsGreyed());
+    EXPECT_EQ(image->color, Engine::Color::Hex("#9AA3AF"));
+    EXPECT_TRUE(line->IsActiveInHierarchy());
+    EXPECT_EQ(feedback->reasonLabel->GetText(), "not enough money");
+    feedback->SetGreyed(true, "all unlocked here");  // greying again keeps the colour it came from
+    EXPECT_EQ(feedback->reasonLabel->GetText(), "all unlocked here");
+
+    int clicks = 0;
+    shop->GetComponent<Engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    const Engine::Vec2 rest = shop->GetComponent<Engine::RectTransform>()->anchoredPosition;
+    run.Press(run.CentreOf("BeginPanel", "SettingBtn"));
+    run.world.RunFrames(3);
+    EXPECT_EQ(feedback->LastClipName(), "Denied");
+    EXPECT_TRUE(feedback->IsDenying());
+    EXPECT_EQ(shop->GetTransform()->GetLocalScale(), Engine::Vec3(1.f));
+    EXPECT_NE(shop->GetComponent<Engine::RectTransform>()->anchoredPosition.x, rest.x);
+    run.Release(run.CentreOf("BeginPanel", "SettingBtn"));
+    run.world.RunFrames(1);
+    EXPECT_EQ(clicks, 1) << "the module still hears the click, to refuse it";
+    run.world.RunSeconds(0.4f);
+
+    feedback->SetGreyed(false);
+    EXPECT_EQ(image->color, own);
+    EXPECT_FALSE(line->IsActiveInHierarchy());
+    PressAndSlideOff(run, run.CentreOf("BeginPanel", "SettingBtn"));
+    EXPECT_EQ(feedback->LastClipName(), "Click");
 }

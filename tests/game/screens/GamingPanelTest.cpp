@@ -9,6 +9,8 @@
 #include "game/screens/ViewGamingPanel.h"
 #include "game/worker/PlayerController.h"
 
+#include <limits>
+
 using namespace ScreenTest;
 using GameCore::Data::GameData;
 using GameCore::Game::Buff::EBuffType;
@@ -124,6 +126,46 @@ TEST(GamingPanel, ShowBuffGrowsTheButtonOfItsKind) {
     }
 }
 
+TEST(GamingPanel, ABuffButtonPressedWhileItGrowsStaysClosedAndLaunchesOnce) {
+    ScreenRun run;
+    ViewGamingPanel* panel = StartPlay(run);
+    ASSERT_NE(panel, nullptr);
+    GameData::SetPlayerMoney(0);
+    auto* pickup = run.world.CreateObject("Pickup")->AddComponent<CountingPickup>();
+    pickup->type = EBuffType::Briefcase;
+    panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
+    run.world.RunSeconds(0.15f);  // half grown
+    const Engine::Vec2 at = run.CentreOf("GamingPanel", "Buff");
+    run.Tap(at);
+    EXPECT_EQ(pickup->launches, 1);
+    run.world.RunSeconds(0.5f);
+    Engine::Transform* button = run.Find("GamingPanel", "Buff")->GetTransform()->GetChild(0);
+    EXPECT_FLOAT_EQ(button->GetLocalScale().x, 0.f) << "the grow tween ended with the close";
+    run.Tap(at);
+    run.world.RunSeconds(3.f);
+    EXPECT_EQ(pickup->launches, 1);
+    // Paid once; the second tap, on no button, may have made the worker earn a popup or two.
+    EXPECT_GE(GameData::PlayerMoney(), ViewGamingPanel::BuffReward(0));
+    EXPECT_LT(GameData::PlayerMoney(), 2 * ViewGamingPanel::BuffReward(0));
+}
+
+TEST(GamingPanel, BuffButtonsActOnlyDuringPlay) {
+    ScreenRun run;
+    ViewGamingPanel* panel = StartPlay(run);
+    ASSERT_NE(panel, nullptr);
+    auto* pickup = run.world.CreateObject("Pickup")->AddComponent<CountingPickup>();
+    pickup->type = EBuffType::Money;
+    panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
+    run.world.RunSeconds(0.4f);
+    GameCore::Manager::GameManager::Instance()->SetCurStatus(GameCore::Manager::EGameStatus::Fail);
+    run.Tap(run.CentreOf("GamingPanel", "Buff"));
+    EXPECT_EQ(pickup->launches, 0) << "a press over a dead worker launches nothing";
+    panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
+    run.world.RunSeconds(0.4f);
+    Engine::Transform* buff = run.Find("GamingPanel", "Buff")->GetTransform();
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(buff->GetChild(i)->GetLocalScale().x, 0.f) << "button " << i;
+}
+
 TEST(GamingPanel, MoneyBuffsPayByFloorWhenTheCoinsLand) {
     struct Case {
         EBuffType type;
@@ -156,6 +198,20 @@ TEST(GamingPanel, MoneyBuffsPayByFloorWhenTheCoinsLand) {
         run.world.RunSeconds(1.5f);
         EXPECT_EQ(GameData::PlayerMoney(), 100 + c.reward);  // once
     }
+}
+
+TEST(GamingPanel, ABuffRewardOnABalanceNearTheLimitStopsAtTheLargestValue) {
+    ScreenRun run;
+    ViewGamingPanel* panel = StartPlay(run);
+    ASSERT_NE(panel, nullptr);
+    GameData::SetPlayerMoney(std::numeric_limits<int>::max() - 100);
+    auto* pickup = run.world.CreateObject("Pickup")->AddComponent<CountingPickup>();
+    panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
+    run.world.RunSeconds(0.4f);
+    run.Tap(run.CentreOf("GamingPanel", "Buff"));
+    run.world.RunSeconds(2.f);
+    EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
+    EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), "2.1B") << "the largest balance, shortened to fit its pill";
 }
 
 TEST(GamingPanel, ShortcutsOnlyInDebugRuns) {

@@ -8,6 +8,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/UI.h"
 #include "game/core/GameWorld.h"
+#include "game/screens/FloorBadge.h"
 #include "game/screens/UIManager.h"
 #include "tests/support/ScopedPrefs.h"
 
@@ -25,6 +26,7 @@ struct ScreenRun {
         GameCore::InstallGameModules(world);
         Engine::UseJsonScenes(world);
         Input()->SetScreenSize(540, 960);
+        UI::Scripts::FloorBadge::ForgetLastFloor();  // a fresh game: nobody was promoted yet
     }
     ~ScreenRun() {
         UI::Scripts::UIManager::Reset();

@@ -1,24 +1,14 @@
 // The begin and gaming screens drawn by the GL renderer offscreen, over the real level scene, and
 // checked the way a person looks at them: the money reads in the top bar, "TAP TO START" sits in
 // the middle, the three upgrade cards are green at the bottom, play shows its own bar and hint.
-// Set CO_TEST_PICTURES to a folder to keep the frames as PNGs.
-#include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/render/PngWriter.h"
-#include "engine/render/RenderModule.h"
-#include "engine/services/Analytics.h"
-#include "engine/ui/UI.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameWorld.h"
-#include "game/screens/UIManager.h"
-#include "tests/engine/render/gl/GlFixture.h"
-#include "tests/support/ScopedPrefs.h"
+#include "game/screens/FloorBadge.h"
+#include "game/store/StoreScrollPage.h"
+#include "game/store/ViewStorePanel.h"
+#include "tests/game/screens_gl/GamePicture.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace Engine;
 using GameCore::Data::GameData;
@@ -28,63 +18,28 @@ namespace {
 constexpr int kW = 540, kH = 960;
 constexpr float kPxPerUnit = kW / 1080.f;
 
-class ScreensPicture : public ::testing::Test {
+class ScreensPicture : public PictureTest::GamePicture<::testing::Test> {
 protected:
+    int W() const override { return kW; }
+    int H() const override { return kH; }
     void SetUp() override {
-        ASSERT_TRUE(gl.Ok()) << gl.error;
-        render = world.AddModule<RenderModule>();
-        ASSERT_TRUE(render->InitGL(kW, kH));
-        Resources::SetRoot(CO_GAME_ASSETS);
-        GameCore::InstallGameModules(world);
-        UseJsonScenes(world);
-        world.GetModule<InputModule>()->SetScreenSize(kW, kH);
+        UI::Scripts::FloorBadge::ForgetLastFloor();  // a fresh game: nobody was promoted yet
+        GamePicture::SetUp();
     }
-    void TearDown() override {
-        UI::Scripts::UIManager::Reset();
-        Analytics::Shutdown();
-        Resources::Clear();
-        if (render) render->ShutdownGL();
+    // The module of type T on an open view, or none.
+    template <class T>
+    T* Module() const {
+        for (auto& v : UI::Scripts::UIManager::Instance()->GetViewPool())
+            if (auto* view = v.Get(); view && !view->GetObject()->IsDestroyRequested())
+                if (auto* m = view->GetObject()->GetComponent<T>()) return m;
+        return nullptr;
     }
-    void Launch() {
-        ASSERT_TRUE(world.LoadSceneNow("Launch"));
-        world.RunFrames(3);
-        ASSERT_EQ(world.ActiveSceneName(), "1");
-    }
-    void Frame() {
-        world.Step(1.f / 60.f);
-        ASSERT_TRUE(render->ReadPixels(pixels, readW, readH));
-    }
-    TestSupport::Rgba At(int x, int y) const {
-        size_t i = (size_t(readH - 1 - y) * readW + x) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
-    }
-    // The canvas rectangle of the object at rPath under the open view of rTable, in pixels.
-    UIRect PixelRect(const std::string& rTable, const std::string& rPath) const {
-        auto* c = UI::Scripts::UIManager::Instance();
-        for (auto& v : c->GetViewPool())
+    std::string TextOf(const std::string& rTable, const std::string& rPath) const {
+        for (auto& v : UI::Scripts::UIManager::Instance()->GetViewPool())
             if (auto* view = v.Get(); view && view->VIEWTABLE == rTable && !view->GetObject()->IsDestroyRequested())
-                if (SceneObject* o = view->GetObject()->Find(rPath)) {
-                    UIRect r = o->GetComponent<RectTransform>()->GetCanvasRect();
-                    return {r.x * kPxPerUnit, r.y * kPxPerUnit, r.width * kPxPerUnit, r.height * kPxPerUnit};
-                }
-        ADD_FAILURE() << "no " << rPath << " on " << rTable;
-        return {};
+                if (SceneObject* o = view->GetObject()->Find(rPath)) return o->GetComponent<Text>()->GetText();
+        return "<none>";
     }
-    int Count(UIRect rRect, const std::function<bool(const TestSupport::Rgba&)>& rPredicate) const {
-        int n = 0;
-        for (int y = int(rRect.y); y < int(rRect.YMax()); ++y)
-            for (int x = int(rRect.x); x < int(rRect.XMax()); ++x)
-                if (x >= 0 && y >= 0 && x < readW && y < readH && rPredicate(At(x, y))) ++n;
-        return n;
-    }
-    void Save(const std::string& rName) const;
-
-    TestSupport::ScopedPrefs prefs;
-    TestSupport::GlWindow gl{kW, kH};
-    World world;
-    RenderModule* render = nullptr;
-    std::vector<uint8_t> pixels;
-    int readW = 0, readH = 0;
 };
 
 bool IsWhite(const TestSupport::Rgba& p) { return p.r > 225 && p.g > 225 && p.b > 225; }
@@ -104,7 +59,14 @@ TEST_F(ScreensPicture, BeginScreenShowsMoneyStartAndUpgrades) {
     const UIRect middle{0, kH / 2.f - 40, float(kW), 80};
     EXPECT_GT(Count(middle, IsPrimary), 300);
 
-    // Three green cards in a row near the bottom, each with its level and price in white.
+    // A longer amount draws more of the label: the pixels follow the stored money.
+    GameData::SetPlayerMoney(888888);
+    UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("BeginPanel", true, {});
+    world.RunFrames(2);
+    Frame();
+    EXPECT_GT(Count(PixelRect("BeginPanel", "Money/Amount"), IsWhite), whiteAtZero * 3);
+
+    // Three green cards the money covers in a row near the bottom, each with its level and price in white.
     for (const char* card : {"EnergyUpgradeBtn", "IncomeUpgradeBtn", "SpeedUpgradeBtn"}) {
         const UIRect r = PixelRect("BeginPanel", card);
         EXPECT_LT(r.YMax(), kH * 0.3f) << card;
@@ -112,14 +74,77 @@ TEST_F(ScreensPicture, BeginScreenShowsMoneyStartAndUpgrades) {
         EXPECT_GT(Count(PixelRect("BeginPanel", std::string(card) + "/Level"), IsWhite), 20) << card;
         EXPECT_GT(Count(PixelRect("BeginPanel", std::string(card) + "/Cost"), IsWhite), 20) << card;
     }
+    Save("begin");
+}
 
-    // A longer amount draws more of the label: the pixels follow the stored money.
-    GameData::SetPlayerMoney(8888888);
-    UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("BeginPanel", true, {});
+TEST_F(ScreensPicture, UpgradeCardsShowWhetherTheyCanBuy) {
+    // Energy at the top level, Income within the money, Speed beyond it.
+    GameData::SetEnergyAbilityLevel(20);
+    GameData::SetSpeedAbilityLevel(15);
+    GameData::SetPlayerMoney(5000);
+    Launch();
+    Frame();
+    auto isGrey = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#9AA3AF"), 20); };
+    auto isRed = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#F2545B"), 40); };
+    struct Case {
+        const char* card;
+        bool green, redPrice, max;
+    };
+    for (Case c : {Case{"EnergyUpgradeBtn", false, false, true}, Case{"IncomeUpgradeBtn", true, false, false},
+                   Case{"SpeedUpgradeBtn", false, true, false}}) {
+        SCOPED_TRACE(c.card);
+        const UIRect r = PixelRect("BeginPanel", c.card);
+        const int area = int(r.width * r.height);
+        EXPECT_EQ(Count(r, IsCard) > area * 0.4f, c.green);
+        EXPECT_EQ(Count(r, isGrey) > area * 0.4f, !c.green);
+        const UIRect price = PixelRect("BeginPanel", std::string(c.card) + "/Cost");
+        EXPECT_EQ(Count(price, isRed) > 30, c.redPrice);
+        EXPECT_EQ(Count(price, IsWhite) > 20, c.green);
+        if (c.max) {
+            EXPECT_GT(Count(PixelRect("BeginPanel", std::string(c.card) + "/Max"), IsPrimary), 100);
+        }
+    }
+    Save("cards");
+}
+
+TEST_F(ScreensPicture, LongNumbersStayInsideTheirCircleAndPill) {
+    GameData::SetCurGameLevel(9995);  // markers 9996 to 10000
+    GameData::SetPlayerMoney(2147483647);
+    Launch();
+    Frame();
+    // Between two markers' circles the bar shows no digits.
+    for (int i = 0; i < 4; ++i) {
+        const UIRect a = PixelRect("BeginPanel", "LevelProgressBar/Item" + std::to_string(i));
+        const UIRect b = PixelRect("BeginPanel", "LevelProgressBar/Item" + std::to_string(i + 1));
+        const UIRect gap{a.XMax() + 1, a.y, b.x - a.XMax() - 2, a.height};
+        EXPECT_EQ(Count(gap, IsWhite), 0) << "marker " << i;
+        EXPECT_GT(Count(b, IsWhite), 20) << "marker " << i + 1 << " shows its number";
+    }
+    // The money reads short and stays right of its coin.
+    EXPECT_EQ(TextOf("BeginPanel", "Money/Amount"), "2.1B");
+    const UIRect coin = PixelRect("BeginPanel", "Money/Coin");
+    EXPECT_EQ(Count(UIRect{coin.XMax() - 4, coin.y, 4, coin.height}, IsWhite), 0);
+    Save("long-numbers");
+}
+
+TEST_F(ScreensPicture, TheLongestTitleFitsItsPillOnBothScreens) {
+    GameData::SetCurFloorIndex(12);  // "Chief Executive Officer"
+    Launch();
+    Frame();
+    // Left and right of the floor pill, in its rows, no white letters spill over.
+    const UIRect pill = PixelRect("BeginPanel", "FloorBadge");
+    EXPECT_GT(Count(pill, IsWhite), 200) << "the floor line reads";
+    EXPECT_EQ(Count(UIRect{0, pill.y, pill.x - 1, pill.height}, IsWhite), 0);
+    EXPECT_EQ(Count(UIRect{pill.XMax() + 1, pill.y, kW - pill.XMax() - 1, pill.height}, IsWhite), 0);
+    Save("begin-ceo");
+    GameCore::Manager::GameManager::Instance()->GameStart();
     world.RunFrames(2);
     Frame();
-    EXPECT_GT(Count(PixelRect("BeginPanel", "Money/Amount"), IsWhite), whiteAtZero * 3);
-    Save("begin");
+    const UIRect title = PixelRect("GamingPanel", "Profession/NextLevel");
+    EXPECT_GT(Count(title, IsWhite), 200);
+    EXPECT_EQ(Count(UIRect{0, title.y, title.x - 1, title.height}, IsWhite), 0);
+    EXPECT_EQ(Count(UIRect{title.XMax() + 1, title.y, kW - title.XMax() - 1, title.height}, IsWhite), 0);
+    Save("gaming-ceo");
 }
 
 TEST_F(ScreensPicture, GamingScreenShowsMoneyProgressAndHoldHint) {
@@ -156,10 +181,54 @@ TEST_F(ScreensPicture, ResultTitlePopsInRatherThanStandingThereFromTheStart) {
     Save("complete");
 }
 
-void ScreensPicture::Save(const std::string& rName) const {
-    const char* folder = std::getenv("CO_TEST_PICTURES");
-    if (!folder || !*folder) return;
-    WritePng(std::string(folder) + "/" + rName + ".png", pixels, readW, readH);
+TEST_F(ScreensPicture, StoreShowsTheWorkerInEachSkinLocksTheSelectionAndThePrice) {
+    GameData::SetPlayerMoney(1000);
+    GameData::UnlockSkin(2);
+    Launch();
+    UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("StorePanel", true, {});
+    world.RunSeconds(0.7f);
+    Frame();
+    Save("store");
+    // The six cards of the first sub page, found through the page's own list.
+    auto* store = Module<UI::Scripts::ViewPanel::ViewStorePanel>();
+    ASSERT_NE(store, nullptr);
+    const auto& items = store->CurrentPage()->Items();
+    ASSERT_EQ(items.size(), 12u);
+    const auto rectOf = [](SceneObject* o) {
+        UIRect r = o->GetComponent<RectTransform>()->GetCanvasRect();
+        return UIRect{r.x * kPxPerUnit, r.y * kPxPerUnit, r.width * kPxPerUnit, r.height * kPxPerUnit};
+    };
+    const auto face = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#F1C27D"), 60); };
+    const auto green = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#43B05C"), 30); };
+    const auto backdrop = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#DCE6F3"), 12); };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        SceneObject* card = items[size_t(i)]->GetObject();
+        const UIRect picture = rectOf(card->Find("Picture"));
+        const bool locked = i != 0 && i != 2;
+        // Every card shows a worker: plain on an unlocked card, dimmed under the lock's cover.
+        if (locked) {
+            EXPECT_LT(Count(picture, backdrop), int(picture.width * picture.height * 0.05f)) << "covered";
+        } else {
+            EXPECT_GT(Count(picture, backdrop), int(picture.width * picture.height * 0.3f));
+            EXPECT_GT(Count(picture, face), 200);
+        }
+        // The green ring only around the selected card (skin 0).
+        const UIRect top = rectOf(card->Find("Select/Top"));
+        if (i == 0)
+            EXPECT_GT(Count(top, green), int(top.width * top.height * 0.5f));
+        else
+            EXPECT_LT(Count(rectOf(card), green), 10);
+    }
+    // Two cards drawn differently: the skins are told apart at a glance.
+    const UIRect a = rectOf(items[0]->GetObject()->Find("Picture"));
+    const UIRect b = rectOf(items[2]->GetObject()->Find("Picture"));
+    const auto shirt0 = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#F7F9FC"), 25); };
+    EXPECT_GT(Count(a, shirt0), 3 * std::max(1, Count(b, shirt0)));
+    // The price reads in white on the green button, and the gift on the blue one.
+    EXPECT_GT(Count(PixelRect("StorePanel", "Main/BG/RandomUnlockBtn/UnlockPriceText"), IsWhite), 40);
+    EXPECT_GT(Count(PixelRect("StorePanel", "Main/BG/RandomUnlockBtn"), IsCard), 2000);
+    EXPECT_GT(Count(PixelRect("StorePanel", "Main/BG/AddMoneyRVBtn/AddMoneyAmountText"), IsWhite), 40);
 }
 
 }  // namespace

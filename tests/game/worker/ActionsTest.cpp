@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using GameCore::Data::GameData;
 using GameCore::Game::ECharacterState;
 using GameCore::Manager::EGameStatus;
@@ -140,6 +142,16 @@ TEST(FloatingMoney, IncomeLevelPaysTenTimesItsLevelPerPopup) {
     }
 }
 
+TEST(FloatingMoney, ABalanceNearTheLimitStopsAtTheLargestValue) {
+    LevelWorld run;
+    GameData::SetPlayerMoney(std::numeric_limits<int>::max() - 15);
+    run.Load();
+    run.Game()->GameStart();
+    run.Press();
+    run.world.RunFrames(60);  // three popups of 10
+    EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
+}
+
 TEST(FloatingMoney, PopupsComeEveryTwentyWorkingFramesAndAreReused) {
     LevelWorld run;
     run.Load();
@@ -221,6 +233,11 @@ TEST(TouchControl, InputIsIgnoredOutsidePlayAndWhilePromoting) {
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "status None";
     run.Game()->GameStart();
     run.world.RunFrames(1);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "a press held from before play does not work";
+    run.Release();
+    run.world.RunFrames(1);
+    run.Press();
+    run.world.RunFrames(1);
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working);
     run.Worker()->PlayTimeline();
     run.Release();
@@ -246,9 +263,31 @@ TEST(GameFlow, TheGameManagerAndCanvasSurviveAReloadAndTheCopyRemovesItself) {
     gm->LoadSceneByLevel();
     run.world.RunFrames(2);
     EXPECT_EQ(run.Game(), gm);
-    EXPECT_EQ(gm->CurStatus(), EGameStatus::Gaming) << "the status carries over the reload";
+    EXPECT_EQ(gm->CurStatus(), EGameStatus::None) << "a reload under the begin screen is a fresh start";
     std::vector<GameCore::Manager::GameManager*> all;
     run.world.FindAllOfType(all, true);
     EXPECT_EQ(all.size(), 1u);
     EXPECT_NE(run.world.FindObject("Game/Canvas"), nullptr);
+}
+
+TEST(GameFlow, AReloadUnderTheBeginScreenIgnoresTouchUntilTheStart) {
+    LevelWorld run;
+    run.Load();
+    run.Game()->GameStart();
+    run.Game()->LoadSceneByLevel();  // the debug restart, the last floor's reset, every result screen
+    run.world.RunFrames(2);
+    run.Press();
+    run.world.RunFrames(10);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "a press beside the start area works nothing";
+    EXPECT_EQ(run.Boards()->BoardCount(), 0);
+    run.Game()->GameStart();
+    run.world.RunFrames(1);
+    // A press is judged when it goes down: the finger that was down before the start works once
+    // it presses again.
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "the press from before the start is not a hold";
+    run.Release();
+    run.world.RunFrames(1);
+    run.Press();
+    run.world.RunFrames(1);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working);
 }

@@ -1,0 +1,48 @@
+#include "game/home/Wallet.h"
+
+#include "engine/assets/Instantiate.h"
+#include "game/home/HomeController.h"
+
+namespace GameCore::Game::Home {
+
+Money* Wallet::GetInstance(Engine::Vec3 rBornPos) {
+    // A parked banknote can still die by hand; those are skipped, not reused.
+    while (!mPoolInstanceQueue.empty() && !mPoolInstanceQueue.front()) mPoolInstanceQueue.pop_front();
+    if (mPoolInstanceQueue.empty()) {
+        if (!mMoneyPrefab) {
+            Engine::Log::Error("Wallet: no banknote template");
+            return nullptr;
+        }
+        Engine::SceneObject* copy = Engine::Instantiate(mMoneyPrefab, GetTransform(), true);
+        if (!copy) return nullptr;
+        copy->GetTransform()->SetPositionAndRotation(rBornPos, Engine::Quat(1, 0, 0, 0));
+        copy->SetActive(true);
+        Money* money = copy->GetComponent<Money>();
+        if (!money) {
+            Engine::Log::ErrorFormat("Wallet: the banknote template \"{}\" has no Money", copy->GetName());
+            GetWorld()->Destroy(copy);
+        }
+        return money;
+    }
+    Money* money = mPoolInstanceQueue.front().Get();
+    mPoolInstanceQueue.pop_front();
+    money->GetObject()->SetActive(true);
+    money->GetTransform()->SetPosition(rBornPos);
+    return money;
+}
+
+void Wallet::RecoveryInstance(Money* rMoney) {
+    if (!rMoney) return;
+    mPoolInstanceQueue.emplace_back(rMoney);
+    rMoney->GetObject()->SetActive(false);
+    rMoney->GetTransform()->SetParent(GetTransform(), true);
+}
+
+void Wallet::Buy(Engine::Vec3 rEndPos) {
+    HomeController* figure = HomeController::Instance();
+    if (!figure) return;
+    const Engine::Vec3 start = figure->GetTransform()->GetPosition();
+    if (Money* money = GetInstance(start)) money->Init(start, rEndPos);
+}
+
+}  // namespace GameCore::Game::Home
