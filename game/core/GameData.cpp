@@ -44,6 +44,11 @@ int GameData::CurGameLevel() { return ReadInRange(kGameLevel, 0, 0, kIntMax - 1)
 void GameData::SetCurGameLevel(int rValue) { Write(kGameLevel, rValue); }
 int GameData::PlayerMoney() { return ReadInRange(kPlayerMoney, 0, 0, kIntMax); }
 void GameData::SetPlayerMoney(int rValue) { Write(kPlayerMoney, rValue); }
+void GameData::CompleteTower() {
+    const int prize = std::min(PrizeProgressValue() + kPrizeStepPerTower, 100);
+    Prefs::SetInts({{kCurFloorIndex, 0}, {kPrizeProgressValue, prize}});
+}
+
 int GameData::AddPlayerMoney(int rAmount) {
     // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
     const int64_t sum = int64_t(PlayerMoney()) + int64_t(rAmount);
