@@ -118,7 +118,8 @@ void Upload(GLenum rTarget, GLuint rBuffer, size_t& rCapacity, const void* rData
 
 struct GlBackend::State {
     bool ready = false;
-    int width = 1, height = 1;
+    int width = 1, height = 1;  // the game's area
+    int fbWidth = 0, fbHeight = 0, areaX = 0, areaY = 0;  // the framebuffer around it (0: the area's size)
     Program lit, unlit, sky, sprite, line, ui, uiMask;
     GLuint emptyVao = 0;
     GLuint instanceVbo = 0;
@@ -266,6 +267,13 @@ void GlBackend::Resize(int rWidth, int rHeight) {
     mState->height = std::max(1, rHeight);
 }
 
+void GlBackend::SetFramebuffer(int rFbWidth, int rFbHeight, int rX, int rY) {
+    mState->fbWidth = std::max(0, rFbWidth);
+    mState->fbHeight = std::max(0, rFbHeight);
+    mState->areaX = std::max(0, rX);
+    mState->areaY = std::max(0, rY);
+}
+
 namespace {
 
 GpuMesh* Prepare(std::vector<GpuMesh>& rMeshes, uint32_t rId) {
@@ -375,7 +383,9 @@ void GlBackend::Draw(const RenderFrame& f) {
     mStats = {};
     if (!s.ready) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, s.width, s.height);
+    // The whole framebuffer is cleared and gets the sky (a pillarbox's sides too); the scene and
+    // the UI are drawn into the game's area.
+    glViewport(0, 0, s.fbWidth > 0 ? s.fbWidth : s.width, s.fbHeight > 0 ? s.fbHeight : s.height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -393,6 +403,7 @@ void GlBackend::Draw(const RenderFrame& f) {
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++mStats.drawCalls;
     }
+    glViewport(s.areaX, s.areaY, s.width, s.height);
 
     if (FontAtlas::Shared().Version() != s.atlasVersion &&
         (!f.sprites.empty() || !f.ui.Vertices().empty())) {
@@ -550,9 +561,11 @@ void GlBackend::Finish() {
 bool GlBackend::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) {
     State& s = *mState;
     if (!s.ready) return false;
-    rWidth = s.width;
-    rHeight = s.height;
-    rRgba.resize(size_t(s.width) * s.height * 4);
+    // The whole framebuffer, as the window shows it (a pillarbox's sides included).
+    const int fw = s.fbWidth > 0 ? s.fbWidth : s.width, fh = s.fbHeight > 0 ? s.fbHeight : s.height;
+    rWidth = fw;
+    rHeight = fh;
+    rRgba.resize(size_t(fw) * fh * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GLint multisampled = 0;
     glGetIntegerv(GL_SAMPLE_BUFFERS, &multisampled);
@@ -564,27 +577,27 @@ bool GlBackend::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeigh
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
         glGenRenderbuffers(1, &colour);
         glBindRenderbuffer(GL_RENDERBUFFER, colour);
-        glRenderbufferStorage(GL_RENDERBUFFER, alpha > 0 ? GL_RGBA8 : GL_RGB8, s.width, s.height);
+        glRenderbufferStorage(GL_RENDERBUFFER, alpha > 0 ? GL_RGBA8 : GL_RGB8, fw, fh);
         glGenFramebuffers(1, &resolved);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
         glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, fw, fh, 0, 0, fw, fh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, resolved);
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, rRgba.data());
+    glReadPixels(0, 0, fw, fh, GL_RGBA, GL_UNSIGNED_BYTE, rRgba.data());
     if (multisampled) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &resolved);
         glDeleteRenderbuffers(1, &colour);
     }
     // GL rows run bottom-up; images run top-down.
-    size_t row = size_t(s.width) * 4;
+    size_t row = size_t(fw) * 4;
     std::vector<uint8_t> tmp(row);
-    for (int y = 0; y < s.height / 2; ++y) {
+    for (int y = 0; y < fh / 2; ++y) {
         uint8_t* a = &rRgba[size_t(y) * row];
-        uint8_t* b = &rRgba[size_t(s.height - 1 - y) * row];
+        uint8_t* b = &rRgba[size_t(fh - 1 - y) * row];
         std::memcpy(tmp.data(), a, row);
         std::memcpy(a, b, row);
         std::memcpy(b, tmp.data(), row);
