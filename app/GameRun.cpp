@@ -1,25 +1,56 @@
 #include "GameRun.h"
 
+#include <memory>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/ProfileLock.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/UiPainter.h"
+#include "engine/services/Analytics.h"
 #include "game/core/GameWorld.h"
 #include "game/core/Launch.h"
+#include "game/core/RequiredAssets.h"
+#include "game/screens/DamagedInstallScreen.h"
 #include "game/screens/UIConfig.h"
 
-bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath) {
+bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
+    static std::unique_ptr<Engine::ProfileLock> sLock;
+    sLock = std::make_unique<Engine::ProfileLock>(rPrefsFile);
+    if (sLock->GetState() != Engine::ProfileLock::State::Taken) {
+        Engine::Prefs::Open(rPrefsFile);
+        return true;
+    }
+    if (rHeadless) {
+        Engine::Log::ErrorFormat("corneroffice: another game is running on the profile '{}'; stopping", rPrefsFile.string());
+        return false;
+    }
+    Engine::Log::ErrorFormat(
+        "corneroffice: another game is running on the profile '{}'; this one plays on without saving anything", rPrefsFile.string());
+    Engine::Prefs::Open(rPrefsFile, Engine::PrefStore::Access::Session);
+    Engine::Analytics::Disable();
+    return true;
+}
+
+bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rShowDamage, bool& rDamaged) {
     GameCore::InstallGameModules(rWorld);
     if (!rScriptPath.empty()) {
         Engine::InputScript script;
         if (!script.LoadFile(rScriptPath)) return false;
         script.AttachTo(*rWorld.GetModule<Engine::InputModule>());
     }
-    if (!rWorld.LoadSceneNow("Launch")) {
-        Engine::Log::Error("corneroffice: the launch scene (Scenes/Launch) could not be loaded");
-        return false;
+    // Before anything of the game is built: a game that would be stuck shows why instead.
+    std::string damaged = GameCore::RequiredAssets::FirstDamaged();
+    if (damaged.empty() && !rWorld.LoadSceneNow("Launch")) damaged = Engine::SceneAssetPath("Launch") + ".json";
+    if (!damaged.empty()) {
+        rDamaged = true;
+        Engine::Log::Error("corneroffice: " + UI::Scripts::DamagedInstallScreen::Message(damaged));
+        if (!rShowDamage) return false;
+        UI::Scripts::DamagedInstallScreen::Show(rWorld, damaged);
+        return true;
     }
     // The launch scene loads the level scene in the first frame, whose game manager opens the
     // begin screen: read both now, while the window opens, so that frame only has to build them.

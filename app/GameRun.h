@@ -2,13 +2,23 @@
 // and modules, the launch scene, scripted input (--script) and the headless report at the end.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace Engine {
 class World;
 }
 
-// Installs the game's modules and types, attaches the input script when one is given, loads
-// the launch scene and reads the level scene it will load into the asset cache. False (after one
-// error line) when the script or the launch scene cannot be read. Touches neither SDL nor GL.
-bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath);
+// Opens the process's preference store at rPrefsFile for this game, one game per profile: when
+// another game holds the profile, this one says so in one line and plays on without saving (its
+// store kept in memory, no analytics), or, for a headless run, returns false. The profile stays
+// held until the process ends.
+bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless);
+
+// Installs the game's modules and types, attaches the input script when one is given, checks
+// the files the game cannot run without, loads the launch scene and reads the level scene it will
+// load into the asset cache. False (after one error line) when the script cannot be read. A
+// damaged install sets rDamaged and gets its error line; with rShowDamage the world then shows the
+// plain error screen (and true is returned, the run going on until it is closed), else false.
+// Touches neither SDL nor GL.
+bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rShowDamage, bool& rDamaged);

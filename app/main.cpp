@@ -2,6 +2,7 @@
 #include "AnalyticsCommand.h"
 #include "GameRun.h"
 #include "PrefsCommands.h"
+#include "SimulateCommand.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -26,14 +27,14 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Run the world with no window and null backends");
     app.add_flag("--offscreen", offscreen, "Render with no display (SDL offscreen driver, EGL)")->excludes("--headless");
     app.add_option("--size", size, "Window or offscreen size in pixels, WxH (default 540x960)")
-        ->check([](const std::string& s) { return Engine::ParseSize(s) ? "" : "expected WxH, e.g. 540x960"; });
+        ->check([](const std::string& s) { return Engine::SizeProblem(s); });
     app.add_option("--frames", config.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--msaa", config.samples,
                    "Multisampling of the window's edges: 0 (off, the default: a software GL driver takes tens of "
                    "milliseconds longer to start with it), 2, 4 or 8")
         ->check(CLI::IsMember({0, 2, 4, 8}));
     app.add_option("--dt", config.fixedFrameTime, "Fixed frame time in seconds for headless and offscreen runs")
-        ->check(CLI::PositiveNumber);
+        ->check([](const std::string& s) { return Engine::FrameTimeProblem(s); });
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
     app.add_flag("--print-first-frame-time", config.printFirstFrameTime,
                  "Print the monotonic clock times of the launch frame and the first world frame (start-up benchmark)");
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     app.fallthrough();  // --prefs may also follow a subcommand
     PrefsCommands prefsCommands(app);
     AnalyticsCommand analyticsCommand(app);
+    SimulateCommand simulateCommand(app);
 
     try {
         app.parse(argc, argv);
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
         return 2;  // a usage error, as command-line tools report one
     }
     Engine::Log::SetConsoleInfo(verbose);
+    if (!assets.empty()) Engine::Resources::SetRoot(assets);
     config.mode = headless ? Engine::RunMode::Headless : offscreen ? Engine::RunMode::Offscreen : Engine::RunMode::Windowed;
     if (auto s = Engine::ParseSize(size)) config.width = s->first, config.height = s->second;
     config.fitToDisplay = size.empty();  // a window fitted to the screen it opens on
@@ -70,17 +73,24 @@ int main(int argc, char** argv) {
     if (analyticsCommand.Chosen())
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
     if (const auto logFile = Engine::Log::DefaultFilePath(); !logFile.empty()) Engine::Log::OpenFile(logFile);
-    Engine::Prefs::Open(prefsFile);
+    if (simulateCommand.Chosen())
+        return simulateCommand.Run(prefsPath, [](Engine::World& w) {
+            bool damaged = false;  // headless: a damaged install is its error line and no run
+            return PrepareGame(w, "", false, damaged);
+        }, std::cout, std::cerr);
+    if (!OpenProfile(prefsFile, config.mode == Engine::RunMode::Headless)) return 1;
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 
     Engine::World world;
     Engine::Time::SetTargetFrameRate(60);
-    if (!assets.empty()) Engine::Resources::SetRoot(assets);
     Engine::UseJsonScenes(world);
 
     Engine::Application application(config);
-    if (!application.Open(world, [&] { return PrepareGame(world, script); })) return 1;
+    bool damaged = false;  // a damaged install: its error screen runs until closed, then exit 1
+    const bool showDamage = config.mode != Engine::RunMode::Headless;
+    if (!application.Open(world, [&] { return PrepareGame(world, script, showDamage, damaged); })) return 1;
     int code = application.Run(world);
+    if (damaged) code = 1;
     if (config.mode == Engine::RunMode::Headless) std::printf("%s\n", GameCore::HeadlessReport(world).c_str());
     return code;
 }

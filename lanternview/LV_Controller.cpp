@@ -92,7 +92,10 @@ LV_AbstractView* LV_Controller::OpenView(const std::string& rTable, int32_t rSor
             return nullptr;
         }
         LV_AbstractView* view = CreateView(rTable);
-        if (!view) return nullptr;
+        if (!view) {
+            if (OnOpenFailed) OnOpenFailed(rTable);
+            return nullptr;
+        }
         Engine::Ref<LV_AbstractView> keep = view;
         view->isOpen = true;
         view->GetObject()->SetActive(true);

@@ -17,6 +17,7 @@
 #include "lanternview/LV_UIEventManager.h"
 #include "lanternview/LV_ViewData.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     Engine::Ref<Engine::Transform> UIparent;
     // The controller's view event bus, made by Init.
     std::shared_ptr<LV_UIEventManager> EventManager;
+    // Called when OpenView cannot make a view of a table the configuration knows (its template
+    // missing or broken), after that error line: the owner's way back to a screen it can show.
+    std::function<void(const std::string& rTable)> OnOpenFailed;
 
     void Init(LV_IViewConfigPtr rGameViewConfig, Engine::Transform* rParent);
     // Replaces the configuration: every view is destroyed, the old configuration disposed, the new

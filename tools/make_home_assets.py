@@ -200,18 +200,18 @@ def dashed_square(side):
 
 
 def decoration(entry):
+    # The decoration's object stands at its look, so the banknotes fly to the look and the smoke
+    # puffs there; its purchase area (the box, offset by its centre) and the spot lie beside it.
     name, price, spot, place, yaw, look, ghost, solid_size = entry
-    offset = (place[0] - spot[0], -AREA_Y, place[1] - spot[1])
-    after_children = look()
-    after = node("After", offset, rot=(0, yaw, 0), children=after_children, active=False,
-                 components=[solid(solid_size, (0, solid_size[1] / 2, 0))] if solid_size else None)
+    area = (spot[0] - place[0], spot[1] - place[1])
+    look_solid = [solid(solid_size, (0, solid_size[1] / 2, 0))] if solid_size else None
+    after = node("After", (0, -AREA_Y, 0), rot=(0, yaw, 0), children=look(), active=False, components=look_solid)
     children = []
     if ghost:
-        children.append(node("Before", offset, rot=(0, yaw, 0), children=ghost(),
-                             components=[solid(solid_size, (0, solid_size[1] / 2, 0))] if solid_size else None))
+        children.append(node("Before", (0, -AREA_Y, 0), rot=(0, yaw, 0), children=ghost(), components=look_solid))
     children.append(after)
     # The spot: its dashed outline and the price sign, hidden once bought (the label's holder).
-    children.append(node("Spot", children=dashed_square(SPOT) + [
+    children.append(node("Spot", (area[0], 0, area[1]), children=dashed_square(SPOT) + [
         box("Post", (0.55, -AREA_Y + 0.35, 0.55), (0.05, 0.7, 0.05), "#8A5A3B", primitive="Cylinder"),
         node("Price", (0.55, -AREA_Y + 0.95, 0.55), components=[
             {"type": "TextMesh", "fields": {"text": str(price), "fontSize": 0.3, "color": "#FFC629",
@@ -220,9 +220,9 @@ def decoration(entry):
               "afterDecoration": "Decorations/%s/After" % name}
     if ghost:
         fields["beforeDecoration"] = "Decorations/%s/Before" % name
-    return node(name, (spot[0], AREA_Y, spot[1]), layer="DecorateArea", components=[
+    return node(name, (place[0], AREA_Y, place[1]), layer="DecorateArea", components=[
         {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [SPOT * 0.8, 0.6, SPOT * 0.8],
-                                           "center": [0, -AREA_Y + 0.3, 0]}},
+                                           "center": [area[0], -AREA_Y + 0.3, area[1]]}},
         {"type": "Decoration", "fields": fields}], children=children)
 
 
@@ -307,8 +307,9 @@ def figure_clips():
 
 def banknote():
     return {"$type": "Template", "name": "Banknote", "components": [tr(), {"type": "Money"}], "children": [
-        shape("Note", (0, 0, 0), (0.34, 0.03, 0.18), "#43B05C", rot=(0, 20, 15), radius=0.01, children=[
-            box("Stripe", (0, 0.016, 0), (0.1, 0.005, 0.16), "#2E7D43")])]}
+        shape("Note", (0, 0, 0), (0.48, 0.03, 0.26), "#43B05C", rot=(-35, 20, 15), radius=0.01, children=[
+            box("Stripe", (0, 0.016, 0), (0.14, 0.005, 0.24), "#8BDB98"),
+            box("Dollar", (0, 0.02, 0), (0.06, 0.005, 0.1), "#2E7D43")])]}
 
 
 def home_scene():

@@ -7,19 +7,31 @@ direction, so the numbers live here, where they can be tuned and the files writt
     tools/make_level_assets.py [ASSETS_DIR]     (default: the repository's assets/)
 
 Tower: the desk stands on the floor of its room; its column of money boards (0.088 each) must
-climb BOARDS[i] boards to reach the ceiling marker of floor i, so the marker stands BOARDS[i] * 0.088
-above the desk, and the room's slab leaves HEADROOM above the marker for the worker on the desk.
+climb BOARDS[i] boards to reach the ceiling marker of floor i. The marker stands a tenth of a board
+below BOARDS[i] * 0.088 above the desk, so the game's single-precision column (base + n * 0.088,
+one rise per board) reaches it at exactly BOARDS[i] boards on every floor and never one board
+earlier; the room's slab leaves HEADROOM above the marker for the worker on the desk.
 
-How the column heights were chosen. Each board starts a 0.2 s linear rise to "where the desk is
-now + 0.088"; when boards come faster than one per 0.2 s the rises overlap and the desk climbs at
-most 0.088 / 0.2 = 0.44 per second. At Energy and Speed 20 a board comes every 5 frames, so a
-hold is capped by that speed: 24 boards (2.11) are done after about 5.2 s of holding, inside the
-6-s hold that must finish floor 0. At level 1 a board takes 47 frames fresh (fewer as fatigue
-rises); a player who works to about 70 fatigue and rests to about 5 finishes 24 boards in about
-12 s, and a more careful one (work to 40, rest to 0) in about 14 s. The 30 s asked for floor 0
-at level 1 would need about 60 boards, which no hold of 6 s can climb, so floor 0 keeps 24 and the
-floors above grow by 3 boards each (floor 12: 60 boards, about 30 s of careful play at level 1
-on floor 0's pace, more with floor 12's slower countdown, less with the upgrades bought on the way).
+How the column heights and the prices were chosen. They are the balance of the whole tower and
+were tuned with the simulator that plays the real game (`corneroffice simulate`, game/sim), not
+with a copy of its formulas:
+  - floor 0 (60 boards): a fresh worker held without rest makes about 30 boards in the 11 s it
+    takes to burn out, so holding fails; working to 70 fatigue and resting to 0 climbs it in
+    about 32 s with no death; at Energy and Speed 20 a board comes every 5 frames and one hold of
+    5 s climbs it.
+  - the floors above: a player who works to 70, rests to 0 and, at every begin screen, buys the
+    cheapest upgrade it can afford should spend about 0.5 + 6.5 * (i / 12) ** 0.75 minutes on floor
+    i (floor 1 about 1.5 min, floor 6 about 4.4, floor 12 about 7): the floors get longer on the
+    way up and the tower takes about an hour. Each floor's count was scaled by target / measured
+    time and the run repeated until the counts settled (the player's upgrades, and so the next
+    floor's pace, depend on the money the floors below paid). The counts then grow mostly early:
+    the slower countdown of the high floors (15 frames more per floor) lengthens them by itself.
+  - prices: each ability's price grows by PRICE_GROWTH per level from its first price. With the
+    gentler growth the tables had (1.37) the money of the middle floors bought every level by floor
+    11 and the last floors went by in a blur of maximum Speed; at 1.6 the player climbing the tower
+    ends near level 16, so an upgrade is still worth saving for at the top.
+Measured (seed 1): `corneroffice simulate --policy player` climbs the 13 floors in about 55 minutes
+of play with no death, the longest floor (12) about 7 minutes.
 """
 import json
 import math
@@ -28,12 +40,17 @@ import sys
 
 BOARD = 0.088
 FLOORS = 13
-BOARDS = [24 + 3 * i for i in range(FLOORS)]
+BOARDS = [60, 155, 290, 430, 520, 565, 600, 640, 680, 690, 705, 715, 735]
+CEILING_MARGIN = 0.1  # boards: the marker stands this much below the last board's top
+WINDOW_ROW = 3.2  # height between two rows of windows on the back wall
 HEADROOM = 1.9  # from the ceiling marker to the slab above: the worker stands on the desk
+PRICE_BASES = (120, 150, 180)  # the first upgrade of Energy, Income and Speed
+PRICE_GROWTH = 1.6
+ABILITY_LEVELS = 20
 
 
 def ceiling_rise(i):
-    return round(BOARD * BOARDS[i], 4)
+    return round(BOARD * (BOARDS[i] - CEILING_MARGIN), 4)
 
 
 def room_height(i):
@@ -42,6 +59,23 @@ def room_height(i):
 
 def floor_base(i):
     return round(sum(room_height(k) for k in range(i)), 3)
+
+
+def price(base, level):
+    """Two significant figures (tens below 1000), as a designer would write the table."""
+    x = base * PRICE_GROWTH ** (level - 1)
+    if x < 1000:
+        return int(round(x / 10.0) * 10)
+    step = 10 ** (int(math.log10(x)) - 1)
+    return int(round(x / step) * step)
+
+
+def ability_table():
+    return {"$type": "ExcelData", "allData": [
+        {"abilityData": [{"level": level, "cost": price(base, level)} for level in range(1, ABILITY_LEVELS + 1)]}
+        for base in PRICE_BASES]}
+
+
 ROOM_W, ROOM_D = 6.0, 4.0
 
 WALL, FLOOR, SLAB = "#F4E9D8", "#C89B6D", "#E6DED2"
@@ -137,6 +171,12 @@ def floor_template(i):
         box("WallRight", (half_w, height / 2, 0), (0.2, height, ROOM_D), wall),
         box("WindowLeft", (-1.6, 2.2, -half_d + 0.11), (1.3, 1.6, 0.02), "#2B3A67"),
         box("WindowRight", (1.6, 2.2, -half_d + 0.11), (1.3, 1.6, 0.02), "#F29E6D"),
+    ] + [
+        # The high rooms of the upper floors: rows of windows all the way up, so the climb reads.
+        box("Window%s%d" % (side, row), (x, 2.2 + WINDOW_ROW * row, -half_d + 0.11), (1.3, 1.6, 0.02), color)
+        for row in range(1, int((height - 2.2 - HEADROOM) / WINDOW_ROW) + 1)
+        for side, x, color in (("Left", -1.6, "#2B3A67"), ("Right", 1.6, "#F29E6D"))
+    ] + [
         box("Plant", (-2.3, 0.45, -1.3), (0.5, 0.9, 0.5), "#3F8F4A", primitive="RoundedBox"),
         box("Pot", (-2.3, 0.15, -1.3), (0.45, 0.3, 0.45), "#B5633A", primitive="Cylinder"),
         box("CeilingSlab", (0, height - 0.1, -0.4), (ROOM_W, 0.2, ROOM_D - 0.8), SLAB),
@@ -255,8 +295,13 @@ def worker():
             "sleepEffect": "Player/Worker/SleepEffect:ParticleSystem", "promotionTimeline": "Anim/Promotion"}},
         {"type": "Animator"},
         {"type": "AudioSource", "fields": {"loop": True, "volume": 0.6}},
-        {"type": "TimelinePlayer"}], children=children)
+        {"type": "TimelinePlayer"}, *worker_skin()], children=children)
     return node("Player", components=[{"type": "PlayerController"}], children=[w])
+
+
+def worker_skin():
+    """The selected skin's look on the worker (shirt, tie, trousers, hair, accessory)."""
+    return [{"type": "WorkerSkin"}]
 
 
 # ---- animation ---------------------------------------------------------------------------------------
@@ -454,6 +499,7 @@ def effect_template(name, fields):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets")
+    write(root, "Excel/AbilityData", ability_table())
     write(root, "Prefabs/MoneyBoard", money_board())
     write(root, "Prefabs/EarnMoney", earn_money())
     for i in range(FLOORS):

@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from buff_kinds import KINDS  # noqa: E402  (a pickup and its button wear the same colour)
+import store_templates  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UIPrefabs")
 
@@ -464,8 +465,10 @@ def switch_mask_panel():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    store = store_templates.build({"rect": rect, "full": full, "image": image, "text": text, "obj": obj, "label": label,
+                                   "icon": icon, "button": button, "feedback": FEEDBACK, "money_pill": money_pill})
     for t in [begin_panel(), gaming_panel(), complete_panel(), prize_panel(), fail_panel(), coin_effect(),
-              home_panel(), switch_mask_panel()]:
+              home_panel(), switch_mask_panel(), *store]:
         with open(os.path.join(OUT, t["name"] + ".json"), "w", encoding="utf-8") as f:
             json.dump(t, f, ensure_ascii=False, indent=1)
             f.write("\n")

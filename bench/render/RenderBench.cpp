@@ -145,8 +145,8 @@ void BM_SceneHeadlessCollect(benchmark::State& rState) {
 void BM_ClearAndPresent(benchmark::State& rState) { RunFrames(rState, false); }
 void BM_Scene200Meshes50Labels3Effects(benchmark::State& rState) { RunFrames(rState, true); }
 
-BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Scene200Meshes50Labels3Effects)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Scene200Meshes50Labels3Effects)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_SceneHeadlessCollect)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

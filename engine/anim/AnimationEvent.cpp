@@ -81,7 +81,7 @@ int InvokeAnimationEvent(SceneObject& rObject, const AnimationEvent& rEvent, std
         if (!HandleTable::Resolve(objectHandle) || rObject.IsDestroyRequested()) break;
         Component* c = rObject.Components()[i].get();
         if (!HandleTable::Resolve(c->GetHandle()) || c->IsDestroyRequested()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsActiveAndEnabled()) continue;
+        if (auto* b = ComponentCast<Behaviour>(c); b && !b->IsActiveAndEnabled()) continue;
         const MethodInfo* m = c->GetType().FindMethod(rEvent.method);
         if (!m) continue;
         if (Call(c, *m, rEvent)) ++called;

@@ -31,8 +31,6 @@ std::string JsonTypeName(const json& rJson) {
 
 namespace {
 
-constexpr int kMaxJsonDepth = 200;
-
 // Keeps control bytes of a broken file out of the log line.
 std::string Printable(std::string_view rText) {
     std::string out;
@@ -43,23 +41,36 @@ std::string Printable(std::string_view rText) {
 }  // namespace
 
 bool ParseAssetText(std::string_view rText, const AssetOrigin& rOrigin, json& rOut) {
+    if (rText.size() > kMaxAssetFileBytes) {
+        ReportAssetError(rOrigin, "", fmt::format("the file is {} bytes; an asset may hold at most {} bytes", rText.size(),
+                                                  kMaxAssetFileBytes));
+        return false;
+    }
     // The parser itself is not recursive, but everything that walks the result is: refuse
-    // absurd nesting before anyone walks it.
+    // absurd nesting before anyone walks it. Every string is copied again and again on its way
+    // into objects (names, texts, paths): refuse absurd lengths here too.
     int depth = 0, maxDepth = 0;
     bool inString = false, escaped = false;
-    for (char c : rText) {
+    size_t stringStart = 0;
+    for (size_t i = 0; i < rText.size(); ++i) {
+        const char c = rText[i];
         if (inString) {
             if (escaped) escaped = false;
             else if (c == '\\') escaped = true;
             else if (c == '"') inString = false;
+            if (i - stringStart > kMaxAssetStringBytes + 1) {
+                ReportAssetError(rOrigin, "", fmt::format("broken JSON: a string longer than {} bytes (at byte {})",
+                                                          kMaxAssetStringBytes, stringStart));
+                return false;
+            }
             continue;
         }
-        if (c == '"') inString = true;
+        if (c == '"') inString = true, stringStart = i;
         else if (c == '[' || c == '{') maxDepth = std::max(maxDepth, ++depth);
         else if (c == ']' || c == '}') --depth;
     }
-    if (maxDepth > kMaxJsonDepth) {
-        ReportAssetError(rOrigin, "", fmt::format("broken JSON: nested deeper than {} levels", kMaxJsonDepth));
+    if (maxDepth > kMaxAssetJsonDepth) {
+        ReportAssetError(rOrigin, "", fmt::format("broken JSON: nested deeper than {} levels", kMaxAssetJsonDepth));
         return false;
     }
     try {

@@ -34,8 +34,15 @@ bool ReadValue(const TypeInfo& rType, void* rDst, const nlohmann::json& rJson, R
 bool ReadFields(const TypeInfo& rType, void* rOwner, const nlohmann::json& rJson, ReadContext& rContext,
                 std::initializer_list<std::string_view> rIgnoredKeys = {});
 
+// Bounds of what an asset may hold, far above what the game's own files need (tens of kilobytes,
+// strings of tens of characters), so that a broken or hostile file cannot take gigabytes.
+constexpr size_t kMaxAssetFileBytes = 4u << 20;
+constexpr size_t kMaxAssetStringBytes = 4096;
+constexpr int kMaxAssetJsonDepth = 200;
+
 // Parses an asset's text; on broken JSON logs one error line with the line and column and returns
-// false. Nesting deeper than a sane asset needs is broken JSON too.
+// false. A text longer than kMaxAssetFileBytes, a string (or key) longer than kMaxAssetStringBytes
+// and nesting deeper than kMaxAssetJsonDepth are refused the same way, the limit in the line.
 bool ParseAssetText(std::string_view rText, const AssetOrigin& rOrigin, nlohmann::json& rOut);
 
 // Reads an asset field's JSON form: a resource path into rPath, or null (rPath left empty). False,

@@ -66,14 +66,18 @@ std::string Printable(std::string_view rText) {
     return out;
 }
 
-bool ReadFile(const fs::path& rFile, std::string& rOut) {
+// Reads at most rLimit + 1 bytes: enough for the parser to tell a file that is too large.
+bool ReadFile(const fs::path& rFile, size_t rLimit, std::string& rOut) {
     std::ifstream in(rFile, std::ios::binary);
     if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return false;
-    rOut = std::move(text).str();
-    return true;
+    rOut.clear();
+    char chunk[1 << 16];
+    while (rOut.size() <= rLimit) {
+        in.read(chunk, sizeof chunk);
+        if (in.gcount() <= 0) break;
+        rOut.append(chunk, size_t(in.gcount()));
+    }
+    return !in.bad();
 }
 
 }  // namespace
@@ -171,7 +175,7 @@ std::shared_ptr<const void> Resources::LoadErased(std::string_view rPath, std::t
         return nullptr;
     }
     std::string text;
-    if (!ReadFile(file, text)) {
+    if (!ReadFile(file, kMaxAssetFileBytes, text)) {
         ReportAssetError(origin, "", "the file can't be read");
         return nullptr;
     }

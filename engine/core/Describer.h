@@ -122,6 +122,7 @@ void BuildTypeInfo(TypeInfo& rInfo) {
         info->kind = TypeKind::Component;
         info->isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
         info->hookMask = HookMaskOf<T>();
+        info->componentId = NextComponentId();
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             info->create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         if constexpr (HasDescribe<T>) {

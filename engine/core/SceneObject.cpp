@@ -43,7 +43,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> rComponent, uint32_
     c->mHandle = HandleTable::Acquire(c);
     c->mHooks = rHooks;
     mComponents.push_back(std::move(rComponent));
-    if (auto* b = dynamic_cast<Behaviour*>(c)) mWorld->RegisterBehaviour(b, rHooks);
+    if (auto* b = ComponentCast<Behaviour>(c)) mWorld->RegisterBehaviour(b, rHooks);
     mWorld->ApplyComponentState(c);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
@@ -48,6 +49,7 @@ public:
     Component* AddComponent(const TypeInfo& rType);
 
     // The first component of type T (or implementing interface T) on this object; nullptr if none.
+    // Found by the components' type ids (ComponentCast), without a dynamic_cast.
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -109,7 +111,7 @@ template <class T>
 T* SceneObject::GetComponent() const {
     for (auto& c : mComponents) {
         if (c->mDead) continue;
-        if (auto* p = dynamic_cast<T*>(c.get())) return p;
+        if (auto* p = ComponentCast<T>(c.get())) return p;
     }
     return nullptr;
 }
@@ -118,7 +120,7 @@ template <class T>
 void SceneObject::GetComponents(std::vector<T*>& rOut) const {
     for (auto& c : mComponents) {
         if (c->mDead) continue;
-        if (auto* p = dynamic_cast<T*>(c.get())) rOut.push_back(p);
+        if (auto* p = ComponentCast<T>(c.get())) rOut.push_back(p);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -96,6 +97,13 @@ std::unordered_map<std::type_index, const TypeInfo*>& DynamicTypes() {
     return sTypes;
 }
 }  // namespace
+
+namespace Detail {
+uint32_t NextComponentId() {
+    static std::atomic<uint32_t> sNext{0};
+    return sNext.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace Detail
 
 void RegisterDynamicType(const TypeInfo* rInfo) { DynamicTypes().emplace(rInfo->cppType, rInfo); }
 

@@ -141,6 +141,10 @@ struct TypeInfo {
     std::unique_ptr<Component> (*create)() = nullptr;
     // Component: which frame hooks the class overrides (HookBits in Component.h).
     uint32_t hookMask = 0;
+    // Component: a small number of its own, dense from 0 in the order the types were first
+    // described (ComponentCast keeps its answers by it); kNoComponentId for other kinds.
+    static constexpr uint32_t kNoComponentId = ~0u;
+    uint32_t componentId = kNoComponentId;
 
     // Struct and Component: the described members.
     std::vector<FieldInfo> fields;
@@ -183,6 +187,11 @@ const char* EnumName(E rValue);
 
 template <class T>
 const TypeInfo& TypeOf();
+
+namespace Detail {
+// The next component id (TypeInfo::componentId).
+uint32_t NextComponentId();
+}  // namespace Detail
 
 // Records rInfo as the description of its C++ type, for lookups by dynamic type.
 void RegisterDynamicType(const TypeInfo* rInfo);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine {
 
@@ -32,6 +33,11 @@ World::~World() {
     mObjects.clear();
     mModules.clear();
     sCurrent = saved == this ? mPreviousCurrent : saved;
+}
+
+uint32_t World::NextEnlistedKind() {
+    static std::atomic<uint32_t> sNext{0};
+    return sNext.fetch_add(1, std::memory_order_relaxed);
 }
 
 // ---- objects -----------------------------------------------------------------------------------
@@ -86,7 +92,7 @@ void World::ApplyComponentState(Component* rComponent) {
         c->OnCreate();
         if (c->mDead) return;
     }
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = ComponentCast<Behaviour>(c);
     if (!b) return;
     bool want = b->mCreated && o->mActiveInHierarchy && b->mEnabled;
     if (want == b->mRunning) return;
@@ -204,7 +210,7 @@ void World::DestroyNow(SceneObject* rObject) {
     // still find its siblings alive but no longer running.
     for (SceneObject* o : subtree)
         for (size_t i = 0; i < o->mComponents.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(o->mComponents[i].get());
+            auto* b = ComponentCast<Behaviour>(o->mComponents[i].get());
             if (b && b->mRunning && !b->mDead) {
                 b->mRunning = false;
                 SetTicking(b, false);
@@ -237,7 +243,7 @@ void World::DestroyNow(SceneObject* rObject) {
 void World::DestroyComponentNow(Component* rComponent) {
     Component* c = rComponent;
     if (c->mDead) return;
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->mRunning) {
+    if (auto* b = ComponentCast<Behaviour>(c); b && b->mRunning) {
         b->mRunning = false;
         SetTicking(b, false);
         b->OnDisabled();

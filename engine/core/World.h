@@ -18,7 +18,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/WorldModule.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +87,18 @@ public:
     T* FindFirstOfType() const;
     template <class T>
     void FindAllOfType(std::vector<T*>& rOut, bool rIncludeInactive = false) const;
+
+    // ---- running lists -------------------------------------------------------------------
+    // The kinds the engine visits every frame (renderers, lights, cameras, labels, particle
+    // systems) keep themselves on a list of their kind while they run: Enlist(this) in
+    // OnEnabled, Delist(this) in OnDisabled. A frame then walks those lists, not every object.
+    // In the order they joined; joining twice is harmless.
+    template <class T>
+    void Enlist(T* rComponent);
+    template <class T>
+    void Delist(T* rComponent);
+    template <class T>
+    const std::vector<T*>& Enlisted() const;
 
     // ---- scenes --------------------------------------------------------------------------
     void RegisterScene(std::string rName, SceneBuilder rBuilder);
@@ -182,6 +196,21 @@ private:
     std::vector<Component*> mDeadComponents;
     std::vector<SceneObject*> mSubtreeScratch;
 
+    struct EnlistedBase {
+        virtual ~EnlistedBase() = default;
+    };
+    template <class T>
+    struct EnlistedOf final : EnlistedBase {
+        std::vector<T*> items;
+    };
+    static uint32_t NextEnlistedKind();
+    template <class T>
+    static uint32_t EnlistedKind() {
+        static const uint32_t sKind = NextEnlistedKind();
+        return sKind;
+    }
+    std::vector<std::unique_ptr<EnlistedBase>> mEnlisted;  // by EnlistedKind<T>()
+
     std::vector<std::unique_ptr<WorldModule>> mModules;
     std::unordered_map<std::type_index, WorldModule*> mModuleByType;
 
@@ -222,8 +251,8 @@ T* World::FindFirstOfType() const {
         if (o->mDead || !o->mActiveInHierarchy) continue;
         for (auto& c : o->mComponents) {
             if (c->mDead) continue;
-            if (auto* p = dynamic_cast<T*>(c.get())) {
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsEnabled()) continue;
+            if (auto* p = ComponentCast<T>(c.get())) {
+                if (auto* b = ComponentCast<Behaviour>(c.get()); b && !b->IsEnabled()) continue;
                 return p;
             }
         }
@@ -237,8 +266,35 @@ void World::FindAllOfType(std::vector<T*>& rOut, bool rIncludeInactive) const {
         if (o->mDead || (!rIncludeInactive && !o->mActiveInHierarchy)) continue;
         for (auto& c : o->mComponents)
             if (!c->mDead)
-                if (auto* p = dynamic_cast<T*>(c.get())) rOut.push_back(p);
+                if (auto* p = ComponentCast<T>(c.get())) rOut.push_back(p);
     }
+}
+
+template <class T>
+void World::Enlist(T* rComponent) {
+    const uint32_t kind = EnlistedKind<T>();
+    if (mEnlisted.size() <= kind) mEnlisted.resize(kind + 1);
+    if (!mEnlisted[kind]) mEnlisted[kind] = std::make_unique<EnlistedOf<T>>();
+    auto& items = static_cast<EnlistedOf<T>&>(*mEnlisted[kind]).items;
+    if (std::find(items.rbegin(), items.rend(), rComponent) == items.rend()) items.push_back(rComponent);
+}
+
+template <class T>
+void World::Delist(T* rComponent) {
+    const uint32_t kind = EnlistedKind<T>();
+    if (kind >= mEnlisted.size() || !mEnlisted[kind]) return;
+    auto& items = static_cast<EnlistedOf<T>&>(*mEnlisted[kind]).items;
+    // From the back: what joined last tends to leave first (pooled effects, popups).
+    auto it = std::find(items.rbegin(), items.rend(), rComponent);
+    if (it != items.rend()) items.erase(std::next(it).base());
+}
+
+template <class T>
+const std::vector<T*>& World::Enlisted() const {
+    static const std::vector<T*> sNone;
+    const uint32_t kind = EnlistedKind<T>();
+    if (kind >= mEnlisted.size() || !mEnlisted[kind]) return sNone;
+    return static_cast<const EnlistedOf<T>&>(*mEnlisted[kind]).items;
 }
 
 template <class M, class... A>

@@ -3,10 +3,16 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace Engine {
+
+namespace {
+// A word of a bad line, as its error names it: the line itself is quoted after it.
+std::string Shortened(const std::string& rWord) { return rWord.size() > 20 ? rWord.substr(0, 20) + "..." : rWord; }
+}  // namespace
 
 bool InputScript::Parse(std::string_view rText, std::string_view rOrigin) {
     mEntries.clear();
@@ -14,7 +20,10 @@ bool InputScript::Parse(std::string_view rText, std::string_view rOrigin) {
     std::string line;
     int number = 0;
     auto fail = [&](const std::string& rWhy) {
-        Log::ErrorFormat("{}:{}: {}: \"{}\"", rOrigin, number, rWhy, line);
+        // A line can be anything (a binary file given by mistake): quote its start only.
+        const bool cut = line.size() > kQuotedLineChars;
+        Log::ErrorFormat("{}:{}: {}: \"{}{}\"", rOrigin, number, rWhy, line.substr(0, kQuotedLineChars),
+                         cut ? "..." : "");
         mEntries.clear();
         return false;
     };
@@ -40,10 +49,10 @@ bool InputScript::Parse(std::string_view rText, std::string_view rOrigin) {
             e.type = InputEventType::Key;
             if (!(words >> e.key)) return fail("expected a key name");
         } else {
-            return fail("unknown event '" + kind + "'");
+            return fail("unknown event '" + Shortened(kind) + "'");
         }
         std::string extra;
-        if (words >> extra) return fail("unexpected text '" + extra + "'");
+        if (words >> extra) return fail("unexpected text '" + Shortened(extra) + "'");
         mEntries.push_back(std::move(e));
     }
     std::stable_sort(mEntries.begin(), mEntries.end(), [](const Entry& a, const Entry& b) { return a.at < b.at; });
@@ -51,14 +60,36 @@ bool InputScript::Parse(std::string_view rText, std::string_view rOrigin) {
 }
 
 bool InputScript::LoadFile(const std::string& rPath) {
+    // Only a plain file: a folder would read as an empty script, a device or a pipe (/dev/zero)
+    // might never end.
+    std::error_code ec;
+    const auto status = std::filesystem::status(rPath, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        Log::ErrorFormat("input script '{}' could not be opened", rPath);
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        Log::ErrorFormat("input script '{}' is not a plain file", rPath);
+        return false;
+    }
     std::ifstream f(rPath, std::ios::binary);
     if (!f) {
         Log::ErrorFormat("input script '{}' could not be opened", rPath);
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return Parse(ss.str(), rPath);
+    // Read no more than the limit, should the file grow while it is read.
+    std::string text;
+    char chunk[1 << 16];
+    while (text.size() <= kMaxFileBytes) {
+        f.read(chunk, sizeof chunk);
+        if (f.gcount() <= 0) break;
+        text.append(chunk, size_t(f.gcount()));
+    }
+    if (text.size() > kMaxFileBytes) {
+        Log::ErrorFormat("input script '{}' is larger than {} bytes, the most a script may hold", rPath, kMaxFileBytes);
+        return false;
+    }
+    return Parse(text, rPath);
 }
 
 void InputScript::AttachTo(InputModule& rModule) const {

@@ -28,9 +28,15 @@ public:
         std::string key;
     };
 
-    // Parses script text; on the first bad line logs one error naming rOrigin, the line number
-    // and the problem, and returns false.
+    // A script's largest file: ten minutes of a move every frame is well under a megabyte.
+    static constexpr size_t kMaxFileBytes = 8u << 20;
+    // How much of a bad line its error line quotes.
+    static constexpr size_t kQuotedLineChars = 80;
+
+    // Parses script text; on the first bad line logs one error naming rOrigin, the line number,
+    // the problem and the line's start, and returns false.
     bool Parse(std::string_view rText, std::string_view rOrigin = "script");
+    // Reads and parses a plain file of at most kMaxFileBytes; anything else is one error line.
     bool LoadFile(const std::string& rPath);
     const std::vector<Entry>& Entries() const { return mEntries; }
 

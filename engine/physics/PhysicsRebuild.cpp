@@ -18,7 +18,7 @@ int PhysicsWorld::Impl::BodySlotOf(const SceneObject* rObject, PhysicsWorld* rSe
 
 void PhysicsWorld::Impl::MarkCollidersOf(const SceneObject* rObject) {
     for (auto& c : rObject->Components())
-        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->mSlot >= 0 && colliders[size_t(col->mSlot)]) {
+        if (auto* col = ComponentCast<Collider>(c.get()); col && col->mSlot >= 0 && colliders[size_t(col->mSlot)]) {
             colliders[size_t(col->mSlot)]->dirty = true;
             dirty = true;
         }

@@ -93,7 +93,7 @@ void TriggerTracker::CallSide(Handle rSelf, Handle rOther, Call rCall) {
     SceneObject* o = self->GetObject();
     // Index loop: a handler may add components to this object.
     for (size_t i = 0; i < o->Components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(o->Components()[i].get());
+        auto* b = ComponentCast<Behaviour>(o->Components()[i].get());
         if (!b || !b->IsActiveAndEnabled()) continue;
         Collider* other = Resolve(rOther);
         if (!other || !Resolve(rSelf)) return;

@@ -29,12 +29,28 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view rText) {
     auto number = [](std::string_view rPart) -> std::optional<int> {
         int v = 0;
         auto [end, ec] = std::from_chars(rPart.data(), rPart.data() + rPart.size(), v);
-        if (ec != std::errc() || end != rPart.data() + rPart.size() || v < 1 || v > 16384) return std::nullopt;
+        if (ec != std::errc() || end != rPart.data() + rPart.size() || v < 1 || v > kMaxSize) return std::nullopt;
         return v;
     };
     auto w = number(rText.substr(0, x)), h = number(rText.substr(x + 1));
     if (!w || !h) return std::nullopt;
     return std::pair{*w, *h};
+}
+
+std::string SizeProblem(std::string_view rText) {
+    if (ParseSize(rText)) return {};
+    return fmt::format("expected WxH, both whole numbers from 1 to {}, e.g. 540x960", kMaxSize);
+}
+
+std::string FrameTimeProblem(std::string_view rText) {
+    const std::string expected =
+        fmt::format("expected a frame time in seconds from {} to {}, e.g. 0.0166667", kMinFixedFrameTime, kMaxFixedFrameTime);
+    double seconds = 0;
+    auto [end, ec] = std::from_chars(rText.data(), rText.data() + rText.size(), seconds);
+    if (ec != std::errc() || end != rText.data() + rText.size()) return expected;
+    // Written so that NaN fails too.
+    if (!(seconds >= kMinFixedFrameTime && seconds <= kMaxFixedFrameTime)) return expected;
+    return {};
 }
 
 Application::Application(ApplicationConfig rConfig) : mConfig(std::move(rConfig)) {
@@ -44,6 +60,12 @@ Application::Application(ApplicationConfig rConfig) : mConfig(std::move(rConfig)
 Application::~Application() { Close(); }
 
 bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening) {
+    if (mConfig.mode != RunMode::Windowed &&
+        !(mConfig.fixedFrameTime >= float(kMinFixedFrameTime) && mConfig.fixedFrameTime <= float(kMaxFixedFrameTime))) {
+        Log::ErrorFormat("corneroffice: the frame time {} is not one from {} to {} seconds", mConfig.fixedFrameTime,
+                         kMinFixedFrameTime, kMaxFixedFrameTime);
+        return false;
+    }
     if (mConfig.mode == RunMode::Headless && !mConfig.screenshotPath.empty()) {
         Log::Error("corneroffice: --screenshot needs a rendered frame; use --offscreen or a window, not --headless");
         return false;

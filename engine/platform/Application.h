@@ -34,8 +34,19 @@ class World;
 class InputModule;
 class RenderModule;
 
-// "540x960" -> {540, 960}; none unless both are whole numbers from 1 to 16384.
+// "540x960" -> {540, 960}; none unless both are whole numbers from 1 to kMaxSize.
 std::optional<std::pair<int, int>> ParseSize(std::string_view rText);
+constexpr int kMaxSize = 16384;
+// Empty when ParseSize takes rText, else what is wrong with it, the allowed range included.
+std::string SizeProblem(std::string_view rText);
+
+// The fixed frame time of headless and offscreen runs, in seconds: finite, and from a microsecond
+// (shorter steps stop game time from advancing in single precision) to a second (the world
+// clamps a frame to a quarter of one anyway).
+constexpr double kMinFixedFrameTime = 1e-6;
+constexpr double kMaxFixedFrameTime = 1.0;
+// Empty when rText is such a frame time, else what is wrong with it, the allowed range included.
+std::string FrameTimeProblem(std::string_view rText);
 
 enum class RunMode { Windowed, Offscreen, Headless };
 

@@ -51,8 +51,12 @@ PrefStore::Stored ReadValue(sqlite3_stmt* rStmt, int rColumn) {
 }  // namespace
 
 PrefStore::PrefStore(fs::path rPath, Access rAccess) : mPath(std::move(rPath)) {
-    if (rAccess == Access::ReadOnly) OpenForReading();
-    else OpenOrRecover();
+    if (rAccess == Access::ReadWrite) {
+        OpenOrRecover();
+        return;
+    }
+    OpenForReading();
+    if (rAccess == Access::Session) OpenMemory(mState == OpenState::ReadOnly ? All() : decltype(All()){});
 }
 
 void PrefStore::OpenOrRecover() {

@@ -43,7 +43,11 @@ public:
         ReadOnly,      // opened for reading: the file as it is (none: no values), never written
         NotAStore,     // opened for reading, and the file is not a store: no values, left untouched
     };
-    enum class Access { ReadWrite, ReadOnly };
+    enum class Access {
+        ReadWrite,  // the game's store: sets reach the file
+        ReadOnly,   // the tools' reads: nothing created, changed or moved
+        Session,    // reads like ReadOnly, then keeps this session's sets in memory (MemoryOnly)
+    };
 
     // What a key holds, as it is stored; for tools that show it.
     struct Stored {
@@ -55,7 +59,8 @@ public:
 
     // Opens or creates the store file at rPath (its folder is created when missing). Never fails:
     // the worst case is a memory-only store, reported with one error line. With Access::ReadOnly
-    // nothing is created or written: a missing file reads as no values, a bad one is reported.
+    // nothing is created or written: a missing file reads as no values, a bad one is reported;
+    // Access::Session plays on from what the file holds without ever writing it.
     explicit PrefStore(std::filesystem::path rPath, Access rAccess = Access::ReadWrite);
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;

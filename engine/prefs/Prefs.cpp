@@ -8,9 +8,9 @@ namespace {
 std::unique_ptr<PrefStore> gStore;
 }
 
-PrefStore& Prefs::Open(const std::filesystem::path& rPath) {
+PrefStore& Prefs::Open(const std::filesystem::path& rPath, PrefStore::Access rAccess) {
     gStore.reset();  // one connection per process: close the old file before opening the new one
-    gStore = std::make_unique<PrefStore>(rPath);
+    gStore = std::make_unique<PrefStore>(rPath, rAccess);
     return *gStore;
 }
 

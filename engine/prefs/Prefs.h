@@ -17,7 +17,8 @@ namespace Engine {
 class Prefs {
 public:
     // Opens the process's store at rPath, closing the one open before.
-    static PrefStore& Open(const std::filesystem::path& rPath);
+    static PrefStore& Open(const std::filesystem::path& rPath,
+                           PrefStore::Access rAccess = PrefStore::Access::ReadWrite);
     // Closes the process's store; the next access opens PrefStore::DefaultPath() again.
     static void Close();
     // The open store, opened at the default path when none is. Transient: do not store.

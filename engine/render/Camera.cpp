@@ -6,32 +6,21 @@
 #include "engine/render/RenderModule.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace Engine {
 
-namespace {
-// Enabled cameras in the order they were enabled; Main() picks the first of the current world.
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> sCameras;
-    return sCameras;
-}
-}  // namespace
-
 Camera* Camera::Main() { return Main(World::Current()); }
 
+// The world's enabled cameras stand on its list in the order they were enabled.
 Camera* Camera::Main(const World* w) {
-    for (Camera* c : EnabledCameras())
-        if (c->isMain && c->GetWorld() == w) return c;
+    if (!w) return nullptr;
+    for (Camera* c : w->Enlisted<Camera>())
+        if (c->isMain) return c;
     return nullptr;
 }
 
-void Camera::OnEnabled() { EnabledCameras().push_back(this); }
-
-void Camera::OnDisabled() {
-    auto& list = EnabledCameras();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
-}
+void Camera::OnEnabled() { GetWorld()->Enlist(this); }
+void Camera::OnDisabled() { GetWorld()->Delist(this); }
 
 int Camera::ScreenWidth() const {
     RenderModule* r = GetWorld() ? GetWorld()->GetModule<RenderModule>() : nullptr;

@@ -205,8 +205,63 @@ const Glyph* FontAtlas::Rasterise(uint64_t rKey, uint32_t cp, int rBucket, bool 
         out.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
         out.uvMax = Vec2(float(x + bm.width) / kSize, float(y + bm.rows) / kSize);
         ++mVersion;
+        mRowChanges.push_back({mVersion, y, y + int(bm.rows)});
     }
     return &mGlyphs.emplace(rKey, out).first->second;
+}
+
+const Glyph* FontAtlas::AddPicture(std::string_view rKey, const std::vector<uint8_t>& rRgba, int rWidth, int rHeight) {
+    if (auto it = mPictures.find(std::string(rKey)); it != mPictures.end()) return &it->second;
+    if (rWidth <= 0 || rHeight <= 0 || rRgba.size() != size_t(rWidth) * size_t(rHeight) * 4) return nullptr;
+    int x, y;
+    if (!Allocate(rWidth, rHeight, x, y)) {
+        if (!mFullReported) Log::Error("Fonts: the glyph atlas is full; further new glyphs are not drawn");
+        mFullReported = true;
+        return nullptr;
+    }
+    for (int j = 0; j < rHeight; ++j) {
+        const uint8_t* src = &rRgba[size_t(j) * size_t(rWidth) * 4];
+        uint8_t* dst = &mPixels[(size_t(y + j) * kSize + x) * 4];
+        for (int i = 0; i < rWidth; ++i, src += 4, dst += 4) {
+            // The atlas is premultiplied.
+            const unsigned a = src[3];
+            dst[0] = uint8_t((src[0] * a + 127) / 255);
+            dst[1] = uint8_t((src[1] * a + 127) / 255);
+            dst[2] = uint8_t((src[2] * a + 127) / 255);
+            dst[3] = uint8_t(a);
+        }
+    }
+    Glyph g;
+    g.size = Vec2(float(rWidth), float(rHeight));
+    g.rasterSize = float(rHeight);
+    g.color = true;
+    g.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
+    g.uvMax = Vec2(float(x + rWidth) / kSize, float(y + rHeight) / kSize);
+    ++mVersion;
+    mRowChanges.push_back({mVersion, y, y + rHeight});
+    return &mPictures.emplace(std::string(rKey), g).first->second;
+}
+
+const Glyph* FontAtlas::FindPicture(std::string_view rKey) const {
+    auto it = mPictures.find(std::string(rKey));
+    return it == mPictures.end() ? nullptr : &it->second;
+}
+
+bool FontAtlas::ChangedRowsSince(uint32_t rSince, int& rFirst, int& rEnd) const {
+    if (rSince >= mVersion) return false;
+    // Versions up to the first logged change (the built-in sprites) have no entry of their own.
+    if (mRowChanges.empty() || rSince < mRowChanges.front().version - 1) {
+        rFirst = 0;
+        rEnd = UsedRows();
+        return true;
+    }
+    rFirst = kSize;
+    rEnd = 0;
+    for (auto it = mRowChanges.rbegin(); it != mRowChanges.rend() && it->version > rSince; ++it) {
+        rFirst = std::min(rFirst, it->first);
+        rEnd = std::max(rEnd, it->end);
+    }
+    return rEnd > rFirst;
 }
 
 const Glyph* FontAtlas::Find(uint32_t cp, float rPixelSize, bool rPreferEmoji) {

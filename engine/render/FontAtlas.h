@@ -12,6 +12,7 @@
 #include "engine/core/TypeInfo.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +57,13 @@ public:
     // A single emoji (its first code point) as an icon; nullptr when the emoji font lacks it.
     const Glyph* FindEmoji(std::string_view rUtf8);
 
+    // A picture (straight-alpha RGBA, rWidth x rHeight, rows from the top) kept under rKey, drawn
+    // untinted like an emoji; adding a key again gives its first entry. nullptr when the atlas is
+    // full (reported once).
+    const Glyph* AddPicture(std::string_view rKey, const std::vector<uint8_t>& rRgba, int rWidth, int rHeight);
+    // The picture kept under rKey, or nullptr.
+    const Glyph* FindPicture(std::string_view rKey) const;
+
     // Lays out UTF-8 text (lines split at '\n') at rPixelSize: glyph quads relative to an origin at
     // the top of the first line, x aligned by rAlign around 0 (Left: starts at 0). Appends to rOut
     // and returns the size of the block in pixels.
@@ -77,6 +85,9 @@ public:
     // Rows [0, UsedRows()) hold everything drawn so far; the rows below are still clear, so an
     // upload can stop there (entries are placed shelf by shelf from the top).
     int UsedRows() const { return mShelfY + mShelfH; }
+    // The rows drawn into after version rSince, as [rFirst, rEnd): what a texture made at that
+    // version needs again. False when nothing changed since.
+    bool ChangedRowsSince(uint32_t rSince, int& rFirst, int& rEnd) const;
 
     ~FontAtlas();
 
@@ -91,7 +102,13 @@ private:
     std::vector<uint8_t> mPixels;
     std::unordered_map<uint64_t, Glyph> mGlyphs;
     std::unordered_map<uint64_t, bool> mMissing;
+    std::unordered_map<std::string, Glyph> mPictures;
     uint32_t mVersion = 1;
+    struct RowChange {
+        uint32_t version;  // the version the change made
+        int first, end;
+    };
+    std::vector<RowChange> mRowChanges;  // in version order
     int mShelfX = 0, mShelfY = 0, mShelfH = 0;
     bool mFullReported = false;
     Vec2 mWhiteUv{0}, mDiscMin{0}, mDiscMax{0};

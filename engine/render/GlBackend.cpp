@@ -136,9 +136,17 @@ struct GlBackend::State {
     uint32_t atlasVersion = 0;
     std::vector<uint8_t> atlasLevel1, atlasLevel2;  // scratch: the atlas's smaller mip levels
     std::vector<GpuMesh> meshes;  // by mesh id - 1
-    std::vector<uint32_t> order;  // scratch: frame mesh draws sorted
+    std::vector<uint32_t> order, sorted;  // scratch: frame mesh draws sorted
+    struct Run {
+        float nearest;
+        uint32_t first, end;  // in the draws sorted by (shader, mesh, submesh, depth)
+    };
+    std::vector<Run> runs;
     std::vector<Instance> instances;
     std::vector<uint32_t> quadIndices;
+    // One fence per frame still being drawn, oldest first (see WaitForFrameSlot).
+    GLsync frameFences[GlBackend::kFramesInFlight] = {};
+    int fencesPending = 0;
 };
 
 GlBackend::GlBackend() : mState(std::make_unique<State>()) {}
@@ -149,6 +157,7 @@ GlBackend::~GlBackend() = default;
 void GlBackend::Shutdown() {
     State& s = *mState;
     if (!s.ready) return;
+    ReleaseFences();
     for (auto& m : s.meshes) {
         if (m.vao) glDeleteVertexArrays(1, &m.vao);
         if (m.vbo) glDeleteBuffers(1, &m.vbo);
@@ -343,13 +352,14 @@ void SetVec3(GLint rLoc, const Color& c, float rScale = 1.f) {
 
 // The texture is as tall as the atlas's kept rows, made again when the atlas grows: a full
 // 2048x2048 texture with its mip levels is 22 MB that a software driver clears page by page.
-// Only the rows that hold anything go up, and their two smaller levels are made here:
-// glGenerateMipmap goes through the whole texture every time, which in a software driver cost
-// more than the rest of the first frame together.
+// Only the rows that changed since the last upload go up (all the used ones into a new texture),
+// and their two smaller levels are made here: glGenerateMipmap goes through the whole texture
+// every time, which in a software driver cost more than the rest of the first frame together.
 void GlBackend::UploadAtlas() {
     State& s = *mState;
     const FontAtlas& atlas = FontAtlas::Shared();
     const int width = FontAtlas::kSize;
+    int first = 0, end = atlas.UsedRows();
     if (s.atlasRows != atlas.Rows()) {
         if (s.atlasTex) glDeleteTextures(1, &s.atlasTex);
         s.atlasRows = atlas.Rows();
@@ -363,25 +373,90 @@ void GlBackend::UploadAtlas() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexStorage2D(GL_TEXTURE_2D, 3, GL_RGBA8, width, s.atlasRows);
+    } else if (!atlas.ChangedRowsSince(s.atlasVersion, first, end)) {
+        s.atlasVersion = atlas.Version();
+        return;
     }
     // Whole level-2 texels, plus one clear row of them below where there is room, so filtering
     // at the edge of the used rows reads defined zeros and not the texture's first contents.
-    const int rows = std::min(s.atlasRows, (std::clamp(atlas.UsedRows(), 0, s.atlasRows) + 7) & ~3);
-    const uint8_t* level0 = atlas.Pixels().data();
+    first = std::clamp(first, 0, s.atlasRows) & ~3;
+    end = std::min(s.atlasRows, (std::clamp(end, 0, s.atlasRows) + 7) & ~3);
+    const int rows = end - first;
+    const uint8_t* level0 = atlas.Pixels().data() + size_t(first) * width * 4;
     HalveRgba(level0, width, rows, s.atlasLevel1);
     HalveRgba(s.atlasLevel1.data(), width / 2, rows / 2, s.atlasLevel2);
     glBindTexture(GL_TEXTURE_2D, s.atlasTex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, level0);
-    glTexSubImage2D(GL_TEXTURE_2D, 1, 0, 0, width / 2, rows / 2, GL_RGBA, GL_UNSIGNED_BYTE, s.atlasLevel1.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 2, 0, 0, width / 4, rows / 4, GL_RGBA, GL_UNSIGNED_BYTE, s.atlasLevel2.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, level0);
+    glTexSubImage2D(GL_TEXTURE_2D, 1, 0, first / 2, width / 2, rows / 2, GL_RGBA, GL_UNSIGNED_BYTE,
+                    s.atlasLevel1.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 2, 0, first / 4, width / 4, rows / 4, GL_RGBA, GL_UNSIGNED_BYTE,
+                    s.atlasLevel2.data());
     s.atlasVersion = atlas.Version();
+    mStats.atlasRowsUploaded += rows;
+}
+
+// Nothing else bounds how many frames the driver queues: offscreen there is no swap interval,
+// and a software driver that draws slower than frames come keeps every queued frame's memory
+// (gigabytes within a minute). Each frame ends with a fence; before a frame is drawn while
+// kFramesInFlight earlier ones are still pending, the oldest is waited for.
+void GlBackend::WaitForFrameSlot() {
+    State& s = *mState;
+    if (s.fencesPending < kFramesInFlight) return;
+    GLsync oldest = s.frameFences[0];
+    while (glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(oldest);
+    std::move(s.frameFences + 1, s.frameFences + s.fencesPending, s.frameFences);
+    s.frameFences[--s.fencesPending] = nullptr;
+}
+
+void GlBackend::ReleaseFences() {
+    State& s = *mState;
+    for (int i = 0; i < s.fencesPending; ++i) glDeleteSync(s.frameFences[i]);
+    s.fencesPending = 0;
+}
+
+// Runs of one (shader, mesh, submesh) stay single instanced draws; the runs go nearest first and
+// the instances of a run near to far, so that the depth test rejects most hidden fragments before
+// they are shaded.
+void GlBackend::SortFrontToBack(const std::vector<MeshDraw>& rMeshes) {
+    State& s = *mState;
+    s.order.resize(rMeshes.size());
+    for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
+    std::sort(s.order.begin(), s.order.end(), [&](uint32_t a, uint32_t b) {
+        const MeshDraw &x = rMeshes[a], &y = rMeshes[b];
+        if (x.shader != y.shader) return x.shader < y.shader;
+        if (x.meshId != y.meshId) return x.meshId < y.meshId;
+        if (x.subMesh != y.subMesh) return x.subMesh < y.subMesh;
+        if (x.depth != y.depth) return x.depth < y.depth;
+        return a < b;
+    });
+    s.runs.clear();
+    for (uint32_t i = 0; i < s.order.size();) {
+        const MeshDraw& d = rMeshes[s.order[i]];
+        uint32_t j = i + 1;
+        while (j < s.order.size()) {
+            const MeshDraw& e = rMeshes[s.order[j]];
+            if (e.shader != d.shader || e.meshId != d.meshId || e.subMesh != d.subMesh) break;
+            ++j;
+        }
+        s.runs.push_back({d.depth, i, j});
+        i = j;
+    }
+    std::sort(s.runs.begin(), s.runs.end(), [](const State::Run& a, const State::Run& b) {
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
+    });
+    s.sorted.clear();
+    for (const State::Run& r : s.runs) s.sorted.insert(s.sorted.end(), s.order.begin() + r.first, s.order.begin() + r.end);
+    s.order.swap(s.sorted);
 }
 
 void GlBackend::Draw(const RenderFrame& f) {
     State& s = *mState;
     mStats = {};
     if (!s.ready) return;
+    WaitForFrameSlot();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // The whole framebuffer is cleared and gets the sky (a pillarbox's sides too); the scene and
     // the UI are drawn into the game's area.
@@ -390,18 +465,15 @@ void GlBackend::Draw(const RenderFrame& f) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    Color cc = f.clearSky ? f.skyBottom : f.clearColor;
-    glClearColor(cc.r, cc.g, cc.b, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     if (f.clearSky) {
-        glDisable(GL_DEPTH_TEST);
-        glUseProgram(s.sky.id);
-        SetVec3(s.sky.top, f.skyTop);
-        SetVec3(s.sky.bottom, f.skyBottom);
-        glBindVertexArray(s.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++mStats.drawCalls;
+        // The sky covers every pixel that the meshes leave, so the colour is not cleared; its
+        // old contents are declared undefined, which spares a tiled GPU reading them back.
+        const GLenum colour = GL_COLOR;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     glViewport(s.areaX, s.areaY, s.width, s.height);
 
@@ -422,14 +494,7 @@ void GlBackend::Draw(const RenderFrame& f) {
         // clockwise on screen.
         glFrontFace(GL_CW);
 
-        s.order.resize(f.meshes.size());
-        for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
-        std::sort(s.order.begin(), s.order.end(), [&](uint32_t a, uint32_t b) {
-            const MeshDraw &x = f.meshes[a], &y = f.meshes[b];
-            if (x.shader != y.shader) return x.shader < y.shader;
-            if (x.meshId != y.meshId) return x.meshId < y.meshId;
-            return x.subMesh < y.subMesh;
-        });
+        SortFrontToBack(f.meshes);
         s.instances.resize(f.meshes.size());
         for (size_t i = 0; i < s.order.size(); ++i) {
             const MeshDraw& d = f.meshes[s.order[i]];
@@ -478,6 +543,20 @@ void GlBackend::Draw(const RenderFrame& f) {
         }
         mStats.meshInstances = int(f.meshes.size());
         glDisable(GL_CULL_FACE);
+    }
+
+    if (f.clearSky) {
+        // After the opaque meshes, on the far plane: only the pixels they left are shaded.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glUseProgram(s.sky.id);
+        SetVec3(s.sky.top, f.skyTop);
+        SetVec3(s.sky.bottom, f.skyBottom);
+        glBindVertexArray(s.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthMask(GL_TRUE);
+        ++mStats.drawCalls;
     }
 
     if (f.hasCamera && !f.lines.empty()) {
@@ -552,10 +631,14 @@ void GlBackend::Draw(const RenderFrame& f) {
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+    s.frameFences[s.fencesPending++] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    mStats.framesInFlight = s.fencesPending;
 }
 
 void GlBackend::Finish() {
-    if (mState->ready) glFinish();
+    if (!mState->ready) return;
+    glFinish();
+    ReleaseFences();  // all of them have passed
 }
 
 bool GlBackend::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) {

@@ -1,8 +1,8 @@
 // GlBackend: draws RenderFrames with OpenGL ES 3.0 through libepoxy. It expects a current GL
 // context made by someone else (the platform's SDL window, or a test's hidden window) and draws
 // into that context's default framebuffer. Every GL call of the engine is in GlBackend.cpp.
-// A frame: sky (or clear colour), opaque meshes instanced in runs of one (shader, mesh, submesh),
-// debug lines, particles and 3D text as one blended batch from the atlas, then the UI batches.
+// A frame: the clear colour (or only depth under a sky), opaque meshes instanced in runs of one
+// (shader, mesh, submesh), nearest runs first, then the sky where they left pixels, debug lines, particles and 3D text as one blended batch from the atlas, then the UI batches.
 // Depends on: libepoxy, RenderFrame, MeshLibrary, FontAtlas.
 #pragma once
 
@@ -10,11 +10,17 @@
 #include "engine/render/RenderBackend.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
+struct MeshDraw;
+
 class GlBackend final : public RenderBackend {
 public:
+    // A frame waits until at most this many earlier frames are still being drawn.
+    static constexpr int kFramesInFlight = 2;
+
     GlBackend();
     ~GlBackend() override;
     bool Init(int rWidth, int rHeight) override;
@@ -34,6 +40,9 @@ public:
 private:
     struct State;
     void UploadAtlas();
+    void WaitForFrameSlot();
+    void SortFrontToBack(const std::vector<MeshDraw>& rMeshes);
+    void ReleaseFences();
     std::unique_ptr<State> mState;
 };
 

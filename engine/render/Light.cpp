@@ -3,33 +3,19 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace Engine {
-
-namespace {
-std::vector<Light*>& EnabledLights() {
-    static std::vector<Light*> sLights;
-    return sLights;
-}
-}  // namespace
 
 Light* Light::Main() { return Main(World::Current()); }
 
 Light* Light::Main(const World* w) {
-    for (Light* l : EnabledLights())
-        if (l->GetWorld() == w) return l;
-    return nullptr;
+    if (!w) return nullptr;
+    const auto& lights = w->Enlisted<Light>();
+    return lights.empty() ? nullptr : lights.front();
 }
 
 Vec3 Light::Direction() const { return glm::normalize(GetTransform()->Forward()); }
 
-void Light::OnEnabled() { EnabledLights().push_back(this); }
-
-void Light::OnDisabled() {
-    auto& list = EnabledLights();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
-}
+void Light::OnEnabled() { GetWorld()->Enlist(this); }
+void Light::OnDisabled() { GetWorld()->Delist(this); }
 
 }  // namespace Engine

@@ -3,8 +3,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace Engine {
+
+void MeshRenderer::OnEnabled() { GetWorld()->Enlist(this); }
+void MeshRenderer::OnDisabled() { GetWorld()->Delist(this); }
 
 Material* MeshRenderer::GetMaterial(int rIndex) {
     return rIndex >= 0 && rIndex < int(materials.size()) ? &materials[rIndex] : nullptr;

@@ -35,6 +35,10 @@ public:
     // changed); nullptr when the named mesh does not exist (reported once per name).
     Mesh* ResolveMesh();
 
+    // A running renderer stands on its world's list of renderers, which the frame draws.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     template <class V>
     static void Describe(V& v) {
         Behaviour::Describe(v);

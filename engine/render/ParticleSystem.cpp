@@ -42,10 +42,14 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::OnEnabled() {
+    GetWorld()->Enlist(this);
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::OnDisabled() { Clear(); }
+void ParticleSystem::OnDisabled() {
+    Clear();
+    GetWorld()->Delist(this);
+}
 
 void ParticleSystem::OnUpdate() { Simulate(Time::DeltaTime()); }
 

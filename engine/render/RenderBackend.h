@@ -15,6 +15,8 @@ struct RenderStats {
     int meshInstances = 0;
     int sprites = 0;      // quads
     int uiTriangles = 0;
+    int framesInFlight = 0;
+    int atlasRowsUploaded = 0;  // rows of the glyph atlas sent to the GPU in this frame  // frames drawn whose GPU work may still be pending, this one included
 };
 
 class RenderBackend {

@@ -16,7 +16,7 @@ namespace Engine {
 class FontAtlas;
 
 // One mesh submesh with one material; the backend draws runs of equal (shader, mesh, submesh) as
-// one instanced draw.
+// one instanced draw, nearest runs first and each run's instances near to far.
 struct MeshDraw {
     uint32_t meshId = 0;
     uint32_t subMesh = 0;
@@ -24,6 +24,7 @@ struct MeshDraw {
     Mat4 model{1.f};
     Vec4 color{1, 1, 1, 1};
     Vec4 params{0, 0, 0, 0};  // Lit: x = _Amount, y = _Emission
+    float depth = 0;          // of the mesh's centre along the camera's forward axis
 };
 
 // A vertex of world-space alpha-blended quads (particles, 3D text); four per quad.

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -51,6 +52,7 @@ bool RenderModule::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHe
 }
 
 void RenderModule::OnRender(World& rWorld) {
+    if (!drawFrames) return;
     Collect(rWorld);
     mBackend->Draw(mFrame);
 }
@@ -90,13 +92,16 @@ void RenderModule::Collect(World& rWorld) {
     }
 
     if (f.hasCamera) {
-        mRenderers.clear();
-        rWorld.FindAllOfType(mRenderers);
-        for (MeshRenderer* r : mRenderers) {
-            if (!r->IsActiveAndEnabled()) continue;
+        const Frustum frustum = Frustum::FromViewProjection(f.projection * f.view);
+        const Vec3 camForward = cam->GetTransform()->Forward();
+        for (MeshRenderer* r : rWorld.Enlisted<MeshRenderer>()) {
             Mesh* mesh = r->ResolveMesh();
             if (!mesh) continue;
             const Mat4& model = r->GetTransform()->LocalToWorld();
+            // What the camera cannot see costs neither its materials' lookups nor the GPU's time.
+            if (!frustum.MayContainBox(mesh->boundsMin, mesh->boundsMax, model)) continue;
+            const Vec3 centre = Vec3(model * Vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.f));
+            const float depth = glm::dot(centre - f.cameraPosition, camForward);
             for (uint32_t sm = 0; sm < mesh->subMeshes.size(); ++sm) {
                 // A submesh without its own slot takes the last material, like a single-material mesh.
                 const Material* mat = r->materials.empty() ? nullptr
@@ -105,6 +110,7 @@ void RenderModule::Collect(World& rWorld) {
                 d.meshId = mesh->id;
                 d.subMesh = sm;
                 d.model = model;
+                d.depth = depth;
                 if (mat) {
                     d.shader = FindShader(mat->shader, ShaderId::Lit);
                     if (d.shader != ShaderId::Lit && d.shader != ShaderId::Unlit) d.shader = ShaderId::Lit;
@@ -118,24 +124,20 @@ void RenderModule::Collect(World& rWorld) {
         // Particles and labels blend over the scene: far ones first so near ones cover them.
         Mat4 camToWorld = glm::inverse(f.view);
         Vec3 camRight = Vec3(camToWorld[0]), camUp = Vec3(camToWorld[1]);
-        Vec3 camForward = cam->GetTransform()->Forward();
-        mParticles.clear();
-        mTexts.clear();
-        rWorld.FindAllOfType(mParticles);
-        rWorld.FindAllOfType(mTexts);
+        const auto& particles = rWorld.Enlisted<ParticleSystem>();
+        const auto& texts = rWorld.Enlisted<TextMesh>();
         mBlended.clear();
-        for (size_t i = 0; i < mParticles.size(); ++i)
-            if (mParticles[i]->IsActiveAndEnabled() && mParticles[i]->ParticleCount() > 0)
-                mBlended.push_back({glm::dot(mParticles[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward),
+        for (size_t i = 0; i < particles.size(); ++i)
+            if (particles[i]->ParticleCount() > 0)
+                mBlended.push_back({glm::dot(particles[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward),
                                     uint32_t(i), false});
-        for (size_t i = 0; i < mTexts.size(); ++i)
-            if (mTexts[i]->IsActiveAndEnabled())
-                mBlended.push_back({glm::dot(mTexts[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward),
-                                    uint32_t(i), true});
+        for (size_t i = 0; i < texts.size(); ++i)
+            mBlended.push_back({glm::dot(texts[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward),
+                                uint32_t(i), true});
         std::sort(mBlended.begin(), mBlended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
         for (const Blended& b : mBlended) {
-            if (b.isText) mTexts[b.index]->AppendQuads(f.sprites, camRight, camUp);
-            else mParticles[b.index]->AppendQuads(f.sprites, camRight, camUp);
+            if (b.isText) texts[b.index]->AppendQuads(f.sprites, camRight, camUp);
+            else particles[b.index]->AppendQuads(f.sprites, camRight, camUp);
         }
 
         if (drawDebugLines)

@@ -20,11 +20,6 @@
 
 namespace Engine {
 
-class Camera;
-class MeshRenderer;
-class ParticleSystem;
-class TextMesh;
-
 class RenderModule final : public WorldModule {
 public:
     static constexpr int kDefaultWidth = 1080;
@@ -64,6 +59,9 @@ public:
 
     // Debug lines of the world are drawn while this is on.
     bool drawDebugLines = true;
+    // Off: frames are neither collected nor drawn, for runs that nobody watches (the balance
+    // simulator); the camera math and the particles' simulation go on as before.
+    bool drawFrames = true;
 
     void OnRender(World& rWorld) override;
 
@@ -79,9 +77,6 @@ private:
     RenderFrame mFrame;
     std::vector<UiPass> mUiPasses;
     UiPainter mUiPainter;
-    std::vector<MeshRenderer*> mRenderers;
-    std::vector<ParticleSystem*> mParticles;
-    std::vector<TextMesh*> mTexts;
     struct Blended {
         float depth;
         uint32_t index;

@@ -1,8 +1,12 @@
 #include "engine/render/TextMesh.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace Engine {
+
+void TextMesh::OnEnabled() { GetWorld()->Enlist(this); }
+void TextMesh::OnDisabled() { GetWorld()->Delist(this); }
 
 void TextMesh::AppendQuads(std::vector<SpriteVertex>& rOut, Vec3 rCameraRight, Vec3 rCameraUp) {
     if (text.empty() || color.a <= 0 || fontSize <= 0) return;

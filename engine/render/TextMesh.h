@@ -35,6 +35,10 @@ public:
     // Appends the label's glyph quads (outline first, then the letters).
     void AppendQuads(std::vector<SpriteVertex>& rOut, Vec3 rCameraRight, Vec3 rCameraUp);
 
+    // A running label stands on its world's list of labels, which the frame draws.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     template <class V>
     static void Describe(V& v) {
         Behaviour::Describe(v);

@@ -1,5 +1,6 @@
 #include "engine/render/UiDrawList.h"
 
+#include "engine/render/Pictures.h"
 #include "engine/render/RenderFrame.h"
 
 #include <algorithm>
@@ -189,8 +190,9 @@ void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
             q.top = PackColor(Tint(top, st.color));
             q.bottom = PackColor(Tint(bottom, st.color));
         }
-    } else if (sp.substr(0, 6) == "emoji:") {
-        const Glyph* g = atlas.FindEmoji(sp.substr(6));
+    } else if (sp.substr(0, 6) == "emoji:" || sp.substr(0, 8) == "picture:") {
+        const bool picture = sp[0] == 'p';
+        const Glyph* g = picture ? FindPicture(sp.substr(8)) : atlas.FindEmoji(sp.substr(6));
         if (!g || g->size.x <= 0) return;
         // Fit the emoji's bitmap into the rectangle, centred, keeping its shape.
         Vec2 size = q.max - q.min;
@@ -200,6 +202,9 @@ void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
         q.max = mid + half;
         q.uvTopLeft = g->uvMin;
         q.uvBottomRight = g->uvMax;
+        // A picture keeps the image's rounded corners (a portrait on a card).
+        if (picture)
+            q.radius = std::clamp(st.cornerRadius * mScale, 0.f, 0.5f * std::min(q.max.x - q.min.x, q.max.y - q.min.y));
     }
 
     float f = Math::Clamp01(st.fillAmount);

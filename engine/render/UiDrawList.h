@@ -4,7 +4,8 @@
 // so the widget painter adds them in sibling order. Consecutive items of one shader share a batch;
 // everything but a mask draws from the one atlas, so a whole screen is one or two draw calls.
 // Coordinates are canvas units, origin lower-left, y up; Begin() gives the canvas-to-pixel scale.
-// Sprite names: "" solid, "rounded" (cornerRadius), "circle", "emoji:<utf-8>",
+// Sprite names: "" solid, "rounded" (cornerRadius), "circle", "emoji:<utf-8>", "picture:<path>"
+// (a PNG of the assets folder, see Pictures.h; its corners rounded by cornerRadius),
 // "gradient:#RRGGBB:#RRGGBB" (top colour, bottom colour), and "shadow": a rounded rectangle whose
 // edge fades out over kShadowSoftness canvas units inside its rectangle, placed as a sibling
 // behind a panel (a little larger and lower) for the panels' soft drop shadow.

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Canvas.h"
@@ -89,12 +90,14 @@ void WarmGlyphs(const std::vector<SceneObject*>& rRoots, float rCanvasScale) {
         if (!o) continue;
         for (auto& c : o->Components()) {
             scratch.clear();
-            if (auto* text = dynamic_cast<Text*>(c.get()); text && !text->text.empty())
+            if (auto* text = ComponentCast<Text>(c.get()); text && !text->text.empty())
                 atlas.Layout(text->text, text->fontSize * rCanvasScale, TextAlign::Left, scratch);
-            else if (auto* label = dynamic_cast<TextMesh*>(c.get()); label && !label->text.empty())
+            else if (auto* label = ComponentCast<TextMesh>(c.get()); label && !label->text.empty())
                 atlas.Layout(label->text, TextMesh::kRasterPixels, TextAlign::Left, scratch);
-            else if (auto* image = dynamic_cast<Image*>(c.get()); image && image->sprite.rfind("emoji:", 0) == 0)
+            else if (auto* image = ComponentCast<Image>(c.get()); image && image->sprite.rfind("emoji:", 0) == 0)
                 atlas.FindEmoji(std::string_view(image->sprite).substr(6));
+            else if (image && image->sprite.rfind("picture:", 0) == 0)
+                FindPicture(std::string_view(image->sprite).substr(8));
         }
         for (Transform* child : o->GetTransform()->Children()) pending.push_back(child->GetObject());
     }
@@ -103,7 +106,7 @@ void WarmGlyphs(const std::vector<SceneObject*>& rRoots, float rCanvasScale) {
 void UiPainter::Collect(SceneObject* rObject) {
     if (!rObject->IsActiveInHierarchy()) return;
     for (auto& c : rObject->Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) mGraphics.push_back(g);
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->IsActiveAndEnabled()) mGraphics.push_back(g);
     for (Transform* child : rObject->GetTransform()->Children()) Collect(child->GetObject());
 }
 
@@ -120,8 +123,8 @@ void UiPainter::Paint(World& rWorld, UiDrawList& rList, int rScreenWidth, int rS
         mGraphics.clear();
         Collect(canvas->GetObject());
         for (Graphic* g : mGraphics) {
-            if (auto* image = dynamic_cast<Image*>(g)) PaintImage(*image, rList);
-            else if (auto* text = dynamic_cast<Text*>(g)) PaintText(*text, rList);
+            if (auto* image = ComponentCast<Image>(g)) PaintImage(*image, rList);
+            else if (auto* text = ComponentCast<Text>(g)) PaintText(*text, rList);
         }
     }
     rList.SetCanvasScale(baseScale);

@@ -1,8 +1,10 @@
 #include "engine/services/Analytics.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SqliteFile.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <memory>
@@ -13,28 +15,70 @@ namespace Engine {
 
 namespace {
 
+constexpr SqliteFile::Column kColumns[] = {{"at", "TEXT"}, {"status", "TEXT"}, {"name", "TEXT"}};
+constexpr SqliteFile::Shape kShape{"progression", kColumns};
+
+// The open events file. Made only by Open, which checks the file first: a file that is not ours
+// (damaged, truncated, another program's) is never written to or altered, but moved aside.
 struct Sink {
     fs::path file;
-    SQLite::Database db;
-    SQLite::Statement insert;
-    explicit Sink(const fs::path& rFile)
-        : file(rFile),
-          db(rFile.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE),
-          insert(Prepare(db)) {}
+    std::unique_ptr<SQLite::Database> db;
+    std::unique_ptr<SQLite::Statement> insert;
 
-    static SQLite::Database& Ready(SQLite::Database& rDb) {
-        // WAL: the analytics command may read while the game appends.
-        rDb.exec("PRAGMA journal_mode=WAL");
-        rDb.exec("PRAGMA synchronous=NORMAL");
-        rDb.exec("CREATE TABLE IF NOT EXISTS progression(at TEXT, status TEXT, name TEXT)");
-        return rDb;
+    // False, with rError set, when the file cannot serve.
+    bool Open(const fs::path& rFile, std::string& rError) {
+        file = rFile;
+        SqliteFile::Check check = SqliteFile::InspectHeader(file);
+        if (check.verdict != SqliteFile::Verdict::Foreign) {
+            if (!Connect(rError)) return false;
+            check = SqliteFile::InspectSchema(db->getHandle(), kShape);
+        }
+        if (check.verdict == SqliteFile::Verdict::CannotUse) {
+            rError = check.why;
+            return false;
+        }
+        if (check.verdict == SqliteFile::Verdict::Foreign) {
+            db.reset();
+            fs::path aside = SqliteFile::MoveAside(file, rError);
+            if (aside.empty()) {
+                rError = fmt::format("it is not an events file ({}) and cannot be moved aside ({})", check.why, rError);
+                return false;
+            }
+            Log::ErrorFormat("analytics: '{}' is not an events file ({}); moved it to '{}', recording afresh",
+                             file.string(), check.why, aside.string());
+            check = {SqliteFile::Verdict::Empty, {}};
+        }
+        if (!db && !Connect(rError)) return false;
+        try {
+            if (check.verdict == SqliteFile::Verdict::Empty)
+                db->exec("CREATE TABLE progression(at TEXT, status TEXT, name TEXT)");
+            // WAL: the analytics command may read while the game appends.
+            db->exec("PRAGMA journal_mode=WAL");
+            db->exec("PRAGMA synchronous=NORMAL");
+            insert = std::make_unique<SQLite::Statement>(*db, "INSERT INTO progression(at, status, name) VALUES(?1, ?2, ?3)");
+        } catch (const std::exception& e) {
+            rError = e.what();
+            return false;
+        }
+        return true;
     }
-    static SQLite::Statement Prepare(SQLite::Database& rDb) {
-        return SQLite::Statement(Ready(rDb), "INSERT INTO progression(at, status, name) VALUES(?1, ?2, ?3)");
+
+    bool Connect(std::string& rError) {
+        try {
+            db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            // The analytics command, or an event of another thread, may hold the lock for a moment.
+            db->setBusyTimeout(1000);
+            sqlite3_extended_result_codes(db->getHandle(), 1);
+            return true;
+        } catch (const std::exception& e) {
+            rError = e.what();
+            return false;
+        }
     }
 };
 
 std::unique_ptr<Sink> gSink;
+bool gDisabled = false;
 
 // "2026-12-23T09:01:06.123Z"
 std::string IsoNow() {
@@ -60,40 +104,49 @@ const char* ProgressionStatusName(ProgressionStatus rStatus) {
 }
 
 bool Analytics::Initialize(const fs::path& rFile) {
+    if (gDisabled) return false;
     if (gSink && gSink->file == rFile) return true;
     gSink.reset();
     std::error_code ec;
     if (fs::path folder = rFile.parent_path(); !folder.empty()) fs::create_directories(folder, ec);
-    try {
-        gSink = std::make_unique<Sink>(rFile);
-        return true;
-    } catch (const std::exception& e) {
+    auto sink = std::make_unique<Sink>();
+    std::string error;
+    if (!sink->Open(rFile, error)) {
         Log::ErrorFormat("analytics: cannot record events in '{}' ({}); progression events are dropped",
-                         rFile.string(), e.what());
-        gSink.reset();
+                         rFile.string(), error);
         return false;
     }
+    gSink = std::move(sink);
+    return true;
 }
 
 bool Analytics::IsInitialized() { return gSink != nullptr; }
 
 void Analytics::Shutdown() { gSink.reset(); }
 
+void Analytics::Disable() {
+    gSink.reset();
+    gDisabled = true;
+}
+
+void Analytics::Enable() { gDisabled = false; }
+
 void Analytics::AddProgressionEvent(ProgressionStatus rStatus, std::string_view rName) {
+    if (gDisabled) return;
     if (!gSink) {
         Log::ErrorFormat("analytics: event {} {} dropped: the service is not initialised",
                          ProgressionStatusName(rStatus), rName);
         return;
     }
     try {
-        SQLite::Statement& s = gSink->insert;
+        SQLite::Statement& s = *gSink->insert;
         s.bind(1, IsoNow());
         s.bind(2, ProgressionStatusName(rStatus));
         s.bind(3, std::string(rName));
         s.exec();
         s.reset();
     } catch (const std::exception& e) {
-        gSink->insert.tryReset();
+        gSink->insert->tryReset();
         Log::ErrorFormat("analytics: event {} {} dropped: {}", ProgressionStatusName(rStatus), rName, e.what());
     }
 }

@@ -1,8 +1,11 @@
 // Analytics: our local analytics service. Every progression event (a status and a name, such as
 // start Floor001) is appended to the table progression(at TEXT, status TEXT, name TEXT) of an
 // SQLite file, analytics.db beside the preference store. `corneroffice analytics` reads it back
-// as a funnel. Depends on: engine/core (log), SQLiteCpp.
+// as a funnel. Depends on: engine/core (log), engine/prefs (SqliteFile), SQLiteCpp.
 //
+// The file gets the preference store's care (engine/prefs SqliteFile): it is checked on open, and
+// one that is damaged, truncated or another program's is moved aside with one line (never written
+// to or altered) and a fresh one is made; a lock held for a moment is waited for (up to a second).
 // Reports never wait for or check an answer: a failure is one error line and the game runs on.
 #pragma once
 
@@ -28,6 +31,10 @@ public:
     static bool IsInitialized();
     // Closes the file; events are dropped until the next Initialize.
     static void Shutdown();
+    // For a run that must not touch the profile's files (a second game on it): closes the file,
+    // and until Enable every Initialize does nothing and every event is dropped without a line.
+    static void Disable();
+    static void Enable();
     // Appends one event stamped with the current UTC time (ISO-8601, milliseconds).
     static void AddProgressionEvent(ProgressionStatus rStatus, std::string_view rName);
 

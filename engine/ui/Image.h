@@ -3,6 +3,8 @@
 //   "rounded"                    a rectangle with corners of `cornerRadius` canvas units
 //   "circle"                     a disc filling the rectangle
 //   "emoji:<utf-8>"              a colour emoji glyph
+//   "picture:<resource path>"    a PNG file of the assets folder ("picture:Skins/Skin03"), corners
+//                                rounded by cornerRadius
 //   "gradient:#RRGGBB:#RRGGBB"   a vertical gradient, top colour first
 // A fill (horizontal, vertical or radial) shows only part of the image: fillAmount 0..1 from
 // fillOrigin. Depends on: engine/core.

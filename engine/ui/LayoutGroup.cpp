@@ -10,8 +10,10 @@ namespace Engine {
 
 namespace {
 std::vector<LayoutGroup*>& AllGroups() {
-    static std::vector<LayoutGroup*> sAll;
-    return sAll;
+    // Never destroyed: cached templates keep groups in worlds of their own, and the resource cache
+    // may let them go among the static destructors at exit, after a list of ours would be gone.
+    static auto* sAll = new std::vector<LayoutGroup*>;
+    return *sAll;
 }
 int Depth(const LayoutGroup* rGroup) {
     int d = 0;

@@ -18,7 +18,7 @@ template <class... I>
 SceneObject* FindHandlerObject(SceneObject* rStart) {
     for (SceneObject* o = rStart; o;) {
         for (auto& c : o->Components())
-            if (!c->IsDestroyRequested() && ((dynamic_cast<I*>(c.get()) != nullptr) || ...)) return o;
+            if (!c->IsDestroyRequested() && ((ComponentCast<I>(c.get()) != nullptr) || ...)) return o;
         Transform* parent = o->GetTransform()->GetParent();
         o = parent ? parent->GetObject() : nullptr;
     }
@@ -32,16 +32,16 @@ void Send(SceneObject* rObject, F&& rCall) {
     if (!rObject || !rObject->IsActiveInHierarchy()) return;
     std::vector<Ref<Component>> receivers;
     for (auto& c : rObject->Components())
-        if (dynamic_cast<I*>(c.get())) receivers.emplace_back(c.get());
+        if (ComponentCast<I>(c.get())) receivers.emplace_back(c.get());
     for (auto& r : receivers)
         if (Component* c = r.Get())
-            if (auto* h = dynamic_cast<I*>(c)) rCall(*h);
+            if (auto* h = ComponentCast<I>(c)) rCall(*h);
 }
 
 void CollectFrom(SceneObject* rObject, std::vector<Graphic*>& rOut) {
     if (!rObject->IsActiveInHierarchy()) return;
     for (auto& c : rObject->Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) rOut.push_back(g);
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->IsActiveAndEnabled()) rOut.push_back(g);
     for (Transform* child : rObject->GetTransform()->Children()) CollectFrom(child->GetObject(), rOut);
 }
 

@@ -1,5 +1,5 @@
-// CameraFollow: on the camera; after every frame's updates the camera stands at its target's
-// position minus a fixed offset. Depends on: engine/core.
+// CameraFollow: on the camera; from its first activation on, and after every frame's updates, the
+// camera stands at its target's position minus a fixed offset. Depends on: engine/core.
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -12,7 +12,12 @@ public:
     // Subtracted from the target's position (world units).
     Engine::Vec3 offsetVec3{0, 0, 0};
 
-    void OnLateUpdate() override {
+    // A scene's first-activation calls run right after its load, before the frame is drawn: the
+    // first frame already frames the target. (Scene "1" lists the level manager, which puts the
+    // worker on its desk, before the camera.)
+    void OnStart() override { Follow(); }
+    void OnLateUpdate() override { Follow(); }
+    void Follow() {
         if (Engine::Transform* t = Target.Get()) GetTransform()->SetPosition(t->GetPosition() - offsetVec3);
     }
 

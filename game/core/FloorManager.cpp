@@ -20,6 +20,7 @@ Game::Floor* FloorManager::SpawnFloor(int rIndex) {
 
 void FloorManager::Init() {
     const int i = GameData::CurFloorIndex();
+    mCurFloorIndex = i;
     curCreateFloors.clear();
     Game::Floor* cur = SpawnFloor(i);
     if (!cur || !cur->desk) {
@@ -39,9 +40,12 @@ void FloorManager::Init() {
         if (Game::Floor* next = SpawnFloor(i + 1)) curCreateFloors.emplace_back(next);
 }
 
+void FloorManager::StoreNextFloorIndex() { GameData::SetCurFloorIndex(mCurFloorIndex + 1); }
+
 Game::Floor* FloorManager::LoadNextFloor() {
-    GameData::SetCurFloorIndex(GameData::CurFloorIndex() + 1);
-    const int i = GameData::CurFloorIndex();
+    // The index of the floor moved to, whether or not the finished floor's report stored it already.
+    const int i = ++mCurFloorIndex;
+    GameData::SetCurFloorIndex(i);
     Game::Floor* cur = curCreateFloors.size() > 1 ? curCreateFloors[1].Get() : nullptr;
     if (!cur || !cur->desk) {
         Engine::Log::ErrorFormat("FloorManager: no next floor for floor index {}", i);

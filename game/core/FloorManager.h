@@ -23,8 +23,10 @@ public:
 
     // Places the current and the next floor and puts the worker's root on the current desk.
     void Init();
-    // Raises the stored floor index and makes the next floor current; returns it (none when
-    // there is no next floor).
+    // Stores the index of the floor above the current one (the current floor is done).
+    void StoreNextFloorIndex();
+    // Makes the next floor current and stores its index; returns it (none when there is no next
+    // floor).
     Game::Floor* LoadNextFloor();
 
     template <class V>
@@ -35,6 +37,8 @@ public:
 
 private:
     Game::Floor* SpawnFloor(int rIndex);
+
+    int mCurFloorIndex = 0;  // the index of CurFloor()
 };
 
 }  // namespace GameCore::Manager

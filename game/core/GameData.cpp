@@ -1,7 +1,14 @@
 #include "game/core/GameData.h"
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 using Engine::Prefs;
@@ -9,33 +16,59 @@ using Engine::Prefs;
 namespace GameCore::Data {
 
 namespace {
-int Read(const char* rKey, int rDefault) { return Prefs::GetInt(rKey, rDefault); }
+
+// Every stored number the game reads passes here. A value outside [rMin, rMax] (a store edited by
+// hand, a balance an older build let wrap) would softlock the tower, divide by zero or count down
+// for ever, so it reads as the nearest valid value. The store is left as it is; the line is written
+// once per store, key and value, since the getters are read every frame.
+int ReadInRange(const char* rKey, int rDefault, int rMin, int rMax) {
+    const int stored = Prefs::GetInt(rKey, rDefault);
+    if (stored >= rMin && stored <= rMax) return stored;
+    const int valid = std::clamp(stored, rMin, rMax);
+    static std::set<std::tuple<std::string, std::string, int>> sReported;
+    if (sReported.emplace(Prefs::Path().string(), rKey, stored).second)
+        Engine::Log::ErrorFormat("GameData: the stored {} {} is outside {}..{}; reading it as {}", rKey, stored, rMin,
+                                 rMax, valid);
+    return valid;
+}
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kMinAbility = 1, kMaxAbility = 20;
 void Write(const char* rKey, int rValue) { Prefs::SetInt(rKey, rValue); }
 // Any stored number but 1 reads as off; an absent key reads as on.
 bool ReadFlag(const char* rKey) { return Prefs::GetInt(rKey, 1) == 1; }
 void WriteFlag(const char* rKey, bool rValue) { Prefs::SetInt(rKey, rValue ? 1 : 0); }
 }  // namespace
 
-int GameData::CurGameLevel() { return Read(kGameLevel, 0); }
+int GameData::CurGameLevel() { return ReadInRange(kGameLevel, 0, 0, kIntMax - 1); }
 void GameData::SetCurGameLevel(int rValue) { Write(kGameLevel, rValue); }
-int GameData::PlayerMoney() { return Read(kPlayerMoney, 0); }
+int GameData::PlayerMoney() { return ReadInRange(kPlayerMoney, 0, 0, kIntMax); }
 void GameData::SetPlayerMoney(int rValue) { Write(kPlayerMoney, rValue); }
-int GameData::PrizeProgressValue() { return Read(kPrizeProgressValue, 0); }
+int GameData::AddPlayerMoney(int rAmount) {
+    // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
+    const int64_t sum = int64_t(PlayerMoney()) + int64_t(rAmount);
+    const int balance = int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    SetPlayerMoney(balance);
+    return balance;
+}
+int GameData::PrizeProgressValue() { return ReadInRange(kPrizeProgressValue, 0, 0, 100); }
 void GameData::SetPrizeProgressValue(int rValue) { Write(kPrizeProgressValue, rValue); }
-int GameData::CurFloorIndex() { return Read(kCurFloorIndex, 0); }
+int GameData::CurFloorIndex() { return ReadInRange(kCurFloorIndex, 0, 0, kTopFloorIndex); }
 void GameData::SetCurFloorIndex(int rValue) { Write(kCurFloorIndex, rValue); }
-int GameData::CurSelectSkinIndex() { return Read(kCurSelectSkinIndex, 0); }
+int GameData::CurSelectSkinIndex() { return ReadInRange(kCurSelectSkinIndex, 0, 0, kIntMax); }
 void GameData::SetCurSelectSkinIndex(int rValue) { Write(kCurSelectSkinIndex, rValue); }
 bool GameData::VibrateIsOn() { return ReadFlag(kVibrateIsOn); }
 void GameData::SetVibrateIsOn(bool rValue) { WriteFlag(kVibrateIsOn, rValue); }
 bool GameData::SoundIsOn() { return ReadFlag(kSoundIsOn); }
 void GameData::SetSoundIsOn(bool rValue) { WriteFlag(kSoundIsOn, rValue); }
-int GameData::EnergyAbilityLevel() { return Read(kEnergyAbilityLevel, 1); }
+int GameData::EnergyAbilityLevel() { return ReadInRange(kEnergyAbilityLevel, 1, kMinAbility, kMaxAbility); }
 void GameData::SetEnergyAbilityLevel(int rValue) { Write(kEnergyAbilityLevel, rValue); }
-int GameData::IncomeAbilityLevel() { return Read(kIncomeAbilityLevel, 1); }
+int GameData::IncomeAbilityLevel() { return ReadInRange(kIncomeAbilityLevel, 1, kMinAbility, kMaxAbility); }
 void GameData::SetIncomeAbilityLevel(int rValue) { Write(kIncomeAbilityLevel, rValue); }
-int GameData::SpeedAbilityLevel() { return Read(kSpeedAbilityLevel, 1); }
+int GameData::SpeedAbilityLevel() { return ReadInRange(kSpeedAbilityLevel, 1, kMinAbility, kMaxAbility); }
 void GameData::SetSpeedAbilityLevel(int rValue) { Write(kSpeedAbilityLevel, rValue); }
+
+int GameData::StoreGiftLevel() { return ReadInRange(kStoreGiftLevel, 0, 0, kIntMax); }
 
 void GameData::UnlockSkin(int rIndex) { Prefs::SetInt(SkinKey(rIndex), 1); }
 
@@ -50,10 +83,8 @@ int GameData::GetDecorationPrice(std::string_view rName, int rScenePrice) {
     return Prefs::GetInt(DecorationPriceKey(rName), rScenePrice);
 }
 bool GameData::PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice) {
-    const int money = PlayerMoney();
-    if (rAmount < 0 || money < rAmount) return false;
     const std::string priceKey = DecorationPriceKey(rName);
-    return Prefs::SetInts({{kPlayerMoney, money - rAmount}, {priceKey, rNewPrice}});
+    return Pay(rAmount, {{priceKey, rNewPrice}});
 }
 
 bool GameData::Pay(int rPrice, std::initializer_list<std::pair<std::string_view, int>> rBought) {

@@ -23,6 +23,8 @@ public:
     static inline bool IsInit = false;
     // Number of level scenes, named "1" to MaxGameLevel.
     static inline int MaxGameLevel = 1;
+    // The tower's floors are indexed 0 to this; finishing it completes the tower.
+    static constexpr int kTopFloorIndex = 12;
 
     // Zero-based current level ("GameLevel", default 0); the begin screen shows it plus one.
     static int CurGameLevel();
@@ -30,6 +32,9 @@ public:
     // The money balance ("PlayerMoney", default 0).
     static int PlayerMoney();
     static void SetPlayerMoney(int rValue);
+    // Adds rAmount to the balance, saturating at the largest int (and never below 0); returns the
+    // new balance. Every credit of money goes through it.
+    static int AddPlayerMoney(int rAmount);
     // Prize progress in percent, 0 to 100 ("PrizeProgressValue", default 0).
     static int PrizeProgressValue();
     static void SetPrizeProgressValue(int rValue);
@@ -52,6 +57,11 @@ public:
     static void SetIncomeAbilityLevel(int rValue);
     static int SpeedAbilityLevel();
     static void SetSpeedAbilityLevel(int rValue);
+
+    // The shown level (CurGameLevel + 1) at which the store's free gift was last taken
+    // ("StoreGiftLevel", default 0: never); the gift comes back on the next level. Written with
+    // the money it gave, in one transaction.
+    static int StoreGiftLevel();
 
     // Stores 1 under "Skin" + rIndex ("Skin7").
     static void UnlockSkin(int rIndex);
@@ -85,6 +95,7 @@ public:
     static constexpr const char* kEnergyAbilityLevel = "EnergyAbilityLevel";
     static constexpr const char* kIncomeAbilityLevel = "IncomeAbilityLevel";
     static constexpr const char* kSpeedAbilityLevel = "SpeedAbilityLevel";
+    static constexpr const char* kStoreGiftLevel = "StoreGiftLevel";
     static std::string SkinKey(int rIndex) { return "Skin" + std::to_string(rIndex); }
 };
 

@@ -35,7 +35,9 @@ void GameManager::OnSkinItemClick(int rIndex) { GameData::SetCurSelectSkinIndex(
 void GameManager::OnClosedStorePanel() { GameScreens::OpenViewAndCloseOther(GameScreens::BeginPanel); }
 
 void GameManager::GameStart() {
-    GameScreens::OpenViewAndCloseOther(GameScreens::GamingPanel);
+    // A gaming screen that is damaged has brought the begin screen back: nothing starts.
+    if (!GameScreens::OpenViewAndCloseOther(GameScreens::GamingPanel) && GameScreens::HasTemplateFile(GameScreens::GamingPanel))
+        return;
     mGamingPanel = GameScreens::FetchGamingPanel();
     if (mCurStatus == EGameStatus::Halftime) {
         auto* player = Game::PlayerController::Instance();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/GameManager.h"
+#include "engine/assets/Resources.h"
+#include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
 #include "lanternview/LV_AbstractModule.h"
 #include "lanternview/LV_AbstractView.h"
@@ -9,14 +12,30 @@
 
 namespace GameCore::Manager {
 
-void GameScreens::Init(Engine::Transform* rUIRoot) { UI::Scripts::UIManager::Init(rUIRoot); }
+void GameScreens::Init(Engine::Transform* rUIRoot) {
+    UI::Scripts::UIManager::Init(rUIRoot);
+    auto* c = UI::Scripts::UIManager::Instance();
+    if (!c) return;
+    c->OnOpenFailed = [](const std::string& rTable) {
+        // The begin screen itself has nothing to fall back to: its line has been said.
+        GameManager* gm = GameManager::Instance();
+        if (rTable == BeginPanel || !gm || !HasTemplateFile(rTable)) return;
+        Engine::Log::InfoFormat("GameScreens: {} cannot be opened; back to the begin screen of the stored floor", rTable);
+        gm->LoadSceneByLevel();
+    };
+}
 
 void GameScreens::OpenView(const std::string& rTable) {
     if (auto* c = UI::Scripts::UIManager::Instance()) c->OpenView(rTable, std::vector<LanternView::LV_ViewData>{});
 }
 
-void GameScreens::OpenViewAndCloseOther(const std::string& rTable) {
-    if (auto* c = UI::Scripts::UIManager::Instance()) c->OpenViewAndCloseOther(rTable, true, {});
+bool GameScreens::HasTemplateFile(const std::string& rTable) {
+    return Engine::Resources::Exists(Bastion::UI::UIConfig::AB_UIPath + "/" + rTable);
+}
+
+bool GameScreens::OpenViewAndCloseOther(const std::string& rTable) {
+    auto* c = UI::Scripts::UIManager::Instance();
+    return c && c->OpenViewAndCloseOther(rTable, true, {}) != nullptr;
 }
 
 IGamingPanel* GameScreens::FetchGamingPanel() {

@@ -22,12 +22,17 @@ public:
     static inline const std::string GameCompletePanel = "GameCompletePanel";
     static inline const std::string GameFailPanel = "GameFailPanel";
 
-    // UIManager.Init over rUIRoot, without a completion callback.
+    // UIManager.Init over rUIRoot, without a completion callback. A screen whose template file is
+    // there but fails to open in play (the file damaged) brings the begin screen of the stored
+    // floor back, the level scene loaded again (GameManager::LoadSceneByLevel), instead of leaving
+    // none open. (A screen with no file at all is a world without screens, as in the flow tests.)
     static void Init(Engine::Transform* rUIRoot);
+    // True when the template file of rTable is in the assets folder.
+    static bool HasTemplateFile(const std::string& rTable);
     // OpenView(table) with no view data.
     static void OpenView(const std::string& rTable);
-    // OpenViewAndCloseOther(table, isSinge true) with no view data.
-    static void OpenViewAndCloseOther(const std::string& rTable);
+    // OpenViewAndCloseOther(table, isSinge true) with no view data. False when it did not open.
+    static bool OpenViewAndCloseOther(const std::string& rTable);
     // The module of the open gaming screen as the interface the game uses; none when absent.
     static IGamingPanel* FetchGamingPanel();
     // The table names of the open views, bottom to top (for the headless report).

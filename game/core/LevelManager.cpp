@@ -95,15 +95,22 @@ void LevelManager::OnRiseComplete() {
     // Death is final for the floor: a rise still moving when the worker died finishes nothing.
     Game::Character* worker = Worker();
     if (worker && worker->CurState() == Game::ECharacterState::Dead) return;
-    if (GameData::CurFloorIndex() > 11) {
+    if (GameData::CurFloorIndex() >= GameData::kTopFloorIndex) {
+        // The tower is climbed: the next one starts from the bottom (stored now, so a stop on the
+        // complete screen cannot replay the top floor); the complete screen's ways out move the
+        // level on and reload.
         GameData::SetCurFloorIndex(0);
-        if (auto* gm = GameManager::Instance()) gm->LoadSceneByLevel();
+        if (auto* gm = GameManager::Instance()) gm->GameComplete();
     } else if (worker) {
         worker->PlayTimeline();
     }
     // The next floor may offer coffee again.
     if (auto* buffs = Game::Buff::BuffManager::Instance()) buffs->hasShown = false;
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();
+    // The report names the finished floor; the index moves on with it rather than at the move a
+    // second later, so a program stopped during the promotion neither replays the floor nor
+    // reports it twice.
+    if (worker && worker->CurState() == Game::ECharacterState::Promoting && f) f->StoreNextFloorIndex();
 }
 
 }  // namespace GameCore::Manager

@@ -22,6 +22,7 @@
 #include "game/fx/RegisterFxTypes.h"
 #include "game/home/RegisterHomeTypes.h"
 #include "game/screens/RegisterScreenTypes.h"
+#include "game/store/RegisterStoreTypes.h"
 #include "game/worker/Character.h"
 #include "game/worker/EarnMoney.h"
 #include "game/worker/EarnMoneyPool.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes() {
     Registry::Register<Game::Buff::WarmBuff>();
     Manager::RegisterFxTypes();
     UI::Scripts::RegisterScreenTypes();
+    RegisterStoreTypes();
     Game::Home::RegisterHomeTypes();
     // The balance tables' data classes, so the asset checker can read them before any load.
     Data::ExcelDataManager::RegisterTypes();

@@ -62,9 +62,12 @@ Engine::Routine MoneyRewardEffect::Fly(Vec2 rTargetPos, float rRadius, std::func
     }
     Engine::Handle self = GetObject()->GetHandle();
     Engine::SceneObject* object = GetObject();
+    // A finished flight goes away with its coins: it sits under the UI root, which outlives every
+    // screen, and flights left there would pile up for the whole run.
     FlyCoin(coins.back(), rTargetPos, [self, object, cb = std::move(rCallBack)] {
         if (cb) cb();
-        if (Engine::HandleTable::Resolve(self)) object->SetActive(false);
+        if (Engine::HandleTable::Resolve(self))
+            if (Engine::World* world = object->GetWorld()) world->Destroy(object);
     });
 }
 

@@ -2,7 +2,7 @@
 // to a target, then run a callback (the claim on the complete screen, the money buffs). It sits on
 // the root of the "UIPrefabs/CoinRewardEffect" template, whose one child is the coin; Init makes the
 // other coins as copies of it. Positions are canvas points (see WidgetPlace). One effect runs once
-// and is then switched off, not destroyed. Depends on: engine/tween, engine/assets, WidgetPlace.
+// and is destroyed when its last coin has landed and the callback has run. Depends on: engine/tween, engine/assets, WidgetPlace.
 #pragma once
 
 #include "engine/core/Engine.h"

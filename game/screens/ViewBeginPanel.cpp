@@ -13,6 +13,7 @@
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/UpgradeCardLook.h"
+#include "game/worker/WorkerSkin.h"
 
 #include <functional>
 #include <string>
@@ -81,6 +82,8 @@ void ViewBeginPanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     SetMoneyLabel();
     if (auto* bar = mLevelProgressBar.Get()) bar->SetUILevelProgress();
     RefreshUpgradeUI();
+    // The store comes back here without a scene load: the worker puts on what was chosen there.
+    GameCore::Game::WorkerSkin::WearSelectedEverywhere();
 }
 
 void ViewBeginPanel::SetMoneyLabel() { SetText(mMoneyAmountText, MoneyText::Short(GameData::PlayerMoney())); }

@@ -130,7 +130,7 @@ void ViewGameCompletePanel::OnClickMultipleRVBtn() {
     auto* effect = UIItem::StorePanel::MoneyEffectFactory::GetCoinRewardEffect(root);
     Engine::Ref<ViewGameCompletePanel> self(this);
     auto landed = [reward, self] {
-        GameData::SetPlayerMoney(GameData::PlayerMoney() + reward);
+        GameData::AddPlayerMoney(reward);
         // The coins fly on under the UI root; if the screen was closed meanwhile the player has
         // already been moved on, and a second load would throw a new game back.
         if (self) AdvanceLevelAndLoad();

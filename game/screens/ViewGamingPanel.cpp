@@ -159,7 +159,7 @@ void ViewGamingPanel::ClickBuffBtn() {
                 effect->Init(WidgetPlace::GetPoint(mBuff.Get()),
                              WidgetPlace::GetPoint(mMoneyAmountText ? mMoneyAmountText->GetRectTransform() : nullptr),
                              kRewardCoins, kRewardRadius, [self] {
-                                 GameData::SetPlayerMoney(GameData::PlayerMoney() + BuffReward(GameData::CurFloorIndex()));
+                                 GameData::AddPlayerMoney(BuffReward(GameData::CurFloorIndex()));
                                  if (ViewGamingPanel* panel = self.Get()) panel->RefreshMoneyUI();
                              });
             }

@@ -17,7 +17,7 @@ void EarnMoney::Show(Pools::EarnMoneyPool* rPool) {
     mPool = rPool;
     const int amount = GameData::IncomeAbilityLevel() * 10;
     if (Engine::TextMesh* label = text.Get()) label->SetText(fmt::format("+${0}", amount));
-    GameData::SetPlayerMoney(GameData::PlayerMoney() + amount);
+    GameData::AddPlayerMoney(amount);
     if (auto* gm = Manager::GameManager::Instance())
         if (Manager::IGamingPanel* panel = gm->GamingPanel()) panel->RefreshMoneyUI();
 }

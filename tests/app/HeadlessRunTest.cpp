@@ -58,6 +58,47 @@ TEST(HeadlessRun, ABrokenScriptIsOneErrorAndNoRun) {
     EXPECT_EQ(r.out.find("\"frames\""), std::string::npos);
 }
 
+TEST(HeadlessRun, OptionsOutOfBoundsAreOneErrorAndNoRun) {
+    TempFolder tmp;
+    const std::string prefs = (tmp / "p.db").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--dt", "nan"}, "from 1e-06 to 1"},
+        {{"--dt", "0.0000001"}, "from 1e-06 to 1"},
+        {{"--size", "0x960"}, "from 1 to 16384"},
+        {{"--script", tmp.Path().string()}, "is not a plain file"},
+        {{"--script", "/dev/zero"}, "is not a plain file"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--frames", "5", "--prefs", prefs};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Result r = RunProgram(args);
+        EXPECT_NE(r.code, 0) << c.args[0] << " " << c.args[1];
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << "no run";
+    }
+}
+
+TEST(HeadlessRun, TheTripHomeAndBackEndsOnTheBeginScreenOfTheStoredFloor) {
+    TempFolder tmp;
+    const std::string prefs = (tmp / "run.db").string();
+    ASSERT_EQ(RunProgram({"prefs", "set", "CurFloorIndex", "5", "--prefs", prefs}).code, 0);
+    const std::string script = (tmp / "home.txt").string();
+    // The begin screen's home button (left edge), then the home screen's work button (bottom left).
+    std::ofstream(script) << "at 0.2 down 0.106 0.469\nat 0.3 up\nat 2.6 down 0.1435 0.091\nat 2.7 up\n";
+    for (auto [frames, views] : {std::pair{120, "HomePanel"}, std::pair{250, "BeginPanel"}}) {
+        Result r = RunProgram({"--headless", "--frames", std::to_string(frames), "--dt", "0.02", "--prefs", prefs,
+                               "--script", script});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const auto report = LastLine(r.out);
+        EXPECT_EQ(report["views"], nlohmann::json::array({views})) << frames;
+        EXPECT_EQ(report["floor"], 5) << frames;
+    }
+}
+
 TEST(HeadlessRun, StdoutCarriesOnlyTheReportAndInfoLinesGoToTheLogFile) {
     TempFolder tmp;
     const std::string script = (tmp / "tap.txt").string();

@@ -127,3 +127,41 @@ TEST(AnalyticsCommand, NoEventsYetPrintsAnEmptyFunnel) {
     EXPECT_NE(r.err.find("no events recorded yet"), std::string::npos);
     EXPECT_FALSE(fs::exists(tmp / "analytics.db"));
 }
+
+TEST(SimulateCommand, PrintsOneRowPerFloorAndWritesTheCsvAsked) {
+    TempFolder tmp;
+    const fs::path csv = tmp / "floors.csv";
+    Result r = RunProgram({"simulate", "--policy", "careful", "--floors", "1", "--seed", "3", "--csv", csv.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("floor  title", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("Intern"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 floors climbed"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("关卡"), std::string::npos) << "the game's info lines stay out of the table";
+    std::ifstream in(csv);
+    std::string header, row, more;
+    std::getline(in, header);
+    std::getline(in, row);
+    EXPECT_EQ(header, "floor,title,seconds,deaths,earned,spent,energy,income,speed,climbed");
+    EXPECT_EQ(row.rfind("0,\"Intern\",", 0), 0u) << row;
+    EXPECT_FALSE(std::getline(in, more));
+}
+
+TEST(SimulateCommand, BadOptionsGetOneMessage) {
+    TempFolder tmp;
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"simulate", "--policy", "lazy"}, 2, "--policy"},
+        {{"simulate", "--work-to", "40", "--rest-to", "50"}, 2, "--rest-to must be below --work-to"},
+        {{"simulate", "--prefs", (tmp / "missing.db").string()}, 1, "no preference store at"},
+    };
+    for (const Case& c : cases) {
+        Result r = RunProgram(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args[1] << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}

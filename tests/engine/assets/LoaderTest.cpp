@@ -171,6 +171,12 @@ TEST_F(LoaderTest, BadTemplatesGetOneErrorLineAndNoObjects) {
         {"missing data", probe(R"("tuning": "Data/Nothing")"), "at /components/0/fields/tuning", "couldn't be loaded"},
         {"bad layer", head + R"("layer": 40})", "at /layer", "0 to 31"},
         {"deep tree", deep, "Bad.json at /children/0", "nested deeper than 64"},
+        // A name of hundreds of megabytes once took gigabytes on its way through the reader.
+        {"long string", R"({"$type":"Template","name":")" + std::string(5000, 'n') + R"("})", "Bad.json",
+         "a string longer than 4096 bytes"},
+        {"long key", head + "\"" + std::string(4097, 'k') + "\": 1}", "Bad.json", "a string longer than 4096 bytes"},
+        {"huge file", head + std::string(4u << 20, ' ') + R"("children":[]})", "Bad.json",
+         "an asset may hold at most 4194304 bytes"},
         {"child error", head + R"("children":[{"name":"A"},{"name":"B","components":[{"type":"Probe","fields":{"count":true}}]}]})",
          "at /children/1/components/0/fields/count", "expected an integer, got a bool"},
     };

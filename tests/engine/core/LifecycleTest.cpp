@@ -210,6 +210,40 @@ TEST_F(LifecycleTest, InterfaceReferencesFollowTheComponent) {
     EXPECT_FALSE(ref);
 }
 
+// The interface comes first here, so it lies before the Component part of the object.
+class LeadingGreeter : public IGreeter, public Behaviour {
+public:
+    int Greet() override { return 9; }
+};
+class LoudGreeter : public Greeter {
+public:
+    int Greet() override { return 70; }
+};
+class Silent : public Behaviour {};
+
+// Lookups by type are remembered per dynamic type: every object, first or later, must get its own
+// component at the right address, through a base class or an interface on either side of it.
+TEST_F(LifecycleTest, ComponentsAreFoundByClassBaseAndInterfaceOnEveryObject) {
+    for (int round = 0; round < 3; ++round) {
+        SceneObject* o = world.CreateObject("g");
+        auto* leading = o->AddComponent<LeadingGreeter>();
+        auto* loud = o->AddComponent<LoudGreeter>();
+        EXPECT_EQ(o->GetComponent<LeadingGreeter>(), leading);
+        EXPECT_EQ(o->GetComponent<LoudGreeter>(), loud);
+        EXPECT_EQ(o->GetComponent<Greeter>(), loud);
+        EXPECT_EQ(o->GetComponent<Behaviour>(), static_cast<Behaviour*>(leading));
+        EXPECT_EQ(o->GetComponent<IGreeter>(), static_cast<IGreeter*>(leading));
+        EXPECT_EQ(o->GetComponent<IGreeter>()->Greet(), 9);
+        std::vector<IGreeter*> all;
+        o->GetComponents(all);
+        ASSERT_EQ(all.size(), 2u);
+        EXPECT_EQ(all[1], static_cast<IGreeter*>(loud));
+        EXPECT_EQ(all[1]->Greet(), 70);
+        EXPECT_EQ(o->GetComponent<Silent>(), nullptr);
+        EXPECT_EQ(o->GetTransform()->GetComponent<Transform>(), o->GetTransform());
+    }
+}
+
 }  // namespace
 
 namespace {

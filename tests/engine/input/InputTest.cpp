@@ -2,9 +2,15 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace Engine;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -129,6 +135,49 @@ TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
         EXPECT_TRUE(log.Contains("t.txt:2:")) << log.Errors()[0];
         EXPECT_TRUE(log.Contains(c.why)) << log.Errors()[0];
         EXPECT_TRUE(s.Entries().empty());
+    }
+}
+
+TEST(InputScript, ABadLineIsQuotedByItsStartOnly) {
+    LogCapture log;
+    InputScript s;
+    EXPECT_FALSE(s.Parse("at 0 up\nat 1 " + std::string(1u << 20, 'z'), "t.txt"));
+    ASSERT_EQ(log.CountErrors(), 1u);
+    const std::string line = log.Errors()[0];
+    EXPECT_NE(line.find("\"at 1 " + std::string(75, 'z') + "...\""), std::string::npos) << line.substr(0, 200);
+    EXPECT_LT(line.size(), 200u);
+}
+
+TEST(InputScript, OnlyAPlainFileOfBoundedSizeIsRead) {
+    TestSupport::TempFolder tmp;
+    std::ofstream(tmp / "big.txt") << std::string(InputScript::kMaxFileBytes + 1, '#');
+    std::ofstream(tmp / "fine.txt") << "at 0.5 up\n";
+    fs::create_directory(tmp / "folder");
+    struct Case {
+        fs::path path;
+        const char* why;  // empty: read
+    };
+    const Case cases[] = {
+        {tmp / "fine.txt", ""},
+        {tmp / "folder", "is not a plain file"},  // once read as an empty script
+        {"/dev/zero", "is not a plain file"},     // once read until memory ran out
+        {tmp / "missing.txt", "could not be opened"},
+        {tmp / "big.txt", "larger than 8388608 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        LogCapture log;
+        InputScript s;
+        const bool read = s.LoadFile(c.path.string());
+        EXPECT_EQ(read, *c.why == 0);
+        if (read) {
+            EXPECT_EQ(s.Entries().size(), 1u);
+            EXPECT_EQ(log.CountErrors(), 0u);
+            continue;
+        }
+        ASSERT_EQ(log.CountErrors(), 1u);
+        EXPECT_TRUE(log.Contains(c.why)) << log.Errors()[0];
+        EXPECT_TRUE(log.Contains(c.path.string())) << log.Errors()[0];
     }
 }
 

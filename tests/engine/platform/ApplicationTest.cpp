@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,32 @@ TEST(ParseSize, ReadsWidthByHeight) {
         {"54 0x960", std::nullopt},      {"99999x960", std::nullopt},          {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseSize(c.text), c.size) << '"' << c.text << '"';
+}
+
+TEST(OptionChecks, FrameTimeAndSizeProblemsNameTheAllowedRange) {
+    for (const char* good : {"0.0166667", "0.02", "1e-6", "1", "0.5"}) EXPECT_EQ(FrameTimeProblem(good), "") << good;
+    // NaN once passed the "positive" check and overflowed a buffer in clip sampling.
+    for (const char* bad : {"nan", "NaN", "inf", "-inf", "0", "-0.02", "1e-7", "2", "1e300", "abc", "0.02s", ""}) {
+        const std::string problem = FrameTimeProblem(bad);
+        EXPECT_NE(problem.find("from 1e-06 to 1"), std::string::npos) << '"' << bad << "\": " << problem;
+    }
+    EXPECT_EQ(SizeProblem("540x960"), "");
+    EXPECT_NE(SizeProblem("0x960").find("from 1 to 16384"), std::string::npos) << SizeProblem("0x960");
+}
+
+TEST(Application, AFrameTimeOutOfBoundsIsRefusedBeforeAnythingRuns) {
+    for (float dt : {std::nanf(""), 0.f, 1e-9f, INFINITY}) {
+        World world;
+        ApplicationConfig config;
+        config.mode = RunMode::Headless;
+        config.fixedFrameTime = dt;
+        LogCapture log;
+        bool prepared = false;
+        Application app(config);
+        EXPECT_FALSE(app.Open(world, [&] { return prepared = true; })) << dt;
+        EXPECT_FALSE(prepared);
+        EXPECT_EQ(log.CountErrors(), 1u);
+    }
 }
 
 TEST(Application, HeadlessRunsTheFrameCountWithNullBackends) {

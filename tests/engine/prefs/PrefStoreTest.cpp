@@ -403,6 +403,22 @@ TEST(PrefStoreReading, SoundStoreIsReadAsItIsAndMissingOneIsNotMade) {
     EXPECT_EQ(log.CountErrors(), 0u);
 }
 
+TEST(PrefStoreReading, ASessionPlaysOnFromTheFileAndNeverWritesIt) {
+    TempFolder tmp;
+    fs::path file = tmp / "prefs.db";
+    { PrefStore(file).SetInt("PlayerMoney", 250); }
+    const std::string before = ReadBytes(file);
+    {
+        PrefStore session(file, PrefStore::Access::Session);
+        EXPECT_EQ(session.State(), PrefStore::OpenState::MemoryOnly);
+        EXPECT_EQ(session.GetInt("PlayerMoney", 0), 250);
+        EXPECT_TRUE(session.SetInt("PlayerMoney", 900));
+        EXPECT_EQ(session.GetInt("PlayerMoney", 0), 900);
+    }
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(PrefStore(file).GetInt("PlayerMoney", 0), 250);
+}
+
 // ---- a folder that cannot be written ---------------------------------------------------------
 
 namespace {

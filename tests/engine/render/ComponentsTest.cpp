@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace {
@@ -151,6 +153,44 @@ TEST_F(ComponentsTest, HeadlessRendererCollectsWhatWouldBeDrawn) {
     EXPECT_EQ(d.shader, ShaderId::Lit);
 }
 
+// Renderers join the frame's list as they start running and leave it as they stop, whichever way
+// they stop; what the camera cannot see is left out, and what reaches into its view is not.
+TEST_F(ComponentsTest, FrameDrawsTheRunningRenderersTheCameraCanSee) {
+    world.CreateObject("Camera")->AddComponent<Camera>()->GetTransform()->SetPosition({0, 0, -10});
+    auto place = [&](const char* rName, Vec3 rAt, Vec3 rSize = Vec3(1)) {
+        auto* mr = world.CreateObject(rName)->AddComponent<MeshRenderer>();
+        mr->GetTransform()->SetPosition(rAt);
+        mr->size = rSize;
+        return mr;
+    };
+    MeshRenderer* front = place("Front", {0, 0, 0});
+    place("Behind", {0, 0, -20});
+    place("Aside", {50, 0, 0});
+    place("BeyondFar", {0, 0, 500});
+    place("ReachingIn", {30, 0, 0}, {70, 1, 1});
+    MeshRenderer* turned = place("TurnedAway", {0, 30, 0});
+    auto drawn = [&] {
+        world.Step(1.f / 60.f);
+        return render->Stats().meshInstances;
+    };
+    EXPECT_EQ(drawn(), 2);  // Front and ReachingIn
+    front->SetEnabled(false);
+    EXPECT_EQ(drawn(), 1);
+    front->SetEnabled(true);
+    front->GetObject()->SetActive(false);
+    EXPECT_EQ(drawn(), 1);
+    front->GetObject()->SetActive(true);
+    EXPECT_EQ(drawn(), 2);
+    world.Destroy(front->GetObject());
+    EXPECT_EQ(drawn(), 1);
+    // A culled renderer comes back once it is in view, with its distance from the camera.
+    turned->GetTransform()->SetPosition({0, 0, 5});
+    EXPECT_EQ(drawn(), 2);
+    const auto& meshes = render->LastFrame().meshes;
+    ASSERT_EQ(meshes.size(), 2u);
+    EXPECT_NEAR(std::max(meshes[0].depth, meshes[1].depth), 15.f, 1e-3f);
+}
+
 // Draws one debug line every frame step, as gizmo code does.
 struct LineDrawer : Behaviour {
     void OnUpdate() override { DebugDraw::Line({0, 0, 0}, {1, 0, 0}, Color(1, 0, 0)); }
@@ -165,6 +205,21 @@ TEST_F(ComponentsTest, DebugLinesAreCollectedWhileSwitchedOn) {
     render->drawDebugLines = false;
     world.Step(1.f / 60.f);
     EXPECT_TRUE(render->LastFrame().lines.empty());
+}
+
+TEST_F(ComponentsTest, AModuleThatDrawsNoFramesCollectsNothingAndStillProjects) {
+    world.CreateObject("Camera")->AddComponent<Camera>()->GetTransform()->SetPosition({0, 0, -10});
+    world.CreateObject("Box")->AddComponent<MeshRenderer>()->primitive = PrimitiveType::Box;
+    render->drawFrames = false;
+    world.RunFrames(2);
+    EXPECT_TRUE(render->LastFrame().meshes.empty());
+    EXPECT_FALSE(render->LastFrame().hasCamera);
+    // Game code still places widgets over the world through the camera.
+    const Vec3 p = Camera::Main(&world)->WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(p.x, float(render->ScreenWidth()) / 2, 1e-3f);
+    render->drawFrames = true;
+    world.RunFrames(1);
+    EXPECT_EQ(render->LastFrame().meshes.size(), 1u);
 }
 
 TEST_F(ComponentsTest, SteadyFrameKeepsItsDrawListStorage) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <chrono>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 using Engine::Analytics;
 using Engine::ProgressionStatus;
@@ -98,25 +100,103 @@ TEST(Analytics, MissingFileIsReportedAndNotCreated) {
     EXPECT_FALSE(std::filesystem::exists(tmp / "analytics.db"));
 }
 
-TEST(Analytics, BadFileIsLeftAloneAndEventsAreDroppedWithALine) {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& rPath) {
+    std::ifstream in(rPath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void RunSql(const std::filesystem::path& rFile, const char* rSql) {
+    SQLite::Database db(rFile.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(rSql);
+}
+
+// An events file of our own with enough rows to span several pages, cut to its first two pages.
+void Truncated(const std::filesystem::path& rFile) {
+    RunSql(rFile, "CREATE TABLE progression(at TEXT, status TEXT, name TEXT)");
+    std::string sql = "BEGIN;";
+    for (int i = 0; i < 400; ++i) sql += "INSERT INTO progression VALUES('2026-12-24T10:00:00.000Z', 'start', 'Floor001');";
+    RunSql(rFile, (sql + "COMMIT;").c_str());
+    std::filesystem::resize_file(rFile, 2 * 4096);
+}
+
+}  // namespace
+
+struct BadEventsFile {
+    const char* name;
+    void (*make)(const std::filesystem::path&);
+    const char* why;  // in the line
+};
+
+class AnalyticsBadFile : public ::testing::TestWithParam<BadEventsFile> {};
+
+TEST_P(AnalyticsBadFile, IsMovedAsideUntouchedAndEventsGoToAFreshFile) {
     TempFolder tmp;
     AnalyticsScope scope;
     const auto file = tmp / "analytics.db";
-    std::ofstream(file) << "not a database";
-    Engine::LogCapture log;
-    EXPECT_FALSE(Analytics::Initialize(file));
-    EXPECT_EQ(log.CountErrors(), 1u);
-    EXPECT_FALSE(Analytics::IsInitialized());
-    Analytics::AddProgressionEvent(ProgressionStatus::Start, "Floor001");
-    EXPECT_EQ(log.CountErrors(), 2u);
-    EXPECT_TRUE(log.Contains("start Floor001 dropped"));
-    std::ifstream in(file);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a database");
+    GetParam().make(file);
+    const std::string original = ReadBytes(file);
 
+    // The funnel of a bad file is an error, and reading it changes nothing.
     std::vector<Analytics::FunnelRow> funnel;
     std::string error;
     EXPECT_FALSE(Analytics::ReadFunnel(file, funnel, error));
-    EXPECT_NE(error.find("cannot read"), std::string::npos);
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(file), original);
+
+    Engine::LogCapture log;
+    ASSERT_TRUE(Analytics::Initialize(file));
+    ASSERT_EQ(log.CountErrors(), 1u);
+    EXPECT_TRUE(log.Contains("is not an events file")) << log.Errors()[0];
+    EXPECT_TRUE(log.Contains(GetParam().why)) << log.Errors()[0];
+    Analytics::AddProgressionEvent(ProgressionStatus::Start, "Floor001");
+    EXPECT_EQ(log.CountErrors(), 1u) << "the event is recorded";
+    Analytics::Shutdown();
+
+    std::vector<std::filesystem::path> aside;
+    for (auto& e : std::filesystem::directory_iterator(tmp.Path()))
+        if (e.path().filename().string().rfind("analytics.db.corrupt-", 0) == 0) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), original) << "never appended to or altered";
+    EXPECT_TRUE(log.Contains(aside[0].string()));
+    ASSERT_TRUE(Analytics::ReadFunnel(file, funnel, error)) << error;
+    ASSERT_EQ(funnel.size(), 1u);
+    EXPECT_EQ(funnel[0].starts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AnalyticsBadFile,
+    ::testing::Values(
+        BadEventsFile{"Text", [](const std::filesystem::path& p) { std::ofstream(p) << "not a database"; },
+                      "not a database"},
+        BadEventsFile{"Truncated", Truncated, "malformed"},
+        BadEventsFile{"OtherProgramsDatabase",
+                      [](const std::filesystem::path& p) { RunSql(p, "CREATE TABLE scores(player TEXT, points INTEGER)"); },
+                      "table scores"},
+        BadEventsFile{"ProgressionWithOtherColumns",
+                      [](const std::filesystem::path& p) { RunSql(p, "CREATE TABLE progression(at INTEGER, what TEXT)"); },
+                      "other columns"}),
+    [](const auto& rInfo) { return std::string(rInfo.param.name); });
+
+TEST(Analytics, AFileLockedForAMomentIsWaitedFor) {
+    TempFolder tmp;
+    AnalyticsScope scope;
+    const auto file = tmp / "analytics.db";
+    ASSERT_TRUE(Analytics::Initialize(file));
+    // Another connection (the analytics command, a tool) holds the write lock for a moment.
+    SQLite::Database other(file.string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other.exec("COMMIT");
+    });
+    Engine::LogCapture log;
+    Analytics::AddProgressionEvent(ProgressionStatus::Fail, "Floor003");
+    release.join();
+    EXPECT_EQ(log.CountErrors(), 0u) << (log.Errors().empty() ? "" : log.Errors()[0]);
+    ASSERT_EQ(Rows(file).size(), 1u);
+    EXPECT_EQ(Rows(file)[0].name, "Floor003");
 }
 
 TEST(Analytics, EventBeforeInitialisationIsDroppedWithALine) {

@@ -47,12 +47,13 @@ struct Play {
         auto* module = dynamic_cast<Engine::Component*>(GameManager::Instance()->GamingPanel());
         return module ? module->GetObject()->Find(rPath) : nullptr;
     }
-    // Boards one after the other, as holding the screen would place them, until rDone or 40 boards.
+    // Boards one after the other, as fast as full upgrades place them, until rDone or the floor's
+    // column is done.
     template <class F>
     bool RiseUntil(F rDone) {
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             GameCore::Manager::LevelManager::Instance()->MoneyBoardLevelUp();
-            world.RunSeconds(0.25f);
+            world.RunFrames(4);
             if (rDone()) return true;
         }
         return false;

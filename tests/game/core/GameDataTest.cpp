@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameData.h"
 #include "tests/support/ScopedPrefs.h"
@@ -5,29 +6,34 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using Engine::Prefs;
 using GameCore::Data::GameData;
 
 namespace {
 
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
 struct IntProperty {
     const char* key;
     int fresh;  // what a fresh install reads
     std::function<int()> get;
     std::function<void(int)> set;
+    int min, max;  // the values the game can use; anything else is read as the nearest of them
 };
 
 const std::vector<IntProperty>& IntProperties() {
     static const std::vector<IntProperty> all = {
-        {"GameLevel", 0, GameData::CurGameLevel, GameData::SetCurGameLevel},
-        {"PlayerMoney", 0, GameData::PlayerMoney, GameData::SetPlayerMoney},
-        {"PrizeProgressValue", 0, GameData::PrizeProgressValue, GameData::SetPrizeProgressValue},
-        {"CurFloorIndex", 0, GameData::CurFloorIndex, GameData::SetCurFloorIndex},
-        {"CurSelectSkinIndex", 0, GameData::CurSelectSkinIndex, GameData::SetCurSelectSkinIndex},
-        {"EnergyAbilityLevel", 1, GameData::EnergyAbilityLevel, GameData::SetEnergyAbilityLevel},
-        {"IncomeAbilityLevel", 1, GameData::IncomeAbilityLevel, GameData::SetIncomeAbilityLevel},
-        {"SpeedAbilityLevel", 1, GameData::SpeedAbilityLevel, GameData::SetSpeedAbilityLevel},
+        {"GameLevel", 0, GameData::CurGameLevel, GameData::SetCurGameLevel, 0, kIntMax - 1},
+        {"PlayerMoney", 0, GameData::PlayerMoney, GameData::SetPlayerMoney, 0, kIntMax},
+        {"PrizeProgressValue", 0, GameData::PrizeProgressValue, GameData::SetPrizeProgressValue, 0, 100},
+        {"CurFloorIndex", 0, GameData::CurFloorIndex, GameData::SetCurFloorIndex, 0, 12},
+        {"CurSelectSkinIndex", 0, GameData::CurSelectSkinIndex, GameData::SetCurSelectSkinIndex, 0, kIntMax},
+        {"EnergyAbilityLevel", 1, GameData::EnergyAbilityLevel, GameData::SetEnergyAbilityLevel, 1, 20},
+        {"IncomeAbilityLevel", 1, GameData::IncomeAbilityLevel, GameData::SetIncomeAbilityLevel, 1, 20},
+        {"SpeedAbilityLevel", 1, GameData::SpeedAbilityLevel, GameData::SetSpeedAbilityLevel, 1, 20},
     };
     return all;
 }
@@ -62,12 +68,12 @@ TEST(GameData, FreshInstallReadsTheDefaultsAndWritesNothing) {
 
 TEST(GameData, EveryPropertyLivesUnderItsKeyWithNoCache) {
     TestSupport::ScopedPrefs prefs;
-    int value = 100;
     for (auto& p : IntProperties()) {
-        p.set(++value);
+        const int value = p.min + 3;
+        p.set(value);
         EXPECT_EQ(Prefs::GetInt(p.key, -1), value) << p.key << " is written at once, under its key";
-        Prefs::SetInt(p.key, value + 50);
-        EXPECT_EQ(p.get(), value + 50) << p.key << " is read from the store at every access";
+        Prefs::SetInt(p.key, value + 5);
+        EXPECT_EQ(p.get(), value + 5) << p.key << " is read from the store at every access";
     }
     // Nothing else was written: each property has its own key.
     EXPECT_EQ(Prefs::Store().All().size(), IntProperties().size());
@@ -132,4 +138,52 @@ TEST(GameData, PayingReadsAndWritesTheSameFrame) {
     prefs.Restart();
     EXPECT_EQ(GameData::PlayerMoney(), 380);
     EXPECT_EQ(GameData::EnergyAbilityLevel(), 2);
+}
+
+TEST(GameData, MoneyAdditionsSaturateAtTheLargestBalance) {
+    TestSupport::ScopedPrefs prefs;
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int balance, amount, after;
+    };
+    for (Case c : {Case{100, 50, 150}, Case{kMax - 5, 10, kMax}, Case{kMax, kMax, kMax}, Case{kMax - 10, 10, kMax},
+                   Case{0, 0, 0}}) {
+        GameData::SetPlayerMoney(c.balance);
+        EXPECT_EQ(GameData::AddPlayerMoney(c.amount), c.after) << c.balance << " + " << c.amount;
+        EXPECT_EQ(GameData::PlayerMoney(), c.after);
+    }
+}
+
+// A store edited by hand or written by an older build: every stored number outside what the game
+// can use reads as the nearest usable one, with one error line per key and value, however often
+// it is read; the store itself is left as it was.
+TEST(GameData, OutOfRangeValuesReadAsTheNearestValidOneWithOneLine) {
+    for (auto& p : IntProperties()) {
+        std::vector<int> outside = {p.min - 10, kIntMin};
+        if (p.max < kIntMax) outside.insert(outside.end(), {p.max + 1, kIntMax});
+        for (int stored : outside) {
+            SCOPED_TRACE(std::string(p.key) + " = " + std::to_string(stored));
+            TestSupport::ScopedPrefs prefs;
+            Prefs::SetInt(p.key, stored);
+            Engine::LogCapture log;
+            const int expected = stored < p.min ? p.min : p.max;
+            EXPECT_EQ(p.get(), expected);
+            EXPECT_EQ(p.get(), expected);
+            ASSERT_EQ(log.CountErrors(), 1u);
+            EXPECT_NE(log.Errors()[0].find(p.key), std::string::npos) << log.Errors()[0];
+            EXPECT_EQ(Prefs::GetInt(p.key, 0), stored) << "reading writes nothing";
+        }
+    }
+}
+
+TEST(GameData, ValuesInsideTheRangeReadAsStoredWithNoLine) {
+    for (auto& p : IntProperties()) {
+        TestSupport::ScopedPrefs prefs;
+        Engine::LogCapture log;
+        for (int v : {p.min, p.max}) {
+            Prefs::SetInt(p.key, v);
+            EXPECT_EQ(p.get(), v) << p.key;
+        }
+        EXPECT_EQ(log.CountErrors(), 0u) << p.key;
+    }
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Analytics.h"
+#include "game/core/CameraFollow.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -23,6 +24,7 @@
 #include "tests/support/ScopedPrefs.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 using GameCore::Data::GameData;
@@ -81,7 +83,7 @@ TEST(LevelScene, TheTowerStacksThirteenFloorsWithEverythingADeskNeeds) {
     SceneRun run;
     run.Launch();
     auto* floors = LevelManager::Instance()->GetFloorManager();
-    float lastCeiling = -1e9f;
+    float lastCeiling = -1e9f, lastRise = 0;
     for (size_t i = 0; i < floors->allFloorPrefabs.size(); ++i) {
         Engine::SceneObject* copy = Engine::Instantiate(floors->allFloorPrefabs[i]);
         ASSERT_NE(copy, nullptr) << i;
@@ -94,8 +96,9 @@ TEST(LevelScene, TheTowerStacksThirteenFloorsWithEverythingADeskNeeds) {
         const float deskY = desk->GetTransform()->GetPosition().y;
         EXPECT_GT(deskY, lastCeiling) << "floor " << i << " stands above the ceiling of the one below";
         lastCeiling = floor->ceiling->GetPosition().y;
-        // Floor 0 takes 24 boards, every floor above 3 more.
-        EXPECT_NEAR(lastCeiling - deskY, float(24 + 3 * i) * LevelManager::kBoardHeight, 1e-3f) << i;
+        // The columns grow on the way up (how many boards each takes is tested per floor below).
+        EXPECT_GE(lastCeiling - deskY, lastRise) << i;
+        lastRise = lastCeiling - deskY;
         run.world.Destroy(copy);
     }
 }
@@ -211,4 +214,57 @@ TEST(LevelScene, TheDeadWorkerFallsAsARagdollAndLandsInTheRoom) {
     EXPECT_LT(hips->GetPosition().y, startY - 0.05f) << "it falls";
     EXPECT_GT(hips->GetPosition().y, floorY - 0.05f) << "and lands on the desk or the floor, not through them";
     EXPECT_EQ(GameManager::Instance()->CurStatus(), EGameStatus::Fail);
+}
+
+TEST(LevelScene, EveryFloorNeedsExactlyTheBoardsItsCeilingStandsAbove) {
+    for (int index = 0; index < 13; ++index) {
+        SceneRun run;
+        GameData::SetCurFloorIndex(index);
+        run.Launch();
+        GameManager::Instance()->GameStart();
+        LevelManager* level = LevelManager::Instance();
+        GameCore::Game::Floor* floor = level->GetFloorManager()->CurFloor();
+        Engine::Transform* desk = floor->desk->GetTransform();
+        const float base = desk->GetPosition().y, ceiling = floor->ceiling->GetPosition().y;
+        const float share = (ceiling - base) / LevelManager::kBoardHeight;
+        const int boards = int(std::ceil(share));
+        ASSERT_GT(boards - share, 0.f) << index;
+        ASSERT_LT(boards - share, 0.2f) << index << ": the ceiling stands a hair below a whole board";
+        // One board short of the ceiling: the floor goes on.
+        for (int i = 0; i < boards - 1; ++i) level->MoneyBoardLevelUp();
+        run.world.RunFrames(13);
+        EXPECT_LT(desk->GetPosition().y, ceiling) << index;
+        EXPECT_NE(run.Worker()->CurState(), GameCore::Game::ECharacterState::Promoting) << index;
+        EXPECT_EQ(GameData::CurFloorIndex(), index);
+        // The last board finishes it: the promotion, or on the top floor the tower again.
+        level->MoneyBoardLevelUp();
+        EXPECT_EQ(level->ColumnBoards(), boards) << index;
+        run.world.RunFrames(13);
+        if (index < 12) EXPECT_EQ(run.Worker()->CurState(), GameCore::Game::ECharacterState::Promoting) << index;
+        else EXPECT_EQ(GameData::CurFloorIndex(), 0);
+    }
+}
+
+// The frame drawn right after a level load (at launch, and after a reload on a high floor) already
+// frames the worker: the camera does not wait for its first after-frame step.
+TEST(LevelScene, TheFirstFrameAfterALoadFramesTheWorker) {
+    for (int floor : {0, 9}) {
+        SCOPED_TRACE(floor);
+        SceneRun run;
+        GameCore::Data::GameData::SetCurFloorIndex(floor);
+        ASSERT_TRUE(run.world.LoadSceneNow("Launch"));
+        // Launch asks for scene "1"; it is built at the end of this frame, right before the draw.
+        for (int frame = 0; frame < 3 && run.world.ActiveSceneName() != "1"; ++frame) run.world.RunFrames(1);
+        ASSERT_EQ(run.world.ActiveSceneName(), "1");
+        auto check = [&] {
+            auto* cam = run.world.FindFirstOfType<GameCore::Camera::CameraFollow>();
+            ASSERT_NE(cam, nullptr);
+            const Engine::Vec3 expected = cam->Target->GetPosition() - cam->offsetVec3;
+            EXPECT_NEAR(glm::distance(cam->GetTransform()->GetPosition(), expected), 0.f, 1e-4f);
+        };
+        check();
+        GameManager::Instance()->LoadSceneByLevel();
+        run.world.RunFrames(1);  // the reload happens at the end of this frame
+        check();
+    }
 }

@@ -2,6 +2,8 @@
 // label, the ceiling and the promotion, the move to the next floor, the sit-down, the last floor.
 #include "tests/game/support/LevelWorld.h"
 
+#include "engine/prefs/Prefs.h"
+
 #include <gtest/gtest.h>
 
 using GameCore::Data::GameData;
@@ -148,12 +150,16 @@ TEST(Promotion, StartsWhenTheRiseReachingTheCeilingEndsAndMovesUpAFloor) {
     run.Level()->MoneyBoardLevelUp();
     EXPECT_EQ(run.Boards()->BoardCount(), boards);
 
-    // The timeline's MoveToTarget raises the stored floor index in its frame.
+    // The floor index moved on with the completion report; the timeline's MoveToTarget makes the
+    // next floor current in its frame.
+    EXPECT_EQ(GameData::CurFloorIndex(), 1);
     const double promotedAt = run.world.Time().time;
-    while (GameData::CurFloorIndex() == 0) {
+    GameCore::Game::Floor* finished = run.Floors()->CurFloor();
+    while (run.Floors()->CurFloor() == finished) {
         run.world.RunFrames(1);
         ASSERT_LT(run.world.Time().time - promotedAt, 2.0);
     }
+    EXPECT_EQ(GameData::CurFloorIndex(), 1) << "the move stores the floor it moved to, once";
     const double movedAt = run.world.Time().time;
     EXPECT_NEAR(movedAt - promotedAt, 1.0, 0.05);
     GameCore::Game::Floor* next = run.Floors()->CurFloor();
@@ -174,6 +180,32 @@ TEST(Promotion, StartsWhenTheRiseReachingTheCeilingEndsAndMovesUpAFloor) {
     EXPECT_NEAR(run.world.Time().time - movedAt, 3.0, 0.05);
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::None);
     EXPECT_FALSE(run.Worker()->GetComponent<Engine::TimelinePlayer>()->IsPlaying());
+}
+
+// The program may stop at any frame of the promotion: the stored floor index and the completions
+// reported agree at every one, so a new run neither replays the floor nor counts it twice.
+TEST(Promotion, TheFloorIndexAndTheCompletionsAgreeAtEveryFrame) {
+    LevelWorld run(LevelOptions{.boardsPerFloor = 1});
+    GameData::SetCurFloorIndex(4);
+    run.Load();
+    run.Game()->GameStart();
+    run.Level()->MoneyBoardLevelUp();
+    for (int frame = 0; frame < 300; ++frame) {
+        run.world.RunFrames(1);
+        int completes = 0;
+        for (auto& e : run.Events()) completes += e.first == "complete";
+        ASSERT_EQ(GameData::CurFloorIndex(), 4 + completes) << "frame " << frame;
+    }
+    EXPECT_EQ(GameData::CurFloorIndex(), 5);
+    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Halftime);
+    // A run stopped in the promotion starts on the floor it was promoted to.
+    run.Game()->GameStart();
+    run.Level()->MoneyBoardLevelUp();
+    run.world.RunSeconds(0.5f);
+    ASSERT_EQ(run.Worker()->CurState(), ECharacterState::Promoting);
+    run.world.LoadSceneNow("1");
+    run.world.RunFrames(1);
+    EXPECT_NEAR(run.Floors()->CurFloor()->GetTransform()->GetPosition().y, LevelWorld::kFloorHeight * 6.f, 1e-4f);
 }
 
 TEST(Promotion, TheSitDownAtTheNewDeskTakesTwoSeconds) {
@@ -211,7 +243,7 @@ TEST(Promotion, StartFromNoneDoesNotSitTheWorker) {
     EXPECT_FALSE(run.Effect("MoneyFountain")->IsPlaying());
 }
 
-TEST(Promotion, TheLastFloorResetsTheTowerAndReloads) {
+TEST(Promotion, TheTopFloorCompletesTheTower) {
     LevelWorld run(LevelOptions{.boardsPerFloor = 1});
     GameData::SetCurFloorIndex(12);
     run.Load();
@@ -220,12 +252,19 @@ TEST(Promotion, TheLastFloorResetsTheTowerAndReloads) {
     const int loads = run.world.SceneLoadCount();
     run.Level()->MoneyBoardLevelUp();
     run.world.RunSeconds(0.3f);
-    EXPECT_EQ(GameData::CurFloorIndex(), 0);
-    EXPECT_EQ(run.world.SceneLoadCount(), loads + 1);
+    EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Complete) << "the complete screen follows";
+    EXPECT_EQ(GameData::CurFloorIndex(), 0) << "the next tower starts from the bottom";
+    EXPECT_EQ(run.world.SceneLoadCount(), loads) << "the complete screen's ways out reload";
     EXPECT_NE(run.Worker()->CurState(), ECharacterState::Promoting);
     using E = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(run.Events(), (E{{"start", "Floor013"}, {"complete", "Floor001"}})) << "named after the reset index";
-    // The reloaded scene starts on the bottom floor under the begin screen, as a fresh start.
+    // Rises that overlap the finishing one end above the ceiling too: they change nothing more.
+    run.Level()->MoneyBoardLevelUp();
+    run.world.RunSeconds(0.3f);
+    EXPECT_NE(run.Worker()->CurState(), ECharacterState::Promoting);
+    EXPECT_EQ(run.Events().size(), 2u);
+    // The reload the complete screen asks for starts the bottom floor under the begin screen.
+    run.Game()->LoadSceneByLevel();
     run.world.RunFrames(2);
     EXPECT_NEAR(run.Level()->mOriY, run.Desk()->GetTransform()->GetPosition().y, 1e-5f);
     EXPECT_LT(run.DeskY(), LevelWorld::kFloorHeight);
@@ -246,6 +285,28 @@ TEST(Tower, TheFloorsAndTheWorkerArePlacedFromTheStoredFloor) {
         EXPECT_NEAR(glm::distance(cur->desk->chair->GetPosition(), cur->desk->chairTarget->GetPosition()), 0.f, 1e-4f);
         EXPECT_NEAR(run.Floors()->curCreateFloors[1]->GetTransform()->GetPosition().y, LevelWorld::kFloorHeight * float(index + 1), 1e-4f);
     }
+}
+
+// Stored values no build of the game writes play as the nearest valid ones: a floor index above the
+// tower places the top floor (and a reload places it again), and abilities at or below 0 work at
+// level 1 instead of dividing by zero or counting down for ever.
+TEST(Tower, OddStoredValuesPlayAsTheNearestValidOnes) {
+    LevelWorld run;
+    GameData::SetCurFloorIndex(40);
+    Engine::Prefs::SetInt(GameData::kEnergyAbilityLevel, -10);
+    Engine::Prefs::SetInt(GameData::kSpeedAbilityLevel, 0);
+    run.Load();
+    ASSERT_NE(run.Floors()->CurFloor(), nullptr) << "a floor is placed";
+    EXPECT_NEAR(run.Floors()->CurFloor()->GetTransform()->GetPosition().y, LevelWorld::kFloorHeight * 12.f, 1e-4f);
+    run.Game()->GameStart();
+    run.Press();
+    run.world.RunSeconds(1.f);
+    EXPECT_NEAR(run.Worker()->FatigueValue(), 10.f / 1.1f, 0.2f) << "the level-1 rate";
+    EXPECT_EQ(run.Boards()->BoardCount(), 1 + 60 / Character::EarnCountdown(12, 1, 5.f)) << "the level-1 countdown";
+    run.Game()->LoadSceneByLevel();  // the retry
+    run.world.RunFrames(2);
+    ASSERT_NE(run.Floors()->CurFloor(), nullptr);
+    EXPECT_NEAR(run.Floors()->CurFloor()->GetTransform()->GetPosition().y, LevelWorld::kFloorHeight * 12.f, 1e-4f);
 }
 
 TEST(Tower, TheCameraKeepsItsOffsetWhileTheDeskRises) {

@@ -9,11 +9,13 @@
 #include "game/screens/LevelProgressBar.h"
 #include "game/screens/MoneyText.h"
 #include "game/screens/ViewBeginPanel.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WalCommits.h"
 
 #include <sqlite3.h>
 
 #include <cmath>
+#include <filesystem>
 
 using namespace ScreenTest;
 using GameCore::Data::EAbilityType;
@@ -226,11 +228,20 @@ TEST(BeginPanel, APressInTheMiddleOfTheScreenStartsPlay) {
     run.world.RunFrames(1);
 }
 
-TEST(BeginPanel, AScreenNotInTheGameYetLeavesTheBeginScreenUp) {
-    // The store comes later; until its template exists a press on its button must not close the
-    // begin screen and leave the player with nothing.
-    for (const char* button : {"ShopBtn"}) {
+TEST(BeginPanel, AScreenWithoutItsTemplateLeavesTheBeginScreenUp) {
+    // A screen whose template is missing (a broken install): a press on its button must not close
+    // the begin screen and leave the player with nothing.
+    struct Case {
+        const char* button;
+        const char* removed;
+    };
+    for (Case c : {Case{"ShopBtn", "UIPrefabs/StorePanel"}, Case{"GoHomeBtn", "UIPrefabs/HomePanel"}}) {
+        const char* button = c.button;
+        TestSupport::TempFolder assets;
+        std::filesystem::copy(CO_GAME_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove(assets.Path() / (std::string(c.removed) + ".json"));
         ScreenRun run;
+        Engine::Resources::SetRoot(assets.Path());
         run.Launch();
         run.log.Clear();
         run.Tap(run.CentreOf("BeginPanel", button));

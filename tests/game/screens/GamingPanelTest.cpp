@@ -9,6 +9,8 @@
 #include "game/screens/ViewGamingPanel.h"
 #include "game/worker/PlayerController.h"
 
+#include <limits>
+
 using namespace ScreenTest;
 using GameCore::Data::GameData;
 using GameCore::Game::Buff::EBuffType;
@@ -196,6 +198,20 @@ TEST(GamingPanel, MoneyBuffsPayByFloorWhenTheCoinsLand) {
         run.world.RunSeconds(1.5f);
         EXPECT_EQ(GameData::PlayerMoney(), 100 + c.reward);  // once
     }
+}
+
+TEST(GamingPanel, ABuffRewardOnABalanceNearTheLimitStopsAtTheLargestValue) {
+    ScreenRun run;
+    ViewGamingPanel* panel = StartPlay(run);
+    ASSERT_NE(panel, nullptr);
+    GameData::SetPlayerMoney(std::numeric_limits<int>::max() - 100);
+    auto* pickup = run.world.CreateObject("Pickup")->AddComponent<CountingPickup>();
+    panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
+    run.world.RunSeconds(0.4f);
+    run.Tap(run.CentreOf("GamingPanel", "Buff"));
+    run.world.RunSeconds(2.f);
+    EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
+    EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), "2.1B") << "the largest balance, shortened to fit its pill";
 }
 
 TEST(GamingPanel, ShortcutsOnlyInDebugRuns) {

@@ -3,10 +3,13 @@
 #include "ScreenRun.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
 #include "game/screens/MoneyEffectFactory.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/ViewGameCompletePanel.h"
 #include "game/screens/ViewGameFailPanel.h"
+
+#include <limits>
 
 using namespace ScreenTest;
 using GameCore::Data::GameData;
@@ -232,6 +235,43 @@ TEST(CompletePanel, TheClaimFreezesTheLabelOnWhatItCredits) {
     EXPECT_EQ(GameData::PlayerMoney(), 1000 + std::stoi(label.substr(1)));
 }
 
+// The whole top of the tower on the game's own assets: the last floor climbed board by board, the
+// complete screen, its next, and the begin screen of the next tower.
+TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNextTower) {
+    ScreenRun run;
+    GameData::SetCurFloorIndex(12);
+    run.Launch();
+    EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), "Level 1");
+    auto* gm = GameCore::Manager::GameManager::Instance();
+    gm->GameStart();
+    run.world.RunFrames(1);
+    // Boards as fast as the column takes them: each rise heads for the one before's target.
+    for (int board = 0; board < 1000 && gm->CurStatus() == GameCore::Manager::EGameStatus::Gaming; ++board) {
+        GameCore::Manager::LevelManager::Instance()->MoneyBoardLevelUp();
+        run.world.RunSeconds(0.05f);
+    }
+    ASSERT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::Complete);
+    run.world.RunSeconds(2.f);
+    ASSERT_TRUE(run.IsOpen("GameCompletePanel"));
+    run.world.RunSeconds(3.f);
+    run.Tap(run.CentreOf("GameCompletePanel", "NextBtn"));
+    run.world.RunFrames(3);
+    EXPECT_TRUE(run.IsOpen("BeginPanel"));
+    EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), "Level 2");
+    EXPECT_EQ(GameData::CurFloorIndex(), 0);
+    EXPECT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::None);
+}
+
+TEST(CompletePanel, AClaimOnABalanceNearTheLimitStopsAtTheLargestValue) {
+    ScreenRun run;
+    GameData::SetPlayerMoney(std::numeric_limits<int>::max() - 30);
+    OpenResult(run, "GameCompletePanel");
+    run.world.RunSeconds(1.f);
+    run.Tap(run.CentreOf("GameCompletePanel", "MultipleRVBtn"));
+    run.world.RunSeconds(2.f);
+    EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
+}
+
 TEST(CoinFlight, CoinCountAndWhenTheCallbackRuns) {
     struct Case {
         int count;
@@ -244,21 +284,29 @@ TEST(CoinFlight, CoinCountAndWhenTheCallbackRuns) {
         Engine::Transform* root = run.world.FindObject("Canvas")->GetTransform();
         auto* effect = MoneyEffectFactory::GetCoinRewardEffect(root);
         ASSERT_NE(effect, nullptr);
+        Engine::Ref<Engine::SceneObject> flight(effect->GetObject());
         int calls = 0;
-        effect->Init(Engine::Vec2(540, 300), Engine::Vec2(900, 1800), c.count, 200.f, [&calls] { ++calls; });
+        std::vector<Engine::Vec2> landed;
+        effect->Init(Engine::Vec2(540, 300), Engine::Vec2(900, 1800), c.count, 200.f, [&calls, &landed, effect] {
+            ++calls;
+            // Every coin has arrived when the callback runs.
+            for (Engine::Transform* coin : effect->GetTransform()->Children()) {
+                Engine::UIRect r = coin->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+                landed.push_back({r.x + r.width / 2, r.y + r.height / 2});
+            }
+        });
         EXPECT_EQ(effect->GetTransform()->GetChildCount(), c.count);
         run.world.RunSeconds(c.before);
         EXPECT_EQ(calls, 0) << c.count;
         run.world.RunSeconds(c.after - c.before);
         EXPECT_EQ(calls, 1) << c.count;
-        // Every coin has arrived and the effect is switched off, not destroyed.
-        for (Engine::Transform* coin : effect->GetTransform()->Children()) {
-            Engine::UIRect r = coin->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
-            EXPECT_NEAR(r.x + r.width / 2, 900.f, 1.f);
-            EXPECT_NEAR(r.y + r.height / 2, 1800.f, 1.f);
+        ASSERT_EQ(landed.size(), size_t(c.count));
+        for (Engine::Vec2 p : landed) {
+            EXPECT_NEAR(p.x, 900.f, 1.f);
+            EXPECT_NEAR(p.y, 1800.f, 1.f);
         }
-        EXPECT_FALSE(effect->GetObject()->IsActiveSelf());
-        EXPECT_FALSE(effect->GetObject()->IsDestroyRequested());
+        // The flight is over and gone, so flights never pile up under the UI root.
+        EXPECT_FALSE(flight);
     }
 }
 

@@ -1,25 +1,14 @@
 // The begin and gaming screens drawn by the GL renderer offscreen, over the real level scene, and
 // checked the way a person looks at them: the money reads in the top bar, "TAP TO START" sits in
 // the middle, the three upgrade cards are green at the bottom, play shows its own bar and hint.
-// Set CO_TEST_PICTURES to a folder to keep the frames as PNGs.
-#include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/render/PngWriter.h"
-#include "engine/render/RenderModule.h"
-#include "engine/services/Analytics.h"
-#include "engine/ui/UI.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameWorld.h"
 #include "game/screens/FloorBadge.h"
-#include "game/screens/UIManager.h"
-#include "tests/engine/render/gl/GlFixture.h"
-#include "tests/support/ScopedPrefs.h"
+#include "game/store/StoreScrollPage.h"
+#include "game/store/ViewStorePanel.h"
+#include "tests/game/screens_gl/GamePicture.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace Engine;
 using GameCore::Data::GameData;
@@ -29,71 +18,28 @@ namespace {
 constexpr int kW = 540, kH = 960;
 constexpr float kPxPerUnit = kW / 1080.f;
 
-class ScreensPicture : public ::testing::Test {
+class ScreensPicture : public PictureTest::GamePicture<::testing::Test> {
 protected:
+    int W() const override { return kW; }
+    int H() const override { return kH; }
     void SetUp() override {
-        ASSERT_TRUE(gl.Ok()) << gl.error;
         UI::Scripts::FloorBadge::ForgetLastFloor();  // a fresh game: nobody was promoted yet
-        render = world.AddModule<RenderModule>();
-        ASSERT_TRUE(render->InitGL(kW, kH));
-        Resources::SetRoot(CO_GAME_ASSETS);
-        GameCore::InstallGameModules(world);
-        UseJsonScenes(world);
-        world.GetModule<InputModule>()->SetScreenSize(kW, kH);
+        GamePicture::SetUp();
     }
-    void TearDown() override {
-        UI::Scripts::UIManager::Reset();
-        Analytics::Shutdown();
-        Resources::Clear();
-        if (render) render->ShutdownGL();
+    // The module of type T on an open view, or none.
+    template <class T>
+    T* Module() const {
+        for (auto& v : UI::Scripts::UIManager::Instance()->GetViewPool())
+            if (auto* view = v.Get(); view && !view->GetObject()->IsDestroyRequested())
+                if (auto* m = view->GetObject()->GetComponent<T>()) return m;
+        return nullptr;
     }
-    void Launch() {
-        ASSERT_TRUE(world.LoadSceneNow("Launch"));
-        world.RunFrames(3);
-        ASSERT_EQ(world.ActiveSceneName(), "1");
-    }
-    void Frame() {
-        world.Step(1.f / 60.f);
-        ASSERT_TRUE(render->ReadPixels(pixels, readW, readH));
-    }
-    TestSupport::Rgba At(int x, int y) const {
-        size_t i = (size_t(readH - 1 - y) * readW + x) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
-    }
-    // The canvas rectangle of the object at rPath under the open view of rTable, in pixels.
-    UIRect PixelRect(const std::string& rTable, const std::string& rPath) const {
-        auto* c = UI::Scripts::UIManager::Instance();
-        for (auto& v : c->GetViewPool())
-            if (auto* view = v.Get(); view && view->VIEWTABLE == rTable && !view->GetObject()->IsDestroyRequested())
-                if (SceneObject* o = view->GetObject()->Find(rPath)) {
-                    UIRect r = o->GetComponent<RectTransform>()->GetCanvasRect();
-                    return {r.x * kPxPerUnit, r.y * kPxPerUnit, r.width * kPxPerUnit, r.height * kPxPerUnit};
-                }
-        ADD_FAILURE() << "no " << rPath << " on " << rTable;
-        return {};
-    }
-    int Count(UIRect rRect, const std::function<bool(const TestSupport::Rgba&)>& rPredicate) const {
-        int n = 0;
-        for (int y = int(rRect.y); y < int(rRect.YMax()); ++y)
-            for (int x = int(rRect.x); x < int(rRect.XMax()); ++x)
-                if (x >= 0 && y >= 0 && x < readW && y < readH && rPredicate(At(x, y))) ++n;
-        return n;
-    }
-    void Save(const std::string& rName) const;
     std::string TextOf(const std::string& rTable, const std::string& rPath) const {
-        auto* c = UI::Scripts::UIManager::Instance();
-        for (auto& v : c->GetViewPool())
+        for (auto& v : UI::Scripts::UIManager::Instance()->GetViewPool())
             if (auto* view = v.Get(); view && view->VIEWTABLE == rTable && !view->GetObject()->IsDestroyRequested())
                 if (SceneObject* o = view->GetObject()->Find(rPath)) return o->GetComponent<Text>()->GetText();
         return "<none>";
     }
-
-    TestSupport::ScopedPrefs prefs;
-    TestSupport::GlWindow gl{kW, kH};
-    World world;
-    RenderModule* render = nullptr;
-    std::vector<uint8_t> pixels;
-    int readW = 0, readH = 0;
 };
 
 bool IsWhite(const TestSupport::Rgba& p) { return p.r > 225 && p.g > 225 && p.b > 225; }
@@ -154,7 +100,9 @@ TEST_F(ScreensPicture, UpgradeCardsShowWhetherTheyCanBuy) {
         const UIRect price = PixelRect("BeginPanel", std::string(c.card) + "/Cost");
         EXPECT_EQ(Count(price, isRed) > 30, c.redPrice);
         EXPECT_EQ(Count(price, IsWhite) > 20, c.green);
-        if (c.max) EXPECT_GT(Count(PixelRect("BeginPanel", std::string(c.card) + "/Max"), IsPrimary), 100);
+        if (c.max) {
+            EXPECT_GT(Count(PixelRect("BeginPanel", std::string(c.card) + "/Max"), IsPrimary), 100);
+        }
     }
     Save("cards");
 }
@@ -235,10 +183,54 @@ TEST_F(ScreensPicture, ResultTitlePopsInRatherThanStandingThereFromTheStart) {
     Save("complete");
 }
 
-void ScreensPicture::Save(const std::string& rName) const {
-    const char* folder = std::getenv("CO_TEST_PICTURES");
-    if (!folder || !*folder) return;
-    WritePng(std::string(folder) + "/" + rName + ".png", pixels, readW, readH);
+TEST_F(ScreensPicture, StoreShowsTheWorkerInEachSkinLocksTheSelectionAndThePrice) {
+    GameData::SetPlayerMoney(1000);
+    GameData::UnlockSkin(2);
+    Launch();
+    UI::Scripts::UIManager::Instance()->OpenViewAndCloseOther("StorePanel", true, {});
+    world.RunSeconds(0.7f);
+    Frame();
+    Save("store");
+    // The six cards of the first sub page, found through the page's own list.
+    auto* store = Module<UI::Scripts::ViewPanel::ViewStorePanel>();
+    ASSERT_NE(store, nullptr);
+    const auto& items = store->CurrentPage()->Items();
+    ASSERT_EQ(items.size(), 12u);
+    const auto rectOf = [](SceneObject* o) {
+        UIRect r = o->GetComponent<RectTransform>()->GetCanvasRect();
+        return UIRect{r.x * kPxPerUnit, r.y * kPxPerUnit, r.width * kPxPerUnit, r.height * kPxPerUnit};
+    };
+    const auto face = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#F1C27D"), 60); };
+    const auto green = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#43B05C"), 30); };
+    const auto backdrop = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#DCE6F3"), 12); };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        SceneObject* card = items[size_t(i)]->GetObject();
+        const UIRect picture = rectOf(card->Find("Picture"));
+        const bool locked = i != 0 && i != 2;
+        // Every card shows a worker: plain on an unlocked card, dimmed under the lock's cover.
+        if (locked) {
+            EXPECT_LT(Count(picture, backdrop), int(picture.width * picture.height * 0.05f)) << "covered";
+        } else {
+            EXPECT_GT(Count(picture, backdrop), int(picture.width * picture.height * 0.3f));
+            EXPECT_GT(Count(picture, face), 200);
+        }
+        // The green ring only around the selected card (skin 0).
+        const UIRect top = rectOf(card->Find("Select/Top"));
+        if (i == 0)
+            EXPECT_GT(Count(top, green), int(top.width * top.height * 0.5f));
+        else
+            EXPECT_LT(Count(rectOf(card), green), 10);
+    }
+    // Two cards drawn differently: the skins are told apart at a glance.
+    const UIRect a = rectOf(items[0]->GetObject()->Find("Picture"));
+    const UIRect b = rectOf(items[2]->GetObject()->Find("Picture"));
+    const auto shirt0 = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#F7F9FC"), 25); };
+    EXPECT_GT(Count(a, shirt0), 3 * std::max(1, Count(b, shirt0)));
+    // The price reads in white on the green button, and the gift on the blue one.
+    EXPECT_GT(Count(PixelRect("StorePanel", "Main/BG/RandomUnlockBtn/UnlockPriceText"), IsWhite), 40);
+    EXPECT_GT(Count(PixelRect("StorePanel", "Main/BG/RandomUnlockBtn"), IsCard), 2000);
+    EXPECT_GT(Count(PixelRect("StorePanel", "Main/BG/AddMoneyRVBtn/AddMoneyAmountText"), IsWhite), 40);
 }
 
 }  // namespace

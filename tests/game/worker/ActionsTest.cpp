@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using GameCore::Data::GameData;
 using GameCore::Game::ECharacterState;
 using GameCore::Manager::EGameStatus;
@@ -140,6 +142,16 @@ TEST(FloatingMoney, IncomeLevelPaysTenTimesItsLevelPerPopup) {
     }
 }
 
+TEST(FloatingMoney, ABalanceNearTheLimitStopsAtTheLargestValue) {
+    LevelWorld run;
+    GameData::SetPlayerMoney(std::numeric_limits<int>::max() - 15);
+    run.Load();
+    run.Game()->GameStart();
+    run.Press();
+    run.world.RunFrames(60);  // three popups of 10
+    EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
+}
+
 TEST(FloatingMoney, PopupsComeEveryTwentyWorkingFramesAndAreReused) {
     LevelWorld run;
     run.Load();
@@ -270,6 +282,8 @@ TEST(GameFlow, AReloadUnderTheBeginScreenIgnoresTouchUntilTheStart) {
     EXPECT_EQ(run.Boards()->BoardCount(), 0);
     run.Game()->GameStart();
     run.world.RunFrames(1);
+    // A press is judged when it goes down: the finger that was down before the start works once
+    // it presses again.
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << "the press from before the start is not a hold";
     run.Release();
     run.world.RunFrames(1);

@@ -125,6 +125,20 @@ TEST(ScreensFlow, AfterThePromotionTheBeginScreenComesBackOnTheNewFloor) {
     EXPECT_EQ(GameCore::Data::GameData::CurFloorIndex(), 1) << "raised before the begin screen opens";
 }
 
+TEST(ScreensFlow, TheTopFloorOpensTheCompleteScreenTwoSecondsLater) {
+    ScreensRun run(LevelOptions{.boardsPerFloor = 1});
+    GameCore::Data::GameData::SetCurFloorIndex(12);
+    run.Load();
+    run.Game()->GameStart();
+    run.Level()->MoneyBoardLevelUp();
+    for (int frame = 0; frame < 30 && run.Game()->CurStatus() != EGameStatus::Complete; ++frame) run.world.RunFrames(1);
+    ASSERT_EQ(run.Game()->CurStatus(), EGameStatus::Complete) << "when the rise ends at the ceiling";
+    run.world.RunSeconds(1.9f);
+    EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"GamingPanel"});
+    run.world.RunSeconds(0.15f);
+    EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"GameCompletePanel"});
+}
+
 TEST(ScreensFlow, TheReportListsOpenViewsBottomToTop) {
     ScreensRun run;
     run.Load();

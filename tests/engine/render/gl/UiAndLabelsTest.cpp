@@ -238,6 +238,42 @@ TEST_F(UiTest, AtlasThatGrowsTallerDrawsAsOneUploadedWhole) {
     EXPECT_EQ(DifferenceFromAFreshRenderer(), 0u);
 }
 
+// A glyph new to the atlas sends only the rows it was drawn into (whole texels of the smallest
+// mip level), not everything above it, and draws as a whole upload would.
+TEST_F(UiTest, NewGlyphUploadsOnlyTheRowsItChanged) {
+    FontAtlas& atlas = FontAtlas::Shared();
+    UiTextStyle text;
+    text.color = Color(1, 1, 1);
+    text.fontSize = 200.f;
+    draw = [&](UiDrawList& rList) { rList.AddText({0, 300}, {1080, 700}, "ok", text); };
+    Frame();
+    // A letter the atlas has not drawn at this size yet.
+    const Glyph* glyph = nullptr;
+    std::string fresh;
+    for (uint32_t cp = 0x100; cp < 0x250 && !glyph; ++cp) {
+        const uint32_t version = atlas.Version();
+        const int rows = atlas.Rows();
+        const Glyph* g = atlas.Find(cp, 50.f);
+        if (!g || atlas.Version() == version) continue;
+        if (atlas.Rows() != rows) {  // a taller texture goes up whole: take the next letter
+            Frame();
+            continue;
+        }
+        glyph = g;
+        fresh = std::string{char(0xC0 | (cp >> 6)), char(0x80 | (cp & 0x3F))};
+    }
+    ASSERT_NE(glyph, nullptr) << "no letter was new to the atlas";
+    draw = [&](UiDrawList& rList) {
+        rList.AddText({0, 300}, {1080, 700}, "ok", text);
+        rList.AddText({0, 1200}, {1080, 1600}, fresh, text);
+    };
+    Frame();
+    const int glyphRows = int(std::lround((glyph->uvMax.y - glyph->uvMin.y) * FontAtlas::kSize));
+    EXPECT_GT(render->Stats().atlasRowsUploaded, 0);
+    EXPECT_LE(render->Stats().atlasRowsUploaded, glyphRows + 8);
+    EXPECT_EQ(DifferenceFromAFreshRenderer(), 0u);
+}
+
 TEST_F(UiTest, WholeScreenOfWidgetsIsOneDrawCall) {
     UiTextStyle text;
     draw = [&](UiDrawList& rList) {

@@ -1,0 +1,66 @@
+// The frame that the scene switch spends under its cover: scene "Home" built in place of level
+// scene "1" (the game's own assets, headless, the render module on its null backend), with the
+// home scene's file already read (as the program's start-up preloads it) and read cold.
+//
+//   BM_HomeSceneLoadPreloaded  the load the switch makes in the program;
+//   BM_HomeSceneLoadCold       the same with the resource cache emptied first: what a switch
+//                              would cost without the preload.
+//
+// Run: build/release/bench/home/bench_home_switch
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderModule.h"
+#include "engine/services/Analytics.h"
+#include "game/core/GameWorld.h"
+#include "game/screens/UIManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+void RunHomeLoads(benchmark::State& rState, bool rCold) {
+    const auto folder = std::filesystem::temp_directory_path() / "corneroffice-home-bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Engine::Prefs::Open(folder / "prefs.db");
+    Engine::Resources::SetRoot(CO_GAME_ASSETS);
+    {
+        Engine::World world;
+        world.AddModule<Engine::InputModule>();
+        world.AddModule<Engine::RenderModule>(540, 960);
+        GameCore::InstallGameModules(world);
+        Engine::UseJsonScenes(world);
+        world.LoadSceneNow("Launch");
+        world.RunFrames(3);
+        Engine::Resources::Preload<Engine::Template>(Engine::SceneAssetPath("Home"));
+        for (auto _ : rState) {
+            rState.PauseTiming();
+            world.LoadSceneNow("1");
+            world.RunFrames(1);
+            if (rCold) Engine::Resources::Clear();
+            rState.ResumeTiming();
+            world.LoadSceneNow("Home");
+            world.Step(1.f / 60.f);
+        }
+        if (world.ActiveSceneName() != "Home") rState.SkipWithError("the home did not load");
+        UI::Scripts::UIManager::Reset();
+    }
+    Engine::Analytics::Shutdown();
+    Engine::Resources::Clear();
+    Engine::Prefs::Close();
+    std::filesystem::remove_all(folder);
+}
+
+void BM_HomeSceneLoadPreloaded(benchmark::State& rState) { RunHomeLoads(rState, false); }
+void BM_HomeSceneLoadCold(benchmark::State& rState) { RunHomeLoads(rState, true); }
+
+BENCHMARK(BM_HomeSceneLoadPreloaded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeSceneLoadCold)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

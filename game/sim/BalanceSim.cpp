@@ -1,0 +1,211 @@
+#include "game/sim/BalanceSim.h"
+
+#include "game/core/ExcelDataManager.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScreens.h"
+#include "game/screens/UIManager.h"
+#include "game/worker/Character.h"
+#include "game/worker/PlayerController.h"
+
+#include <algorithm>
+
+namespace GameCore::Sim {
+
+using Data::EAbilityType;
+using Data::ExcelDataManager;
+using Data::GameData;
+using Game::ECharacterState;
+using Manager::EGameStatus;
+using Manager::GameScreens;
+
+namespace {
+
+// Frames between two taps on a screen: a quick player's pace, and time for the screen to answer.
+constexpr int kTapGap = 6;
+
+bool Has(const std::vector<std::string>& rTables, const std::string& rTable) {
+    return std::find(rTables.begin(), rTables.end(), rTable) != rTables.end();
+}
+
+const char* UpgradeButton(EAbilityType rType) {
+    switch (rType) {
+        case EAbilityType::Energy: return "EnergyUpgradeBtn";
+        case EAbilityType::Income: return "IncomeUpgradeBtn";
+        case EAbilityType::Speed: return "SpeedUpgradeBtn";
+    }
+    return "";
+}
+
+}  // namespace
+
+BalanceSim::BalanceSim(SimOptions rOptions) : mOptions(rOptions) {}
+
+BalanceSim::Seen BalanceSim::Observe() const {
+    Seen s;
+    if (auto* gm = Manager::GameManager::Instance()) s.status = gm->CurStatus();
+    auto* player = Game::PlayerController::Instance();
+    if (Game::Character* worker = player ? player->Character() : nullptr) {
+        s.state = worker->CurState();
+        s.fatigue = worker->FatigueValue();
+    }
+    s.floor = GameData::CurFloorIndex();
+    s.money = GameData::PlayerMoney();
+    const std::vector<std::string> open = GameScreens::OpenViewTables();
+    s.begin = Has(open, GameScreens::BeginPanel);
+    s.fail = Has(open, GameScreens::GameFailPanel);
+    s.complete = Has(open, GameScreens::GameCompletePanel);
+    return s;
+}
+
+std::vector<FloorRow> BalanceSim::Play(Engine::World& rWorld, const std::function<bool()>& rStepFrame) {
+    mFinger.emplace(rWorld);
+    mRows.assign(1, FloorRow{});
+    mRowStarted = false;
+    mEarnRow = 0;
+    mClimbed = 0;
+    mWait = 0;
+    mWorkStep = 0;
+    mRowClock = 0;
+    mFrames = 0;
+    mGameSeconds = 0;
+    mStopReason.clear();
+    mLast = Seen{};
+    mLast.money = GameData::PlayerMoney();
+    mLast.floor = GameData::CurFloorIndex();
+    if (mOptions.floors <= 0) return {};
+    for (;;) {
+        mFinger->BeforeFrame();
+        if (!rStepFrame()) {
+            mStopReason = "the game stopped";
+            break;
+        }
+        ++mFrames;
+        const float dt = rWorld.Time().deltaTime;
+        mGameSeconds += dt;
+        const Seen now = Observe();
+        const bool goOn = Account(now, dt);
+        if (goOn) Act(now);
+        mLast = now;
+        if (!goOn) break;
+    }
+    mFinger.reset();
+    if (!mRowStarted && !mRows.empty() && !mRows.back().climbed) mRows.pop_back();  // never reached
+    return mRows;
+}
+
+void BalanceSim::StartRow(const Seen& rNow) {
+    FloorRow& row = mRows.back();
+    row.floor = rNow.floor;
+    row.title = ExcelDataManager::GetProfessionLevelName(rNow.floor);
+    row.energy = GameData::EnergyAbilityLevel();
+    row.income = GameData::IncomeAbilityLevel();
+    row.speed = GameData::SpeedAbilityLevel();
+    mRowStarted = true;
+    mEarnRow = mRows.size() - 1;
+}
+
+bool BalanceSim::Account(const Seen& rNow, float rDeltaTime) {
+    // Money: what comes in belongs to the floor being (or last) played, what goes out was paid
+    // at the begin screen of the floor to come.
+    const int64_t paid = int64_t(rNow.money) - int64_t(mLast.money);
+    if (paid > 0) mRows[mEarnRow].earned += paid;
+    if (paid < 0) mRows.back().spent -= paid;
+
+    // A floor starts with the start area's press, not while the promotion of the one below plays.
+    const bool playing = rNow.Playing();
+    if (playing && !mLast.Playing() && !mRowStarted) StartRow(rNow);
+    FloorRow& row = mRows.back();
+    mRowClock += rDeltaTime;
+    if (mRowStarted && !row.climbed) {
+        if (playing) row.seconds += rDeltaTime;
+        if (mLast.status == EGameStatus::Gaming && rNow.status == EGameStatus::Fail) ++row.deaths;
+        const bool promoted = rNow.state == ECharacterState::Promoting && mLast.state != ECharacterState::Promoting;
+        const bool completed = rNow.status == EGameStatus::Complete && mLast.status != EGameStatus::Complete;
+        if (promoted || completed || rNow.floor != row.floor) {
+            row.climbed = true;
+            if (++mClimbed >= mOptions.floors) return false;
+            mRows.emplace_back();
+            mRowStarted = false;
+            mRowClock = 0;
+            return true;
+        }
+    }
+    if (row.deaths >= mOptions.maxDeaths) {
+        mStopReason = fmt::format("floor {}: the worker died {} times", row.floor, row.deaths);
+        return false;
+    }
+    if (mRowClock > mOptions.maxFloorSeconds) {
+        mStopReason = fmt::format("floor {}: not climbed in {:.0f} game seconds", mRowStarted ? row.floor : rNow.floor,
+                                  mOptions.maxFloorSeconds);
+        return false;
+    }
+    return true;
+}
+
+bool BalanceSim::TapOn(const std::string& rTable, const std::string& rPath) {
+    auto* controller = UI::Scripts::UIManager::Instance();
+    if (!controller) return false;
+    for (const auto& v : controller->GetViewPool()) {
+        LanternView::LV_AbstractView* view = v.Get();
+        if (!view || view->VIEWTABLE != rTable || !view->GetObject()->IsActiveInHierarchy()) continue;
+        return mFinger->Tap(view->GetObject()->Find(rPath));
+    }
+    return false;
+}
+
+void BalanceSim::Shop(const Seen& rNow) {
+    std::optional<EAbilityType> cheapest;
+    int price = 0;
+    for (EAbilityType type : {EAbilityType::Energy, EAbilityType::Income, EAbilityType::Speed}) {
+        if (ExcelDataManager::IsMaxAbilityLevel(type)) continue;
+        const int cost = ExcelDataManager::GetAbilityCost(type);
+        if (cost > rNow.money || (cheapest && cost >= price)) continue;
+        cheapest = type;
+        price = cost;
+    }
+    // Nothing affordable left: into play.
+    if (!cheapest) {
+        if (TapOn(GameScreens::BeginPanel, "StartPanel")) mWait = kTapGap;
+        return;
+    }
+    if (TapOn(GameScreens::BeginPanel, UpgradeButton(*cheapest))) mWait = kTapGap;
+}
+
+void BalanceSim::Work(const Seen& rNow) {
+    if (rNow.state == ECharacterState::Working && mLast.state == ECharacterState::Working)
+        mWorkStep = rNow.fatigue - mLast.fatigue;
+    if (mOptions.policy == ESimPolicy::Hold) {
+        mFinger->Hold();
+        return;
+    }
+    if (mFinger->IsDown()) {
+        if (rNow.state == ECharacterState::Working && rNow.fatigue + std::max(mWorkStep, 0.f) > mOptions.workTo)
+            mFinger->Release();
+    } else if (rNow.fatigue <= mOptions.restTo) {
+        mFinger->Hold();
+    }
+}
+
+void BalanceSim::Act(const Seen& rNow) {
+    if (rNow.Playing()) {
+        Work(rNow);
+        return;
+    }
+    // Off the play area nothing is held: promotion, half-time, the screens.
+    if (mFinger->IsDown() && mWait == 0) mFinger->Release();
+    if (mWait > 0) {
+        --mWait;
+        return;
+    }
+    if (rNow.begin) {
+        if (mOptions.policy == ESimPolicy::Player) Shop(rNow);
+        else if (TapOn(GameScreens::BeginPanel, "StartPanel")) mWait = kTapGap;
+    } else if (rNow.fail) {
+        if (TapOn(GameScreens::GameFailPanel, "RetryBtn")) mWait = kTapGap;
+    } else if (rNow.complete) {
+        if (TapOn(GameScreens::GameCompletePanel, "NextBtn")) mWait = kTapGap;
+    }
+}
+
+}  // namespace GameCore::Sim

@@ -1,0 +1,97 @@
+#include "game/sim/Simulation.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderModule.h"
+#include "engine/services/Analytics.h"
+#include "game/screens/UIManager.h"
+#include "game/sim/BalanceSim.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+namespace GameCore::Sim {
+
+namespace {
+
+// A folder only this run uses, removed when the run ends.
+class Workspace {
+public:
+    Workspace() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "corneroffice-sim-XXXXXX").string();
+        if (mkdtemp(pattern.data())) mPath = pattern;
+    }
+    ~Workspace() {
+        std::error_code ec;
+        if (!mPath.empty()) std::filesystem::remove_all(mPath, ec);
+    }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+    const std::filesystem::path& Path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
+
+bool CopyStore(const std::filesystem::path& rFrom) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(rFrom, ec)) {
+        Engine::Log::ErrorFormat("simulate: no preference store at {}", rFrom.string());
+        return false;
+    }
+    const auto values = Engine::PrefStore(rFrom).All();
+    std::vector<std::pair<std::string_view, int32_t>> pairs;
+    pairs.reserve(values.size());
+    for (const auto& [key, value] : values) pairs.emplace_back(key, value);
+    return pairs.empty() || Engine::Prefs::Store().SetInts(pairs);
+}
+
+}  // namespace
+
+std::optional<SimResult> RunSimulation(const SimOptions& rOptions, const std::filesystem::path& rFrom,
+                                       const std::function<bool(Engine::World&)>& rPrepare) {
+    Workspace workspace;
+    if (workspace.Path().empty()) {
+        Engine::Log::Error("simulate: cannot make a temporary folder for the run's preference store");
+        return std::nullopt;
+    }
+    Engine::Prefs::Open(workspace.Path() / "prefs.db");
+    std::optional<SimResult> result;
+    if (rFrom.empty() || CopyStore(rFrom)) {
+        const auto wallStart = std::chrono::steady_clock::now();
+        Engine::ApplicationConfig config;
+        config.mode = Engine::RunMode::Headless;
+        config.frames = std::numeric_limits<int>::max();
+        Engine::Application application(config);
+        {
+            Engine::World world;
+            Engine::Time::SetTargetFrameRate(60);
+            Engine::UseJsonScenes(world);
+            if (application.Open(world, [&] { return rPrepare(world); })) {
+                // Nobody watches: no frame is collected for drawing.
+                if (auto* render = world.GetModule<Engine::RenderModule>()) render->drawFrames = false;
+                Engine::Random::InitState(rOptions.seed);
+                BalanceSim sim(rOptions);
+                SimResult r;
+                r.rows = sim.Play(world, [&] { return application.RunOneFrame(world); });
+                r.stopReason = sim.StopReason();
+                r.frames = sim.Frames();
+                r.gameSeconds = sim.GameSeconds();
+                r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+                result = std::move(r);
+            }
+            application.Close();
+            // The screens' controller and the analytics file belong to this world's run.
+            UI::Scripts::UIManager::Reset();
+        }
+        Engine::Analytics::Shutdown();
+    }
+    Engine::Prefs::Close();
+    return result;
+}
+
+}  // namespace GameCore::Sim

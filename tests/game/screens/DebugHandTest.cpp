@@ -1,0 +1,100 @@
+// The development aids of a --debug run over the real launch scene: the pointer hand follows the
+// pointer with its two poses, Space and J show and hide the hand and the level-jump field, and
+// neither aid takes a press from the game.
+#include "game/screens/DebugOnly.h"
+#include "game/screens/HandUI.h"
+#include "tests/game/screens/ScreenRun.h"
+
+#include <gtest/gtest.h>
+
+using ScreenTest::ScreenRun;
+
+namespace {
+
+struct DebugRun : ScreenRun {
+    explicit DebugRun(bool rDebug = true) { UI::Scripts::DebugOnly::SetDebugMode(rDebug); }
+    ~DebugRun() { UI::Scripts::DebugOnly::SetDebugMode(false); }
+    Engine::SceneObject* Canvas() const {
+        Engine::Transform* t = world.FindObject("Game")->GetTransform()->Find("DebugCanvas");
+        return t ? t->GetObject() : nullptr;
+    }
+    Engine::SceneObject* Part(const std::string& rPath) const {
+        Engine::Transform* t = Canvas()->GetTransform()->Find(rPath);
+        return t ? t->GetObject() : nullptr;
+    }
+    void Key(const char* rName) { Input()->Push({Engine::InputEventType::Key, -1, {}, rName}); }
+    bool Pressing() const { return Part("Hand/Press")->IsActiveSelf() && !Part("Hand/Idle")->IsActiveSelf(); }
+};
+
+}  // namespace
+
+TEST(DebugHand, OnlyADebugRunHasTheAids) {
+    DebugRun plain(false);
+    plain.Launch();
+    EXPECT_FALSE(plain.Canvas()->IsActiveSelf());
+}
+
+TEST(DebugHand, TheHandFollowsThePointerAndPressesForATenthAfterTheRelease) {
+    DebugRun run;
+    run.Launch();
+    ASSERT_TRUE(run.Canvas()->IsActiveInHierarchy());
+    run.Press({200, 400});  // canvas units; the screen is half the canvas
+    run.world.RunFrames(1);
+    EXPECT_TRUE(run.Pressing());
+    const Engine::Vec2 at = run.Part("Hand")->GetComponent<Engine::RectTransform>()->anchoredPosition;
+    EXPECT_NEAR(at.x, 200, 0.5f);
+    EXPECT_NEAR(at.y, 400, 0.5f);
+    // A frame longer than the pose's tenth, still held: the idle pose for that frame.
+    run.world.Step(0.12f);
+    EXPECT_FALSE(run.Pressing());
+    run.world.RunFrames(1);
+    EXPECT_TRUE(run.Pressing());
+    // The tenth counts from the last held frame (1/60 s here).
+    run.Release({200, 400});
+    run.world.Step(0.05f);
+    EXPECT_TRUE(run.Pressing()) << "the press pose outlasts the release";
+    run.world.Step(0.03f);
+    EXPECT_TRUE(run.Pressing());
+    run.world.Step(0.01f);
+    EXPECT_FALSE(run.Pressing());
+}
+
+TEST(DebugHand, SpaceTwiceLeavesTheHandAsItWasAndJShowsTheJumpField) {
+    DebugRun run;
+    run.Launch();
+    Engine::SceneObject* hand = run.Part("Hand");
+    Engine::SceneObject* field = run.Part("JumpLevel");
+    ASSERT_TRUE(hand->IsActiveSelf());
+    ASSERT_FALSE(field->IsActiveSelf());
+    run.Key("space");
+    run.world.RunFrames(1);
+    EXPECT_FALSE(hand->IsActiveSelf());
+    run.Key("space");
+    run.world.RunFrames(1);
+    EXPECT_TRUE(hand->IsActiveSelf());
+    run.Key("j");
+    run.world.RunFrames(1);
+    EXPECT_TRUE(field->IsActiveSelf());
+    // Typing into the field: its keys are the field's, not the aids'.
+    run.Tap(Engine::Vec2(540, 1920 - 255));  // the field, near the top
+    ASSERT_TRUE(field->GetComponent<Engine::InputField>()->IsFocused());
+    run.Key("space");
+    run.Key("j");
+    run.world.RunFrames(1);
+    EXPECT_TRUE(hand->IsActiveSelf());
+    EXPECT_TRUE(field->IsActiveSelf());
+    EXPECT_EQ(run.world.ActiveSceneName(), "1") << "the jump does nothing";
+}
+
+TEST(DebugHand, TheHandUnderThePointerTakesNoPress) {
+    DebugRun run;
+    run.Launch();
+    run.Tap({540, 960});
+    run.Press({540, 960});
+    run.world.RunFrames(2);
+    // The hand sits right under the pointer, yet the press went to the start area below it.
+    EXPECT_TRUE(run.IsOpen("GamingPanel"));
+    EXPECT_FALSE(Engine::Input::IsPointerOverWidget(Engine::Input::kMouseFingerId));
+    run.Release({540, 960});
+    run.world.RunFrames(1);
+}

@@ -1,0 +1,82 @@
+// The tower's balance, measured by playing the real game with the simulator: holding without rest
+// burns the worker out on the first floor, careful play climbs it in half a minute, full upgrades
+// climb it in one hold, and a player who buys upgrades climbs on with floors that grow longer.
+#include "engine/prefs/PrefStore.h"
+#include "game/core/GameData.h"
+#include "tests/game/sim/SimRun.h"
+#include "tests/support/TempFolder.h"
+
+using GameCore::Data::GameData;
+using GameCore::Sim::ESimPolicy;
+using GameCore::Sim::FloorRow;
+using GameCore::Sim::SimOptions;
+using SimTest::Careful;
+using SimTest::Simulate;
+
+TEST(Balance, HoldingWithoutRestBurnsOutOnTheFirstFloor) {
+    SimOptions options;
+    options.policy = ESimPolicy::Hold;
+    options.floors = 1;
+    options.maxDeaths = 1;
+    auto result = Simulate(options);
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->rows.size(), 1u);
+    EXPECT_EQ(result->rows[0].floor, 0);
+    EXPECT_EQ(result->rows[0].deaths, 1);
+    EXPECT_FALSE(result->rows[0].climbed);
+    EXPECT_NE(result->stopReason, "");
+}
+
+TEST(Balance, CarefulPlayClimbsTheFirstFloorInHalfAMinuteWithNoDeath) {
+    auto result = Simulate(Careful(1));  // works to 70, rests to 0
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->rows.size(), 1u);
+    const FloorRow& row = result->rows[0];
+    EXPECT_TRUE(row.climbed);
+    EXPECT_EQ(row.deaths, 0);
+    EXPECT_GE(row.seconds, 25.0);
+    EXPECT_LE(row.seconds, 40.0);
+}
+
+TEST(Balance, AtEnergyAndSpeedTwentyOneHoldClimbsTheFirstFloor) {
+    TestSupport::TempFolder tmp;
+    {
+        Engine::PrefStore s(tmp / "prefs.db");
+        s.SetInt(GameData::kEnergyAbilityLevel, 20);
+        s.SetInt(GameData::kSpeedAbilityLevel, 20);
+    }
+    SimOptions options;
+    options.policy = ESimPolicy::Hold;  // never lets go: one hold
+    options.floors = 1;
+    options.maxDeaths = 1;
+    auto result = Simulate(options, tmp / "prefs.db");
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->rows.size(), 1u);
+    EXPECT_TRUE(result->rows[0].climbed);
+    EXPECT_EQ(result->rows[0].deaths, 0);
+    EXPECT_EQ(result->rows[0].energy, 20);
+}
+
+TEST(Balance, APlayerWhoUpgradesClimbsTheFirstFourFloorsEachLongerThanTheOneBelow) {
+    // The whole tower takes about an hour of game time: measured by the bench and the simulate
+    // command, too long for the sanitizer build of the test suite.
+    SimOptions options;
+    options.policy = ESimPolicy::Player;
+    options.floors = 4;
+    auto result = Simulate(options);
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->rows.size(), 4u);
+    EXPECT_EQ(result->stopReason, "");
+    for (size_t i = 0; i < result->rows.size(); ++i) {
+        const FloorRow& row = result->rows[i];
+        EXPECT_EQ(row.floor, int(i));
+        EXPECT_TRUE(row.climbed) << i;
+        EXPECT_EQ(row.deaths, 0) << i;
+        EXPECT_LE(row.seconds, 8 * 60.0) << i;
+        if (i > 0) {
+            EXPECT_GT(row.seconds, result->rows[i - 1].seconds) << i;
+        }
+    }
+    EXPECT_GT(result->rows[3].spent, 0) << "the player bought upgrades on the way";
+    EXPECT_GT(result->rows[3].speed, 1);
+}

@@ -1,0 +1,62 @@
+// The balance simulator's own behaviour: it plays through the real screens, repeats itself for a
+// seed, and starts from a copy of a given store that it never writes.
+#include "engine/prefs/PrefStore.h"
+#include "game/core/GameData.h"
+#include "tests/game/sim/SimRun.h"
+#include "tests/support/TempFolder.h"
+
+using GameCore::Data::GameData;
+using GameCore::Sim::ESimPolicy;
+using GameCore::Sim::FloorRow;
+using GameCore::Sim::SimOptions;
+using SimTest::Careful;
+using SimTest::Simulate;
+
+TEST(Simulation, ASeedRepeatsItsRunExactly) {
+    SimOptions options = Careful(1);
+    options.seed = 7;
+    auto first = Simulate(options);
+    auto second = Simulate(options);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->rows.size(), 1u);
+    EXPECT_EQ(first->rows, second->rows);
+    EXPECT_EQ(first->frames, second->frames);
+    EXPECT_EQ(first->stopReason, "");
+    EXPECT_EQ(first->rows[0].floor, 0);
+    EXPECT_EQ(first->rows[0].title, "Intern");
+    EXPECT_TRUE(first->rows[0].climbed);
+    EXPECT_GT(first->rows[0].earned, 0);
+}
+
+TEST(Simulation, APlayerBuysTheCheapestUpgradesItCanOnTheBeginScreen) {
+    TestSupport::TempFolder tmp;
+    const auto store = tmp / "prefs.db";
+    {
+        // 700 buys Energy (120), Income (150), Speed (180), Energy again (190), and then nothing:
+        // always the cheapest, until the 60 left buy none.
+        Engine::PrefStore s(store);
+        s.SetInt(GameData::kPlayerMoney, 700);
+        s.SetInt(GameData::kCurFloorIndex, 1);
+    }
+    const auto before = Engine::PrefStore(store).All();
+    SimOptions options;
+    options.policy = ESimPolicy::Player;
+    options.floors = 1;
+    auto result = Simulate(options, store);
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->rows.size(), 1u);
+    const FloorRow& row = result->rows[0];
+    EXPECT_EQ(row.floor, 1);
+    EXPECT_EQ(row.spent, 640);
+    EXPECT_EQ((std::vector{row.energy, row.income, row.speed}), (std::vector{3, 2, 2}));
+    EXPECT_EQ(Engine::PrefStore(store).All(), before) << "the given store is never written";
+}
+
+TEST(Simulation, AMissingStoreIsOneErrorAndNoRun) {
+    TestSupport::TempFolder tmp;
+    Engine::LogCapture log;
+    EXPECT_FALSE(Simulate(Careful(1), tmp / "nope.db"));
+    EXPECT_EQ(log.CountErrors(), 1u);
+    EXPECT_TRUE(log.Contains("no preference store at"));
+    EXPECT_FALSE(std::filesystem::exists(tmp / "nope.db"));
+}

@@ -1,0 +1,75 @@
+// The store's test bench: the game launched as the program launches it (ScreenRun), optionally
+// over a copy of the game's assets with a skin list of the test's own (or a template taken away),
+// and the steps a player takes in the store: open it from the begin screen, drag, press.
+#pragma once
+
+#include "game/core/GameData.h"
+#include "game/store/StoreScrollPage.h"
+#include "game/store/ViewStorePanel.h"
+#include "tests/game/screens/ScreenRun.h"
+#include "tests/support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace StoreTest {
+
+using GameCore::Data::GameData;
+using UI::Scripts::ViewPanel::ViewStorePanel;
+
+// A skin list of rCount skins with indices rFirst, rFirst + 1, ... (as JSON).
+inline std::string SkinList(int rCount, int rFirst = 0) {
+    std::string json = R"({"$type": "SkinData", "mSkinDatas": [)";
+    for (int i = 0; i < rCount; ++i)
+        json += (i ? "," : "") + std::string(R"({"index": )") + std::to_string(rFirst + i) + R"(, "icon": "", "name": "S)" +
+                std::to_string(rFirst + i) + "\"}";
+    return json + "]}";
+}
+
+struct StoreRun : ScreenTest::ScreenRun {
+    std::optional<TestSupport::TempFolder> assets;
+
+    StoreRun() = default;
+    // Over a copy of the game's assets, with "Data/SkinData" replaced by rSkinList (none: no file)
+    // and the template files of rRemove taken away.
+    explicit StoreRun(std::optional<std::string> rSkinList, std::initializer_list<const char*> rRemove = {}) {
+        namespace fs = std::filesystem;
+        assets.emplace();
+        fs::copy(CO_GAME_ASSETS, assets->Path(), fs::copy_options::recursive);
+        fs::remove(assets->Path() / "Data/SkinData.json");
+        if (rSkinList) std::ofstream(assets->Path() / "Data/SkinData.json") << *rSkinList;
+        for (const char* path : rRemove) fs::remove(assets->Path() / (std::string(path) + ".json"));
+        Engine::Resources::Clear();
+        Engine::Resources::SetRoot(assets->Path());
+    }
+
+    ViewStorePanel* Store() const { return Module<ViewStorePanel>("StorePanel"); }
+    StoreScrollPage* Page() const { return Store() ? Store()->CurrentPage() : nullptr; }
+    // Launch, then the begin screen's Store button; the panel has slid in.
+    void OpenStore() {
+        Launch();
+        Tap(CentreOf("BeginPanel", "ShopBtn"));
+        world.RunSeconds(0.6f);
+    }
+    // A finger drag across the grid by rDx canvas units.
+    void Drag(float rDx) {
+        Engine::UIRect r = Page()->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+        // Off-centre, on the gap between the two rows, so the press lands on no card.
+        const Engine::Vec2 from(r.x + r.width / 2 + 200.f, r.y + r.height / 2);
+        Press(from);
+        world.RunFrames(1);
+        for (int k = 1; k <= 4; ++k) {
+            Input()->Push({Engine::InputEventType::PointerMove, Engine::InputModule::kMouseFingerId,
+                           (from + Engine::Vec2(rDx * k / 4.f, 0)) * 0.5f, {}});
+            world.RunFrames(1);
+        }
+        Release(from + Engine::Vec2(rDx, 0));
+        world.RunFrames(1);
+    }
+    void PressButton(const std::string& rPath) { Tap(CentreOf("StorePanel", rPath)); }
+    StoreUiItem* Item(int rPosition) const { return Page()->Items()[size_t(rPosition)].Get(); }
+};
+
+}  // namespace StoreTest

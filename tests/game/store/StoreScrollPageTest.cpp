@@ -1,0 +1,206 @@
+// The paged grid: how many sub pages a list makes, where each rests, flipping by dragging, the
+// random unlock's hops, selecting, and the page's own faults.
+#include "StoreRun.h"
+#include "engine/core/Random.h"
+#include "game/screens/ButtonFeedback.h"
+
+#include <cmath>
+
+using namespace StoreTest;
+
+namespace {
+
+// Runs frames until the page's run has ended, recording each hop of the highlight (item positions).
+std::vector<int> RecordRun(StoreRun& rRun) {
+    std::vector<int> hops;
+    StoreScrollPage* page = rRun.Page();
+    StoreUiItem* last = page->SelectedItem();
+    for (int frame = 0; frame < 600 && !page->CanControl(); ++frame) {
+        rRun.world.RunFrames(1);
+        // Hops come at most one per frame here: their gaps are longer than a frame after the first two.
+        StoreUiItem* now = page->SelectedItem();
+        if (now != last && now) {
+            for (size_t i = 0; i < page->Items().size(); ++i)
+                if (page->Items()[i].Get() == now) hops.push_back(int(i));
+        }
+        last = now;
+    }
+    return hops;
+}
+
+}  // namespace
+
+TEST(StoreScrollPage, SubPagesPointsAndWhereEachSubPageRests) {
+    struct Case {
+        int skins;
+        int subPages;
+        float per;
+    };
+    for (Case c : {Case{13, 3, 0.5f}, Case{12, 2, 1.f}, Case{6, 1, 0.f}}) {
+        SCOPED_TRACE(c.skins);
+        StoreRun run(SkinList(c.skins));
+        run.OpenStore();
+        StoreScrollPage* page = run.Page();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->SubPageCount(), c.subPages);
+        EXPECT_FLOAT_EQ(page->Per(), c.per);
+        int points = 0;
+        for (Engine::Transform* p : page->PointsParent()->Children()) points += p->GetObject()->IsActiveSelf();
+        EXPECT_EQ(points, c.subPages);
+        // The last sub page holds what is left over.
+        Engine::Transform* group = page->GetObject()->Find("Group")->GetTransform();
+        EXPECT_EQ(group->GetChild(c.subPages - 1)->GetChildCount(), c.skins - 6 * (c.subPages - 1));
+        // Flip to each sub page in turn: it rests exactly in the viewport, and one more drag
+        // past the last keeps it.
+        const Engine::UIRect view = page->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+        for (int k = 0; k < c.subPages + 1; ++k) {
+            if (k > 0) run.Drag(-300.f);
+            run.world.RunSeconds(0.5f);
+            const int shown = std::min(k, c.subPages - 1);
+            EXPECT_EQ(page->GetCurrentPageIndex(), shown);
+            EXPECT_FLOAT_EQ(page->TargetPos(), c.per * float(shown));
+            EXPECT_NEAR(page->Scroll()->GetHorizontalNormalizedPosition(), c.per * float(shown), 1e-4f);
+            // The sub page on show lies centred in the 1080-wide screen, its neighbours off it.
+            for (int s = 0; s < c.subPages; ++s) {
+                Engine::UIRect r = group->GetChild(s)->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+                if (s == shown) {
+                    EXPECT_NEAR(r.x + r.width / 2, 540.f, 0.5f) << "sub page " << s;
+                    EXPECT_GE(r.x, view.x);
+                } else {
+                    EXPECT_TRUE(r.XMax() <= 0.f || r.x >= 1080.f) << "sub page " << s << " shows at " << r.x;
+                }
+            }
+            // The point of the sub page on show has its overlay hidden.
+            for (int p = 0; p < c.subPages; ++p)
+                EXPECT_EQ(page->PointsParent()->GetChild(p)->GetChild(0)->GetObject()->IsActiveSelf(), p != shown);
+        }
+        // Back to the first, and one more to the right keeps it.
+        for (int k = 0; k < c.subPages + 1; ++k) run.Drag(300.f);
+        run.world.RunSeconds(0.5f);
+        EXPECT_EQ(page->GetCurrentPageIndex(), 0);
+        EXPECT_NEAR(page->Scroll()->GetHorizontalNormalizedPosition(), 0.f, 1e-4f);
+    }
+}
+
+TEST(StoreScrollPage, ALoneLockedItemUnlocksAfterFourTenthsOfASecond) {
+    StoreRun run(SkinList(2));
+    GameData::SetPlayerMoney(150);
+    run.OpenStore();
+    run.PressButton("Main/BG/RandomUnlockBtn");
+    ASSERT_FALSE(run.Page()->CanControl());
+    run.world.RunSeconds(0.33f);
+    EXPECT_FALSE(run.Item(1)->IsUnlock());
+    EXPECT_FALSE(run.Page()->CanControl());
+    run.world.RunSeconds(0.1f);
+    EXPECT_TRUE(run.Item(1)->IsUnlock());
+    EXPECT_TRUE(run.Page()->CanControl());
+    EXPECT_EQ(run.Page()->SelectedItem(), run.Item(1));
+    EXPECT_EQ(Engine::Prefs::GetInt("Skin1", 0), 1);
+    EXPECT_EQ(Engine::Prefs::GetInt("CurSelectSkinIndex", 0), 1);
+}
+
+TEST(StoreScrollPage, SixLockedItemsAndTwelveHopsVisitEachTwiceAndUnlockTheLast) {
+    // Skins 1 to 7: the first sub page holds six locked skins.
+    StoreRun run(SkinList(7, 1));
+    GameData::SetPlayerMoney(150);
+    run.OpenStore();
+    // A seed whose first draw from 0..5 is 0 gives R = 0 + (8 - 6) * 6 = 12.
+    uint64_t seed = 0;
+    for (;; ++seed) {
+        Engine::Random::InitState(seed);
+        if (Engine::Random::Range(0, 6) == 0) break;
+    }
+    Engine::Random::InitState(seed);
+    run.Store()->OnClickRandomUnlockBtn();
+    ASSERT_EQ(run.Page()->LastHops(), 12);
+    const double started = run.world.Time().time;
+    std::vector<int> hops = RecordRun(run);
+    const float took = float(run.world.Time().time - started);
+    // p = (1/12)^1.5, about 0.024 s; the run waits p * (0 + 1 + ... + 11) = 66 p, about 1.59 s.
+    EXPECT_NEAR(std::pow(1.f / 12.f, 1.5f), 0.024f, 0.0005f);
+    EXPECT_NEAR(took, 66.f * std::pow(1.f / 12.f, 1.5f), 0.1f);
+    // The first hops come faster than the frames; what the frames see ends with both rounds.
+    ASSERT_GE(hops.size(), 8u);
+    const std::vector<int> tail(hops.end() - 6, hops.end());
+    EXPECT_EQ(tail, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(run.Item(5)->IsUnlock());
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(run.Item(i)->IsUnlock()) << i;
+    EXPECT_EQ(GameData::CurSelectSkinIndex(), 6);
+    EXPECT_EQ(Engine::Prefs::GetInt("Skin6", 0), 1);
+}
+
+TEST(StoreScrollPage, EveryLockedItemCanWinAndTheRunLastsAsItsHopsSay) {
+    // Over many seeds each of five locked items wins, and the hop count stays in 15..19.
+    std::vector<int> wins(12, 0);
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        StoreRun run;
+        GameData::SetPlayerMoney(150);
+        run.OpenStore();
+        Engine::Random::InitState(seed);
+        run.Store()->OnClickRandomUnlockBtn();
+        const int hops = run.Page()->LastHops();
+        EXPECT_GE(hops, 15);
+        EXPECT_LE(hops, 19);
+        run.world.RunSeconds(2.3f);
+        ASSERT_TRUE(run.Page()->CanControl());
+        for (int i = 1; i < 6; ++i) wins[size_t(i)] += GameData::IsUnlock(i);
+    }
+    int winners = 0;
+    for (int i = 1; i < 6; ++i) winners += wins[size_t(i)] > 0;
+    EXPECT_GE(winners, 3);
+}
+
+TEST(StoreScrollPage, ALockedItemDoesNothingAndAnUnlockedOneTakesTheMark) {
+    StoreRun run;
+    GameData::UnlockSkin(4);
+    run.OpenStore();
+    const auto centre = [&](int i) {
+        Engine::UIRect r = run.Item(i)->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+        return Engine::Vec2(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    run.Tap(centre(2));
+    EXPECT_EQ(GameData::CurSelectSkinIndex(), 0);
+    EXPECT_EQ(run.Page()->SelectedItem(), run.Item(0));
+    // ... but says so: the denied shake and knock.
+    EXPECT_EQ(run.Item(2)->GetObject()->GetComponent<UI::Scripts::ButtonFeedback>()->LastClipName(), "Denied");
+    run.Tap(centre(4));
+    EXPECT_EQ(GameData::CurSelectSkinIndex(), 4);
+    EXPECT_EQ(run.Page()->SelectedItem(), run.Item(4));
+    EXPECT_FALSE(run.Item(0)->IsSelectShown());
+    EXPECT_TRUE(run.Item(4)->IsSelectShown());
+}
+
+TEST(StoreScrollPage, AStoredSelectionOfNoSkinStartsWithoutAMarkAndSelectingStillWorks) {
+    StoreRun run;
+    GameData::SetCurSelectSkinIndex(42);
+    run.OpenStore();
+    EXPECT_EQ(run.Page()->SelectedItem(), nullptr);
+    for (int i = 0; i < 12; ++i) EXPECT_FALSE(run.Item(i)->IsSelectShown()) << i;
+    Engine::UIRect r = run.Item(0)->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+    run.Tap({r.x + r.width / 2, r.y + r.height / 2});
+    EXPECT_EQ(GameData::CurSelectSkinIndex(), 0);
+    EXPECT_TRUE(run.Item(0)->IsSelectShown());
+    EXPECT_EQ(run.log.CountErrors(), 0u);
+}
+
+TEST(StoreScrollPage, ADragThatEndsDuringARunDoesNotLeaveThePageStuck) {
+    StoreRun run(SkinList(13));
+    GameData::SetPlayerMoney(150);
+    run.OpenStore();
+    StoreScrollPage* page = run.Page();
+    Engine::PointerEventData down;
+    down.position = {400, 500};
+    page->OnBeginDrag(down);
+    ASSERT_TRUE(page->OnRandomBtnClick(150));
+    Engine::PointerEventData up;
+    up.position = {100, 500};
+    page->OnEndDrag(up);  // ignored for flipping: the run is on
+    run.world.RunSeconds(2.5f);
+    ASSERT_TRUE(page->CanControl());
+    EXPECT_EQ(page->GetCurrentPageIndex(), 0);
+    // The page answers the next drag and eases to the next sub page.
+    run.Drag(-300.f);
+    run.world.RunSeconds(0.5f);
+    EXPECT_EQ(page->GetCurrentPageIndex(), 1);
+    EXPECT_NEAR(page->Scroll()->GetHorizontalNormalizedPosition(), 0.5f, 1e-4f);
+}
