@@ -432,7 +432,7 @@ def debug_canvas():
         ui_rect((0, 0), (130, 130), (0, 0), (0.5, 0.9)), {"type": "HandUI"}],
         "children": [pose("Idle", 1.0), dict(pose("Press", 0.82), active=False)]}
     field = {"name": "JumpLevel", "layer": "UI", "active": False, "components": [
-        ui_rect((0, -200), (520, 110), (0.5, 1)),
+        ui_rect((0, -560), (520, 110), (0.5, 1)),  # below the top bar and the floor badge
         {"type": "Image", "fields": {"color": "#FFFFFFEB", "sprite": "rounded", "cornerRadius": 30,
                                      "raycastTarget": True}},
         {"type": "InputField", "fields": {"textComponent": "Game/DebugCanvas/JumpLevel/Text:Text"}}],

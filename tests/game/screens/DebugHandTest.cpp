@@ -76,7 +76,7 @@ TEST(DebugHand, SpaceTwiceLeavesTheHandAsItWasAndJShowsTheJumpField) {
     run.world.RunFrames(1);
     EXPECT_TRUE(field->IsActiveSelf());
     // Typing into the field: its keys are the field's, not the aids'.
-    run.Tap(Engine::Vec2(540, 1920 - 255));  // the field, near the top
+    run.Tap(Engine::Vec2(540, 1920 - 615));  // the field, under the top bar
     ASSERT_TRUE(field->GetComponent<Engine::InputField>()->IsFocused());
     run.Key("space");
     run.Key("j");
