@@ -66,6 +66,7 @@ void WithLevel(bool rWithRender, int rFloorsClimbed, F&& rBody) {
         auto* level = GameCore::Manager::LevelManager::Instance();
         auto* worker = GameCore::Game::PlayerController::Instance()->Character();
         GameCore::Manager::GameManager::Instance()->GameStart();
+        world.RunFrames(30);  // the gaming screen opens before the first touch
         for (int i = 0; i < rFloorsClimbed; ++i) {
             level->GetFloorManager()->LoadNextFloor();
             world.RunFrames(30);
@@ -128,6 +129,8 @@ void BM_LevelTwentyMinutesWithStorage(benchmark::State& rState) {
                 ++counts[bucket];
                 slowest = std::max(slowest, ms);
             }
+            if (worker->CurState() != GameCore::Game::ECharacterState::Working)
+                rState.SkipWithError("the worker stopped working");
         });
     }
     rState.counters["under_1ms"] = double(counts[0]);
