@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
     CLI::App app{"Corner Office: hold to work, let go to rest, climb the tower."};
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "Scripted input: one event a line (at SECONDS down X Y | move X Y | up | key NAME)");
     std::string assets;
     app.add_option("--assets", assets, "The assets folder (default: assets beside the program)");
+    std::optional<uint64_t> seed;
+    app.add_option("--seed", seed, "Seed of the random source, to repeat a run (default: from the clock)");
 
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Also print the game's info lines on the terminal (they always go to the log file)");
@@ -69,17 +72,20 @@ int main(int argc, char** argv) {
     if (!assets.empty()) Engine::Resources::SetRoot(assets);
     config.mode = headless ? Engine::RunMode::Headless : offscreen ? Engine::RunMode::Offscreen : Engine::RunMode::Windowed;
     if (auto s = Engine::ParseSize(size)) config.width = s->first, config.height = s->second;
+    config.fitToDisplay = size.empty();  // a window fitted to the screen it opens on
 
     const std::filesystem::path prefsFile = prefsPath.empty() ? Engine::PrefStore::DefaultPath() : std::filesystem::path(prefsPath);
     if (prefsCommands.Chosen()) return prefsCommands.Run(prefsFile, std::cout, std::cerr);
     if (analyticsCommand.Chosen())
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
-    if (const auto logFile = Engine::Log::DefaultFilePath(); !logFile.empty()) Engine::Log::OpenFile(logFile);
+    // Before the log file: a simulated hour of play must not push the player's last log aside.
     if (simulateCommand.Chosen())
         return simulateCommand.Run(prefsPath, [](Engine::World& w) {
             bool damaged = false;  // headless: a damaged install is its error line and no run
             return PrepareGame(w, "", false, damaged);
         }, std::cout, std::cerr);
+    if (const auto logFile = Engine::Log::DefaultFilePath(); !logFile.empty()) Engine::Log::OpenFile(logFile);
+    Engine::Random::InitState(seed ? *seed : Engine::Random::ClockSeed());
     if (!OpenProfile(prefsFile, config.mode == Engine::RunMode::Headless)) return 1;
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 
