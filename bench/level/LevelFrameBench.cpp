@@ -8,7 +8,9 @@
 //   BM_LevelFrameWithRender       the real headless frame: the render module on the null backend
 //                                 collects every draw as the game's own run does (540 x 960);
 //   BM_LevelFrameWithRenderTop    the same once all thirteen floors have been reached, so the
-//                                 world holds every floor the climb leaves behind.
+//                                 world holds every floor the climb leaves behind;
+//   BM_LevelTwentyMinutesWithStorage  a histogram of twenty game minutes of frames from the first
+//                                 touch, with the store and analytics on disk.
 // The render module's cost is the second against the first (target: at most 1.5 times); a frame
 // that stays flat as the tower grows is the third against the second.
 //
@@ -29,6 +31,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -39,7 +43,10 @@ void RaiseCeiling(GameCore::Manager::LevelManager* rLevel) {
     ceiling->SetPosition(ceiling->GetPosition() + Engine::Vec3(0, 1e6f, 0));
 }
 
-void RunWorkingFrames(benchmark::State& rState, bool rWithRender, int rFloorsClimbed) {
+// Builds the level (with the game's store and analytics files in a folder of its own), starts
+// the game, climbs rFloorsClimbed floors and calls rBody(world, worker) before the first touch.
+template <class F>
+void WithLevel(bool rWithRender, int rFloorsClimbed, F&& rBody) {
     const auto folder = std::filesystem::temp_directory_path() / "corneroffice-level-bench";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -59,15 +66,30 @@ void RunWorkingFrames(benchmark::State& rState, bool rWithRender, int rFloorsCli
         auto* level = GameCore::Manager::LevelManager::Instance();
         auto* worker = GameCore::Game::PlayerController::Instance()->Character();
         GameCore::Manager::GameManager::Instance()->GameStart();
+        world.RunFrames(30);  // the gaming screen opens before the first touch
         for (int i = 0; i < rFloorsClimbed; ++i) {
             level->GetFloorManager()->LoadNextFloor();
             world.RunFrames(30);
         }
         RaiseCeiling(level);
-        Engine::InputEvent down;
-        down.type = Engine::InputEventType::PointerDown;
-        down.position = {270, 480};
-        world.GetModule<Engine::InputModule>()->Push(down);
+        rBody(world, worker);
+    }
+    Engine::Analytics::Shutdown();
+    Engine::Resources::Clear();
+    Engine::Prefs::Close();
+    std::filesystem::remove_all(folder);
+}
+
+void HoldToWork(Engine::World& rWorld) {
+    Engine::InputEvent down;
+    down.type = Engine::InputEventType::PointerDown;
+    down.position = {270, 480};
+    rWorld.GetModule<Engine::InputModule>()->Push(down);
+}
+
+void RunWorkingFrames(benchmark::State& rState, bool rWithRender, int rFloorsClimbed) {
+    WithLevel(rWithRender, rFloorsClimbed, [&](Engine::World& world, GameCore::Game::Character* worker) {
+        HoldToWork(world);
         // Past the first 50 boards and the popup pool's growth: steady state.
         for (int i = 0; i < 60 * 60; ++i) {
             worker->fatigueValue = 40.f;
@@ -83,11 +105,40 @@ void RunWorkingFrames(benchmark::State& rState, bool rWithRender, int rFloorsCli
         rState.counters["allocs_per_frame"] = double(BenchSupport::AllocationCount() - before) / double(frames);
         rState.counters["objects"] = double(world.ObjectCount());
         if (worker->CurState() != GameCore::Game::ECharacterState::Working) rState.SkipWithError("the worker stopped working");
+    });
+}
+
+// Twenty game minutes of work from the first touch on, with the real store and analytics files:
+// a histogram of the frame times, so that a frame that waits on the disk (a sync, a checkpoint)
+// shows however rare it is. Target: no frame over 16.7 ms.
+void BM_LevelTwentyMinutesWithStorage(benchmark::State& rState) {
+    using Clock = std::chrono::steady_clock;
+    const double kEdgesMs[] = {1, 4, 8, 16.7};
+    long long counts[5] = {};
+    double slowest = 0;
+    for (auto _ : rState) {
+        WithLevel(true, 0, [&](Engine::World& world, GameCore::Game::Character* worker) {
+            HoldToWork(world);
+            for (int i = 0; i < 20 * 60 * 60; ++i) {
+                worker->fatigueValue = 40.f;
+                const auto start = Clock::now();
+                world.Step(1.f / 60.f);
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                int bucket = 0;
+                while (bucket < 4 && ms >= kEdgesMs[bucket]) ++bucket;
+                ++counts[bucket];
+                slowest = std::max(slowest, ms);
+            }
+            if (worker->CurState() != GameCore::Game::ECharacterState::Working)
+                rState.SkipWithError("the worker stopped working");
+        });
     }
-    Engine::Analytics::Shutdown();
-    Engine::Resources::Clear();
-    Engine::Prefs::Close();
-    std::filesystem::remove_all(folder);
+    rState.counters["under_1ms"] = double(counts[0]);
+    rState.counters["1_to_4ms"] = double(counts[1]);
+    rState.counters["4_to_8ms"] = double(counts[2]);
+    rState.counters["8_to_16.7ms"] = double(counts[3]);
+    rState.counters["over_16.7ms"] = double(counts[4]);
+    rState.counters["slowest_ms"] = slowest;
 }
 
 void BM_LevelFrameWhileWorking(benchmark::State& rState) { RunWorkingFrames(rState, false, 0); }
@@ -97,6 +148,7 @@ void BM_LevelFrameWithRenderTop(benchmark::State& rState) { RunWorkingFrames(rSt
 BENCHMARK(BM_LevelFrameWhileWorking)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelFrameWithRender)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelFrameWithRenderTop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelTwentyMinutesWithStorage)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

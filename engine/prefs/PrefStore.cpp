@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/OneShotStatement.h"
 #include "engine/prefs/SqliteFile.h"
+#include "engine/prefs/WalCheckpointer.h"
 
 #include <sqlite3.h>
 
@@ -109,6 +110,24 @@ void PrefStore::OpenOrRecover() {
     if (sqlite3_db_readonly(mDb, "main") == 1) return cannotWrite("the file is read-only");
     if (check.verdict == Verdict::Empty && !CreateSchema(error)) return cannotWrite(error);
     if (!UseWal(error) || !Prepare(error)) return cannotWrite(error);
+    KeepJournalOffTheFrame();
+}
+
+// The disk syncs of the journal are kept out of the frames that set values. The journal is made
+// now, by a first write: its header and the folder that gains it are synced at start-up rather
+// than in the frame of the first set. And the game's connection never checkpoints (a checkpoint
+// syncs the journal and the file, tens of milliseconds on a slow disk): a connection on a thread
+// of its own does, at the same size of journal as SQLite's automatic checkpoint would.
+void PrefStore::KeepJournalOffTheFrame() {
+    int version = 0;
+    {
+        OneShotStatement q(mDb, "PRAGMA user_version");
+        if (q.Step() == SQLITE_ROW) version = q.Int(0);
+    }
+    const std::string touch = "PRAGMA user_version = " + std::to_string(version);
+    sqlite3_exec(mDb, touch.c_str(), nullptr, nullptr, nullptr);
+    mCheckpointer = std::make_unique<PrefsDetail::WalCheckpointer>(mPath);
+    mCheckpointer->Watch(mDb);
 }
 
 void PrefStore::OpenForReading() {
@@ -228,6 +247,10 @@ void PrefStore::OpenMemory(const std::vector<std::pair<std::string, int32_t>>& r
 }
 
 void PrefStore::CloseDb() {
+    if (mCheckpointer) {
+        sqlite3_wal_hook(mDb, nullptr, nullptr);
+        mCheckpointer.reset();
+    }
     for (sqlite3_stmt** s : {&mGet, &mSet, &mDelete}) {
         sqlite3_finalize(*s);
         *s = nullptr;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>  // std::less<> for the key set
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -32,6 +33,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Engine {
+
+namespace PrefsDetail {
+class WalCheckpointer;
+}
 
 class PrefStore {
 public:
@@ -102,6 +107,7 @@ private:
     bool OpenFile(int rFlags, std::string& rError);
     bool CreateSchema(std::string& rError);
     bool UseWal(std::string& rError);
+    void KeepJournalOffTheFrame();
     bool Prepare(std::string& rError);
     void OpenMemory(const std::vector<std::pair<std::string, int32_t>>& rSeed);
     void CloseDb();
@@ -117,6 +123,8 @@ private:
     sqlite3_stmt* mGet = nullptr;
     sqlite3_stmt* mSet = nullptr;
     sqlite3_stmt* mDelete = nullptr;
+    // Checkpoints the journal off the game's thread while sets reach the file.
+    std::unique_ptr<PrefsDetail::WalCheckpointer> mCheckpointer;
     // Keys whose unreadable value has had its line; cleared when the key is set or deleted.
     mutable std::set<std::string, std::less<>> mReported;
 };

@@ -124,6 +124,7 @@ struct GlBackend::State {
     int fbWidth = 0, fbHeight = 0, areaX = 0, areaY = 0;  // the framebuffer around it (0: the area's size)
     Program lit, unlit, sky, sprite, line, ui, uiMask, upscale;
     float renderScale = 1.f;
+    bool upscaleTried = false;
     GlSceneTarget sceneTarget;
     GLuint emptyVao = 0;
     GLuint instanceVbo = 0;
@@ -204,7 +205,6 @@ bool GlBackend::Init(int rWidth, int rHeight) {
         {&s.sky, kSkyVertex, kSkyFragment, "Sky"},        {&s.sprite, kSpriteVertex, kSpriteFragment, "Sprite"},
         {&s.line, kLineVertex, kLineFragment, "Line"},    {&s.ui, kUiVertex, kUiFragment, "UI/Default"},
         {&s.uiMask, kUiVertex, kUiMaskFragment, "UI/CircleMask"},
-        {&s.upscale, kUpscaleVertex, kUpscaleFragment, "Upscale"},
     };
     for (auto& p : progs) {
         p.p->id = Link(p.vs, p.fs, p.name);
@@ -495,7 +495,14 @@ void GlBackend::Draw(const RenderFrame& f) {
     // area before the UI is drawn at full resolution.
     const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
     const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
-    const bool scaled = (sceneWidth != s.width || sceneHeight != s.height) && s.sceneTarget.Bind(sceneWidth, sceneHeight);
+    bool scaled = sceneWidth != s.width || sceneHeight != s.height;
+    if (scaled && !s.upscaleTried) {
+        // Linked on first use: a full-resolution run never pays for it at start-up.
+        s.upscaleTried = true;
+        s.upscale.id = Link(GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale");
+        s.upscale.Locate();
+    }
+    scaled = scaled && s.upscale.id && s.sceneTarget.Bind(sceneWidth, sceneHeight);
     // The sky is still to be drawn behind the meshes unless the pillarbox pass already covered
     // the game's area with it.
     const bool skyAfterMeshes = f.clearSky && (scaled || !pillarbox);

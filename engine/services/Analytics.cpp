@@ -55,6 +55,9 @@ struct Sink {
             // WAL: the analytics command may read while the game appends.
             db->exec("PRAGMA journal_mode=WAL");
             db->exec("PRAGMA synchronous=NORMAL");
+            // The journal is made now, by a first write: its header and the folder that gains it
+            // are synced at start-up rather than in the frame of the first event.
+            db->exec("PRAGMA user_version = " + std::to_string(db->execAndGet("PRAGMA user_version").getInt()));
             insert = std::make_unique<SQLite::Statement>(*db, "INSERT INTO progression(at, status, name) VALUES(?1, ?2, ?3)");
         } catch (const std::exception& e) {
             rError = e.what();

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqliteFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WalCommits.h"
 
@@ -219,6 +220,39 @@ TEST(PrefStore, FileIsTheDocumentedTableInWalMode) {
     }
     EXPECT_EQ(QueryText(file, "SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
               "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+}
+
+// The journal's disk syncs stay out of the frames that set values: the journal is there, its
+// header written, as soon as the store is open, and the journal still goes back into the file
+// once it is long (on a thread of the store's own), where a reader that ignores it sees the sets.
+TEST(PrefStore, JournalIsMadeAtOpenAndCheckpointedOnceLong) {
+    TempFolder tmp;
+    const fs::path file = tmp / "prefs.db";
+    PrefStore store(file);
+    EXPECT_GE(fs::file_size(file.string() + "-wal"), 32u) << "no journal header before the first set";
+    auto inFileItself = [&](const char* rKey) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(Engine::SqliteFile::ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite3_stmt* q = nullptr;
+        bool found = false;
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM prefs WHERE key = ?1", -1, &q, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(q, 1, rKey, -1, SQLITE_TRANSIENT);
+            found = sqlite3_step(q) == SQLITE_ROW;
+        }
+        sqlite3_finalize(q);
+        sqlite3_close(db);
+        return found;
+    };
+    store.SetInt("First", 1);
+    EXPECT_FALSE(inFileItself("First")) << "a short journal is left alone";
+    for (int i = 0; i < 1200; ++i) ASSERT_TRUE(store.SetInt("Key" + std::to_string(i), i));
+    bool checkpointed = false;
+    for (int wait = 0; wait < 100 && !checkpointed; ++wait) {
+        checkpointed = inFileItself("First");
+        if (!checkpointed) usleep(50 * 1000);
+    }
+    EXPECT_TRUE(checkpointed);
+    EXPECT_EQ(store.GetInt("Key1199", 0), 1199);
 }
 
 TEST(PrefStore, TwoStoresOnOneFileSeeEachOthersSets) {

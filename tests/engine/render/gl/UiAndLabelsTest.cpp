@@ -270,7 +270,9 @@ TEST_F(UiTest, NewGlyphUploadsOnlyTheRowsItChanged) {
     Frame();
     const int glyphRows = int(std::lround((glyph->uvMax.y - glyph->uvMin.y) * FontAtlas::kSize));
     EXPECT_GT(render->Stats().atlasRowsUploaded, 0);
-    EXPECT_LE(render->Stats().atlasRowsUploaded, glyphRows + 8);
+    // Widened to whole texels of the smallest level (up to 3 rows above, 3 below) and one clear
+    // row of them below.
+    EXPECT_LE(render->Stats().atlasRowsUploaded, glyphRows + 11);
     EXPECT_EQ(DifferenceFromAFreshRenderer(), 0u);
 }
 
