@@ -208,7 +208,7 @@ TEST(GamingPanel, ABuffRewardOnABalanceNearTheLimitStopsAtTheLargestValue) {
     auto* pickup = run.world.CreateObject("Pickup")->AddComponent<CountingPickup>();
     panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
     run.world.RunSeconds(0.4f);
-    run.Tap(run.CentreOf("GamingPanel", "Buff"));
+    run.Tap(run.ShownBuffButton());
     run.world.RunSeconds(2.f);
     EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
     EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), "2.1B") << "the largest balance, shortened to fit its pill";
