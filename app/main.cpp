@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
     CLI::App app{"Corner Office: hold to work, let go to rest, climb the tower."};
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
                    "Multisampling of the window's edges: 0, 2, 4 or 8 (default: 4 where a GPU draws, off on a "
                    "software rasteriser, which takes tens of milliseconds longer to start with it)")
         ->check(CLI::IsMember({0, 2, 4, 8}));
+    app.add_option("--render-scale", config.renderScale,
+                   "Draw the world at this fraction of the window's resolution, 0.5 to 1 (slow GPUs); the UI stays sharp")
+        ->check(CLI::Range(0.5, 1.0));
     app.add_option("--dt", config.fixedFrameTime, "Fixed frame time in seconds for headless and offscreen runs")
         ->check([](const std::string& s) { return Engine::FrameTimeProblem(s); });
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
@@ -45,6 +49,8 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "Scripted input: one event a line (at SECONDS down X Y | move X Y | up | key NAME)");
     std::string assets;
     app.add_option("--assets", assets, "The assets folder (default: assets beside the program)");
+    std::optional<uint64_t> seed;
+    app.add_option("--seed", seed, "Seed of the random source, to repeat a run (default: from the clock)");
 
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Also print the game's info lines on the terminal (they always go to the log file)");
@@ -73,12 +79,14 @@ int main(int argc, char** argv) {
     if (prefsCommands.Chosen()) return prefsCommands.Run(prefsFile, std::cout, std::cerr);
     if (analyticsCommand.Chosen())
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
-    if (const auto logFile = Engine::Log::DefaultFilePath(); !logFile.empty()) Engine::Log::OpenFile(logFile);
+    // Before the log file: a simulated hour of play must not push the player's last log aside.
     if (simulateCommand.Chosen())
         return simulateCommand.Run(prefsPath, [](Engine::World& w) {
             bool damaged = false;  // headless: a damaged install is its error line and no run
             return PrepareGame(w, "", false, damaged);
         }, std::cout, std::cerr);
+    if (const auto logFile = Engine::Log::DefaultFilePath(); !logFile.empty()) Engine::Log::OpenFile(logFile);
+    Engine::Random::InitState(seed ? *seed : Engine::Random::ClockSeed());
     if (!OpenProfile(prefsFile, config.mode == Engine::RunMode::Headless)) return 1;
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 

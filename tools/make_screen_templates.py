@@ -404,6 +404,7 @@ def prize_panel():
         obj("Box", [rect((0, 60), (860, 900)), image(PANEL, radius=36)], [
             label("Title", "PRIZE!", (0, 330), (800, 130), 96, PANEL_TEXT, False),
             icon("Icon", "🎁", (0, 40), 320),
+            label("Reward", "", (0, -190), (800, 80), 52, PANEL_TEXT, False),
         ]),
         primary_button("CollectBtn", "COLLECT", (0, -260),
                        extra=[{"type": "ModulePressCall", "fields": {"method": "OnClickCollectPrizeBtn"}}]),

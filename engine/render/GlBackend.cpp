@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/render/GlSceneTarget.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderFrame.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <cstring>
 
 namespace Engine {
@@ -120,7 +122,9 @@ struct GlBackend::State {
     bool ready = false;
     int width = 1, height = 1;  // the game's area
     int fbWidth = 0, fbHeight = 0, areaX = 0, areaY = 0;  // the framebuffer around it (0: the area's size)
-    Program lit, unlit, sky, sprite, line, ui, uiMask;
+    Program lit, unlit, sky, sprite, line, ui, uiMask, upscale;
+    float renderScale = 1.f;
+    GlSceneTarget sceneTarget;
     GLuint emptyVao = 0;
     GLuint instanceVbo = 0;
     size_t instanceCap = 0;
@@ -169,7 +173,8 @@ void GlBackend::Shutdown() {
     GLuint bufs[] = {s.instanceVbo, s.spriteVbo, s.quadIbo, s.lineVbo, s.uiVbo, s.uiIbo};
     glDeleteBuffers(6, bufs);
     glDeleteTextures(1, &s.atlasTex);
-    for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask})
+    s.sceneTarget.Release();
+    for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale})
         if (p->id) glDeleteProgram(p->id);
     *mState = State{};
 }
@@ -199,6 +204,7 @@ bool GlBackend::Init(int rWidth, int rHeight) {
         {&s.sky, kSkyVertex, kSkyFragment, "Sky"},        {&s.sprite, kSpriteVertex, kSpriteFragment, "Sprite"},
         {&s.line, kLineVertex, kLineFragment, "Line"},    {&s.ui, kUiVertex, kUiFragment, "UI/Default"},
         {&s.uiMask, kUiVertex, kUiMaskFragment, "UI/CircleMask"},
+        {&s.upscale, kUpscaleVertex, kUpscaleFragment, "Upscale"},
     };
     for (auto& p : progs) {
         p.p->id = Link(p.vs, p.fs, p.name);
@@ -282,6 +288,8 @@ void GlBackend::SetFramebuffer(int rFbWidth, int rFbHeight, int rX, int rY) {
     mState->areaX = std::max(0, rX);
     mState->areaY = std::max(0, rY);
 }
+
+void GlBackend::SetRenderScale(float rScale) { mState->renderScale = std::clamp(rScale, kMinRenderScale, 1.f); }
 
 namespace {
 
@@ -457,10 +465,39 @@ void GlBackend::Draw(const RenderFrame& f) {
     mStats = {};
     if (!s.ready) return;
     WaitForFrameSlot();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // The whole framebuffer is cleared and gets the sky (a pillarbox's sides too); the scene and
-    // the UI are drawn into the game's area.
-    glViewport(0, 0, s.fbWidth > 0 ? s.fbWidth : s.width, s.fbHeight > 0 ? s.fbHeight : s.height);
+    // Below a render scale of 1 the world goes into a smaller target, stretched over the window
+    // before the UI is drawn at full resolution.
+    const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
+    const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
+    // A pillarbox: the framebuffer is wider than the game's area, whose sides show the sky.
+    const int fbW = s.fbWidth > 0 ? s.fbWidth : s.width, fbH = s.fbHeight > 0 ? s.fbHeight : s.height;
+    const bool pillarbox = fbW != s.width || fbH != s.height || s.areaX != 0 || s.areaY != 0;
+    if (pillarbox) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, fbW, fbH);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        const Color side = f.clearSky ? f.skyBottom : f.clearColor;
+        glClearColor(side.r, side.g, side.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (f.clearSky) {
+            glUseProgram(s.sky.id);
+            SetVec3(s.sky.top, f.skyTop);
+            SetVec3(s.sky.bottom, f.skyBottom);
+            glBindVertexArray(s.emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++mStats.drawCalls;
+        }
+    }
+    const bool scaled = (sceneWidth != s.width || sceneHeight != s.height) && s.sceneTarget.Bind(sceneWidth, sceneHeight);
+    if (scaled) {
+        glViewport(0, 0, sceneWidth, sceneHeight);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(s.areaX, s.areaY, s.width, s.height);
+    }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -468,14 +505,14 @@ void GlBackend::Draw(const RenderFrame& f) {
     if (f.clearSky) {
         // The sky covers every pixel that the meshes leave, so the colour is not cleared; its
         // old contents are declared undefined, which spares a tiled GPU reading them back.
-        const GLenum colour = GL_COLOR;
-        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
+        // (Not in a pillarbox: the sides already hold their sky.)
+        const GLenum colour = scaled ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
+        if (scaled || !pillarbox) glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
         glClear(GL_DEPTH_BUFFER_BIT);
     } else {
         glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    glViewport(s.areaX, s.areaY, s.width, s.height);
 
     if (FontAtlas::Shared().Version() != s.atlasVersion &&
         (!f.sprites.empty() || !f.ui.Vertices().empty())) {
@@ -600,6 +637,19 @@ void GlBackend::Draw(const RenderFrame& f) {
         ++mStats.drawCalls;
         mStats.sprites = int(quads);
         glDepthMask(GL_TRUE);
+    }
+
+    if (scaled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(s.areaX, s.areaY, s.width, s.height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glUseProgram(s.upscale.id);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, s.sceneTarget.Texture());
+        glBindVertexArray(s.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++mStats.drawCalls;
     }
 
     const UiDrawList& ui = f.ui;

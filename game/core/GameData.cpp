@@ -44,6 +44,11 @@ int GameData::CurGameLevel() { return ReadInRange(kGameLevel, 0, 0, kIntMax - 1)
 void GameData::SetCurGameLevel(int rValue) { Write(kGameLevel, rValue); }
 int GameData::PlayerMoney() { return ReadInRange(kPlayerMoney, 0, 0, kIntMax); }
 void GameData::SetPlayerMoney(int rValue) { Write(kPlayerMoney, rValue); }
+void GameData::CompleteTower() {
+    const int prize = std::min(PrizeProgressValue() + kPrizeStepPerTower, 100);
+    Prefs::SetInts({{kCurFloorIndex, 0}, {kPrizeProgressValue, prize}});
+}
+
 int GameData::AddPlayerMoney(int rAmount) {
     // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
     const int64_t sum = int64_t(PlayerMoney()) + int64_t(rAmount);
@@ -80,7 +85,8 @@ bool GameData::IsUnlock(int rIndex) {
 int GameData::GetDecorationByName(std::string_view rName) { return Prefs::GetInt(rName, 0); }
 void GameData::SetDecorationByName(std::string_view rName, int rValue) { Prefs::SetInt(rName, rValue); }
 int GameData::GetDecorationPrice(std::string_view rName, int rScenePrice) {
-    return Prefs::GetInt(DecorationPriceKey(rName), rScenePrice);
+    // What is left to pay lies between nothing and the decoration's whole price.
+    return ReadInRange(DecorationPriceKey(rName).c_str(), rScenePrice, 0, std::max(rScenePrice, 0));
 }
 bool GameData::PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice) {
     const std::string priceKey = DecorationPriceKey(rName);

@@ -32,6 +32,11 @@ public:
     // The money balance ("PlayerMoney", default 0).
     static int PlayerMoney();
     static void SetPlayerMoney(int rValue);
+    // What one climbed tower adds to PrizeProgressValue: a prize every second tower.
+    static constexpr int kPrizeStepPerTower = 50;
+    // The top floor is done: the floor index goes back to 0 and the prize progress rises by
+    // kPrizeStepPerTower (up to 100), both in one transaction.
+    static void CompleteTower();
     // Adds rAmount to the balance, saturating at the largest int (and never below 0); returns the
     // new balance. Every credit of money goes through it.
     static int AddPlayerMoney(int rAmount);

@@ -1,5 +1,6 @@
 #include "game/core/HeadlessReport.h"
 
+#include "game/buffs/BuffManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScreens.h"
@@ -22,6 +23,13 @@ std::string HeadlessReport(const Engine::World& rWorld) {
     j["fatigue"] = worker ? worker->FatigueValue() : 0.f;
     j["state"] = Engine::EnumName(worker ? worker->CurState() : Game::ECharacterState::None);
     j["views"] = Manager::GameScreens::OpenViewTables();
+    // What the random source decided, and from what, so a run can be repeated with --seed.
+    j["seed"] = Engine::Random::Seed();
+    auto buffs = nlohmann::ordered_json::array();
+    if (auto* manager = Game::Buff::BuffManager::Instance())
+        for (const auto& b : manager->CreatedBuffs())
+            if (b) buffs.push_back(Engine::EnumName(b->buffType));
+    j["buffs"] = buffs;
     return j.dump();
 }
 

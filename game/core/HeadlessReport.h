@@ -1,7 +1,8 @@
 // HeadlessReport: the one line of JSON a headless run prints at its end, for tests and tuning:
 // frames run, the game status, the stored floor index and money, the worker's fatigue and state,
-// and the table names of the open views, bottom to top. Depends on: GameManager, GameData,
-// PlayerController, Character, GameScreens.
+// the table names of the open views, bottom to top, the random seed and the kinds of the pickups
+// on offer. Depends on: GameManager, GameData, PlayerController, Character, GameScreens,
+// BuffManager.
 #pragma once
 
 #include <string>

@@ -96,10 +96,10 @@ void LevelManager::OnRiseComplete() {
     Game::Character* worker = Worker();
     if (worker && worker->CurState() == Game::ECharacterState::Dead) return;
     if (GameData::CurFloorIndex() >= GameData::kTopFloorIndex) {
-        // The tower is climbed: the next one starts from the bottom (stored now, so a stop on the
-        // complete screen cannot replay the top floor); the complete screen's ways out move the
-        // level on and reload.
-        GameData::SetCurFloorIndex(0);
+        // The tower is climbed: the next one starts from the bottom and the prize comes nearer
+        // (stored now, so a stop on the complete screen cannot replay the top floor); the complete
+        // screen's ways out move the level on and reload.
+        GameData::CompleteTower();
         if (auto* gm = GameManager::Instance()) gm->GameComplete();
     } else if (worker) {
         worker->PlayTimeline();

@@ -2,10 +2,12 @@
 
 #include "engine/input/Input.h"
 #include "game/screens/MoneyEffectFactory.h"
+#include "game/screens/PrizeReward.h"
 #include "game/screens/MoneyText.h"
 #include "game/screens/ResultScreenUtil.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
+#include "game/screens/ViewPrizePanel.h"
 #include "game/screens/WidgetPlace.h"
 
 #include <string>
@@ -83,6 +85,8 @@ Engine::Routine ViewGameCompletePanel::SequenceOpenUI() {
     co_await WaitForSeconds{0.3f};
 
     ScaleTo(mWin.Get(), 1.f, 0.2f);
+    // The prize box shows how near the next prize is (each climbed tower brings it half way).
+    ScaleTo(mPrize.Get(), 1.f, 0.2f);
     co_await WaitForSeconds{0.2f};
 
     if (GameData::PrizeProgressValue() >= 100) {
@@ -149,7 +153,13 @@ void ViewGameCompletePanel::OnClickNextBtn() {
 }
 
 void ViewGameCompletePanel::OnClickOpenPrizeBtn() {
-    if (auto* c = UIManager::Instance()) c->OpenView(UIPanel::PrizePanel, std::vector<LanternView::LV_ViewData>{});
+    auto* c = UIManager::Instance();
+    if (!c || mIsLeaving || std::exchange(mPrizeOpened, true)) return;
+    // The prize is granted at the press and the prize screen shows what it was.
+    const PrizeReward prize = PrizeReward::Grant();
+    c->OpenView(UIPanel::PrizePanel, {LanternView::LV_ViewData(ViewPrizePanel::kPrizeData, prize.skinIndex, prize.money,
+                                                               prize.skinName, prize.skinIcon)});
+    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(std::to_string(GameData::PlayerMoney()));
 }
 
 void ViewGameCompletePanel::OnClickGiveUpPrizeBtn() { OpenMultiplePartUI(); }

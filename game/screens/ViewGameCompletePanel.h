@@ -37,6 +37,7 @@ public:
     // label on the amount and credits it when the coins land; next goes on at once.
     void OnClickMultipleRVBtn();
     void OnClickNextBtn();
+    // Grants the prize (PrizeReward, once) and opens the prize screen over this one to show it.
     void OnClickOpenPrizeBtn();
     void OnClickGiveUpPrizeBtn();
 
@@ -84,6 +85,7 @@ private:
     bool mMultipleStart = false;
     bool mIsGetMultipleMoney = false;
     bool mIsLeaving = false;  // next or the claim has been taken; the other does nothing
+    bool mPrizeOpened = false;  // the prize has been granted (once per screen)
 
     Engine::Routine SequenceOpenUI();
     Engine::Routine SequenceOpenMultiplePartUI();

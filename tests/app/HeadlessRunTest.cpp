@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 using TestSupport::TempFolder;
 
@@ -46,6 +49,33 @@ TEST(HeadlessRun, PlaysFromTheLaunchSceneAndReportsTheGameAtExit) {
     EXPECT_EQ(report["views"], nlohmann::json::array({"GamingPanel"}));
     EXPECT_GT(report["money"].get<int>(), 250) << "the hold earned money";
     EXPECT_EQ(report["state"], "Resting");
+}
+
+// Each launch draws its pickups afresh (the random source is seeded from the clock); --seed N
+// repeats a run exactly.
+TEST(HeadlessRun, EveryLaunchIsSeededAfreshAndSeedRepeatsARun) {
+    TempFolder tmp;
+    const std::string script = (tmp / "start.txt").string();
+    std::ofstream(script) << "at 0.2 down 0.5 0.5\nat 0.3 up\n";
+    auto run = [&](std::vector<std::string> rExtra, const char* rName) {
+        std::vector<std::string> args = {"--headless", "--frames", "30", "--dt", "0.02", "--script", script,
+                                         "--prefs", (tmp / rName).string()};
+        args.insert(args.end(), rExtra.begin(), rExtra.end());
+        Result r = RunProgram(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        return LastLine(r.out);
+    };
+    const auto a = run({}, "a.db"), b = run({}, "b.db");
+    ASSERT_TRUE(a.contains("seed") && a.contains("buffs")) << a.dump();
+    EXPECT_NE(a["seed"], b["seed"]) << "two launches, two seeds";
+    EXPECT_EQ(a["buffs"].size(), 2u) << "the first floor's pickups are up";
+    const auto c = run({"--seed", "1234"}, "c.db"), d = run({"--seed", "1234"}, "d.db");
+    EXPECT_EQ(c["seed"], 1234);
+    EXPECT_EQ(c["buffs"], d["buffs"]);
+    // Over a few seeds the offer changes: the seed is what decides it.
+    std::set<std::string> offers;
+    for (const char* seed : {"1", "2", "3", "4", "5", "6"}) offers.insert(run({"--seed", seed}, "e.db")["buffs"].dump());
+    EXPECT_GT(offers.size(), 1u);
 }
 
 TEST(HeadlessRun, ABrokenScriptIsOneErrorAndNoRun) {
@@ -133,4 +163,18 @@ TEST(CommandLine, UsageErrorsExitWithTwo) {
         EXPECT_EQ(r.out, "") << args[0];
     }
     EXPECT_EQ(RunProgram({"--help"}).code, 0);
+}
+
+TEST(HeadlessRun, AVisitToTheStoreEndsBackOnTheBeginScreenAndTheProgramExitsCleanly) {
+    // The store's templates stay in the resource cache until the program ends; letting them go at
+    // exit once touched the layout groups' list after it was gone.
+    TempFolder tmp;
+    const std::string script = (tmp / "store.txt").string();
+    std::ofstream(script) << "# the Store button, then the store's close button once it has slid in\n"
+                             "at 0.2 down 0.106 0.578\nat 0.3 up\nat 1.2 down 0.921 0.727\nat 1.3 up\n";
+    Result r = RunProgram({"--headless", "--frames", "150", "--dt", "0.02", "--prefs", (tmp / "p.db").string(),
+                           "--script", script});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(LastLine(r.out)["views"], nlohmann::json::array({"BeginPanel"}));
+    EXPECT_EQ(r.err.find("rror"), std::string::npos) << r.err;
 }

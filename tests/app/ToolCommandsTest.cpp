@@ -154,7 +154,7 @@ TEST(SimulateCommand, BadOptionsGetOneMessage) {
         const char* message;
     };
     const Case cases[] = {
-        {{"simulate", "--policy", "lazy"}, 2, "--policy"},
+        {{"simulate", "--policy", "lazy"}, 2, "--policy"},  // a usage error, as the program reports one
         {{"simulate", "--work-to", "40", "--rest-to", "50"}, 2, "--rest-to must be below --work-to"},
         {{"simulate", "--prefs", (tmp / "missing.db").string()}, 1, "no preference store at"},
     };

@@ -271,6 +271,31 @@ TEST(Promotion, TheTopFloorCompletesTheTower) {
     EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::None);
 }
 
+// Each climbed tower brings the prize half way; the progress stops at full until a prize is taken.
+TEST(Promotion, EachClimbedTowerRaisesThePrizeProgressByHalf) {
+    struct Case {
+        int before, after;
+    };
+    for (Case c : {Case{0, 50}, Case{50, 100}, Case{80, 100}, Case{100, 100}}) {
+        LevelWorld run(LevelOptions{.boardsPerFloor = 1});
+        GameData::SetCurFloorIndex(12);
+        GameData::SetPrizeProgressValue(c.before);
+        run.Load();
+        run.Game()->GameStart();
+        run.Level()->MoneyBoardLevelUp();
+        run.world.RunSeconds(0.3f);
+        ASSERT_EQ(run.Game()->CurStatus(), EGameStatus::Complete);
+        EXPECT_EQ(GameData::PrizeProgressValue(), c.after) << c.before;
+    }
+    // A floor below the top raises nothing.
+    LevelWorld run(LevelOptions{.boardsPerFloor = 1});
+    run.Load();
+    run.Game()->GameStart();
+    run.Level()->MoneyBoardLevelUp();
+    run.world.RunSeconds(0.3f);
+    EXPECT_EQ(GameData::PrizeProgressValue(), 0);
+}
+
 TEST(Tower, TheFloorsAndTheWorkerArePlacedFromTheStoredFloor) {
     for (int index : {0, 5, 11}) {
         LevelWorld run;

@@ -3,11 +3,14 @@
 #include "ScreenRun.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/FloorManager.h"
 #include "game/core/LevelManager.h"
 #include "game/screens/MoneyEffectFactory.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/ViewGameCompletePanel.h"
+#include "game/screens/PrizeReward.h"
 #include "game/screens/ViewGameFailPanel.h"
+#include "game/store/SkinData.h"
 
 #include <limits>
 
@@ -235,8 +238,8 @@ TEST(CompletePanel, TheClaimFreezesTheLabelOnWhatItCredits) {
     EXPECT_EQ(GameData::PlayerMoney(), 1000 + std::stoi(label.substr(1)));
 }
 
-// The whole top of the tower on the game's own assets: the last floor climbed board by board, the
-// complete screen, its next, and the begin screen of the next tower.
+// The top of the tower on the game's own assets: the last floor's last board, the complete screen,
+// its next, and the begin screen of the next tower.
 TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNextTower) {
     ScreenRun run;
     GameData::SetCurFloorIndex(12);
@@ -245,11 +248,16 @@ TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNex
     auto* gm = GameCore::Manager::GameManager::Instance();
     gm->GameStart();
     run.world.RunFrames(1);
-    // Boards as fast as the column takes them: each rise heads for the one before's target.
-    for (int board = 0; board < 1000 && gm->CurStatus() == GameCore::Manager::EGameStatus::Gaming; ++board) {
-        GameCore::Manager::LevelManager::Instance()->MoneyBoardLevelUp();
-        run.world.RunSeconds(0.05f);
-    }
+    // Hundreds of boards are climbed as the level's own tests climb them; here the desk starts one
+    // board under the ceiling and the last board is laid as play lays it.
+    auto* level = GameCore::Manager::LevelManager::Instance();
+    GameCore::Game::Floor* top = level->GetFloorManager()->CurFloor();
+    Engine::Transform* desk = top->desk->GetTransform();
+    Engine::Vec3 at = desk->GetPosition();
+    at.y = top->ceiling->GetPosition().y - 0.05f;
+    desk->SetPosition(at);
+    level->MoneyBoardLevelUp();
+    run.world.RunSeconds(0.3f);
     ASSERT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::Complete);
     run.world.RunSeconds(2.f);
     ASSERT_TRUE(run.IsOpen("GameCompletePanel"));
@@ -318,4 +326,51 @@ TEST(CoinFlight, TemplateIsLoadedOnce) {
     for (int i = 0; i < 5; ++i) ASSERT_NE(MoneyEffectFactory::GetCoinRewardEffect(root), nullptr);
     EXPECT_LE(MoneyEffectFactory::LoadCount() - before, 1);
     EXPECT_GE(MoneyEffectFactory::LoadCount(), 1);
+}
+
+// The prize means something: a random skin that is still locked, then, once every skin is
+// unlocked, a money chest; the prize screen says which. The complete screen shows the prize box.
+TEST(CompletePanel, ThePrizeUnlocksALockedSkinOrPaysAChestWhenAllAreUnlocked) {
+    auto skins = [] {
+        Engine::Resources::SetRoot(CO_GAME_ASSETS);
+        auto data = SkinData::Load();
+        return data ? data->UsableSkins() : std::vector<SkinAssetData>{};
+    }();
+    ASSERT_GT(skins.size(), 2u);
+    for (bool allUnlocked : {false, true}) {
+        SCOPED_TRACE(allUnlocked ? "every skin unlocked" : "locked skins left");
+        ScreenRun run;
+        GameData::SetPrizeProgressValue(100);
+        GameData::SetPlayerMoney(0);
+        for (const SkinAssetData& s : skins)
+            if (allUnlocked || s.index == skins[1].index) GameData::UnlockSkin(s.index);
+        OpenResult(run, "GameCompletePanel");
+        run.world.RunSeconds(1.f);
+        EXPECT_FLOAT_EQ(run.Find("GameCompletePanel", "Prize")->GetTransform()->GetLocalScale().x, 1.f) << "the prize box shows";
+        run.world.RunSeconds(2.f);
+        run.Tap(run.CentreOf("GameCompletePanel", "OpenPrizeBtn"));
+        ASSERT_TRUE(run.IsOpen("PrizePanel"));
+        size_t unlocked = 0;
+        std::string wonName;
+        for (const SkinAssetData& s : skins)
+            if (GameData::IsUnlock(s.index)) ++unlocked;
+        if (allUnlocked) {
+            EXPECT_EQ(GameData::PlayerMoney(), UI::Scripts::ViewPanel::PrizeReward::kChestMoney);
+            EXPECT_EQ(TextAt(run, "PrizePanel", "Box/Reward"), "+1000 coins");
+        } else {
+            // Skin 0 is always unlocked, skin 1 was: the prize is a third one.
+            const size_t before = skins[0].index == 0 ? 2 : 1;
+            EXPECT_EQ(unlocked, before + 1);
+            EXPECT_EQ(GameData::PlayerMoney(), 0);
+            EXPECT_EQ(TextAt(run, "PrizePanel", "Box/Reward").rfind("New look: ", 0), 0u);
+        }
+        // A second press grants nothing more.
+        const int money = GameData::PlayerMoney();
+        run.Module<ViewGameCompletePanel>("GameCompletePanel")->OnClickOpenPrizeBtn();
+        size_t after = 0;
+        for (const SkinAssetData& s : skins)
+            if (GameData::IsUnlock(s.index)) ++after;
+        EXPECT_EQ(after, unlocked);
+        EXPECT_EQ(GameData::PlayerMoney(), money);
+    }
 }

@@ -1,0 +1,32 @@
+#include "game/screens/PrizeReward.h"
+
+#include "engine/core/Random.h"
+#include "game/core/GameData.h"
+#include "game/store/SkinData.h"
+
+#include <vector>
+
+namespace UI::Scripts::ViewPanel {
+
+using GameCore::Data::GameData;
+
+PrizeReward PrizeReward::Grant() {
+    PrizeReward reward;
+    std::vector<SkinAssetData> locked;
+    if (auto skins = SkinData::Load())
+        for (const SkinAssetData& s : skins->UsableSkins())
+            if (!GameData::IsUnlock(s.index)) locked.push_back(s);
+    if (locked.empty()) {
+        reward.money = kChestMoney;
+        GameData::AddPlayerMoney(kChestMoney);
+        return reward;
+    }
+    const SkinAssetData& won = locked[size_t(Engine::Random::Range(0, int(locked.size())))];
+    GameData::UnlockSkin(won.index);
+    reward.skinIndex = won.index;
+    reward.skinName = won.name;
+    reward.skinIcon = won.icon;
+    return reward;
+}
+
+}  // namespace UI::Scripts::ViewPanel
