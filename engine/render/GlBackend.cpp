@@ -282,14 +282,14 @@ void GlBackend::Resize(int rWidth, int rHeight) {
     mState->height = std::max(1, rHeight);
 }
 
+void GlBackend::SetRenderScale(float rScale) { mState->renderScale = std::clamp(rScale, kMinRenderScale, 1.f); }
+
 void GlBackend::SetFramebuffer(int rFbWidth, int rFbHeight, int rX, int rY) {
     mState->fbWidth = std::max(0, rFbWidth);
     mState->fbHeight = std::max(0, rFbHeight);
     mState->areaX = std::max(0, rX);
     mState->areaY = std::max(0, rY);
 }
-
-void GlBackend::SetRenderScale(float rScale) { mState->renderScale = std::clamp(rScale, kMinRenderScale, 1.f); }
 
 namespace {
 
@@ -465,51 +465,49 @@ void GlBackend::Draw(const RenderFrame& f) {
     mStats = {};
     if (!s.ready) return;
     WaitForFrameSlot();
-    // Below a render scale of 1 the world goes into a smaller target, stretched over the window
-    // before the UI is drawn at full resolution.
-    const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
-    const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
-    // A pillarbox: the framebuffer is wider than the game's area, whose sides show the sky.
-    const int fbW = s.fbWidth > 0 ? s.fbWidth : s.width, fbH = s.fbHeight > 0 ? s.fbHeight : s.height;
-    const bool pillarbox = fbW != s.width || fbH != s.height || s.areaX != 0 || s.areaY != 0;
-    if (pillarbox) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, fbW, fbH);
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        const Color side = f.clearSky ? f.skyBottom : f.clearColor;
-        glClearColor(side.r, side.g, side.b, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (f.clearSky) {
-            glUseProgram(s.sky.id);
-            SetVec3(s.sky.top, f.skyTop);
-            SetVec3(s.sky.bottom, f.skyBottom);
-            glBindVertexArray(s.emptyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++mStats.drawCalls;
-        }
-    }
-    const bool scaled = (sceneWidth != s.width || sceneHeight != s.height) && s.sceneTarget.Bind(sceneWidth, sceneHeight);
-    if (scaled) {
-        glViewport(0, 0, sceneWidth, sceneHeight);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(s.areaX, s.areaY, s.width, s.height);
-    }
+    const int fbWidth = s.fbWidth > 0 ? s.fbWidth : s.width, fbHeight = s.fbHeight > 0 ? s.fbHeight : s.height;
+    const bool pillarbox = fbWidth != s.width || fbHeight != s.height;
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (f.clearSky) {
+    auto drawSky = [&] {
+        glUseProgram(s.sky.id);
+        SetVec3(s.sky.top, f.skyTop);
+        SetVec3(s.sky.bottom, f.skyBottom);
+        glBindVertexArray(s.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++mStats.drawCalls;
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (pillarbox) {
+        // A window wider than the game: the sides around the game's area show the sky (or the
+        // clear colour), drawn once over the whole framebuffer before the game's area.
+        glViewport(0, 0, fbWidth, fbHeight);
+        glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (f.clearSky) {
+            glDisable(GL_DEPTH_TEST);
+            drawSky();
+        }
+    }
+    // Below a render scale of 1 the world goes into a smaller target, stretched over the game's
+    // area before the UI is drawn at full resolution.
+    const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
+    const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
+    const bool scaled = (sceneWidth != s.width || sceneHeight != s.height) && s.sceneTarget.Bind(sceneWidth, sceneHeight);
+    // The sky is still to be drawn behind the meshes unless the pillarbox pass already covered
+    // the game's area with it.
+    const bool skyAfterMeshes = f.clearSky && (scaled || !pillarbox);
+    if (scaled) glViewport(0, 0, sceneWidth, sceneHeight);
+    else glViewport(s.areaX, s.areaY, s.width, s.height);
+    if (skyAfterMeshes) {
         // The sky covers every pixel that the meshes leave, so the colour is not cleared; its
         // old contents are declared undefined, which spares a tiled GPU reading them back.
-        // (Not in a pillarbox: the sides already hold their sky.)
         const GLenum colour = scaled ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
-        if (scaled || !pillarbox) glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
         glClear(GL_DEPTH_BUFFER_BIT);
-    } else {
+    } else if (scaled || !pillarbox) {
         glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -582,18 +580,13 @@ void GlBackend::Draw(const RenderFrame& f) {
         glDisable(GL_CULL_FACE);
     }
 
-    if (f.clearSky) {
+    if (skyAfterMeshes) {
         // After the opaque meshes, on the far plane: only the pixels they left are shaded.
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
-        glUseProgram(s.sky.id);
-        SetVec3(s.sky.top, f.skyTop);
-        SetVec3(s.sky.bottom, f.skyBottom);
-        glBindVertexArray(s.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        drawSky();
         glDepthMask(GL_TRUE);
-        ++mStats.drawCalls;
     }
 
     if (f.hasCamera && !f.lines.empty()) {

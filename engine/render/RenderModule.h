@@ -38,13 +38,13 @@ public:
     // Frees GPU resources; call while the GL context is still current, before destroying it.
     void ShutdownGL();
     void Resize(int rWidthPx, int rHeightPx);
-    // The window's framebuffer around the game's area of Resize's size, at (rX, rY) in it: the
-    // sides of a pillarbox show the sky, and ReadPixels gives the whole framebuffer.
-    void SetFramebuffer(int rFbWidthPx, int rFbHeightPx, int rX, int rY) { mBackend->SetFramebuffer(rFbWidthPx, rFbHeightPx, rX, rY); }
     // The world drawn at this fraction of the screen's resolution, 0.5 to 1 (slow GPUs); the UI
     // and the camera's screen size stay at full resolution. Kept across InitGL.
     void SetRenderScale(float rScale);
     float RenderScale() const { return mRenderScale; }
+    // The window's framebuffer around the game's area of Resize's size, at (rX, rY) in it: the
+    // sides of a pillarbox show the sky, and ReadPixels gives the whole framebuffer.
+    void SetFramebuffer(int rFbWidthPx, int rFbHeightPx, int rX, int rY) { mBackend->SetFramebuffer(rFbWidthPx, rFbHeightPx, rX, rY); }
     int ScreenWidth() const { return mWidth; }
     int ScreenHeight() const { return mHeight; }
     // Pixels per canvas unit: the canvas keeps the reference width and takes the screen's aspect.
