@@ -30,9 +30,10 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "Window or offscreen size in pixels, WxH (default 540x960)")
         ->check([](const std::string& s) { return Engine::SizeProblem(s); });
     app.add_option("--frames", config.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    config.samples = -1;  // 4x where a GPU draws, none on a software rasteriser
     app.add_option("--msaa", config.samples,
-                   "Multisampling of the window's edges: 0 (off, the default: a software GL driver takes tens of "
-                   "milliseconds longer to start with it), 2, 4 or 8")
+                   "Multisampling of the window's edges: 0, 2, 4 or 8 (default: 4 where a GPU draws, off on a "
+                   "software rasteriser, which takes tens of milliseconds longer to start with it)")
         ->check(CLI::IsMember({0, 2, 4, 8}));
     app.add_option("--render-scale", config.renderScale,
                    "Draw the world at this fraction of the window's resolution, 0.5 to 1 (slow GPUs); the UI stays sharp")
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     Engine::World world;
     Engine::Time::SetTargetFrameRate(60);
     Engine::UseJsonScenes(world);
+    config.iconPath = (Engine::Resources::Root() / "Icon.png").string();  // drawn by tools/appicon
 
     Engine::Application application(config);
     bool damaged = false;  // a damaged install: its error screen runs until closed, then exit 1

@@ -163,12 +163,16 @@ def floor_template(i):
     y = floor_base(i)
     height = room_height(i)
     wall = WALL_TINTS[i % len(WALL_TINTS)]
+    wall_h = height - 0.2  # up to the underside of the next floor's slab
     half_w, half_d = ROOM_W / 2, ROOM_D / 2
     room = [
-        box("FloorSlab", (0, -0.1, 0), (ROOM_W, 0.2, ROOM_D), FLOOR, extra=solid((ROOM_W, 0.2, ROOM_D))),
-        box("BackWall", (0, height / 2, -half_d), (ROOM_W, height, 0.2), wall),
-        box("WallLeft", (-half_w, height / 2, 0), (0.2, height, ROOM_D), wall),
-        box("WallRight", (half_w, height / 2, 0), (0.2, height, ROOM_D), wall),
+        # A little wider than the side walls' outer faces: the walls below end under it, unseen.
+        box("FloorSlab", (0, -0.1, 0), (ROOM_W + 0.24, 0.2, ROOM_D), FLOOR, extra=solid((ROOM_W, 0.2, ROOM_D))),
+        # The walls stop under the next floor's slab and the back wall ends inside the side walls:
+        # no face of one floor lies in a plane with a face of the next (no z-fighting).
+        box("BackWall", (0, wall_h / 2, -half_d), (ROOM_W - 0.02, wall_h, 0.2), wall),
+        box("WallLeft", (-half_w, wall_h / 2, 0), (0.2, wall_h, ROOM_D), wall),
+        box("WallRight", (half_w, wall_h / 2, 0), (0.2, wall_h, ROOM_D), wall),
         box("WindowLeft", (-1.6, 2.2, -half_d + 0.11), (1.3, 1.6, 0.02), "#2B3A67"),
         box("WindowRight", (1.6, 2.2, -half_d + 0.11), (1.3, 1.6, 0.02), "#F29E6D"),
     ] + [
@@ -179,7 +183,9 @@ def floor_template(i):
     ] + [
         box("Plant", (-2.3, 0.45, -1.3), (0.5, 0.9, 0.5), "#3F8F4A", primitive="RoundedBox"),
         box("Pot", (-2.3, 0.15, -1.3), (0.45, 0.3, 0.45), "#B5633A", primitive="Cylinder"),
-        box("CeilingSlab", (0, height - 0.1, -0.4), (ROOM_W, 0.2, ROOM_D - 0.8), SLAB),
+        # The ceiling slab lies where the next floor's slab does: a little thicker, narrower and
+        # shallower than that one, so no face of the two shares a plane (no z-fighting).
+        box("CeilingSlab", (0, height - 0.13, -0.39), (ROOM_W - 0.02, 0.22, ROOM_D - 0.82), SLAB),
         node("Ceiling", (0, ceiling_rise(i), 0)),
     ]
     desk = node("Desk", (0, 0, 0.3), components=[

@@ -102,7 +102,12 @@ fs::path Resources::DefaultRoot() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return fs::current_path(ec) / "assets";
-    return exe.parent_path() / "assets";
+    // A build keeps the assets beside the program; an installed program (prefix/bin) finds them
+    // in prefix/share/corneroffice/assets.
+    const fs::path beside = exe.parent_path() / "assets";
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "corneroffice" / "assets";
+    if (!fs::exists(beside, ec) && fs::exists(installed, ec)) return installed;
+    return beside;
 }
 
 std::string Resources::CheckPath(std::string_view rPath) {

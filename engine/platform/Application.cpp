@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/GlBackend.h"
+#include "engine/render/PngReader.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/Haptics.h"
@@ -17,6 +18,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <ctime>
 #include <thread>
@@ -111,6 +113,11 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
     desc.offscreen = mConfig.mode == RunMode::Offscreen;
     desc.samples = mConfig.samples;
     bool opened = mWindow.Create(desc);
+    if (opened && mConfig.mode == RunMode::Windowed && !mConfig.iconPath.empty() && std::filesystem::exists(mConfig.iconPath)) {
+        std::vector<uint8_t> icon;
+        int iw = 0, ih = 0;
+        if (ReadPng(mConfig.iconPath, icon, iw, ih)) mWindow.SetIcon(icon, iw, ih);
+    }
     if (opened) {
         int pw = 0, ph = 0;
         mWindow.GetPixelSize(pw, ph);
@@ -164,6 +171,8 @@ void Application::UpdateSizes() {
     int w = 0, h = 0, pw = 0, ph = 0;
     mWindow.GetSize(w, h);
     mWindow.GetPixelSize(pw, ph);
+    mPixelW = pw;
+    mPixelH = ph;
     const auto [areaX, areaW] = GameArea(pw, ph);
     mInputSource.SetSizes(w, h, pw, ph);
     mInputSource.SetGameArea(areaX, areaW);
@@ -250,6 +259,9 @@ bool Application::RunOneFrame(World& rWorld) {
     // frame before it is already presented and its pixels are gone.
     bool closing = rWorld.IsQuitRequested();
     if (closing && (mConfig.screenshotPath.empty() || !mWindow.IsOpen())) return false;
+    // The window's own flags have the last word: a fullscreen switch on a display with no window
+    // manager hides and shows the window again without telling us it is back.
+    if (mMinimised && mConfig.mode == RunMode::Windowed) mMinimised = mWindow.IsMinimised();
     if (mMinimised && !closing) {
         // Nothing to show: sleep until an event comes instead of burning frames. (The event is
         // taken and handled here: SDL 2.26 loses the next event after a wait without one.)
@@ -257,6 +269,13 @@ bool Application::RunOneFrame(World& rWorld) {
         if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(rWorld, e);
         mLastCounter = SDL_GetPerformanceCounter();
         return true;
+    }
+    // Sizes follow the drawable itself: a fullscreen switch on a display without a window manager
+    // (or a driver that is slow to say so) changes it without a size event.
+    if (mWindow.IsOpen()) {
+        int pw = 0, ph = 0;
+        mWindow.GetPixelSize(pw, ph);
+        if (pw != mPixelW || ph != mPixelH) UpdateSizes();
     }
     mFrameStart = SDL_GetPerformanceCounter();
     float dt = mConfig.fixedFrameTime;

@@ -55,12 +55,14 @@ struct ApplicationConfig {
     int width = 540;  // window points, or offscreen pixels
     int height = 960;
     bool fitToDisplay = false;  // windowed: fit the display instead of width x height (Window)
+    std::string iconPath;       // a PNG for the window's icon; none when empty or missing
     int frames = -1;  // stop after this many frames; -1: windowed until closed, else 60
     float fixedFrameTime = 1.f / 60.f;  // seconds per frame in offscreen and headless runs
     std::string screenshotPath;         // when set, the last frame is written here as a PNG
     std::string title = "Corner Office";
-    // Multisampling of the window (4 smooths the flat-shaded edges); 0: none. A software GL
-    // driver (Mesa's llvmpipe) takes about 40 ms longer to make a multisampled context.
+    // Multisampling of the window (4 smooths the flat-shaded edges); 0: none; -1: 4 where a GPU
+    // draws, none on a software GL driver (Mesa's llvmpipe takes about 40 ms longer to make a
+    // multisampled context).
     int samples = 0;
     // The world drawn at this fraction of the window's resolution (0.5 to 1), the UI at full.
     float renderScale = 1.f;
@@ -121,6 +123,7 @@ private:
     uint64_t mFrameStart = 0;
     int64_t mFramesRun = 0;
     bool mMinimised = false;
+    int mPixelW = 0, mPixelH = 0;  // the drawable size the sizes were last published for
     bool mCloseRequested = false;
     bool mOpen = false;
     bool mScreenshotOk = false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <tuple>
 
 namespace Engine {
@@ -14,6 +15,14 @@ namespace Engine {
 namespace {
 constexpr const char* kNoDisplay =
     "no display available (set DISPLAY or WAYLAND_DISPLAY, or run with --offscreen or --headless)";
+
+// A GPU's render node (/dev/dri/renderD128, ...): without one, GL is a software rasteriser.
+bool HasGpuRenderNode() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+}
 
 bool IsSet(const char* rName) {
     const char* v = std::getenv(rName);
@@ -51,6 +60,8 @@ bool Window::Create(const WindowDesc& rDesc) {
     }
     // We read touches ourselves; keep SDL from inventing mouse events out of them and the other
     // way round (the source drops any that still come).
+    // The desktop entry (StartupWMClass) and the task bar know the window by this name.
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "corneroffice");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -88,7 +99,11 @@ bool Window::Create(const WindowDesc& rDesc) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= rDesc.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     // Multisampled first, when asked; a display or driver without it gets the window without.
-    for (int samples : {std::max(0, rDesc.samples), 0}) {
+    // Auto (-1): 4x where a GPU draws; a machine without a render node draws in software (Mesa's
+    // llvmpipe), where a multisampled context costs tens of milliseconds of start-up and every
+    // frame four times the fragments.
+    const int asked = rDesc.samples < 0 ? (HasGpuRenderNode() ? 4 : 0) : rDesc.samples;
+    for (int samples : {asked, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         mWindow = SDL_CreateWindow(rDesc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -96,8 +111,8 @@ bool Window::Create(const WindowDesc& rDesc) {
         if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
         if (mContext) {
             mSamples = samples;
-            if (samples < rDesc.samples)
-                Log::InfoFormat("Window: no {}x multisampling here; edges are drawn without it", rDesc.samples);
+            if (samples < asked)
+                Log::InfoFormat("Window: no {}x multisampling here; edges are drawn without it", asked);
             break;
         }
         if (samples == 0) break;
@@ -147,7 +162,9 @@ void Window::GetPixelSize(int& rW, int& rH) const {
     if (mWindow) SDL_GL_GetDrawableSize(mWindow, &rW, &rH);
 }
 
-bool Window::IsMinimised() const { return mWindow && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MINIMIZED); }
+bool Window::IsMinimised() const {
+    return mWindow && (SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
 
 std::pair<int, int> Window::FitSize(int rUsableW, int rUsableH, float rShare) {
     int h = std::max(160, int(float(rUsableH) * rShare));
@@ -157,6 +174,15 @@ std::pair<int, int> Window::FitSize(int rUsableW, int rUsableH, float rShare) {
         h = w * 16 / 9;
     }
     return {w, h};
+}
+
+void Window::SetIcon(const std::vector<uint8_t>& rRgba, int rWidth, int rHeight) {
+    if (!mWindow || rWidth <= 0 || rHeight <= 0 || rRgba.size() < size_t(rWidth) * size_t(rHeight) * 4) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rRgba.data()), rWidth, rHeight, 32,
+                                                           rWidth * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(mWindow, icon);  // SDL copies the pixels
+    SDL_FreeSurface(icon);
 }
 
 void Window::SetFullscreen(bool rOn) {

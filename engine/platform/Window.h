@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 struct SDL_Window;
 
@@ -20,7 +21,9 @@ struct WindowDesc {
     float fitShare = 0.9f;
     bool offscreen = false;  // SDL's offscreen driver (EGL), no display needed
     bool vsync = true;
-    int samples = 0;  // multisampling of the window's framebuffer (0: none); falls back to none
+    // Multisampling of the window's framebuffer (0: none; -1: 4 where a GPU draws, else none);
+    // falls back to none.
+    int samples = 0;
 };
 
 class Window {
@@ -44,6 +47,8 @@ public:
     void GetSize(int& rW, int& rH) const;
     void GetPixelSize(int& rW, int& rH) const;
     bool IsMinimised() const;
+    // The window's icon from RGBA pixels (rows from the top, straight alpha).
+    void SetIcon(const std::vector<uint8_t>& rRgba, int rWidth, int rHeight);
     // Fullscreen at the desktop's resolution, or back to the window it was.
     void SetFullscreen(bool rOn);
     bool IsFullscreen() const;
