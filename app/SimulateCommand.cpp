@@ -1,6 +1,5 @@
 #include "SimulateCommand.h"
 
-#include "engine/core/Log.h"
 #include "game/sim/SimReport.h"
 #include "game/sim/Simulation.h"
 
@@ -45,7 +44,6 @@ int SimulateCommand::Run(const std::filesystem::path& rFrom, const std::function
             return 1;
         }
     }
-    Engine::Log::SetQuiet(true);  // the game's own info lines would bury the table; errors still print
     auto result = GameCore::Sim::RunSimulation(options, rFrom, rPrepare);
     if (!result) return 1;
     GameCore::Sim::WriteTable(*result, rOut);

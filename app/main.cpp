@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
                    "Multisampling of the window's edges: 0 (off, the default: a software GL driver takes tens of "
                    "milliseconds longer to start with it), 2, 4 or 8")
         ->check(CLI::IsMember({0, 2, 4, 8}));
+    app.add_option("--render-scale", config.renderScale,
+                   "Draw the world at this fraction of the window's resolution, 0.5 to 1 (slow GPUs); the UI stays sharp")
+        ->check(CLI::Range(0.5, 1.0));
     app.add_option("--dt", config.fixedFrameTime, "Fixed frame time in seconds for headless and offscreen runs")
         ->check([](const std::string& s) { return Engine::FrameTimeProblem(s); });
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
@@ -74,12 +77,14 @@ int main(int argc, char** argv) {
     if (prefsCommands.Chosen()) return prefsCommands.Run(prefsFile, std::cout, std::cerr);
     if (analyticsCommand.Chosen())
         return analyticsCommand.Run(Engine::Analytics::FileBeside(prefsFile), std::cout, std::cerr);
+    // Before the log file: a simulated hour of play must not push the player's last log aside.
+    if (simulateCommand.Chosen())
+        return simulateCommand.Run(prefsPath, [](Engine::World& w) {
+            bool damaged = false;  // headless: a damaged install is its error line and no run
+            return PrepareGame(w, "", false, damaged);
+        }, std::cout, std::cerr);
     if (const auto logFile = Engine::Log::DefaultFilePath(); !logFile.empty()) Engine::Log::OpenFile(logFile);
     Engine::Random::InitState(seed ? *seed : Engine::Random::ClockSeed());
-    if (simulateCommand.Chosen())
-        return simulateCommand.Run(
-            prefsPath, [](Engine::World& w) { bool damaged = false; return PrepareGame(w, "", false, damaged); }, std::cout,
-            std::cerr);
     if (!OpenProfile(prefsFile, config.mode == Engine::RunMode::Headless)) return 1;
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 

@@ -165,9 +165,9 @@ def aquarium():
     return [shape("Cabinet", (0, 0.35, 0), (1.3, 0.7, 0.5), "#2C3E66"),
             shape("Tank", (0, 1.0, 0), (1.2, 0.6, 0.45), "#7FD3FF", primitive="Box",
                   materials=[emissive("#7FD3FF", 0.5)], radius=0.0),
-            shape("FishA", (-0.25, 1.05, -0.1), (0.16, 0.1, 0.05), "#FFC629", primitive="Sphere"),
-            shape("FishB", (0.2, 0.92, -0.12), (0.14, 0.09, 0.05), "#F2545B", primitive="Sphere"),
-            shape("Weed", (0.4, 0.95, 0), (0.08, 0.4, 0.08), "#43B05C", primitive="Cylinder")]
+            shape("FishA", (-0.25, 1.05, -0.245), (0.16, 0.1, 0.04), "#FFC629", primitive="Sphere"),
+            shape("FishB", (0.2, 0.92, -0.245), (0.14, 0.09, 0.04), "#F2545B", primitive="Sphere"),
+            shape("Weed", (0.4, 0.95, -0.24), (0.08, 0.4, 0.03), "#43B05C", primitive="Cylinder")]
 
 
 # (name, price, spot (x, z), look place (x, z), yaw, look builder, ghost builder or None, solid size)
@@ -177,7 +177,7 @@ DECORATIONS = [
     ("Lamp", 800, (-1.3, -2.1), (-2.05, -2.1), 0, lamp, lambda: lamp(ghost=True), (0.36, 1.6, 0.36)),
     ("Bookshelf", 1200, (-1.3, -0.6), (-2.15, -0.6), 0, bookshelf,
      lambda: bookshelf(ghost=True), (0.4, 1.8, 1.2)),
-    ("TV", 2000, (0.2, 2.25), (0.2, 3.05), 180, tv, lambda: tv(ghost=True), (1.6, 1.5, 0.5)),
+    ("TV", 2000, (0.2, 2.25), (0.2, 3.05), 0, tv, lambda: tv(ghost=True), (1.6, 1.5, 0.5)),
     ("Sofa", 3000, (1.5, 1.0), (1.5, 1.6), 180, sofa, lambda: sofa(ghost=True), (1.8, 1.0, 0.8)),
     ("Aquarium", 5000, (1.35, -2.1), (2.0, -2.1), 90, aquarium, None, (1.3, 1.3, 0.5)),
 ]
@@ -227,15 +227,17 @@ def decoration(entry):
 
 
 # ---- the figure ----------------------------------------------------------------------------------
-# The worker's parts, standing: the same part names and colours as the worker of the level, so a
-# skin that dresses the worker dresses the figure too. Legs and arms hang from pivots at the hip
-# and the shoulder so the walk swings them from there.
+# The worker's parts, standing: the same part names and colours as the worker of the level, so the
+# skin that dresses the worker (WorkerSkin) dresses the figure too. Legs and arms hang from pivots
+# at the hip and the shoulder so the walk swings them from there.
 
 HIPS_Y = 0.67
 
 
 def limb(name, pos, size, color, children=None):
-    return node(name, pos, children=[shape("Mesh", (0, -size[1] / 2, 0), size, color)] + (children or []))
+    # The pivot and its mesh share the part's name: the skin paints the mesh, the clips turn the
+    # pivot (the first of the name on the path).
+    return node(name, pos, children=[shape(name, (0, -size[1] / 2, 0), size, color)] + (children or []))
 
 
 def figure_body():
@@ -265,7 +267,9 @@ def figure():
         {"type": "CapsuleCollider", "fields": {"radius": 0.28, "height": 1.7, "center": [0, 0.85, 0]}},
         {"type": "Animator", "fields": {"controller": "Anim/HomeFigure"}},
         {"type": "HomeActor"},
-        {"type": "HomeController"}], children=[figure_body()])
+        {"type": "HomeController"},
+        # Dressed in the selected skin, like the worker.
+        {"type": "WorkerSkin"}], children=[figure_body()])
 
 
 B = "Body/Hips/"
@@ -325,7 +329,7 @@ def home_scene():
                                           "skyTop": "#2B3A67", "skyBottom": "#F29E6D"}}]),
         # Warm lamp light from the window side, high and a little in front.
         node("Light", (0, 10, 0), rot=[55, 35, 0], components=[{"type": "Light", "fields": {
-            "color": "#FFE2B8", "intensity": 1.05, "ambient": "#6A5A78"}}]),
+            "color": "#FFE6C4", "intensity": 0.6, "ambient": "#A89C94"}}]),
         node("EffectManager", components=[{"type": "EffectManager", "fields": {
             "particleEffectLifetime": 1.5,
             "particleEffectPrefabs": ["Prefabs/Effects/HappyEmojiEffect", "Prefabs/Effects/BuySmokeEffect"]}}]),

@@ -128,6 +128,7 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
     }
     int pw = 0, ph = 0;
     mWindow.GetPixelSize(pw, ph);
+    mRender->SetRenderScale(mConfig.renderScale);
     if (!mRender->InitGL(pw, ph)) {
         Log::Error("corneroffice: the OpenGL ES 3.0 context cannot draw the game");
         mWindow.Destroy();

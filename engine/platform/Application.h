@@ -61,6 +61,8 @@ struct ApplicationConfig {
     // Multisampling of the window (4 smooths the flat-shaded edges); 0: none. A software GL
     // driver (Mesa's llvmpipe) takes about 40 ms longer to make a multisampled context.
     int samples = 0;
+    // The world drawn at this fraction of the window's resolution (0.5 to 1), the UI at full.
+    float renderScale = 1.f;
     bool audioDevice = true;  // false: the null audio backend even with a window
     // What the window shows from the moment it opens until the world's first frame is drawn:
     // one frame of this colour is presented as soon as the GL context exists (the launch frame).

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/render/GlSceneTarget.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderFrame.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <cstring>
 
 namespace Engine {
@@ -119,7 +121,9 @@ void Upload(GLenum rTarget, GLuint rBuffer, size_t& rCapacity, const void* rData
 struct GlBackend::State {
     bool ready = false;
     int width = 1, height = 1;
-    Program lit, unlit, sky, sprite, line, ui, uiMask;
+    Program lit, unlit, sky, sprite, line, ui, uiMask, upscale;
+    float renderScale = 1.f;
+    GlSceneTarget sceneTarget;
     GLuint emptyVao = 0;
     GLuint instanceVbo = 0;
     size_t instanceCap = 0;
@@ -168,7 +172,8 @@ void GlBackend::Shutdown() {
     GLuint bufs[] = {s.instanceVbo, s.spriteVbo, s.quadIbo, s.lineVbo, s.uiVbo, s.uiIbo};
     glDeleteBuffers(6, bufs);
     glDeleteTextures(1, &s.atlasTex);
-    for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask})
+    s.sceneTarget.Release();
+    for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale})
         if (p->id) glDeleteProgram(p->id);
     *mState = State{};
 }
@@ -198,6 +203,7 @@ bool GlBackend::Init(int rWidth, int rHeight) {
         {&s.sky, kSkyVertex, kSkyFragment, "Sky"},        {&s.sprite, kSpriteVertex, kSpriteFragment, "Sprite"},
         {&s.line, kLineVertex, kLineFragment, "Line"},    {&s.ui, kUiVertex, kUiFragment, "UI/Default"},
         {&s.uiMask, kUiVertex, kUiMaskFragment, "UI/CircleMask"},
+        {&s.upscale, kUpscaleVertex, kUpscaleFragment, "Upscale"},
     };
     for (auto& p : progs) {
         p.p->id = Link(p.vs, p.fs, p.name);
@@ -274,6 +280,8 @@ void GlBackend::Resize(int rWidth, int rHeight) {
     mState->width = std::max(1, rWidth);
     mState->height = std::max(1, rHeight);
 }
+
+void GlBackend::SetRenderScale(float rScale) { mState->renderScale = std::clamp(rScale, kMinRenderScale, 1.f); }
 
 namespace {
 
@@ -449,8 +457,17 @@ void GlBackend::Draw(const RenderFrame& f) {
     mStats = {};
     if (!s.ready) return;
     WaitForFrameSlot();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, s.width, s.height);
+    // Below a render scale of 1 the world goes into a smaller target, stretched over the window
+    // before the UI is drawn at full resolution.
+    const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
+    const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
+    const bool scaled = (sceneWidth != s.width || sceneHeight != s.height) && s.sceneTarget.Bind(sceneWidth, sceneHeight);
+    if (scaled) {
+        glViewport(0, 0, sceneWidth, sceneHeight);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, s.width, s.height);
+    }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -458,7 +475,7 @@ void GlBackend::Draw(const RenderFrame& f) {
     if (f.clearSky) {
         // The sky covers every pixel that the meshes leave, so the colour is not cleared; its
         // old contents are declared undefined, which spares a tiled GPU reading them back.
-        const GLenum colour = GL_COLOR;
+        const GLenum colour = scaled ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
         glClear(GL_DEPTH_BUFFER_BIT);
     } else {
@@ -589,6 +606,19 @@ void GlBackend::Draw(const RenderFrame& f) {
         ++mStats.drawCalls;
         mStats.sprites = int(quads);
         glDepthMask(GL_TRUE);
+    }
+
+    if (scaled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, s.width, s.height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glUseProgram(s.upscale.id);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, s.sceneTarget.Texture());
+        glBindVertexArray(s.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++mStats.drawCalls;
     }
 
     const UiDrawList& ui = f.ui;

@@ -20,6 +20,7 @@ class GlBackend final : public RenderBackend {
 public:
     // A frame waits until at most this many earlier frames are still being drawn.
     static constexpr int kFramesInFlight = 2;
+    static constexpr float kMinRenderScale = 0.5f;
 
     GlBackend();
     ~GlBackend() override;
@@ -31,6 +32,7 @@ public:
     // Frees every GL object; needs the context still current. The destructor leaves GL alone.
     void Shutdown() override;
     void Finish() override;
+    void SetRenderScale(float rScale) override;
 
     // Fills the current context's default framebuffer with one colour: what a window shows
     // before the renderer is set up (the launch frame). Needs no Init.

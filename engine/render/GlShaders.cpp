@@ -193,3 +193,25 @@ void main() {
 )";
 
 }  // namespace Engine::GlShaders
+
+namespace Engine::GlShaders {
+
+// The scene drawn at a reduced scale, stretched over the whole window (bilinear).
+const char* const kUpscaleVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUpscaleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 oColor;
+void main() { oColor = vec4(texture(uScene, vUv).rgb, 1.0); }
+)";
+
+}  // namespace Engine::GlShaders

@@ -33,6 +33,9 @@ public:
     virtual void Finish() {}
     // Releases GPU resources while the context is still current (GL); nothing for null.
     virtual void Shutdown() {}
+    // Draws the world at this fraction of the screen's resolution and stretches it over the
+    // screen (the UI stays at full resolution); 1 draws it at full resolution. Nothing for null.
+    virtual void SetRenderScale(float rScale) { (void)rScale; }
     const RenderStats& Stats() const { return mStats; }
 
 protected:

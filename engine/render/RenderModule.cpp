@@ -31,6 +31,7 @@ bool RenderModule::InitGL(int rWidthPx, int rHeightPx) {
     auto gl = std::make_unique<GlBackend>();
     if (!gl->Init(std::max(1, rWidthPx), std::max(1, rHeightPx))) return false;
     mBackend = std::move(gl);
+    mBackend->SetRenderScale(mRenderScale);
     mWidth = std::max(1, rWidthPx);
     mHeight = std::max(1, rHeightPx);
     return true;
@@ -45,6 +46,11 @@ void RenderModule::Resize(int rWidthPx, int rHeightPx) {
     mWidth = std::max(1, rWidthPx);
     mHeight = std::max(1, rHeightPx);
     mBackend->Resize(mWidth, mHeight);
+}
+
+void RenderModule::SetRenderScale(float rScale) {
+    mRenderScale = std::clamp(rScale, GlBackend::kMinRenderScale, 1.f);
+    mBackend->SetRenderScale(mRenderScale);
 }
 
 bool RenderModule::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) {

@@ -38,6 +38,10 @@ public:
     // Frees GPU resources; call while the GL context is still current, before destroying it.
     void ShutdownGL();
     void Resize(int rWidthPx, int rHeightPx);
+    // The world drawn at this fraction of the screen's resolution, 0.5 to 1 (slow GPUs); the UI
+    // and the camera's screen size stay at full resolution. Kept across InitGL.
+    void SetRenderScale(float rScale);
+    float RenderScale() const { return mRenderScale; }
     int ScreenWidth() const { return mWidth; }
     int ScreenHeight() const { return mHeight; }
     // Pixels per canvas unit: the canvas keeps the reference width and takes the screen's aspect.
@@ -71,6 +75,7 @@ private:
 
     std::unique_ptr<RenderBackend> mBackend;
     int mWidth, mHeight;
+    float mRenderScale = 1.f;
     RenderFrame mFrame;
     std::vector<UiPass> mUiPasses;
     UiPainter mUiPainter;

@@ -86,7 +86,8 @@ bool GameData::IsUnlock(int rIndex) {
 int GameData::GetDecorationByName(std::string_view rName) { return Prefs::GetInt(rName, 0); }
 void GameData::SetDecorationByName(std::string_view rName, int rValue) { Prefs::SetInt(rName, rValue); }
 int GameData::GetDecorationPrice(std::string_view rName, int rScenePrice) {
-    return Prefs::GetInt(DecorationPriceKey(rName), rScenePrice);
+    // What is left to pay lies between nothing and the decoration's whole price.
+    return ReadInRange(DecorationPriceKey(rName).c_str(), rScenePrice, 0, std::max(rScenePrice, 0));
 }
 bool GameData::PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice) {
     const std::string priceKey = DecorationPriceKey(rName);

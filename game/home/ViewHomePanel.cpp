@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/home/HomeController.h"
 #include "game/screens/MoneyText.h"
+#include "game/screens/MoneyText.h"
 #include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"

@@ -48,9 +48,9 @@ void DamagedInstallScreen::Show(Engine::World& rWorld, const std::string& rFile)
     canvas->AddComponent<DamagedInstallScreen>();
     Engine::Transform* root = canvas->GetTransform();
     // No wrapping in a label: the message goes over three lines, the file name smaller.
-    Label(rWorld, root, "Title", "The game's files are damaged:", 160, 64);
+    Label(rWorld, root, "Title", "The game's files are damaged:", 160, 54);
     Label(rWorld, root, "File", rFile, 40, 44);
-    Label(rWorld, root, "Advice", "Please reinstall.", -80, 64);
+    Label(rWorld, root, "Advice", "Please reinstall.", -80, 54);
     Label(rWorld, root, "Close", "Tap to close", -400, 36);
 }
 

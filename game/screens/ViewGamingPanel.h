@@ -34,16 +34,16 @@ public:
     // rUIPercent 0..1: the bar's fill and "N%" rounded down.
     void RefreshProfessionLevelUI(float rUIPercent) override;
     // Shows the bubble at rPos (world) if it is hidden, then sets its fill to rUIPercent (0..1).
-    void RefreshCoffeeUI(Engine::Vec3 rPos, float rUIPercent);
-    void CloseCoffeeUI();
+    void RefreshCoffeeUI(Engine::Vec3 rPos, float rUIPercent) override;
+    void CloseCoffeeUI() override;
     // Starts one flash (10 half-pulses of 0.6 s) unless one was started and not closed since.
     void OpenWarning() override;
     // Transparent at once and re-armed.
     void CloseWarning() override;
     // Grows the button of rBuff's kind and moves the buttons next to rPos (world), raised 0.5.
     // Only during play; buttons and presses outside it do nothing.
-    void ShowBuff(IBuffPickup* rBuff, Engine::Vec3 rPos);
-    void CloseBuffBtn();
+    void ShowBuff(IBuffPickup* rBuff, Engine::Vec3 rPos) override;
+    void CloseBuffBtn() override;
 
     void OnClickCompleteBtn();
     void OnClickFailBtn();

@@ -37,17 +37,24 @@ private:
     std::filesystem::path mPath;
 };
 
-bool CopyStore(const std::filesystem::path& rFrom) {
+// The given store's file (with its write-ahead log, which may hold the latest sets) is copied into
+// the workspace and opened there: nothing of the run, not even the store's own repair of a damaged
+// file, touches the original.
+bool CopyStore(const std::filesystem::path& rFrom, const std::filesystem::path& rTo) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(rFrom, ec)) {
         Engine::Log::ErrorFormat("simulate: no preference store at {}", rFrom.string());
         return false;
     }
-    const auto values = Engine::PrefStore(rFrom).All();
-    std::vector<std::pair<std::string_view, int32_t>> pairs;
-    pairs.reserve(values.size());
-    for (const auto& [key, value] : values) pairs.emplace_back(key, value);
-    return pairs.empty() || Engine::Prefs::Store().SetInts(pairs);
+    for (const char* suffix : {"", "-wal"}) {
+        const std::filesystem::path from = rFrom.string() + suffix;
+        if (!std::filesystem::exists(from, ec)) continue;
+        if (!std::filesystem::copy_file(from, rTo.string() + suffix, ec)) {
+            Engine::Log::ErrorFormat("simulate: cannot copy {}: {}", from.string(), ec.message());
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -59,37 +66,37 @@ std::optional<SimResult> RunSimulation(const SimOptions& rOptions, const std::fi
         Engine::Log::Error("simulate: cannot make a temporary folder for the run's preference store");
         return std::nullopt;
     }
-    Engine::Prefs::Open(workspace.Path() / "prefs.db");
+    const std::filesystem::path store = workspace.Path() / "prefs.db";
+    if (!rFrom.empty() && !CopyStore(rFrom, store)) return std::nullopt;
+    Engine::Prefs::Open(store);
     std::optional<SimResult> result;
-    if (rFrom.empty() || CopyStore(rFrom)) {
-        const auto wallStart = std::chrono::steady_clock::now();
-        Engine::ApplicationConfig config;
-        config.mode = Engine::RunMode::Headless;
-        config.frames = std::numeric_limits<int>::max();
-        Engine::Application application(config);
-        {
-            Engine::World world;
-            Engine::Time::SetTargetFrameRate(60);
-            Engine::UseJsonScenes(world);
-            if (application.Open(world, [&] { return rPrepare(world); })) {
-                // Nobody watches: no frame is collected for drawing.
-                if (auto* render = world.GetModule<Engine::RenderModule>()) render->drawFrames = false;
-                Engine::Random::InitState(rOptions.seed);
-                BalanceSim sim(rOptions);
-                SimResult r;
-                r.rows = sim.Play(world, [&] { return application.RunOneFrame(world); });
-                r.stopReason = sim.StopReason();
-                r.frames = sim.Frames();
-                r.gameSeconds = sim.GameSeconds();
-                r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-                result = std::move(r);
-            }
-            application.Close();
-            // The screens' controller and the analytics file belong to this world's run.
-            UI::Scripts::UIManager::Reset();
+    const auto wallStart = std::chrono::steady_clock::now();
+    Engine::ApplicationConfig config;
+    config.mode = Engine::RunMode::Headless;
+    config.frames = std::numeric_limits<int>::max();
+    Engine::Application application(config);
+    {
+        Engine::World world;
+        Engine::Time::SetTargetFrameRate(60);
+        Engine::UseJsonScenes(world);
+        if (application.Open(world, [&] { return rPrepare(world); })) {
+            // Nobody watches: no frame is collected for drawing.
+            if (auto* render = world.GetModule<Engine::RenderModule>()) render->drawFrames = false;
+            Engine::Random::InitState(rOptions.seed);
+            BalanceSim sim(rOptions);
+            SimResult r;
+            r.rows = sim.Play(world, [&] { return application.RunOneFrame(world); });
+            r.stopReason = sim.StopReason();
+            r.frames = sim.Frames();
+            r.gameSeconds = sim.GameSeconds();
+            r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            result = std::move(r);
         }
-        Engine::Analytics::Shutdown();
+        application.Close();
+        // The screens' controller belongs to this world's run.
+        UI::Scripts::UIManager::Reset();
     }
+    Engine::Analytics::Shutdown();
     Engine::Prefs::Close();
     return result;
 }

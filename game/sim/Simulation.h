@@ -1,5 +1,5 @@
 // Simulation: one balance run from start to end, the way the program runs the game headless: a
-// preference store of its own in a fresh temporary folder (a copy of a given store's values, so
+// preference store of its own in a fresh temporary folder (a copy of a given store's file, so
 // the run never writes a player's saved game), the game's random source seeded, Engine::Application
 // in headless mode with the caller's preparation of the world (the program's own), and BalanceSim
 // playing it. Everything it opened is closed and the folder removed before it returns.

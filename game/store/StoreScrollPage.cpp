@@ -3,7 +3,6 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
-#include "engine/prefs/Prefs.h"
 #include "game/core/GameData.h"
 
 #include <algorithm>
@@ -130,9 +129,7 @@ bool StoreScrollPage::OnRandomBtnClick(int rPrice) {
     StoreUiItem* winner = locked[size_t((hops - 1) % n)];
     const int index = winner->Data()->Index();
     // The charge, the unlock and the selection in one transaction, before anything moves.
-    if (!Engine::Prefs::SetInts({{GameData::kPlayerMoney, GameData::PlayerMoney() - rPrice},
-                                 {GameData::SkinKey(index), 1},
-                                 {GameData::kCurSelectSkinIndex, index}})) {
+    if (!GameData::Pay(rPrice, {{GameData::SkinKey(index), 1}, {GameData::kCurSelectSkinIndex, index}})) {
         Engine::Log::Error("StoreScrollPage: the random unlock could not be stored; nothing was charged");
         return false;
     }

@@ -12,6 +12,10 @@
 #include "game/store/SkinData.h"
 #include "game/store/StoreScrollPage.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace UI::Scripts::ViewPanel {
 
 using GameCore::Data::GameData;
@@ -95,6 +99,10 @@ ButtonFeedback* ViewStorePanel::FeedbackOf(const Engine::Ref<Engine::Button>& rB
     return b ? b->GetObject()->GetComponent<ButtonFeedback>() : nullptr;
 }
 
+void ViewStorePanel::Refuse(const Engine::Ref<Engine::Button>& rButton) {
+    if (ButtonFeedback* f = FeedbackOf(rButton)) f->Deny();
+}
+
 void ViewStorePanel::RefreshButtons() {
     if (ButtonFeedback* unlock = FeedbackOf(mRandomUnlockBtn)) {
         StoreScrollPage* page = mCurrentPage.Get();
@@ -115,9 +123,13 @@ void ViewStorePanel::RefreshButtons() {
 
 void ViewStorePanel::OnClickRandomUnlockBtn() {
     StoreScrollPage* page = mCurrentPage.Get();
-    if (mClosing || !page || !page->CanControl()) return;
+    if (mClosing || !page) return;
+    if (!page->CanControl()) {
+        Refuse(mRandomUnlockBtn);
+        return;
+    }
     if (!CanBuy(mUnlockPrice) || page->GetCurPageLockAmount() <= 0) {
-        if (ButtonFeedback* f = FeedbackOf(mRandomUnlockBtn)) f->Deny();
+        Refuse(mRandomUnlockBtn);
         return;
     }
     // The page stores the charge with the unlock it pays for; the label follows the store.
@@ -126,15 +138,17 @@ void ViewStorePanel::OnClickRandomUnlockBtn() {
 
 void ViewStorePanel::OnClickAddMoneyRVBtn() {
     StoreScrollPage* page = mCurrentPage.Get();
-    if (mClosing || (page && !page->CanControl()) || mGiftFlying) return;
-    if (!GiftAvailable()) {
-        if (ButtonFeedback* f = FeedbackOf(mAddMoneyRVBtn)) f->Deny();
+    if (mClosing || mGiftFlying) return;
+    if ((page && !page->CanControl()) || !GiftAvailable()) {
+        Refuse(mAddMoneyRVBtn);
         return;
     }
     // The gift and the mark that it was taken are stored together at the press, so neither a
     // second press nor leaving mid-flight can give it twice or lose it; the counter moves when
     // the coins land.
-    if (!Engine::Prefs::SetInts({{GameData::kPlayerMoney, GameData::PlayerMoney() + kGiftAmount},
+    // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
+    const int money = int(std::min<int64_t>(int64_t(GameData::PlayerMoney()) + kGiftAmount, std::numeric_limits<int>::max()));
+    if (!Engine::Prefs::SetInts({{GameData::kPlayerMoney, money},
                                  {GameData::kStoreGiftLevel, GameData::CurGameLevel() + 1}})) {
         Engine::Log::Error("ViewStorePanel: the gift could not be stored; nothing was given");
         return;
@@ -162,7 +176,11 @@ void ViewStorePanel::OnClickAddMoneyRVBtn() {
 
 void ViewStorePanel::OnClickCloseBtn() {
     StoreScrollPage* page = mCurrentPage.Get();
-    if (mClosing || (page && !page->CanControl())) return;
+    if (mClosing) return;
+    if (page && !page->CanControl()) {
+        Refuse(mCloseBtn);  // the run ends on its own in about two seconds
+        return;
+    }
     mClosing = true;
     Engine::RectTransform* main = mMain.Get();
     auto openBegin = [] {

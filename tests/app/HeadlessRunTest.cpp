@@ -164,3 +164,17 @@ TEST(CommandLine, UsageErrorsExitWithTwo) {
     }
     EXPECT_EQ(RunProgram({"--help"}).code, 0);
 }
+
+TEST(HeadlessRun, AVisitToTheStoreEndsBackOnTheBeginScreenAndTheProgramExitsCleanly) {
+    // The store's templates stay in the resource cache until the program ends; letting them go at
+    // exit once touched the layout groups' list after it was gone.
+    TempFolder tmp;
+    const std::string script = (tmp / "store.txt").string();
+    std::ofstream(script) << "# the Store button, then the store's close button once it has slid in\n"
+                             "at 0.2 down 0.106 0.578\nat 0.3 up\nat 1.2 down 0.921 0.727\nat 1.3 up\n";
+    Result r = RunProgram({"--headless", "--frames", "150", "--dt", "0.02", "--prefs", (tmp / "p.db").string(),
+                           "--script", script});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(LastLine(r.out)["views"], nlohmann::json::array({"BeginPanel"}));
+    EXPECT_EQ(r.err.find("rror"), std::string::npos) << r.err;
+}

@@ -8,6 +8,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Analytics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
+#include "game/buffs/BuffManager.h"
 #include "game/core/CameraFollow.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
@@ -243,6 +246,47 @@ TEST(LevelScene, EveryFloorNeedsExactlyTheBoardsItsCeilingStandsAbove) {
         if (index < 12) EXPECT_EQ(run.Worker()->CurState(), GameCore::Game::ECharacterState::Promoting) << index;
         else EXPECT_EQ(GameData::CurFloorIndex(), 0);
     }
+}
+
+TEST(LevelScene, TheCameraFramesTheWorkerTheLabelThePickupsAndTheCeilingOnEveryFloorAndAspect) {
+    // 3:4, 9:16 and 9:19.5 phones, on the bottom floor and on the tallest one.
+    const std::pair<int, int> screens[] = {{540, 720}, {540, 960}, {540, 1170}};
+    for (int index : {0, 12})
+        for (auto [w, h] : screens) {
+            SceneRun run;
+            run.world.AddModule<Engine::RenderModule>(w, h);
+            GameData::SetCurFloorIndex(index);
+            run.Launch();
+            GameManager::Instance()->GameStart();
+            LevelManager* level = LevelManager::Instance();
+            GameCore::Game::Floor* floor = level->GetFloorManager()->CurFloor();
+            // Seen means on the screen and below the gaming screen's bars at the top (400 canvas
+            // units of the 1080-wide canvas).
+            const float hud = 400.f * float(w) / 1080.f;
+            auto seen = [&](Engine::Vec3 rWorld) {
+                run.world.RunFrames(14);  // the last rise ends and the camera follows
+                const Engine::Vec3 p = Engine::Camera::Main(&run.world)->WorldToScreenPoint(rWorld);
+                return p.z > 0 && p.x > 0 && p.x < float(w) && p.y > 0 && p.y < float(h) - hud;
+            };
+            const std::string where = fmt::format("floor {} at {}x{}", index, w, h);
+            EXPECT_TRUE(seen(run.Worker()->Head->GetPosition())) << where << ": the worker's head";
+            EXPECT_TRUE(seen(floor->desk->moneyAmountText->GetTransform()->GetPosition())) << where << ": the desk label";
+            const float base = level->mOriY;
+            // Each pickup comes into view by the time the worker rises to it.
+            for (const auto& pickup : GameCore::Game::Buff::BuffManager::Instance()->CreatedBuffs()) {
+                const Engine::Vec3 at = pickup->GetTransform()->GetPosition();
+                while (level->ColumnBoards() < int((at.y - base) / LevelManager::kBoardHeight)) level->MoneyBoardLevelUp();
+                EXPECT_TRUE(seen(at)) << where << ": a pickup at " << at.y - base;
+            }
+            // One board short of the ceiling, the room's ceiling is in view right above the head.
+            const float ceiling = floor->ceiling->GetPosition().y;
+            while (level->mOriY + float(level->ColumnBoards() + 1) * LevelManager::kBoardHeight < ceiling)
+                level->MoneyBoardLevelUp();
+            Engine::SceneObject* slab = floor->GetObject()->Find("CeilingSlab");
+            ASSERT_NE(slab, nullptr);
+            const Engine::Vec3 head = run.Worker()->Head->GetPosition();
+            EXPECT_TRUE(seen({head.x, slab->GetTransform()->GetPosition().y - 0.1f, head.z})) << where << ": the ceiling";
+        }
 }
 
 // The frame drawn right after a level load (at launch, and after a reload on a high floor) already

@@ -39,7 +39,9 @@ TEST_P(Payments, ASecondOnTheSpotThenHundredsUntilTheRestIsAHundredOrLess) {
     EXPECT_EQ(GameData::PlayerMoney(), c.moneyAfter);
     EXPECT_EQ(d->IsBuyout(), c.bought);
     EXPECT_EQ(GameData::GetDecorationByName("Decoration_4"), c.bought ? 1 : 0);
-    if (!c.bought) EXPECT_EQ(run.Label("TV"), c.label);
+    if (!c.bought) {
+        EXPECT_EQ(run.Label("TV"), c.label);
+    }
     EXPECT_EQ(run.Part("TV", "After")->IsActiveSelf(), c.bought);
     EXPECT_EQ(run.Part("TV", "Before")->IsActiveSelf(), !c.bought);
 }

@@ -1,7 +1,10 @@
 // Walking the home's figure with a finger, over the real scene "Home": a drag turns it towards
 // the drag and walks it, a press on a screen button leaves it as it was, a drag of a pixel walks
-// it straight on, and the walls and furniture stop it.
+// it straight on, and the walls and furniture stop it. The figure wears the selected skin.
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/store/SkinData.h"
+#include "game/worker/WorkerSkin.h"
 #include "game/home/HomeController.h"
 #include "tests/game/home/HomeRun.h"
 
@@ -84,4 +87,30 @@ TEST(HomeSteering, WallsStopTheFigure) {
     run.MoveTo({270, 200});  // down on screen: towards the front wall
     run.world.RunSeconds(4.f);
     EXPECT_GT(run.Figure()->GetTransform()->GetPosition().z, -3.5f) << "inside the room";
+}
+
+TEST(HomeFigure, WearsTheSelectedSkinLikeTheWorker) {
+    Steer run;
+    auto skins = SkinData::Load();
+    ASSERT_TRUE(skins);
+    // The last skin: its own colours and an accessory.
+    int index = 0;
+    for (int i = 0; i < 64; ++i)
+        if (skins->Find(i)) index = i;
+    const SkinAssetData* look = skins->Find(index);
+    ASSERT_NE(look, nullptr);
+    GameData::SetCurSelectSkinIndex(index);
+    run.EnterHome();
+    Engine::Transform* hips = run.Figure()->GetTransform()->Find("Body/Hips");
+    auto colourOf = [](Engine::Transform* rPart) {
+        return rPart->GetObject()->GetComponent<Engine::MeshRenderer>()->materials[0].GetColor("_Color");
+    };
+    EXPECT_EQ(colourOf(hips->Find("Torso")), look->shirt);
+    EXPECT_EQ(colourOf(hips->Find("Torso/Tie")), look->tie);
+    EXPECT_EQ(colourOf(hips), look->trousers);
+    EXPECT_EQ(colourOf(hips->Find("LegL/LegL")), look->trousers) << "the leg's mesh under its pivot";
+    EXPECT_EQ(colourOf(hips->Find("Torso/ArmR/ArmR")), look->shirt);
+    EXPECT_EQ(colourOf(hips->Find("Torso/HeadPart/Hair")), look->hair);
+    if (look->accessory != ESkinAccessory::None)
+        EXPECT_NE(hips->Find(std::string("Torso/HeadPart/") + GameCore::Game::WorkerSkin::kAccessoryName), nullptr);
 }

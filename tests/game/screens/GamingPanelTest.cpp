@@ -6,6 +6,7 @@
 #include "game/screens/DebugOnly.h"
 #include "game/screens/IBuffPickup.h"
 #include "game/screens/MoneyRewardEffect.h"
+#include "game/screens/MoneyText.h"
 #include "game/screens/ViewGamingPanel.h"
 #include "game/worker/PlayerController.h"
 
@@ -211,6 +212,7 @@ TEST(GamingPanel, ABuffRewardOnABalanceNearTheLimitStopsAtTheLargestValue) {
     run.Tap(run.CentreOf("GamingPanel", "Buff"));
     run.world.RunSeconds(2.f);
     EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
+    EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), UI::Scripts::MoneyText::Short(std::numeric_limits<int>::max()));
 }
 
 TEST(GamingPanel, ShortcutsOnlyInDebugRuns) {

@@ -100,7 +100,9 @@ TEST_F(ScreensPicture, UpgradeCardsShowWhetherTheyCanBuy) {
         const UIRect price = PixelRect("BeginPanel", std::string(c.card) + "/Cost");
         EXPECT_EQ(Count(price, isRed) > 30, c.redPrice);
         EXPECT_EQ(Count(price, IsWhite) > 20, c.green);
-        if (c.max) EXPECT_GT(Count(PixelRect("BeginPanel", std::string(c.card) + "/Max"), IsPrimary), 100);
+        if (c.max) {
+            EXPECT_GT(Count(PixelRect("BeginPanel", std::string(c.card) + "/Max"), IsPrimary), 100);
+        }
     }
     Save("cards");
 }

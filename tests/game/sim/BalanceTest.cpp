@@ -73,7 +73,9 @@ TEST(Balance, APlayerWhoUpgradesClimbsTheFirstFourFloorsEachLongerThanTheOneBelo
         EXPECT_TRUE(row.climbed) << i;
         EXPECT_EQ(row.deaths, 0) << i;
         EXPECT_LE(row.seconds, 8 * 60.0) << i;
-        if (i > 0) EXPECT_GT(row.seconds, result->rows[i - 1].seconds) << i;
+        if (i > 0) {
+            EXPECT_GT(row.seconds, result->rows[i - 1].seconds) << i;
+        }
     }
     EXPECT_GT(result->rows[3].spent, 0) << "the player bought upgrades on the way";
     EXPECT_GT(result->rows[3].speed, 1);

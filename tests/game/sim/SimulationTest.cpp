@@ -5,6 +5,9 @@
 #include "tests/game/sim/SimRun.h"
 #include "tests/support/TempFolder.h"
 
+#include <fstream>
+#include <iterator>
+
 using GameCore::Data::GameData;
 using GameCore::Sim::ESimPolicy;
 using GameCore::Sim::FloorRow;
@@ -59,4 +62,18 @@ TEST(Simulation, AMissingStoreIsOneErrorAndNoRun) {
     EXPECT_EQ(log.CountErrors(), 1u);
     EXPECT_TRUE(log.Contains("no preference store at"));
     EXPECT_FALSE(std::filesystem::exists(tmp / "nope.db"));
+}
+
+TEST(Simulation, ADamagedStoreGivenIsLeftAsItWasAndTheRunStartsFresh) {
+    TestSupport::TempFolder tmp;
+    const auto store = tmp / "prefs.db";
+    const std::string junk = "not a preference store at all";
+    std::ofstream(store) << junk;
+    auto result = Simulate(Careful(1), store);
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->rows.size(), 1u);
+    EXPECT_EQ(result->rows[0].floor, 0);
+    std::ifstream in(store);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 1) << "nothing was moved aside or added";
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "game/screens/ButtonFeedback.h"
 
+#include <limits>
+
 using namespace StoreTest;
 using UI::Scripts::ButtonFeedback;
 
@@ -135,6 +137,7 @@ TEST(StorePanel, CloseIsHarmlessAtEveryMomentAndOpensTheBeginScreenOnce) {
         if (c.duringRun) {
             run.PressButton("Main/BG/RandomUnlockBtn");
             store->OnClickCloseBtn();
+            EXPECT_EQ(Feedback(run, "Main/CloseBtn")->LastClipName(), "Denied");
             run.world.RunSeconds(0.6f);
             EXPECT_TRUE(run.IsOpen("StorePanel")) << "close does nothing during a run";
             EXPECT_FALSE(store->IsClosing());
@@ -241,4 +244,13 @@ TEST(StorePanel, BrokenSkinListsGiveOneErrorLineAndAStoreThatStillCloses) {
         EXPECT_TRUE(run.IsOpen("BeginPanel"));
         EXPECT_EQ(run.log.CountErrors(), 1u) << AllErrors(run);
     }
+}
+
+TEST(StorePanel, TheGiftOnABalanceNearTheLimitStopsAtTheLargestValue) {
+    StoreRun run;
+    GameData::SetPlayerMoney(std::numeric_limits<int>::max() - 10);
+    run.OpenStore();
+    run.PressButton("Main/BG/AddMoneyRVBtn");
+    EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
+    EXPECT_EQ(GameData::StoreGiftLevel(), 1);
 }

@@ -6,6 +6,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/UiDrawList.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Engine;
 using TestSupport::Near;
@@ -139,6 +143,37 @@ TEST_F(LitSceneTest, ResizeChangesTheFrameAndTheProjection) {
     EXPECT_NEAR(c.x, w / 2.f, 0.5);
     size_t i = (size_t(h - 1 - h / 2) * w + w / 2) * 4;
     EXPECT_GT(px[i + 1], px[i] + 40);
+}
+
+// At half the render scale the world is drawn into a quarter of the pixels and stretched over
+// the whole frame: the same picture, softer, and the UI on top still at full resolution.
+TEST_F(LitSceneTest, HalfRenderScaleShowsTheSamePictureOverTheWholeFrame) {
+    const Color green = Color::Hex("#43B05C");
+    Box({0, 0, 0}, green);
+    Box({2.5f, 3, 0}, Color::Hex("#E2483D"));
+    Frame();
+    const std::vector<uint8_t> full = pixels;
+    render->SetRenderScale(0.5f);
+    render->AddUiPass([](World&, UiDrawList& rList) { rList.AddRect({0, 0}, {1080, 40}, Color(1, 1, 1), 0.f); });
+    Frame();
+    SavePicture("half_render_scale");
+    ASSERT_EQ(pixels.size(), full.size());
+    // Away from edges every pixel matches the full-resolution frame closely.
+    int far = 0, compared = 0;
+    for (int y = 20; y < gl.height; y += 7)
+        for (int x = 0; x < gl.width; x += 7) {
+            size_t i = (size_t(readH - 1 - y) * readW + x) * 4;
+            int d = 0;
+            for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int(pixels[i + c]) - int(full[i + c])));
+            far += d > 40;
+            ++compared;
+        }
+    EXPECT_LT(far, compared / 50) << far << " of " << compared << " pixels differ";
+    TestSupport::Rgba centre = At(gl.width / 2, gl.height / 2);
+    EXPECT_GT(centre.g, centre.r + 40) << centre;
+    // The UI bar along the bottom: crisp white up to its edge at 40 canvas units (10 pixels).
+    EXPECT_TRUE(Near(At(gl.width / 2, 9), Color(1, 1, 1), 2)) << At(gl.width / 2, 9);
+    EXPECT_FALSE(Near(At(gl.width / 2, 11), Color(1, 1, 1), 30)) << At(gl.width / 2, 11);
 }
 
 }  // namespace

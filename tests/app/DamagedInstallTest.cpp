@@ -1,0 +1,67 @@
+// A damaged install never leaves a stuck game: each file the game cannot run without, broken in
+// turn in a copy of the assets, ends the run with one plain message and exit status 1.
+#include "tests/app/RunProgram.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using TestSupport::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kRequired[] = {
+    "Scenes/Launch.json",          "Scenes/1.json",
+    "UIPrefabs/BeginPanel.json",   "UIPrefabs/GamingPanel.json",
+    "UIPrefabs/GameFailPanel.json", "UIPrefabs/GameCompletePanel.json",
+    "Excel/AbilityData.json",      "Excel/ProfessionLevelData.json",
+};
+
+std::string Message(const std::string& rFile) { return "The game's files are damaged: " + rFile + ". Please reinstall."; }
+
+}  // namespace
+
+TEST(DamagedInstall, EachRequiredFileBrokenEndsTheRunWithItsMessageAndStatusOne) {
+    TempFolder tmp;
+    const fs::path assets = tmp / "assets";
+    fs::copy(CO_GAME_ASSETS, assets, fs::copy_options::recursive);
+    const std::string prefs = (tmp / "p.db").string();
+    // The intact copy plays.
+    Result intact = RunProgram({"--headless", "--frames", "3", "--assets", assets.string(), "--prefs", prefs});
+    ASSERT_EQ(intact.code, 0) << intact.err;
+
+    for (const char* file : kRequired) {
+        SCOPED_TRACE(file);
+        const fs::path path = assets / file;
+        ASSERT_TRUE(fs::exists(path));
+        const fs::path kept = tmp / "kept.json";
+        fs::copy_file(path, kept, fs::copy_options::overwrite_existing);
+        std::ofstream(path, std::ios::trunc) << R"({"$type": "Template", "name": )";  // cut short
+        Result r = RunProgram({"--headless", "--frames", "3", "--assets", assets.string(), "--prefs", prefs});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find(Message(file)), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << "no game ran";
+        fs::copy_file(kept, path, fs::copy_options::overwrite_existing);
+    }
+}
+
+TEST(DamagedInstall, OffscreenTheErrorScreenIsDrawnAndTheRunEndsWithStatusOne) {
+    TempFolder tmp;
+    const fs::path assets = tmp / "assets";
+    fs::copy(CO_GAME_ASSETS, assets, fs::copy_options::recursive);
+    std::ofstream(assets / "UIPrefabs/GameFailPanel.json", std::ios::trunc) << "[";
+    const fs::path picture = tmp / "damaged.png";
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the GL driver's leftovers, as in the other offscreen tests
+    Result r = RunProgram({"--offscreen", "--frames", "3", "--assets", assets.string(), "--prefs",
+                           (tmp / "p.db").string(), "--screenshot", picture.string()});
+    unsetenv("ASAN_OPTIONS");
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find(Message("UIPrefabs/GameFailPanel.json")), std::string::npos) << r.err;
+    EXPECT_GT(fs::exists(picture) ? fs::file_size(picture) : 0u, 0u) << "the error screen was drawn";
+    if (const char* keep = std::getenv("CO_TEST_PICTURES")) fs::copy_file(picture, fs::path(keep) / "damaged-install.png",
+                                                                          fs::copy_options::overwrite_existing);
+}
