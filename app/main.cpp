@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     if (!assets.empty()) Engine::Resources::SetRoot(assets);
     config.mode = headless ? Engine::RunMode::Headless : offscreen ? Engine::RunMode::Offscreen : Engine::RunMode::Windowed;
     if (auto s = Engine::ParseSize(size)) config.width = s->first, config.height = s->second;
+    config.fitToDisplay = size.empty();  // a window fitted to the screen it opens on
 
     const std::filesystem::path prefsFile = prefsPath.empty() ? Engine::PrefStore::DefaultPath() : std::filesystem::path(prefsPath);
     if (prefsCommands.Chosen()) return prefsCommands.Run(prefsFile, std::cout, std::cerr);

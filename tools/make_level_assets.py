@@ -452,8 +452,16 @@ def launch_scene():
         node("SDKManager", components=[{"type": "SDKManager"}]),
         node("Game", components=[{"type": "GameManager", "fields": {"DontDestroy": True}}], children=[
             {"name": "Canvas", "layer": "UI", "components": [{"type": "Canvas"}, {"type": "RectTransform"}]},
-            debug_canvas()]),
+            debug_canvas(), music()]),
     ]}
+
+
+def music():
+    # The soft background loop, synthesised like every sound; it lives with the game object, so
+    # it runs on through the begin screen, play and every reload, and the sound switch (the
+    # master volume) silences it with the rest.
+    return {"name": "Music", "components": [
+        {"type": "AudioSource", "fields": {"clip": "Music", "loop": True, "playOnAwake": True, "volume": 0.35}}]}
 
 
 CAMERA_OFFSET = (-1.7, -2.6, -8.4)  # the camera stands at the worker's root minus this

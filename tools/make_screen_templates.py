@@ -86,6 +86,11 @@ def template(name, module, children, extra=()):
             "children": children}
 
 
+def sound(clip, volume=0.8):
+    # A sound the object plays as it appears (a screen opening, a banner popping in).
+    return {"type": "AudioSource", "fields": {"clip": clip, "volume": volume, "playOnAwake": True}}
+
+
 def money_pill(pos=(-30, -40)):
     # Top-right: coin and amount, the same on every screen.
     return obj("Money", [rect(pos, (420, 110), (1, 1), pivot=(1, 1)), image(PILL, radius=55)], [
@@ -170,10 +175,17 @@ def floor_badge():
                       {"type": "FloorBadge", "fields": {"floorText": f"{path}/Text", "banner": f"{path}/Promoted",
                                                        "bannerText": f"{path}/Promoted/Text"}}], [
         fit(label("Text", "Floor 1 of 13", (0, 0), (820, 70), 44)),
-        obj("Promoted", [rect((0, -110), (860, 110)), image(PRIMARY, radius=55)], [
+        obj("Promoted", [rect((0, -110), (860, 110)), image(PRIMARY, radius=55), sound("Promote")], [
             fit(label("Text", "PROMOTED", (0, 0), (820, 90), 60, PRIMARY_TEXT, False)),
         ], active=False),
     ])
+
+
+def start_area_rect(bottom=440, top=440):
+    # Stretched between the upgrade cards (their tops at 415) and as far from the top, so on every
+    # shape of screen, 3:4 included, no card covers any of the start area and "TAP TO START" stays
+    # on the screen's centre. (The floor badge over its top edge takes no presses.)
+    return rect(((0), (bottom - top) / 2), (0, -(bottom + top)), (0, 0), anchor_max=(1, 1))
 
 
 def begin_panel():
@@ -182,7 +194,7 @@ def begin_panel():
     xs = [-width / 2 + i * width / (markers - 1) for i in range(markers)]
     return template("BeginPanel", "ViewBeginPanel", [
         # The start area first, so every button drawn after it takes its own presses.
-        obj("StartPanel", [rect((0, 40), (1080, 900)), image("#FFFFFF00", "", raycast=True),
+        obj("StartPanel", [start_area_rect(), image("#FFFFFF00", "", raycast=True),
                            {"type": "ModulePressCall", "fields": {"method": "OnClickStartBtn", "onPointerDown": True}}], [
             obj("Label", [rect((0, 0), (1000, 140)), text("TAP TO START", 80, PRIMARY), {"type": "PulseScale"}]),
             icon("Hand", "👆", (0, -170), 140),
@@ -259,6 +271,60 @@ def fatigue_gauge():
     ])
 
 
+def pause_menu():
+    # The pause button top-left (where the begin screen keeps its settings) and the pause screen
+    # over everything: the world dimmed, "PAUSED", resume, the two switches, quit.
+    path = "Pause"
+    sw = lambda name, emoji, x: obj(name, [rect((x, -40), (150, 150)), image(GREY, radius=36, raycast=True),
+                                            {"type": "Toggle", "fields": {"isOn": True, "graphic": f"{path}/Panel/Box/{name}/On"}},
+                                            FEEDBACK], [
+        obj("On", [rect(size=(150, 150)), image(SECONDARY, radius=36)]),
+        icon("Icon", emoji, (0, 0), 90),
+    ])
+    return obj(path, [full(), {"type": "PauseMenu", "fields": {
+        "panel": f"{path}/Panel", "pauseBtn": f"{path}/PauseBtn", "resumeBtn": f"{path}/Panel/Box/ResumeBtn",
+        "quitBtn": f"{path}/Panel/Box/QuitBtn", "soundToggle": f"{path}/Panel/Box/Sound",
+        "vibrateToggle": f"{path}/Panel/Box/Vibrate"}}], [
+        obj("PauseBtn", [rect((30, -40), (120, 120), (0, 1), pivot=(0, 1)), image(SECONDARY, radius=30, raycast=True),
+                         button(), FEEDBACK], [label("Icon", "II", (0, 0), (120, 120), 56)]),
+        obj("Panel", [full()], [
+            dim("#1F2A44B3"),
+            obj("Box", [rect((0, 40), (760, 820)), image(PANEL, radius=36)], [
+                label("Title", "PAUSED", (0, 300), (700, 130), 96, PANEL_TEXT, False),
+                obj("ResumeBtn", [rect((0, 120), (560, 160)), image(CARD, radius=80, raycast=True), button(), FEEDBACK],
+                    [label("Text", "RESUME", (0, 0), (500, 130), 72)]),
+                sw("Sound", "🔊", -100),
+                sw("Vibrate", "📳", 100),
+                obj("QuitBtn", [rect((0, -260), (420, 120)), image(SECONDARY, radius=60, raycast=True), button(), FEEDBACK],
+                    [label("Text", "QUIT", (0, 0), (380, 100), 56)]),
+            ]),
+        ], active=False),
+    ])
+
+
+# What each buff button says it does, in the order of EBuffType.
+BUFF_WORDS = {"Briefcase": "Bonus!", "Encourage": "Energy!", "Love": "Love", "Money": "Cash!", "Rest": "Nap",
+              "Warm": "Photo"}
+
+# The buttons stand this far right of the touched pickup, whose point is on the worker: beside him
+# and his desk label, never over them.
+BUFF_SIDE = 300
+
+
+def caption(value, pos, width):
+    # A dark pill of small print under a round button, saying what it does.
+    return obj("Caption", [rect(pos, (width, 60)), image(PILL, radius=30)],
+               [fit(label("Text", value, (0, 0), (width - 20, 56), 36))])
+
+
+def buff_buttons():
+    return obj("Buff", [rect((540, 900), (190, 190), (0, 0))], [
+        obj(name, [rect((BUFF_SIDE, 0), (190, 190)), image(color, "circle", raycast=True), button(), FEEDBACK],
+            [icon("Icon", emoji, (0, 0), 110), caption(BUFF_WORDS[name[:-3]], (0, -130), 220)], scale=(0, 0, 0))
+        for name, emoji, color in BUFFS
+    ])
+
+
 def gaming_panel():
     return template("GamingPanel", "ViewGamingPanel", [
         # The tint goes first and takes no input: it must never keep the finger from working.
@@ -277,16 +343,14 @@ def gaming_panel():
                                                           fillOrigin=2)]),
             obj("Inner", [rect(size=(120, 120)), image("#FFFFFF", "circle")]),
             icon("Icon", "☕", (0, 0), 90),
+            caption("Coffee! tap to drink", (0, -125), 300),
         ], active=False),
-        obj("Buff", [rect((540, 900), (190, 190), (0, 0))], [
-            obj(name, [rect(size=(190, 190)), image(color, "circle", raycast=True), button(), FEEDBACK],
-                [icon("Icon", emoji, (0, 0), 110)], scale=(0, 0, 0))
-            for name, emoji, color in BUFFS
-        ]),
+        buff_buttons(),
+        pause_menu(),
         debug_button("CompleteBtn", "WIN", 30),
         debug_button("FailBtn", "FAIL", 240),
         debug_button("RestartBtn", "RELOAD", 450),
-    ])
+    ], extra=[sound("Start")])
 
 
 # ---- results ------------------------------------------------------------------------------------
@@ -331,7 +395,7 @@ def complete_panel():
         panel_button("NextBtn", "NEXT", (0, -420)),
         primary_button("OpenPrizeBtn", "OPEN PRIZE", (0, -200), font=64, active=False, icon_emoji="🎁"),
         panel_button("GiveUpPrizeBtn", "SKIP", (0, -420), active=False),
-    ], extra=[])
+    ], extra=[sound("Complete")])
 
 
 def prize_panel():
@@ -356,7 +420,7 @@ def fail_panel():
             label("Small", "Rest before the tiredness takes over", (0, -200), (1000, 60), 36),
         ]),
         primary_button("RetryBtn", "RETRY", (0, -250)),
-    ])
+    ], extra=[sound("Fail")])
 
 
 def coin_effect():

@@ -50,6 +50,23 @@ void AddClick(std::vector<float>& rOut, float rAt, float rLength, float rGain, N
     }
 }
 
+// Adds a soft tone (a sine with a little of its octave and fifth) from rAt for rLength seconds, with
+// a quick attack and an exponential decay, wrapping at the end so that a loop has no seam.
+void AddNote(std::vector<float>& rOut, float rAt, float rFreq, float rLength, float rGain, float rDecay,
+             float rAttack = 0.005f) {
+    const size_t start = size_t(rAt * kRate), n = size_t(rLength * kRate);
+    for (size_t i = 0; i < n; ++i) {
+        const float t = float(i) / kRate;
+        const float release = std::min(1.f, (rLength - t) * 30.f);  // ends at zero, never clicks
+        const float env = std::min(1.f, t / rAttack) * std::exp(-t * rDecay) * release;
+        const float w = 2.f * Math::Pi * rFreq * t;
+        rOut[(start + i) % rOut.size()] += rGain * env * (std::sin(w) + 0.25f * std::sin(2.f * w) + 0.1f * std::sin(1.5f * w));
+    }
+}
+
+// Equal temperament from A4.
+float Note(int rSemitonesFromA4) { return 440.f * std::pow(2.f, float(rSemitonesFromA4) / 12.f); }
+
 }  // namespace
 
 AudioClip PenScratch() {
@@ -130,6 +147,46 @@ AudioClip Denied() {
     AddThump(s, 0.075f, 140.f, 40.f, 0.55f, 0.085f);
     AddClick(s, 0.075f, 0.015f, 0.15f, noise, 0.15f);
     return AudioClip::FromFloats("Denied", s);
+}
+
+AudioClip Start() {
+    auto s = Silence(0.45f);
+    const int steps[3] = {3, 7, 10};  // C5 E5 G5
+    for (int k = 0; k < 3; ++k) AddNote(s, k * 0.07f, Note(steps[k]), 0.45f - k * 0.07f, 0.22f, 9.f);
+    return AudioClip::FromFloats("Start", s);
+}
+
+AudioClip Fail() {
+    auto s = Silence(1.1f);
+    const int steps[3] = {7, 3, -2};  // E5 C5 G4, falling
+    for (int k = 0; k < 3; ++k) AddNote(s, k * 0.22f, Note(steps[k]) * (k == 2 ? 0.985f : 1.f), 1.1f - k * 0.22f, 0.22f, 3.5f, 0.02f);
+    return AudioClip::FromFloats("Fail", s);
+}
+
+AudioClip Promote() {
+    auto s = Silence(1.2f);
+    const int steps[4] = {3, 7, 10, 15};  // C5 E5 G5 C6
+    for (int k = 0; k < 4; ++k) AddNote(s, k * 0.09f, Note(steps[k]), 1.2f - k * 0.09f, 0.18f, k == 3 ? 2.2f : 7.f);
+    return AudioClip::FromFloats("Promote", s);
+}
+
+AudioClip Complete() {
+    auto s = Silence(1.3f);
+    for (int step : {-9, -5, -2, 3}) AddNote(s, 0.f, Note(step), 1.3f, 0.14f, 2.f, 0.12f);  // C4 E4 G4 C5
+    return AudioClip::FromFloats("Complete", s);
+}
+
+AudioClip Music() {
+    // Four bars of two seconds: C, A minor, F, G, as quiet pads with a plucked root under each
+    // beat. Notes wrap at the end, so the loop comes round without a seam.
+    auto s = Silence(8.f);
+    const int chords[4][3] = {{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}};
+    for (int bar = 0; bar < 4; ++bar) {
+        for (int step : chords[bar]) AddNote(s, bar * 2.f, Note(step), 2.2f, 0.05f, 0.6f, 0.4f);
+        for (int beat = 0; beat < 4; ++beat)
+            AddNote(s, bar * 2.f + beat * 0.5f, Note(chords[bar][0] - 12), 0.45f, beat == 0 ? 0.12f : 0.07f, 8.f);
+    }
+    return AudioClip::FromFloats("Music", s);
 }
 
 }  // namespace Engine::SoundSynth

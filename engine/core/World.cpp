@@ -376,7 +376,7 @@ void World::Step(float rDeltaTime) {
     mDebugLines.clear();
     std::erase_if(mTimedLines, [this](const TimedLine& l) { return l.until < mTime.time; });
 
-    float dt = std::clamp(rDeltaTime, 0.f, mTime.maximumDeltaTime);
+    float dt = std::clamp(rDeltaTime, 0.f, mTime.maximumDeltaTime) * std::max(0.f, mTime.timeScale);
     ++mTime.frameCount;
     mTime.deltaTime = dt;
     mTime.time += double(dt);
@@ -435,8 +435,13 @@ void World::RunFrames(int rCount, float rDeltaTime) {
 }
 
 void World::RunSeconds(float rSeconds, float rDeltaTime) {
-    double end = mTime.time + double(rSeconds) - kTimeEpsilon;
-    while (mTime.time < end && !mQuitRequested) Step(rDeltaTime);
+    // Real seconds: while time is paused (time scale 0) the frames still run and the call ends.
+    double end = double(rSeconds) - kTimeEpsilon, ran = 0;
+    while (ran < end && !mQuitRequested) {
+        Step(rDeltaTime);
+        ran += double(std::clamp(rDeltaTime, 0.f, mTime.maximumDeltaTime));
+        if (rDeltaTime <= 0.f) break;
+    }
 }
 
 void World::AddDebugLine(Vec3 rFrom, Vec3 rTo, Color rColor, float rDuration) {
@@ -500,5 +505,9 @@ float Time::GameTime() { return float(World::Current()->Time().time); }
 int64_t Time::FrameCount() { return World::Current()->Time().frameCount; }
 int Time::TargetFrameRate() { return World::Current()->Time().targetFrameRate; }
 void Time::SetTargetFrameRate(int rFps) { World::Current()->Time().targetFrameRate = rFps; }
+float Time::TimeScale() { return World::Current() ? World::Current()->Time().timeScale : 1.f; }
+void Time::SetTimeScale(float rScale) {
+    if (World* w = World::Current()) w->Time().timeScale = std::max(0.f, rScale);
+}
 
 }  // namespace Engine

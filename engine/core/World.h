@@ -43,6 +43,7 @@ struct TimeState {
     double time = 0;                      // game time: sum of frame steps
     int64_t frameCount = 0;               // frames begun
     int targetFrameRate = 60;
+    float timeScale = 1.f;                // game time per real second: 0 pauses (frames still run)
     bool inFixedStep = false;
     double fixedAccumulator = 0;
 };
@@ -236,6 +237,10 @@ struct Time {
     static int64_t FrameCount();
     static int TargetFrameRate();
     static void SetTargetFrameRate(int rFps);
+    static float TimeScale();
+    // 0 stops game time (tweens, timed sequences, fixed steps, every frame step's time) while the
+    // frames and the UI's pointer events go on: a pause.
+    static void SetTimeScale(float rScale);
 };
 
 // ---- templates --------------------------------------------------------------------------------

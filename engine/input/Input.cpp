@@ -109,6 +109,7 @@ bool Input::GetPointerUp() { return Module() && Module()->PointerReleasedThisFra
 Vec2 Input::PointerPosition() { return Module() ? Module()->PointerPosition() : Vec2(0, 0); }
 bool Input::GetKeyDown(std::string_view rName) { return Module() && Module()->KeyPressedThisFrame(rName); }
 bool Input::IsPointerOverWidget(int rFingerId) { return Module() && Module()->IsPointerOverWidget(rFingerId); }
+bool Input::HasFocus() { return !Module() || Module()->HasFocus(); }
 int Input::ScreenWidth() { return Module() ? Module()->ScreenWidth() : 0; }
 int Input::ScreenHeight() { return Module() ? Module()->ScreenHeight() : 0; }
 

@@ -66,6 +66,10 @@ public:
     Vec2 PointerPosition() const { return mPointerPosition; }
     int PointerFingerId() const { return mPointerFinger; }
     bool KeyPressedThisFrame(std::string_view rName) const;
+    // Whether the window has the keyboard's focus (the platform says when it changes; a world
+    // without a window always has it).
+    void SetHasFocus(bool rFocus) { mHasFocus = rFocus; }
+    bool HasFocus() const { return mHasFocus; }
 
     // The user-interface test "is the pointer with this finger id over a widget", filled in by
     // the widget layer. Without one, nothing is over a widget.
@@ -85,6 +89,7 @@ private:
     int mScreenHeight = 960;
     bool mPointerHeld = false, mPointerDown = false, mPointerUp = false;
     bool mPointerReleasePending = false;
+    bool mHasFocus = true;
     int mPointerFinger = kMouseFingerId;
     Vec2 mPointerPosition{0, 0};
 };
@@ -103,6 +108,7 @@ struct Input {
     static Vec2 PointerPosition();
     static bool GetKeyDown(std::string_view rName);
     static bool IsPointerOverWidget(int rFingerId);
+    static bool HasFocus();
     static int ScreenWidth();
     static int ScreenHeight();
 };

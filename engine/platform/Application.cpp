@@ -107,6 +107,7 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
     desc.title = mConfig.title;
     desc.width = mConfig.width;
     desc.height = mConfig.height;
+    desc.fitToDisplay = mConfig.fitToDisplay && mConfig.mode == RunMode::Windowed;
     desc.offscreen = mConfig.mode == RunMode::Offscreen;
     desc.samples = mConfig.samples;
     bool opened = mWindow.Create(desc);
@@ -151,13 +152,26 @@ void Application::Close() {
     mWindow.Destroy();
 }
 
+std::pair<int, int> Application::GameArea(int rPixelW, int rPixelH) {
+    // The game is portrait: a window wider than 3:4 shows it in the middle, the sky at the sides,
+    // so no layout is ever stretched across a landscape screen.
+    const int widest = (rPixelH * 3 + 2) / 4;
+    if (rPixelW <= widest) return {0, rPixelW};
+    return {(rPixelW - widest) / 2, widest};
+}
+
 void Application::UpdateSizes() {
     int w = 0, h = 0, pw = 0, ph = 0;
     mWindow.GetSize(w, h);
     mWindow.GetPixelSize(pw, ph);
+    const auto [areaX, areaW] = GameArea(pw, ph);
     mInputSource.SetSizes(w, h, pw, ph);
-    if (mInput) mInput->SetScreenSize(pw, ph);
-    if (mRender && (pw != mRender->ScreenWidth() || ph != mRender->ScreenHeight())) mRender->Resize(pw, ph);
+    mInputSource.SetGameArea(areaX, areaW);
+    if (mInput) mInput->SetScreenSize(areaW, ph);
+    if (mRender) {
+        if (areaW != mRender->ScreenWidth() || ph != mRender->ScreenHeight()) mRender->Resize(areaW, ph);
+        mRender->SetFramebuffer(pw, ph, areaX, 0);
+    }
 }
 
 void Application::PumpEvents(World& rWorld) {
@@ -187,10 +201,26 @@ void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
                 case SDL_WINDOWEVENT_EXPOSED: mMinimised = false; break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A press that started in the window must not stay held for ever.
-                    if (mInput) mInputSource.ReleaseAll(*mInput);
+                    if (mInput) {
+                        mInputSource.ReleaseAll(*mInput);
+                        mInput->SetHasFocus(false);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (mInput) mInput->SetHasFocus(true);
                     break;
                 default: break;
             }
+            break;
+        case SDL_KEYDOWN:
+            // F11 and Alt+Enter switch fullscreen, as desktop games do; the game never sees them.
+            if (!e.key.repeat && mConfig.mode == RunMode::Windowed &&
+                (e.key.keysym.sym == SDLK_F11 ||
+                 ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))) {
+                mWindow.SetFullscreen(!mWindow.IsFullscreen());
+                break;
+            }
+            if (mInput) mInputSource.Handle(e, *mInput);
             break;
         default:
             if (mInput) mInputSource.Handle(e, *mInput);

@@ -54,6 +54,7 @@ struct ApplicationConfig {
     RunMode mode = RunMode::Windowed;
     int width = 540;  // window points, or offscreen pixels
     int height = 960;
+    bool fitToDisplay = false;  // windowed: fit the display instead of width x height (Window)
     int frames = -1;  // stop after this many frames; -1: windowed until closed, else 60
     float fixedFrameTime = 1.f / 60.f;  // seconds per frame in offscreen and headless runs
     std::string screenshotPath;         // when set, the last frame is written here as a PNG
@@ -76,6 +77,9 @@ struct ApplicationConfig {
 class Application {
 public:
     explicit Application(ApplicationConfig rConfig);
+    // Where the portrait game sits in a framebuffer of rPixelW x rPixelH: {x, width}. The whole
+    // width up to 3:4; a wider one gets a 3:4 area in its middle (a pillarbox).
+    static std::pair<int, int> GameArea(int rPixelW, int rPixelH);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -16,13 +16,23 @@ void SdlInputSource::SetSizes(int rWindowW, int rWindowH, int rPixelW, int rPixe
     mPixelH = std::max(1, rPixelH);
 }
 
+void SdlInputSource::SetGameArea(int rX, int rWidth) {
+    mAreaX = std::max(0, rX);
+    mAreaW = std::max(0, rWidth);
+}
+
 Vec2 SdlInputSource::FromWindowPoint(int rX, int rY) const {
     float sx = float(mPixelW) / float(mWindowW), sy = float(mPixelH) / float(mWindowH);
-    return {float(rX) * sx, float(mPixelH) - float(rY) * sy};
+    return {float(rX) * sx - float(mAreaX), float(mPixelH) - float(rY) * sy};
 }
 
 Vec2 SdlInputSource::FromNormalized(float rX, float rY) const {
-    return {rX * float(mPixelW), (1.f - rY) * float(mPixelH)};
+    return {rX * float(mPixelW) - float(mAreaX), (1.f - rY) * float(mPixelH)};
+}
+
+Vec2 SdlInputSource::SpacePoint() const {
+    const int w = mAreaW > 0 ? mAreaW : mPixelW;
+    return {kSpaceX * float(w), kSpaceY * float(mPixelH)};
 }
 
 int SdlInputSource::FingerIdFor(SDL_FingerID rId, bool rCreate) {
@@ -88,6 +98,18 @@ bool SdlInputSource::Handle(const SDL_Event& rEvent, InputModule& rInput) {
             e.type = InputEventType::Key;
             e.key = KeyName(rEvent.key.keysym.sym);
             if (e.key.empty()) return false;
+            if (rEvent.key.keysym.sym == SDLK_SPACE && !mSpaceHeld) {
+                mSpaceHeld = true;
+                rInput.Push({InputEventType::PointerDown, kSpaceFingerId, SpacePoint(), {}});
+            }
+            break;
+        }
+        case SDL_KEYUP: {
+            if (rEvent.key.keysym.sym != SDLK_SPACE || !mSpaceHeld) return false;
+            mSpaceHeld = false;
+            e.type = InputEventType::PointerUp;
+            e.fingerId = kSpaceFingerId;
+            e.position = SpacePoint();
             break;
         }
         default:
@@ -106,6 +128,10 @@ void SdlInputSource::ReleaseAll(InputModule& rInput) {
         rInput.Push(e);
     }
     mFingers.clear();
+    if (mSpaceHeld) {
+        rInput.Push({InputEventType::PointerUp, kSpaceFingerId, SpacePoint(), {}});
+        mSpaceHeld = false;
+    }
     if (mMouseHeld) {
         InputEvent e;
         e.type = InputEventType::PointerUp;

@@ -20,6 +20,14 @@ class SdlInputSource {
 public:
     // rWindowW/H in window points, rPixelW/H in drawable pixels (they differ on high-DPI screens).
     void SetSizes(int rWindowW, int rWindowH, int rPixelW, int rPixelH);
+    // The game's area in drawable pixels when it is narrower than the window (a pillarbox):
+    // positions are given from its lower-left corner. Default: the whole window.
+    void SetGameArea(int rX, int rWidth);
+    // The space bar is a finger of its own for keyboard players: it presses at this share of the
+    // game's area (x, y from the lower-left), inside the begin screen's start area and below the
+    // worker in play.
+    static constexpr float kSpaceX = 0.5f, kSpaceY = 0.4f;
+    static constexpr int kSpaceFingerId = -2;
     // Feeds one SDL event into rInput. Returns true when it was an input event that was used.
     bool Handle(const SDL_Event& rEvent, InputModule& rInput);
     // Fingers currently down (for tests and the window's focus loss).
@@ -30,6 +38,7 @@ public:
 private:
     Vec2 FromWindowPoint(int rX, int rY) const;
     Vec2 FromNormalized(float rX, float rY) const;
+    Vec2 SpacePoint() const;
     int FingerIdFor(SDL_FingerID rId, bool rCreate);
 
     struct Finger {
@@ -39,7 +48,9 @@ private:
     };
     std::vector<Finger> mFingers;
     int mWindowW = 540, mWindowH = 960, mPixelW = 540, mPixelH = 960;
+    int mAreaX = 0, mAreaW = 0;  // 0 wide: the whole window
     bool mMouseHeld = false;
+    bool mSpaceHeld = false;
     Vec2 mMouseLast{0, 0};
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 namespace Engine {
 
@@ -77,14 +78,21 @@ bool Window::Create(const WindowDesc& rDesc) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
+    int width = rDesc.width, height = rDesc.height;
+    if (rDesc.fitToDisplay && !rDesc.offscreen) {
+        // The usable bounds leave out panels and docks, so the title bar stays on the screen.
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+            std::tie(width, height) = FitSize(usable.w, usable.h, rDesc.fitShare);
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= rDesc.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     // Multisampled first, when asked; a display or driver without it gets the window without.
     for (int samples : {std::max(0, rDesc.samples), 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        mWindow = SDL_CreateWindow(rDesc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rDesc.width,
-                                   rDesc.height, flags);
+        mWindow = SDL_CreateWindow(rDesc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   flags);
         if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
         if (mContext) {
             mSamples = samples;
@@ -140,6 +148,24 @@ void Window::GetPixelSize(int& rW, int& rH) const {
 }
 
 bool Window::IsMinimised() const { return mWindow && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MINIMIZED); }
+
+std::pair<int, int> Window::FitSize(int rUsableW, int rUsableH, float rShare) {
+    int h = std::max(160, int(float(rUsableH) * rShare));
+    int w = h * 9 / 16;
+    if (w > rUsableW) {
+        w = std::max(90, rUsableW);
+        h = w * 16 / 9;
+    }
+    return {w, h};
+}
+
+void Window::SetFullscreen(bool rOn) {
+    if (mWindow) SDL_SetWindowFullscreen(mWindow, rOn ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::IsFullscreen() const {
+    return mWindow && (SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
 
 void Window::Swap() {
     if (mWindow) SDL_GL_SwapWindow(mWindow);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 
@@ -13,6 +14,10 @@ struct WindowDesc {
     std::string title = "Corner Office";
     int width = 540;   // window points (offscreen: pixels)
     int height = 960;
+    // A windowed run without a size asked for: the window is made to fit the display it opens on
+    // (portrait 9:16, at most fitShare of the usable height, centred), in place of width x height.
+    bool fitToDisplay = false;
+    float fitShare = 0.9f;
     bool offscreen = false;  // SDL's offscreen driver (EGL), no display needed
     bool vsync = true;
     int samples = 0;  // multisampling of the window's framebuffer (0: none); falls back to none
@@ -39,6 +44,12 @@ public:
     void GetSize(int& rW, int& rH) const;
     void GetPixelSize(int& rW, int& rH) const;
     bool IsMinimised() const;
+    // Fullscreen at the desktop's resolution, or back to the window it was.
+    void SetFullscreen(bool rOn);
+    bool IsFullscreen() const;
+    // The size a fitted window takes on a display whose usable area is rUsableW x rUsableH
+    // points: 9:16, at most rShare of the height, and never wider than the area.
+    static std::pair<int, int> FitSize(int rUsableW, int rUsableH, float rShare);
     // Presents the frame drawn into the context.
     void Swap();
     // The SDL window id, to match window events.

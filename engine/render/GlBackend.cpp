@@ -120,7 +120,8 @@ void Upload(GLenum rTarget, GLuint rBuffer, size_t& rCapacity, const void* rData
 
 struct GlBackend::State {
     bool ready = false;
-    int width = 1, height = 1;
+    int width = 1, height = 1;  // the game's area
+    int fbWidth = 0, fbHeight = 0, areaX = 0, areaY = 0;  // the framebuffer around it (0: the area's size)
     Program lit, unlit, sky, sprite, line, ui, uiMask, upscale;
     float renderScale = 1.f;
     GlSceneTarget sceneTarget;
@@ -282,6 +283,13 @@ void GlBackend::Resize(int rWidth, int rHeight) {
 }
 
 void GlBackend::SetRenderScale(float rScale) { mState->renderScale = std::clamp(rScale, kMinRenderScale, 1.f); }
+
+void GlBackend::SetFramebuffer(int rFbWidth, int rFbHeight, int rX, int rY) {
+    mState->fbWidth = std::max(0, rFbWidth);
+    mState->fbHeight = std::max(0, rFbHeight);
+    mState->areaX = std::max(0, rX);
+    mState->areaY = std::max(0, rY);
+}
 
 namespace {
 
@@ -457,28 +465,49 @@ void GlBackend::Draw(const RenderFrame& f) {
     mStats = {};
     if (!s.ready) return;
     WaitForFrameSlot();
-    // Below a render scale of 1 the world goes into a smaller target, stretched over the window
-    // before the UI is drawn at full resolution.
-    const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
-    const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
-    const bool scaled = (sceneWidth != s.width || sceneHeight != s.height) && s.sceneTarget.Bind(sceneWidth, sceneHeight);
-    if (scaled) {
-        glViewport(0, 0, sceneWidth, sceneHeight);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, s.width, s.height);
-    }
+    const int fbWidth = s.fbWidth > 0 ? s.fbWidth : s.width, fbHeight = s.fbHeight > 0 ? s.fbHeight : s.height;
+    const bool pillarbox = fbWidth != s.width || fbHeight != s.height;
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (f.clearSky) {
+    auto drawSky = [&] {
+        glUseProgram(s.sky.id);
+        SetVec3(s.sky.top, f.skyTop);
+        SetVec3(s.sky.bottom, f.skyBottom);
+        glBindVertexArray(s.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++mStats.drawCalls;
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (pillarbox) {
+        // A window wider than the game: the sides around the game's area show the sky (or the
+        // clear colour), drawn once over the whole framebuffer before the game's area.
+        glViewport(0, 0, fbWidth, fbHeight);
+        glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (f.clearSky) {
+            glDisable(GL_DEPTH_TEST);
+            drawSky();
+        }
+    }
+    // Below a render scale of 1 the world goes into a smaller target, stretched over the game's
+    // area before the UI is drawn at full resolution.
+    const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
+    const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
+    const bool scaled = (sceneWidth != s.width || sceneHeight != s.height) && s.sceneTarget.Bind(sceneWidth, sceneHeight);
+    // The sky is still to be drawn behind the meshes unless the pillarbox pass already covered
+    // the game's area with it.
+    const bool skyAfterMeshes = f.clearSky && (scaled || !pillarbox);
+    if (scaled) glViewport(0, 0, sceneWidth, sceneHeight);
+    else glViewport(s.areaX, s.areaY, s.width, s.height);
+    if (skyAfterMeshes) {
         // The sky covers every pixel that the meshes leave, so the colour is not cleared; its
         // old contents are declared undefined, which spares a tiled GPU reading them back.
         const GLenum colour = scaled ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
         glClear(GL_DEPTH_BUFFER_BIT);
-    } else {
+    } else if (scaled || !pillarbox) {
         glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -551,18 +580,13 @@ void GlBackend::Draw(const RenderFrame& f) {
         glDisable(GL_CULL_FACE);
     }
 
-    if (f.clearSky) {
+    if (skyAfterMeshes) {
         // After the opaque meshes, on the far plane: only the pixels they left are shaded.
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
-        glUseProgram(s.sky.id);
-        SetVec3(s.sky.top, f.skyTop);
-        SetVec3(s.sky.bottom, f.skyBottom);
-        glBindVertexArray(s.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        drawSky();
         glDepthMask(GL_TRUE);
-        ++mStats.drawCalls;
     }
 
     if (f.hasCamera && !f.lines.empty()) {
@@ -610,7 +634,7 @@ void GlBackend::Draw(const RenderFrame& f) {
 
     if (scaled) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, s.width, s.height);
+        glViewport(s.areaX, s.areaY, s.width, s.height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glUseProgram(s.upscale.id);
@@ -663,9 +687,11 @@ void GlBackend::Finish() {
 bool GlBackend::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) {
     State& s = *mState;
     if (!s.ready) return false;
-    rWidth = s.width;
-    rHeight = s.height;
-    rRgba.resize(size_t(s.width) * s.height * 4);
+    // The whole framebuffer, as the window shows it (a pillarbox's sides included).
+    const int fw = s.fbWidth > 0 ? s.fbWidth : s.width, fh = s.fbHeight > 0 ? s.fbHeight : s.height;
+    rWidth = fw;
+    rHeight = fh;
+    rRgba.resize(size_t(fw) * fh * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GLint multisampled = 0;
     glGetIntegerv(GL_SAMPLE_BUFFERS, &multisampled);
@@ -677,27 +703,27 @@ bool GlBackend::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeigh
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
         glGenRenderbuffers(1, &colour);
         glBindRenderbuffer(GL_RENDERBUFFER, colour);
-        glRenderbufferStorage(GL_RENDERBUFFER, alpha > 0 ? GL_RGBA8 : GL_RGB8, s.width, s.height);
+        glRenderbufferStorage(GL_RENDERBUFFER, alpha > 0 ? GL_RGBA8 : GL_RGB8, fw, fh);
         glGenFramebuffers(1, &resolved);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
         glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, fw, fh, 0, 0, fw, fh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, resolved);
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, rRgba.data());
+    glReadPixels(0, 0, fw, fh, GL_RGBA, GL_UNSIGNED_BYTE, rRgba.data());
     if (multisampled) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &resolved);
         glDeleteRenderbuffers(1, &colour);
     }
     // GL rows run bottom-up; images run top-down.
-    size_t row = size_t(s.width) * 4;
+    size_t row = size_t(fw) * 4;
     std::vector<uint8_t> tmp(row);
-    for (int y = 0; y < s.height / 2; ++y) {
+    for (int y = 0; y < fh / 2; ++y) {
         uint8_t* a = &rRgba[size_t(y) * row];
-        uint8_t* b = &rRgba[size_t(s.height - 1 - y) * row];
+        uint8_t* b = &rRgba[size_t(fh - 1 - y) * row];
         std::memcpy(tmp.data(), a, row);
         std::memcpy(a, b, row);
         std::memcpy(b, tmp.data(), row);

@@ -25,6 +25,11 @@ public:
     // Prepares for drawing at this size; false (with an error line) when it cannot.
     virtual bool Init(int rWidth, int rHeight) = 0;
     virtual void Resize(int rWidth, int rHeight) = 0;
+    // The window's framebuffer when it is larger than the game's area (a pillarbox): the area of
+    // Resize's size sits at (rX, rY) in it, and the rest shows the sky. Default: the same size.
+    virtual void SetFramebuffer(int rFbWidth, int rFbHeight, int rX, int rY) {
+        (void)rFbWidth, (void)rFbHeight, (void)rX, (void)rY;
+    }
     virtual void Draw(const RenderFrame& rFrame) = 0;
     // The last drawn frame as RGBA rows from the top; false when there are no pixels (null).
     virtual bool ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) = 0;

@@ -42,6 +42,9 @@ public:
     // and the camera's screen size stay at full resolution. Kept across InitGL.
     void SetRenderScale(float rScale);
     float RenderScale() const { return mRenderScale; }
+    // The window's framebuffer around the game's area of Resize's size, at (rX, rY) in it: the
+    // sides of a pillarbox show the sky, and ReadPixels gives the whole framebuffer.
+    void SetFramebuffer(int rFbWidthPx, int rFbHeightPx, int rX, int rY) { mBackend->SetFramebuffer(rFbWidthPx, rFbHeightPx, rX, rY); }
     int ScreenWidth() const { return mWidth; }
     int ScreenHeight() const { return mHeight; }
     // Pixels per canvas unit: the canvas keeps the reference width and takes the screen's aspect.

@@ -24,6 +24,10 @@ void PlayerController::TrackPress(bool rGaming) {
     // the play area keeps working when a button or the coffee bubble pops up under the finger.
     // Asking "over a widget?" every frame instead stalled the worker mid-hold, slumped, until
     // the player pressed again.
+    if (Engine::Time::TimeScale() <= 0.f) {
+        mPressWorks = false;  // paused: a press held into the pause never works after it
+        return;
+    }
     if (Engine::Input::GetPointerDown()) {
         const Engine::Touch* touch = Engine::Input::TouchCount() > 0 ? Engine::Input::GetTouch(0) : nullptr;
         mPressWorks = rGaming && !(touch && Engine::Input::IsPointerOverWidget(touch->fingerId));

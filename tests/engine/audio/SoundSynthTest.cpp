@@ -23,7 +23,8 @@ TEST(SoundSynth, EveryBuiltInClipIsAudibleUnclippedAndAsLongAsItsUseNeeds) {
     };
     const Case cases[] = {{"PenScratch", 0.2f, 0.6f}, {"KeyboardTyping", 1.f, 4.f}, {"Heartbeat", 1.f, 2.f},
                           {"HeadBump", 0.1f, 0.5f},   {"Coin", 0.15f, 0.6f},        {"Click", 0.01f, 0.1f},
-                          {"Denied", 0.08f, 0.25f}};
+                          {"Denied", 0.08f, 0.25f},   {"Start", 0.2f, 0.8f},        {"Fail", 0.5f, 2.f},
+                          {"Promote", 0.5f, 2.f},     {"Complete", 0.5f, 2.f},      {"Music", 4.f, 20.f}};
     ASSERT_EQ(std::size(cases), ClipLibrary::BuiltInNames().size());
     for (const Case& c : cases) {
         auto clip = ClipLibrary::Find(c.name);
@@ -70,3 +71,15 @@ TEST(SoundSynth, TheSameSoundIsMadeTheSameWayEveryTime) {
 }
 
 }  // namespace
+
+TEST(SoundSynth, TheMusicLoopsWithoutASeamAndStaysSoft) {
+    auto music = ClipLibrary::Find("Music");
+    ASSERT_NE(music, nullptr);
+    const auto& s = music->samples;
+    ASSERT_GT(s.size(), 1000u);
+    // The last sample runs into the first as smoothly as any two neighbours inside the loop.
+    int widest = 0;
+    for (size_t i = 1; i < s.size(); ++i) widest = std::max(widest, std::abs(int(s[i]) - int(s[i - 1])));
+    EXPECT_LE(std::abs(int(s.front()) - int(s.back())), widest);
+    EXPECT_LT(Peak(*music, 0, s.size()), 0.6f) << "a background, not a tune over everything";
+}

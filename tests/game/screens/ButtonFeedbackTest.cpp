@@ -172,7 +172,7 @@ TEST(ButtonFeedback, BuffButtonsWearTheirPickupsColourAndStayClosedAfterTheirPre
         pickup->type = type;
         panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
         run.world.RunSeconds(0.4f);
-        run.Tap(run.CentreOf("GamingPanel", "Buff"));
+        run.Tap(run.ShownBuffButton());
         EXPECT_EQ(button->GetTransform()->GetLocalScale(), Engine::Vec3(0.f));
         run.world.RunSeconds(0.4f);
         EXPECT_EQ(button->GetTransform()->GetLocalScale(), Engine::Vec3(0.f));

@@ -136,7 +136,7 @@ TEST(GamingPanel, ABuffButtonPressedWhileItGrowsStaysClosedAndLaunchesOnce) {
     pickup->type = EBuffType::Briefcase;
     panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
     run.world.RunSeconds(0.15f);  // half grown
-    const Engine::Vec2 at = run.CentreOf("GamingPanel", "Buff");
+    const Engine::Vec2 at = run.ShownBuffButton();
     run.Tap(at);
     EXPECT_EQ(pickup->launches, 1);
     run.world.RunSeconds(0.5f);
@@ -159,7 +159,7 @@ TEST(GamingPanel, BuffButtonsActOnlyDuringPlay) {
     panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
     run.world.RunSeconds(0.4f);
     GameCore::Manager::GameManager::Instance()->SetCurStatus(GameCore::Manager::EGameStatus::Fail);
-    run.Tap(run.CentreOf("GamingPanel", "Buff"));
+    run.Tap(run.ShownBuffButton());
     EXPECT_EQ(pickup->launches, 0) << "a press over a dead worker launches nothing";
     panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
     run.world.RunSeconds(0.4f);
@@ -188,7 +188,7 @@ TEST(GamingPanel, MoneyBuffsPayByFloorWhenTheCoinsLand) {
         pickup->type = c.type;
         panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
         run.world.RunSeconds(0.4f);
-        run.Tap(run.CentreOf("GamingPanel", "Buff"));
+        run.Tap(run.ShownBuffButton());
         EXPECT_EQ(pickup->launches, 1);
         EXPECT_EQ(GameData::PlayerMoney(), 100);  // nothing at the press
         run.world.RunSeconds(1.5f);
@@ -209,7 +209,7 @@ TEST(GamingPanel, ABuffRewardOnABalanceNearTheLimitStopsAtTheLargestValue) {
     auto* pickup = run.world.CreateObject("Pickup")->AddComponent<CountingPickup>();
     panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
     run.world.RunSeconds(0.4f);
-    run.Tap(run.CentreOf("GamingPanel", "Buff"));
+    run.Tap(run.ShownBuffButton());
     run.world.RunSeconds(2.f);
     EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
     EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), UI::Scripts::MoneyText::Short(std::numeric_limits<int>::max()));

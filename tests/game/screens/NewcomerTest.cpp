@@ -106,12 +106,13 @@ TEST(Newcomer, AHeldPressKeepsWorkingWhenAButtonPopsUpUnderTheFinger) {
     run.Press(kPlayArea);
     run.world.RunSeconds(0.3f);
     ASSERT_EQ(Worker()->CurState(), ECharacterState::Working);
-    // The buff buttons are moved to the pickup's canvas point: put them right under the finger.
+    // The buff buttons are moved to the pickup's canvas point: put the shown one right under the finger.
     Engine::SceneObject* buff = run.Find("GamingPanel", "Buff");
     auto* pickup = run.world.CreateObject("Pickup")->AddComponent<StillPickup>();
     panel->ShowBuff(pickup, Engine::Vec3(0, 1, 0));
-    buff->GetComponent<Engine::RectTransform>()->anchoredPosition = kPlayArea;
     run.world.RunSeconds(0.4f);
+    buff->GetComponent<Engine::RectTransform>()->anchoredPosition += kPlayArea - run.ShownBuffButton();
+    run.world.RunFrames(1);
     ASSERT_TRUE(Engine::Input::IsPointerOverWidget(Engine::InputModule::kMouseFingerId));
     const float before = Worker()->FatigueValue();
     run.world.RunSeconds(1.f);

@@ -67,6 +67,15 @@ struct ScreenRun {
     void Release(Engine::Vec2 rCanvas) {
         Input()->Push({Engine::InputEventType::PointerUp, Engine::InputModule::kMouseFingerId, rCanvas * 0.5f, {}});
     }
+    // The canvas point of the centre of the gaming screen's buff button on show (the largest).
+    Engine::Vec2 ShownBuffButton() const {
+        Engine::SceneObject* buff = Find("GamingPanel", "Buff");
+        if (!buff) return {-1, -1};
+        Engine::Transform* best = nullptr;
+        for (Engine::Transform* child : buff->GetTransform()->Children())
+            if (!best || child->GetLocalScale().x > best->GetLocalScale().x) best = child;
+        return best ? CentreOf("GamingPanel", "Buff/" + best->GetObject()->GetName()) : Engine::Vec2{-1, -1};
+    }
     // The canvas point of the centre of the object at rPath under the open view of rTable.
     Engine::Vec2 CentreOf(const std::string& rTable, const std::string& rPath) const;
     Engine::SceneObject* Find(const std::string& rTable, const std::string& rPath) const;

@@ -142,7 +142,9 @@ TEST_F(ScreensPicture, TheLongestTitleFitsItsPillOnBothScreens) {
     Frame();
     const UIRect title = PixelRect("GamingPanel", "Profession/NextLevel");
     EXPECT_GT(Count(title, IsWhite), 200);
-    EXPECT_EQ(Count(UIRect{0, title.y, title.x - 1, title.height}, IsWhite), 0);
+    // (Left of the pause button's edge only: its "II" shares these rows.)
+    const float pauseEdge = 160 * kPxPerUnit;
+    EXPECT_EQ(Count(UIRect{pauseEdge, title.y, title.x - 1 - pauseEdge, title.height}, IsWhite), 0);
     EXPECT_EQ(Count(UIRect{title.XMax() + 1, title.y, kW - title.XMax() - 1, title.height}, IsWhite), 0);
     Save("gaming-ceo");
 }

@@ -1,0 +1,99 @@
+// A landscape window (1920 x 1080) shows the portrait game in a 3:4 area in its middle, the sky at
+// the sides, laid out as on a tall screen: drawn offscreen and looked at.
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderModule.h"
+#include "engine/services/Analytics.h"
+#include "engine/ui/UI.h"
+#include "game/core/GameData.h"
+#include "game/core/GameWorld.h"
+#include "game/screens/FloorBadge.h"
+#include "game/screens/UIManager.h"
+#include "tests/engine/render/gl/GlFixture.h"
+#include "tests/support/ScopedPrefs.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+TEST(GameArea, TallWindowsUseTheirWidthWiderOnesGetAThreeByFourMiddle) {
+    struct Case {
+        int w, h, x, areaW;
+    };
+    for (Case c : {Case{540, 960, 0, 540}, Case{1080, 2340, 0, 1080}, Case{1536, 2048, 0, 1536}, Case{1920, 1080, 555, 810},
+                   Case{1000, 1000, 125, 750}}) {
+        const auto [x, w] = Application::GameArea(c.w, c.h);
+        EXPECT_EQ(x, c.x) << c.w << "x" << c.h;
+        EXPECT_EQ(w, c.areaW) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Pillarbox, TheBeginScreenStandsInTheMiddleAndItsCardsClearTheStartArea) {
+    constexpr int kW = 1920, kH = 1080;
+    TestSupport::ScopedPrefs prefs;
+    TestSupport::GlWindow gl{kW, kH};
+    ASSERT_TRUE(gl.Ok()) << gl.error;
+    UI::Scripts::FloorBadge::ForgetLastFloor();
+    World world;
+    auto* render = world.AddModule<RenderModule>();
+    const auto [areaX, areaW] = Application::GameArea(kW, kH);
+    ASSERT_TRUE(render->InitGL(areaW, kH));
+    render->SetFramebuffer(kW, kH, areaX, 0);
+    Resources::SetRoot(CO_GAME_ASSETS);
+    GameCore::InstallGameModules(world);
+    UseJsonScenes(world);
+    world.GetModule<InputModule>()->SetScreenSize(areaW, kH);
+    GameCore::Data::GameData::SetPlayerMoney(100000);
+    ASSERT_TRUE(world.LoadSceneNow("Launch"));
+    world.RunFrames(3);
+    world.Step(1.f / 60.f);
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(render->ReadPixels(px, w, h));
+    ASSERT_EQ(w, kW);
+    auto at = [&](int x, int y) {  // y from the bottom
+        size_t i = (size_t(h - 1 - y) * w + x) * 4;
+        return TestSupport::Rgba{px[i], px[i + 1], px[i + 2], px[i + 3]};
+    };
+    auto count = [&](int x0, int y0, int x1, int y1, auto pred) {
+        int n = 0;
+        for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(w, x1); ++x) n += pred(at(x, y));
+        return n;
+    };
+    auto card = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#47C96B"), 30); };
+    auto primary = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#FFC629"), 40); };
+    // The sides: only the sky, no card, no label.
+    EXPECT_EQ(count(0, 0, areaX - 2, kH, card), 0);
+    EXPECT_EQ(count(areaX + areaW + 2, 0, kW, kH, card), 0);
+    EXPECT_EQ(count(0, 0, areaX - 2, kH, primary), 0);
+    // The middle: the cards at the bottom, "TAP TO START" across the centre, and the cards stay
+    // below the start area.
+    auto* c = UI::Scripts::UIManager::Instance();
+    auto canvasRect = [&](const std::string& rPath) {
+        for (auto& v : c->GetViewPool())
+            if (auto* view = v.Get(); view && view->VIEWTABLE == "BeginPanel")
+                if (SceneObject* o = view->GetObject()->Find(rPath)) return o->GetComponent<RectTransform>()->GetCanvasRect();
+        ADD_FAILURE() << rPath;
+        return UIRect{};
+    };
+    const float k = float(areaW) / 1080.f;
+    const UIRect start = canvasRect("StartPanel");
+    for (const char* name : {"EnergyUpgradeBtn", "IncomeUpgradeBtn", "SpeedUpgradeBtn"}) {
+        const UIRect r = canvasRect(name);
+        EXPECT_LE(r.YMax(), start.y) << name << " covers the start area";
+        EXPECT_GT(count(areaX + int(r.x * k), int(r.y * k), areaX + int(r.XMax() * k), int(r.YMax() * k), card),
+                  int(r.width * r.height * k * k * 0.4f))
+            << name;
+    }
+    EXPECT_GT(count(areaX, kH / 2 - 30, areaX + areaW, kH / 2 + 30, primary), 300);
+    if (const char* folder = std::getenv("CO_TEST_PICTURES"); folder && *folder)
+        WritePng(std::string(folder) + "/pillarbox-begin.png", px, w, h);
+    UI::Scripts::UIManager::Reset();
+    Analytics::Shutdown();
+    Resources::Clear();
+    render->ShutdownGL();
+}
