@@ -384,7 +384,7 @@ def complete_panel():
             icon("Icon", "🏆", (0, 70), 180),
             label("Text", "PROMOTED!", (0, -110), (1000, 130), 96, PRIMARY),
         ]),
-        obj("Prize", [rect((0, 200), (600, 110)), image(PANEL, radius=36)], [
+        obj("Prize", [rect((0, 180), (600, 110)), image(PANEL, radius=36)], [
             obj("LightBox", [rect(size=(-20, -20), anchor=(0, 0), anchor_max=(1, 1)),
                              image(PRIMARY, radius=30, fillMethod="Horizontal", fillAmount=0)]),
             icon("Icon", "🎁", (-240, 0), 80),

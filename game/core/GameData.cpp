@@ -44,18 +44,6 @@ int GameData::CurGameLevel() { return ReadInRange(kGameLevel, 0, 0, kIntMax - 1)
 void GameData::SetCurGameLevel(int rValue) { Write(kGameLevel, rValue); }
 int GameData::PlayerMoney() { return ReadInRange(kPlayerMoney, 0, 0, kIntMax); }
 void GameData::SetPlayerMoney(int rValue) { Write(kPlayerMoney, rValue); }
-void GameData::CompleteTower() {
-    const int prize = std::min(PrizeProgressValue() + kPrizeStepPerTower, 100);
-    Prefs::SetInts({{kCurFloorIndex, 0}, {kPrizeProgressValue, prize}});
-}
-
-int GameData::AddPlayerMoney(int rAmount) {
-    // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
-    const int64_t sum = int64_t(PlayerMoney()) + int64_t(rAmount);
-    const int balance = int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
-    SetPlayerMoney(balance);
-    return balance;
-}
 int GameData::PrizeProgressValue() { return ReadInRange(kPrizeProgressValue, 0, 0, 100); }
 void GameData::SetPrizeProgressValue(int rValue) { Write(kPrizeProgressValue, rValue); }
 int GameData::CurFloorIndex() { return ReadInRange(kCurFloorIndex, 0, 0, kTopFloorIndex); }
@@ -72,6 +60,19 @@ int GameData::IncomeAbilityLevel() { return ReadInRange(kIncomeAbilityLevel, 1, 
 void GameData::SetIncomeAbilityLevel(int rValue) { Write(kIncomeAbilityLevel, rValue); }
 int GameData::SpeedAbilityLevel() { return ReadInRange(kSpeedAbilityLevel, 1, kMinAbility, kMaxAbility); }
 void GameData::SetSpeedAbilityLevel(int rValue) { Write(kSpeedAbilityLevel, rValue); }
+
+void GameData::CompleteTower() {
+    const int prize = std::min(PrizeProgressValue() + kPrizeStepPerTower, 100);
+    Prefs::SetInts({{kCurFloorIndex, 0}, {kPrizeProgressValue, prize}});
+}
+
+int GameData::AddPlayerMoney(int rAmount) {
+    // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
+    const int64_t sum = int64_t(PlayerMoney()) + int64_t(rAmount);
+    const int balance = int(std::clamp<int64_t>(sum, 0, kIntMax));
+    SetPlayerMoney(balance);
+    return balance;
+}
 
 int GameData::StoreGiftLevel() { return ReadInRange(kStoreGiftLevel, 0, 0, kIntMax); }
 

@@ -2,8 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "game/screens/MoneyEffectFactory.h"
-#include "game/screens/PrizeReward.h"
 #include "game/screens/MoneyText.h"
+#include "game/screens/PrizeReward.h"
 #include "game/screens/ResultScreenUtil.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
@@ -159,7 +159,7 @@ void ViewGameCompletePanel::OnClickOpenPrizeBtn() {
     const PrizeReward prize = PrizeReward::Grant();
     c->OpenView(UIPanel::PrizePanel, {LanternView::LV_ViewData(ViewPrizePanel::kPrizeData, prize.skinIndex, prize.money,
                                                                prize.skinName, prize.skinIcon)});
-    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(std::to_string(GameData::PlayerMoney()));
+    if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(MoneyText::Short(GameData::PlayerMoney()));
 }
 
 void ViewGameCompletePanel::OnClickGiveUpPrizeBtn() { OpenMultiplePartUI(); }

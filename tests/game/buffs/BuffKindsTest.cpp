@@ -46,6 +46,12 @@ float RiseToReach(BuffWorld& rRun, Buff* rBuff) {
     return trigger - hitboxAboveDesk - rRun.Level()->mOriY;
 }
 
+// Play on the first floor with one Rest pickup in the column.
+Buff* StartWithOneRestPickup(BuffWorld& rRun) {
+    StartPlay(rRun);
+    return rRun.PlaceOne(EBuffType::Rest);
+}
+
 bool HiddenParts(Buff* rBuff) {
     Engine::Transform* t = rBuff->GetTransform();
     return !t->GetChild(0)->GetObject()->IsActiveSelf() && !t->GetChild(1)->GetObject()->IsActiveSelf();
@@ -219,8 +225,7 @@ TEST(BuffFlight, TheBezierPointAtStartMiddleAndEnd) {
 
 TEST(BuffLaunch, APickupLaunchesOnceAndShowsNoButtonWhenTheWorkerComesBack) {
     BuffWorld run(LevelOptions{.boardsPerFloor = kFirstFloorBoards});
-    StartPlay(run);
-    Buff* buff = run.PlaceOne(EBuffType::Rest);
+    Buff* buff = StartWithOneRestPickup(run);
     ASSERT_NE(buff, nullptr);
     const float at = RiseToReach(run, buff);
     RaiseDeskTo(run, at);
@@ -238,8 +243,7 @@ TEST(BuffLaunch, APickupLaunchesOnceAndShowsNoButtonWhenTheWorkerComesBack) {
 
 TEST(BuffLaunch, PickupsActOnlyDuringPlay) {
     BuffWorld run(LevelOptions{.boardsPerFloor = kFirstFloorBoards});
-    StartPlay(run);
-    Buff* buff = run.PlaceOne(EBuffType::Rest);
+    Buff* buff = StartWithOneRestPickup(run);
     ASSERT_NE(buff, nullptr);
     const float at = RiseToReach(run, buff);
     run.Game()->SetCurStatus(GameCore::Manager::EGameStatus::Fail);  // as the worker's death leaves it
@@ -252,8 +256,7 @@ TEST(BuffLaunch, PickupsActOnlyDuringPlay) {
 
 TEST(BuffLaunch, DeathHidesAButtonOnShow) {
     BuffWorld run(LevelOptions{.boardsPerFloor = kFirstFloorBoards});
-    StartPlay(run);
-    Buff* buff = run.PlaceOne(EBuffType::Rest);
+    Buff* buff = StartWithOneRestPickup(run);
     ASSERT_NE(buff, nullptr);
     RaiseDeskTo(run, RiseToReach(run, buff));
     ASSERT_EQ(run.Panel()->calls, std::vector<std::string>{"show Rest"});
