@@ -377,7 +377,7 @@ def complete_panel():
     return template("GameCompletePanel", "ViewGameCompletePanel", [
         dim(),
         obj("BlueTop", [rect((0, 0), (1080, 300), (0.5, 1), pivot=(0.5, 1)), image(SECONDARY, "")], [
-            label("Text", "FLOOR CLEARED", (0, -30), (1000, 120), 80),
+            label("Text", "TOWER CLIMBED", (0, -30), (1000, 120), 80),
         ]),
         money_pill((-30, -320)),
         obj("Win", [rect((0, 420), (1000, 320))], [

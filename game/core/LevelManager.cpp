@@ -95,6 +95,9 @@ void LevelManager::OnRiseComplete() {
     // Death is final for the floor: a rise still moving when the worker died finishes nothing.
     Game::Character* worker = Worker();
     if (worker && worker->CurState() == Game::ECharacterState::Dead) return;
+    // The report names the finished floor, so it goes out before the top floor starts the tower
+    // again from the bottom.
+    if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();
     if (GameData::CurFloorIndex() >= GameData::kTopFloorIndex) {
         // The tower is climbed: the next one starts from the bottom and the prize comes nearer
         // (stored now, so a stop on the complete screen cannot replay the top floor); the complete
@@ -106,10 +109,8 @@ void LevelManager::OnRiseComplete() {
     }
     // The next floor may offer coffee again.
     if (auto* buffs = Game::Buff::BuffManager::Instance()) buffs->hasShown = false;
-    if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();
-    // The report names the finished floor; the index moves on with it rather than at the move a
-    // second later, so a program stopped during the promotion neither replays the floor nor
-    // reports it twice.
+    // The index moves on with the report rather than at the move a second later, so a program
+    // stopped during the promotion neither replays the floor nor reports it twice.
     if (worker && worker->CurState() == Game::ECharacterState::Promoting && f) f->StoreNextFloorIndex();
 }
 

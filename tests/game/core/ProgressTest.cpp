@@ -257,7 +257,7 @@ TEST(Promotion, TheTopFloorCompletesTheTower) {
     EXPECT_EQ(run.world.SceneLoadCount(), loads) << "the complete screen's ways out reload";
     EXPECT_NE(run.Worker()->CurState(), ECharacterState::Promoting);
     using E = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(run.Events(), (E{{"start", "Floor013"}, {"complete", "Floor001"}})) << "named after the reset index";
+    EXPECT_EQ(run.Events(), (E{{"start", "Floor013"}, {"complete", "Floor013"}})) << "the floor that was climbed";
     // Rises that overlap the finishing one end above the ceiling too: they change nothing more.
     run.Level()->MoneyBoardLevelUp();
     run.world.RunSeconds(0.3f);
