@@ -2,6 +2,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteFile.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WalCommits.h"
 
@@ -22,19 +23,12 @@
 
 using Engine::LogCapture;
 using Engine::PrefStore;
+using TestSupport::ReadBytes;
+using TestSupport::WriteBytes;
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& rPath) {
-    std::ifstream in(rPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& rPath, const std::string& rBytes) {
-    std::ofstream(rPath, std::ios::binary) << rBytes;
-}
 
 // Runs SQL on a file with plain SQLite, as another program would.
 void RunSql(const fs::path& rPath, const std::string& rSql) {
