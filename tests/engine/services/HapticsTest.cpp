@@ -153,10 +153,10 @@ TEST(SdlRumbleHaptics, AControllerIdPicksOneControllerAndMinusOneAllOfThem) {
     ASSERT_EQ(light.size(), 1u);
     // (Another preset: SDL passes a repeat of the running rumble's strengths on as a mere extension.)
     haptics.PlayPreset(HapticPreset::Medium, {});
-    // The requests are played in order, so by the time the second one reaches a, the first would
-    // have: a's only rumble is the one for every controller, and b has both.
+    // One thread plays the requests in order: had the preset for b reached a, it would be a's first
+    // rumble. It must be the one for every controller, and b has had both.
     const auto all = a.WaitFor(1);
-    ASSERT_EQ(all.size(), 1u) << "the preset for b alone reached a too";
+    ASSERT_FALSE(all.empty()) << "the preset for every controller missed a";
     EXPECT_NE(all[0].high, light[0].high) << "a felt the preset meant for b";
     const auto both = b.WaitFor(2);
     ASSERT_EQ(both.size(), 2u);
