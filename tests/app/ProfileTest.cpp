@@ -3,6 +3,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/ProfileLock.h"
 #include "tests/app/RunProgram.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,9 @@
 #include <fstream>
 #include <iterator>
 
+using TestSupport::ReadBytes;
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string ReadBytes(const fs::path& rPath) {
-    std::ifstream in(rPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-}  // namespace
 
 TEST(Profile, ASecondGameOnAHeldProfileChangesNothing) {
     TempFolder tmp;

@@ -2,6 +2,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteFile.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WalCommits.h"
 
@@ -16,22 +17,18 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
 
 using Engine::LogCapture;
 using Engine::PrefStore;
+using TestSupport::ReadBytes;
+using TestSupport::WriteBytes;
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& rPath) {
-    std::ifstream in(rPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& rPath, const std::string& rBytes) {
-    std::ofstream(rPath, std::ios::binary) << rBytes;
-}
 
 // Runs SQL on a file with plain SQLite, as another program would.
 void RunSql(const fs::path& rPath, const std::string& rSql) {
@@ -484,84 +481,66 @@ void MakeReadOnly(const fs::path& rPath) {
 
 }  // namespace
 
-TEST(PrefStoreReadOnly, NewStoreInAReadOnlyFolderPlaysFromDefaultsInMemory) {
-    TempFolder tmp;
-    fs::path folder = tmp / "data";
-    fs::create_directory(folder);
-    MakeReadOnly(folder);
-    AsUnprivileged(tmp.Path(), [&] {
-        LogCapture log;
-        PrefStore store(folder / "prefs.db");
-        EXPECT_EQ(store.State(), PrefStore::OpenState::MemoryOnly);
-        EXPECT_EQ(log.CountErrors(), 1u);
-        EXPECT_TRUE(log.Contains("cannot write"));
-        EXPECT_EQ(store.GetInt("GameLevel", 0), 0);
-        EXPECT_TRUE(store.SetInt("GameLevel", 2)) << "the session goes on with its values";
-        EXPECT_EQ(store.GetInt("GameLevel", 0), 2);
-        EXPECT_FALSE(fs::exists(folder / "prefs.db"));
-    });
-}
+// A store that cannot be written plays on from memory with one error line, shows what the file
+// holds, and leaves the file (or its absence) exactly as it was.
+struct UnwritableStore {
+    const char* name;
+    std::function<void(const fs::path&)> make;  // what is at the store's path before the start
+    bool fileOnly;  // only the file is write-protected; otherwise the whole folder is
+    const char* logged;  // part of the error line, or nullptr
+    std::vector<std::tuple<const char*, int, int>> reads;  // key, default, value read
+};
 
-TEST(PrefStoreReadOnly, ExistingStoreInAReadOnlyFolderIsReadButNeverChanged) {
+class StoreThatCannotBeWritten : public ::testing::TestWithParam<UnwritableStore> {};
+
+TEST_P(StoreThatCannotBeWritten, PlaysOnFromMemoryAndLeavesTheFileAsItWas) {
+    const UnwritableStore& c = GetParam();
     TempFolder tmp;
     fs::path folder = tmp / "data";
     fs::path file = folder / "prefs.db";
-    {
-        PrefStore store(file);
-        store.SetInt("PlayerMoney", 500);
-        store.SetInt("GameLevel", 4);
-    }
-    const std::string before = ReadBytes(file);
-    MakeReadOnly(folder);
+    fs::create_directory(folder);
+    c.make(file);
+    const bool existed = fs::exists(file);
+    const std::string before = existed ? ReadBytes(file) : std::string();
+    if (c.fileOnly) fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    else MakeReadOnly(folder);
     AsUnprivileged(tmp.Path(), [&] {
         LogCapture log;
         PrefStore store(file);
         EXPECT_EQ(store.State(), PrefStore::OpenState::MemoryOnly);
-        EXPECT_EQ(log.CountErrors(), 1u);
-        EXPECT_EQ(store.GetInt("PlayerMoney", 0), 500) << "progress still shows";
-        EXPECT_EQ(store.GetInt("GameLevel", 0), 4);
-        store.SetInt("PlayerMoney", 1);
+        ASSERT_EQ(log.CountErrors(), 1u);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << log.Errors()[0];
+        }
+        for (auto& [key, fallback, value] : c.reads) EXPECT_EQ(store.GetInt(key, fallback), value) << key;
+        EXPECT_TRUE(store.SetInt("PlayerMoney", 1)) << "the session goes on with its values";
         EXPECT_EQ(store.GetInt("PlayerMoney", 0), 1);
     });
-    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(fs::exists(file), existed);
+    if (existed) {
+        EXPECT_EQ(ReadBytes(file), before);
+    }
     EXPECT_TRUE(MovedAsideFiles(folder).empty());
 }
 
-TEST(PrefStoreReadOnly, BadFileThatCannotBeMovedIsLeftAlone) {
-    TempFolder tmp;
-    fs::path folder = tmp / "data";
-    fs::create_directory(folder);
-    WriteBytes(folder / "prefs.db", "garbage that is not ours to delete");
-    MakeReadOnly(folder);
-    AsUnprivileged(tmp.Path(), [&] {
-        LogCapture log;
-        PrefStore store(folder / "prefs.db");
-        EXPECT_EQ(store.State(), PrefStore::OpenState::MemoryOnly);
-        ASSERT_EQ(log.CountErrors(), 1u);
-        EXPECT_TRUE(log.Contains("cannot be moved aside"));
-        EXPECT_EQ(store.GetInt("GameLevel", 3), 3);
-    });
-    EXPECT_EQ(ReadBytes(folder / "prefs.db"), "garbage that is not ours to delete");
-}
-
-TEST(PrefStoreReadOnly, WriteProtectedFileInAWritableFolderIsNotWrittenOver) {
-    TempFolder tmp;
-    fs::path file = tmp / "prefs.db";
-    {
-        PrefStore store(file);
-        store.SetInt("SoundIsOn", 0);
-    }
-    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const std::string before = ReadBytes(file);
-    AsUnprivileged(tmp.Path(), [&] {
-        LogCapture log;
-        PrefStore store(file);
-        EXPECT_EQ(store.State(), PrefStore::OpenState::MemoryOnly);
-        EXPECT_EQ(log.CountErrors(), 1u);
-        EXPECT_EQ(store.GetInt("SoundIsOn", 1), 0);
-    });
-    EXPECT_EQ(ReadBytes(file), before);
-}
+INSTANTIATE_TEST_SUITE_P(
+    PrefStoreReadOnly, StoreThatCannotBeWritten,
+    ::testing::Values(
+        UnwritableStore{"NewStoreInAReadOnlyFolder", [](const fs::path&) {}, false, "cannot write", {{"GameLevel", 0, 0}}},
+        UnwritableStore{"ExistingStoreInAReadOnlyFolder",
+                        [](const fs::path& p) {
+                            PrefStore store(p);
+                            store.SetInt("PlayerMoney", 500);
+                            store.SetInt("GameLevel", 4);
+                        },
+                        false, nullptr, {{"PlayerMoney", 0, 500}, {"GameLevel", 0, 4}}},
+        UnwritableStore{"BadFileThatCannotBeMoved",
+                        [](const fs::path& p) { WriteBytes(p, "garbage that is not ours to delete"); }, false,
+                        "cannot be moved aside", {{"GameLevel", 3, 3}}},
+        UnwritableStore{"WriteProtectedFileInAWritableFolder",
+                        [](const fs::path& p) { PrefStore(p).SetInt("SoundIsOn", 0); }, true, nullptr,
+                        {{"SoundIsOn", 1, 0}}}),
+    [](const auto& rInfo) { return std::string(rInfo.param.name); });
 
 // ---- where the file lives --------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 using Engine::Analytics;
 using Engine::ProgressionStatus;
+using TestSupport::ReadBytes;
 using TestSupport::TempFolder;
 
 namespace {
@@ -101,11 +103,6 @@ TEST(Analytics, MissingFileIsReportedAndNotCreated) {
 }
 
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& rPath) {
-    std::ifstream in(rPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void RunSql(const std::filesystem::path& rFile, const char* rSql) {
     SQLite::Database db(rFile.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);

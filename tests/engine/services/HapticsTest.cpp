@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 using namespace Engine;
@@ -74,8 +74,11 @@ public:
         desc.userdata = this;
         desc.Rumble = [](void* rSelf, Uint16 rLow, Uint16 rHigh) -> int {
             auto* self = static_cast<VirtualPad*>(rSelf);
-            std::lock_guard lock(self->mMutex);
-            self->mRumbles.push_back({rLow, rHigh, std::chrono::steady_clock::now()});
+            {
+                std::lock_guard lock(self->mMutex);
+                self->mRumbles.push_back({rLow, rHigh, std::chrono::steady_clock::now()});
+            }
+            self->mArrived.notify_all();
             return 0;
         };
         index = SDL_JoystickAttachVirtualEx(&desc);
@@ -86,14 +89,8 @@ public:
     }
     // Waits up to a second for at least rCount rumble calls; returns what came.
     std::vector<Rumble> WaitFor(size_t rCount) {
-        for (int i = 0; i < 100; ++i) {
-            {
-                std::lock_guard lock(mMutex);
-                if (mRumbles.size() >= rCount) return mRumbles;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        std::lock_guard lock(mMutex);
+        std::unique_lock lock(mMutex);
+        mArrived.wait_for(lock, std::chrono::seconds(1), [&] { return mRumbles.size() >= rCount; });
         return mRumbles;
     }
     void Clear() {
@@ -104,6 +101,7 @@ public:
 
 private:
     std::mutex mMutex;
+    std::condition_variable mArrived;
     std::vector<Rumble> mRumbles;
 };
 
@@ -151,12 +149,18 @@ TEST(SdlRumbleHaptics, AControllerIdPicksOneControllerAndMinusOneAllOfThem) {
     PresetOptions one;
     one.controllerId = SDL_JoystickGetDeviceInstanceID(b.index);
     haptics.PlayPreset(HapticPreset::Light, one);
-    EXPECT_EQ(b.WaitFor(1).size(), 1u);
-    EXPECT_EQ(a.WaitFor(0).size(), 0u);
+    const auto light = b.WaitFor(1);
+    ASSERT_EQ(light.size(), 1u);
     // (Another preset: SDL passes a repeat of the running rumble's strengths on as a mere extension.)
     haptics.PlayPreset(HapticPreset::Medium, {});
-    EXPECT_EQ(a.WaitFor(1).size(), 1u);
-    EXPECT_EQ(b.WaitFor(2).size(), 2u);
+    // One thread plays the requests in order: had the preset for b reached a, it would be a's first
+    // rumble. It must be the one for every controller, and b has had both.
+    const auto all = a.WaitFor(1);
+    ASSERT_FALSE(all.empty()) << "the preset for every controller missed a";
+    EXPECT_NE(all[0].high, light[0].high) << "a felt the preset meant for b";
+    const auto both = b.WaitFor(2);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[1].high, all[0].high) << "b and a felt the same preset";
 }
 
 TEST(SdlRumbleHaptics, WithoutControllersRequestsAreHarmless) {

@@ -10,9 +10,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/buffs/Buff.h"
 #include "game/buffs/BuffManager.h"
-#include "game/core/IGamingPanel.h"
-#include "lanternview/LV_AbstractModule.h"
 #include "tests/game/support/LevelWorld.h"
+#include "tests/game/support/PlainScreen.h"
+#include "tests/game/support/RecordingGamingPanel.h"
 
 #include <string>
 #include <vector>
@@ -23,40 +23,8 @@ using GameCore::Game::Buff::Buff;
 using GameCore::Game::Buff::BuffManager;
 using GameCore::Game::Buff::EBuffType;
 
-class PlainScreen : public LanternView::LV_AbstractModule {
-public:
-    template <class V>
-    static void Describe(V& v) {
-        LanternView::LV_AbstractModule::Describe(v);
-    }
-};
-
-class RecordingGamingPanel : public LanternView::LV_AbstractModule, public GameCore::Manager::IGamingPanel {
-public:
-    // One line per buff call, in order: "show <kind>", "close buttons", "coffee close".
-    std::vector<std::string> calls;
-    std::vector<Engine::Ref<Buff>> shown;
-    std::vector<float> coffeeFills;
-    std::vector<Engine::Vec3> coffeePositions;
-    void RefreshProfessionLevelUI(float) override {}
-    void RefreshMoneyUI() override {}
-    void OpenWarning() override {}
-    void CloseWarning() override {}
-    void ShowBuff(UI::Scripts::IBuffPickup* rBuff, Engine::Vec3) override {
-        calls.push_back("show " + std::string(Engine::EnumName(rBuff->GetBuffType())));
-        shown.emplace_back(dynamic_cast<Buff*>(rBuff));
-    }
-    void CloseBuffBtn() override { calls.push_back("close buttons"); }
-    void RefreshCoffeeUI(Engine::Vec3 rPos, float rUIPercent) override {
-        coffeePositions.push_back(rPos);
-        coffeeFills.push_back(rUIPercent);
-    }
-    void CloseCoffeeUI() override { calls.push_back("coffee close"); }
-    template <class V>
-    static void Describe(V& v) {
-        LanternView::LV_AbstractModule::Describe(v);
-    }
-};
+using GameTest::PlainScreen;
+using GameTest::RecordingGamingPanel;
 
 struct BuffWorld : GameTest::LevelWorld {
     explicit BuffWorld(GameTest::LevelOptions rOptions = {}) : LevelWorld(rOptions) {

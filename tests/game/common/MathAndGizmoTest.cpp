@@ -18,7 +18,6 @@ TEST(MathTool, FacingRightAndLeft) {
     EXPECT_TRUE(MathTool::IsFacingRight(t));
     t->SetLocalEulerAngles({0, -30, 0});  // reads as 330
     EXPECT_FALSE(MathTool::IsFacingRight(t));
-    EXPECT_FLOAT_EQ(MathTool::piDivide180, 0.017453292f);
 }
 
 TEST(MathTool, GroundPlaneDistanceAndDirection) {

@@ -18,8 +18,7 @@ namespace {
 // Frames between the first two boards of a hold at a fatigue the love buff keeps still.
 int FramesBetweenBoards(float rFatigue) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Worker()->fatigueValue = rFatigue;
     run.Worker()->AddLoveBuff(nullptr);
     run.Press();
@@ -54,8 +53,7 @@ TEST(WorkProgress, BoardsComeAtTheCountdownsFrameCount) {
 
 TEST(WorkProgress, RestingLongerThanACountdownMakesABoardInTheFirstFrameOfWork) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Press();
     run.world.RunFrames(1);
     ASSERT_EQ(run.Boards()->BoardCount(), 1);
@@ -68,8 +66,7 @@ TEST(WorkProgress, RestingLongerThanACountdownMakesABoardInTheFirstFrameOfWork) 
 
 TEST(WorkProgress, BoardsStackUnderTheDeskAndTheLabelRunsOneBoardBehind) {
     LevelWorld run(LevelOptions{.boardsPerFloor = 20});
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     const float y0 = run.DeskY();
     EXPECT_FLOAT_EQ(run.Level()->mOriY, y0);
     std::vector<std::string> labels;
@@ -92,8 +89,7 @@ TEST(WorkProgress, BoardsStackUnderTheDeskAndTheLabelRunsOneBoardBehind) {
 
 TEST(WorkProgress, TheFiftyFirstBoardIsTheFirstOneMovedToTheTop) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     Engine::Transform* pool = run.Boards()->GetTransform();
     for (int i = 0; i < 50; ++i) {
         run.Level()->MoneyBoardLevelUp();
@@ -125,8 +121,7 @@ TEST(WorkProgress, ProgressJumpsToOneHundredWithinOnePercentOfTheCeiling) {
 
 TEST(Promotion, StartsWhenTheRiseReachingTheCeilingEndsAndMovesUpAFloor) {
     LevelWorld run(LevelOptions{.boardsPerFloor = 3, .moveToTargetAt = 1.f});
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     const float ceiling = run.Floors()->CurFloor()->ceiling->GetPosition().y;
     for (int i = 0; i < 2; ++i) {
         run.Level()->MoneyBoardLevelUp();
@@ -187,8 +182,7 @@ TEST(Promotion, StartsWhenTheRiseReachingTheCeilingEndsAndMovesUpAFloor) {
 TEST(Promotion, TheFloorIndexAndTheCompletionsAgreeAtEveryFrame) {
     LevelWorld run(LevelOptions{.boardsPerFloor = 1});
     GameData::SetCurFloorIndex(4);
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Level()->MoneyBoardLevelUp();
     for (int frame = 0; frame < 300; ++frame) {
         run.world.RunFrames(1);
@@ -210,8 +204,7 @@ TEST(Promotion, TheFloorIndexAndTheCompletionsAgreeAtEveryFrame) {
 
 TEST(Promotion, TheSitDownAtTheNewDeskTakesTwoSeconds) {
     LevelWorld run(LevelOptions{.boardsPerFloor = 1});
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Level()->MoneyBoardLevelUp();
     run.world.RunSeconds(5.f);
     ASSERT_EQ(run.Game()->CurStatus(), EGameStatus::Halftime);
@@ -236,8 +229,7 @@ TEST(Promotion, TheSitDownAtTheNewDeskTakesTwoSeconds) {
 
 TEST(Promotion, StartFromNoneDoesNotSitTheWorker) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.world.RunSeconds(2.5f);
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting);
     EXPECT_FALSE(run.Effect("MoneyFountain")->IsPlaying());
@@ -246,8 +238,7 @@ TEST(Promotion, StartFromNoneDoesNotSitTheWorker) {
 TEST(Promotion, TheTopFloorCompletesTheTower) {
     LevelWorld run(LevelOptions{.boardsPerFloor = 1});
     GameData::SetCurFloorIndex(12);
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     EXPECT_EQ(run.Floors()->curCreateFloors.size(), 1u) << "no floor above the top one";
     const int loads = run.world.SceneLoadCount();
     run.Level()->MoneyBoardLevelUp();
@@ -280,8 +271,7 @@ TEST(Promotion, EachClimbedTowerRaisesThePrizeProgressByHalf) {
         LevelWorld run(LevelOptions{.boardsPerFloor = 1});
         GameData::SetCurFloorIndex(12);
         GameData::SetPrizeProgressValue(c.before);
-        run.Load();
-        run.Game()->GameStart();
+        run.Play();
         run.Level()->MoneyBoardLevelUp();
         run.world.RunSeconds(0.3f);
         ASSERT_EQ(run.Game()->CurStatus(), EGameStatus::Complete);
@@ -289,8 +279,7 @@ TEST(Promotion, EachClimbedTowerRaisesThePrizeProgressByHalf) {
     }
     // A floor below the top raises nothing.
     LevelWorld run(LevelOptions{.boardsPerFloor = 1});
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Level()->MoneyBoardLevelUp();
     run.world.RunSeconds(0.3f);
     EXPECT_EQ(GameData::PrizeProgressValue(), 0);
@@ -336,8 +325,7 @@ TEST(Tower, OddStoredValuesPlayAsTheNearestValidOnes) {
 
 TEST(Tower, TheCameraKeepsItsOffsetWhileTheDeskRises) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     auto* cam = run.world.FindFirstOfType<GameCore::Camera::CameraFollow>();
     Engine::Transform* root = GameCore::Game::PlayerController::Instance()->GetTransform();
     run.Press();
@@ -351,8 +339,7 @@ TEST(Tower, TheCameraKeepsItsOffsetWhileTheDeskRises) {
 TEST(Promotion, OverlappingRisesPastTheCeilingFinishTheFloorOnce) {
     // Boards faster than a 0.2 s rise: several rises end above the ceiling, one promotion.
     LevelWorld run(LevelOptions{.boardsPerFloor = 3});
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     Engine::LogCapture log;
     // A board every 3 frames, as at Speed 20, until the promotion stops them.
     for (int i = 0; i < 40; ++i) {
@@ -389,8 +376,7 @@ TEST(BoardColumn, StacksToOneBoardPerLevelUpWhateverThePace) {
     // 47 frames: fresh at Speed 1; 21: at fatigue 50; 5: Speed 20, faster than one 0.2 s rise.
     for (int every : {47, 21, 5}) {
         LevelWorld run(LevelOptions{.boardsPerFloor = 40});
-        run.Load();
-        run.Game()->GameStart();
+        run.Play();
         const float base = run.DeskY();
         const int boards = 12;
         BoardsEvery(run, every, boards);
@@ -407,8 +393,7 @@ TEST(BoardColumn, ThePromotionStartsOnceAtTheEndOfTheRiseThatReachesTheCeiling) 
     using E = std::vector<std::pair<std::string, std::string>>;
     for (int every : {47, 21, 5}) {
         LevelWorld run(LevelOptions{.boardsPerFloor = 6});
-        run.Load();
-        run.Game()->GameStart();
+        run.Play();
         Engine::Transform* desk = run.Desk()->GetTransform();
         const float base = run.DeskY();
         Engine::LogCapture log;
@@ -428,8 +413,7 @@ TEST(BoardColumn, ThePromotionStartsOnceAtTheEndOfTheRiseThatReachesTheCeiling) 
 
 TEST(BoardColumn, ARiseThatEndsAfterDeathDoesNothing) {
     LevelWorld run(LevelOptions{.boardsPerFloor = 3});
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     for (int i = 0; i < 2; ++i) {
         run.Level()->MoneyBoardLevelUp();
         run.world.RunSeconds(0.25f);
@@ -452,8 +436,7 @@ TEST(BoardColumn, ARiseThatEndsAfterDeathDoesNothing) {
 TEST(BoardColumn, ARiseThatEndsAfterDeathOnTheTopFloorDoesNotResetTheTower) {
     LevelWorld run(LevelOptions{.boardsPerFloor = 1});
     GameData::SetCurFloorIndex(12);
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Level()->MoneyBoardLevelUp();
     run.Worker()->fatigueValue = 100.5f;
     run.Worker()->Work();

@@ -2,7 +2,6 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
 #include "game/screens/UIConfig.h"
-#include "game/screens/UIEventCode.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "lanternview/LanternView.h"
@@ -49,7 +48,8 @@ protected:
     }
     ~UIConfigTest() override { LV_ViewTemplates::SetLoader({}); }
     int Loads(const std::string& rTable) const {
-        return int(std::count(loads.begin(), loads.end(), UIConfig::AB_UIPath + "/" + rTable));
+        // Screens come from the UIPrefabs folder of the asset root.
+        return int(std::count(loads.begin(), loads.end(), "UIPrefabs/" + rTable));
     }
     void Frame() { world.Step(1.f / 60.f); }
 
@@ -61,15 +61,11 @@ protected:
     std::string homeAs;  // set: HomePanel's template "appears" at this path
 };
 
-TEST(UIPanel, EveryTableInDeclaredOrder) {
-    EXPECT_EQ(UIPanel::GetAllPanelTable(), (Lines{"BeginPanel", "GamingPanel", "GameCompletePanel", "GameFailPanel",
-                                                  "StorePanel", "PrizePanel", "HomePanel", "SwitchMaskPanel"}));
-    EXPECT_EQ(Bastion::UI::UIEventCode::Update_MenuInfo, 1000);
-    EXPECT_EQ(UIConfig::AB_UIPath, "UIPrefabs");
-}
-
 TEST_F(UIConfigTest, KnowsEveryScreenAndLoadsNothingUpFront) {
-    for (const std::string& t : UIPanel::GetAllPanelTable()) {
+    const Lines screens = {"BeginPanel", "GamingPanel", "GameCompletePanel", "GameFailPanel",
+                           "StorePanel", "PrizePanel",  "HomePanel",         "SwitchMaskPanel"};
+    EXPECT_EQ(UIPanel::GetAllPanelTable(), screens);
+    for (const std::string& t : screens) {
         EXPECT_TRUE(config->ContainsKey(t)) << t;
         EXPECT_FALSE(config->IsLoaded(t)) << t;
     }

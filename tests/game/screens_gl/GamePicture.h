@@ -13,7 +13,7 @@
 #include "engine/ui/UI.h"
 #include "game/core/GameWorld.h"
 #include "game/screens/UIManager.h"
-#include "tests/engine/render/gl/GlFixture.h"
+#include "tests/support/GlWindow.h"
 #include "tests/support/ScopedPrefs.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +65,7 @@ protected:
     TestSupport::Rgba At(int x, int y) const {
         x = std::clamp(x, 0, readW - 1);
         y = std::clamp(y, 0, readH - 1);
-        size_t i = (size_t(readH - 1 - y) * readW + x) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+        return TestSupport::PixelAt(pixels, readW, readH, x, y);
     }
     // The rectangle of the object at rPath under the open view of rTable, in pixels.
     Engine::UIRect PixelRect(const std::string& rTable, const std::string& rPath) const {

@@ -12,7 +12,7 @@
 #include "game/core/GameWorld.h"
 #include "game/screens/FloorBadge.h"
 #include "game/screens/UIManager.h"
-#include "tests/engine/render/gl/GlFixture.h"
+#include "tests/support/GlWindow.h"
 #include "tests/support/ScopedPrefs.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +54,7 @@ TEST(Pillarbox, TheBeginScreenStandsInTheMiddleAndItsCardsClearTheStartArea) {
     int w = 0, h = 0;
     ASSERT_TRUE(render->ReadPixels(px, w, h));
     ASSERT_EQ(w, kW);
-    auto at = [&](int x, int y) {  // y from the bottom
-        size_t i = (size_t(h - 1 - y) * w + x) * 4;
-        return TestSupport::Rgba{px[i], px[i + 1], px[i + 2], px[i + 3]};
-    };
+    auto at = [&](int x, int y) { return TestSupport::PixelAt(px, w, h, x, y); };
     auto count = [&](int x0, int y0, int x1, int y1, auto pred) {
         int n = 0;
         for (int y = std::max(0, y0); y < std::min(h, y1); ++y)

@@ -83,6 +83,11 @@ public:
         world.LoadSceneNow("1");
         world.RunFrames(1);
     }
+    // Loads the level and starts the game: the level in play, with the worker at the first desk.
+    void Play() {
+        Load();
+        Game()->GameStart();
+    }
 
     // ---- the running scene ----
     GameCore::Manager::GameManager* Game() const { return GameCore::Manager::GameManager::Instance(); }

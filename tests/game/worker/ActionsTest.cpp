@@ -38,8 +38,7 @@ TEST(WorkerActions, CoffeeAndSleepTakeTheWorkerOutOfAnyStateAndBackToResting) {
         for (ECharacterState state : from) {
             SCOPED_TRACE(std::string(coffee ? "coffee from " : "sleep from ") + Engine::EnumName(state));
             LevelWorld run;
-            run.Load();
-            run.Game()->GameStart();
+            run.Play();
             Enter(run, state);
             run.Worker()->fatigueValue = 90.f;
             run.Worker()->SetIsTired(true);
@@ -78,8 +77,7 @@ TEST(WorkerActions, CoffeeAndSleepTakeTheWorkerOutOfAnyStateAndBackToResting) {
 
 TEST(WorkerActions, CoffeeLeavesTheWorkerTiredWhenItEndsAboveSeventy) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Worker()->fatigueValue = 95.f;
     run.Worker()->DrinkCoffee();
     run.world.RunSeconds(0.1f);
@@ -90,8 +88,7 @@ TEST(WorkerActions, CoffeeLeavesTheWorkerTiredWhenItEndsAboveSeventy) {
 TEST(WorkerActions, TheDrinkAndSleepAnimationsEndTheirActionsThroughTheirEvents) {
     // The worker's clips call CoffeeTimeOver, SleepEffect and SleepTimeOver by name.
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Worker()->DrinkCoffee();
     auto* type = &run.Worker()->GetType();
     for (const char* name : {"CoffeeTimeOver", "SleepEffect", "SleepTimeOver", "MoveToTarget", "Dance", "HappyEmoji"})
@@ -112,8 +109,7 @@ TEST(WorkerActions, DanceClearsTheTiredFlagAndStartsTheMoneyFountain) {
 
 TEST(WorkerActions, PlayTimelineTwiceStartsThePromotionOnce) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     Engine::LogCapture log;
     run.Worker()->PlayTimeline();
     run.world.RunSeconds(0.5f);
@@ -130,8 +126,7 @@ TEST(FloatingMoney, IncomeLevelPaysTenTimesItsLevelPerPopup) {
         LevelWorld run;
         GameData::SetIncomeAbilityLevel(income);
         GameData::SetPlayerMoney(5);
-        run.Load();
-        run.Game()->GameStart();
+        run.Play();
         run.Press();
         run.world.RunFrames(1);
         EXPECT_EQ(GameData::PlayerMoney(), 5 + income * 10) << "the first working frame shows a popup at once";
@@ -145,8 +140,7 @@ TEST(FloatingMoney, IncomeLevelPaysTenTimesItsLevelPerPopup) {
 TEST(FloatingMoney, ABalanceNearTheLimitStopsAtTheLargestValue) {
     LevelWorld run;
     GameData::SetPlayerMoney(std::numeric_limits<int>::max() - 15);
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Press();
     run.world.RunFrames(60);  // three popups of 10
     EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
@@ -154,8 +148,7 @@ TEST(FloatingMoney, ABalanceNearTheLimitStopsAtTheLargestValue) {
 
 TEST(FloatingMoney, PopupsComeEveryTwentyWorkingFramesAndAreReused) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     auto* pool = run.Desk()->earnMoneyPool.Get();
     std::vector<int> popupFrames;
     int money = GameData::PlayerMoney();
@@ -189,8 +182,7 @@ TEST(FloatingMoney, PopupsComeEveryTwentyWorkingFramesAndAreReused) {
 
 TEST(TouchControl, APressOnAButtonPressesTheButtonAndDoesNotWork) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     Engine::SceneObject* canvasObject = run.world.FindObject("Canvas");
     canvasObject->AddComponent<Engine::Canvas>();
     canvasObject->AddComponent<Engine::RectTransform>();
@@ -272,8 +264,7 @@ TEST(GameFlow, TheGameManagerAndCanvasSurviveAReloadAndTheCopyRemovesItself) {
 
 TEST(GameFlow, AReloadUnderTheBeginScreenIgnoresTouchUntilTheStart) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Game()->LoadSceneByLevel();  // the debug restart, the last floor's reset, every result screen
     run.world.RunFrames(2);
     run.Press();

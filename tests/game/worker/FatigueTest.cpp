@@ -28,8 +28,7 @@ int HoldUntilDead(LevelWorld& rRun, int rLimit) {
 
 TEST(WorkerFatigue, HoldingFromFreshAtEnergyOneDiesAfterElevenSeconds) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     const int frames = HoldUntilDead(run, 2000);
     // 100 / (10 / 1.1) = 11 s of work: 660 frames at 60 per second, give or take rounding.
     EXPECT_GE(frames, 659);
@@ -45,8 +44,7 @@ TEST(WorkerFatigue, TiredFlagFollowsTheFatigueAtRelease) {
     };
     for (Case c : {Case{69.f, false}, Case{70.f, false}, Case{70.01f, true}, Case{71.f, true}}) {
         LevelWorld run;
-        run.Load();
-        run.Game()->GameStart();
+        run.Play();
         run.Worker()->fatigueValue = c.fatigue;
         run.Worker()->Rest();
         EXPECT_EQ(run.Worker()->IsTired(), c.tired) << c.fatigue;
@@ -55,8 +53,7 @@ TEST(WorkerFatigue, TiredFlagFollowsTheFatigueAtRelease) {
 
 TEST(WorkerFatigue, PressingAgainWhenTiredDiesAfterAboutThreeQuartersOfASecond) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Worker()->fatigueValue = 71.f;
     run.Worker()->Rest();
     ASSERT_TRUE(run.Worker()->IsTired());
@@ -68,8 +65,7 @@ TEST(WorkerFatigue, PressingAgainWhenTiredDiesAfterAboutThreeQuartersOfASecond) 
 
 TEST(WorkerFatigue, ExactlyOneHundredDoesNotKillAndAnythingAboveDoes) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     GameData::SetEnergyAbilityLevel(1);
     // One frame of work adds 10 / 1.1 / 60; start so that the frame ends exactly at and just over 100.
     const float step = 1.f / 60.f * (10.f / (1.f * 0.1f + 1.f));
@@ -85,8 +81,7 @@ TEST(WorkerFatigue, ExactlyOneHundredDoesNotKillAndAnythingAboveDoes) {
 
 TEST(WorkerFatigue, DeathHandsTheBodyToPhysicsAndStopsEverything) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Worker()->fatigueValue = 99.99f;
     run.Press();
     run.world.RunFrames(2);
@@ -112,8 +107,7 @@ TEST(WorkerFatigue, DeathHandsTheBodyToPhysicsAndStopsEverything) {
 
 TEST(WorkerFatigue, ASecondFailDuringTheHandOffChangesNothing) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Game()->GameFail();
     EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Fail);
     run.world.RunSeconds(1.f);
@@ -140,8 +134,7 @@ TEST(WorkerFatigue, LookFollowsFatigueWhileWorking) {
     };
     for (const Case& c : cases) {
         LevelWorld run;
-        run.Load();
-        run.Game()->GameStart();
+        run.Play();
         run.Worker()->Work();
         run.Worker()->AddLoveBuff(nullptr);  // holds fatigue where it is set
         run.Worker()->fatigueValue = c.fatigue;
@@ -156,8 +149,7 @@ TEST(WorkerFatigue, LookFollowsFatigueWhileWorking) {
 
 TEST(WorkerFatigue, LoveBuffFreezesFatigueForFiveSecondsWhileBoardsGoOn) {
     LevelWorld run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Worker()->fatigueValue = 30.f;
     Engine::SceneObject* heart = run.world.CreateObject("LoveEffect");
     Engine::Ref<Engine::SceneObject> heartRef = heart;

@@ -6,9 +6,9 @@
 #include "game/common/EventCenter.h"
 #include "game/core/GameScreens.h"
 #include "game/core/HeadlessReport.h"
-#include "game/core/IGamingPanel.h"
-#include "lanternview/LV_AbstractModule.h"
 #include "tests/game/support/LevelWorld.h"
+#include "tests/game/support/PlainScreen.h"
+#include "tests/game/support/RecordingGamingPanel.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,35 +18,11 @@ using GameCore::Manager::EGameStatus;
 using GameCore::Manager::GameScreens;
 using GameTest::LevelOptions;
 using GameTest::LevelWorld;
+using GameTest::PlainScreen;
+using GameTest::RecordingGamingPanel;
 using Tables = std::vector<std::string>;
 
 namespace {
-
-class PlainScreen : public LanternView::LV_AbstractModule {
-public:
-    template <class V>
-    static void Describe(V& v) {
-        LanternView::LV_AbstractModule::Describe(v);
-    }
-};
-
-class RecordingGamingPanel : public LanternView::LV_AbstractModule, public GameCore::Manager::IGamingPanel {
-public:
-    std::vector<float> progress;
-    int moneyRefreshes = 0, warningsOpened = 0, warningsClosed = 0;
-    void RefreshProfessionLevelUI(float rValue) override { progress.push_back(rValue); }
-    void RefreshMoneyUI() override { ++moneyRefreshes; }
-    void OpenWarning() override { ++warningsOpened; }
-    void CloseWarning() override { ++warningsClosed; }
-    void ShowBuff(UI::Scripts::IBuffPickup*, Engine::Vec3) override {}
-    void CloseBuffBtn() override {}
-    void RefreshCoffeeUI(Engine::Vec3, float) override {}
-    void CloseCoffeeUI() override {}
-    template <class V>
-    static void Describe(V& v) {
-        LanternView::LV_AbstractModule::Describe(v);
-    }
-};
 
 struct ScreensRun : LevelWorld {
     explicit ScreensRun(LevelOptions rOptions = {}) : LevelWorld(rOptions) {
@@ -72,8 +48,7 @@ TEST(ScreensFlow, TheBeginScreenIsUpAtStartAndTheGamingScreenDuringPlay) {
 
 TEST(ScreensFlow, TheFailedScreenOpensTwoSecondsAfterDeathWithEveryOtherViewClosed) {
     ScreensRun run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Worker()->fatigueValue = 99.99f;
     run.Press();
     run.world.RunFrames(1);
@@ -86,8 +61,7 @@ TEST(ScreensFlow, TheFailedScreenOpensTwoSecondsAfterDeathWithEveryOtherViewClos
 
 TEST(ScreensFlow, TheGamingScreenHearsOfProgressMoneyAndFatigue) {
     ScreensRun run(LevelOptions{.boardsPerFloor = 20});
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     RecordingGamingPanel* panel = run.Panel();
     ASSERT_NE(panel, nullptr);
     run.Level()->MoneyBoardLevelUp();
@@ -114,8 +88,7 @@ TEST(ScreensFlow, TheGamingScreenHearsOfProgressMoneyAndFatigue) {
 
 TEST(ScreensFlow, AfterThePromotionTheBeginScreenComesBackOnTheNewFloor) {
     ScreensRun run(LevelOptions{.boardsPerFloor = 1});
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Level()->MoneyBoardLevelUp();
     run.world.RunSeconds(3.f);
     EXPECT_EQ(GameScreens::OpenViewTables(), Tables{"GamingPanel"});
@@ -128,8 +101,7 @@ TEST(ScreensFlow, AfterThePromotionTheBeginScreenComesBackOnTheNewFloor) {
 TEST(ScreensFlow, TheTopFloorOpensTheCompleteScreenTwoSecondsLater) {
     ScreensRun run(LevelOptions{.boardsPerFloor = 1});
     GameCore::Data::GameData::SetCurFloorIndex(12);
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     run.Level()->MoneyBoardLevelUp();
     for (int frame = 0; frame < 30 && run.Game()->CurStatus() != EGameStatus::Complete; ++frame) run.world.RunFrames(1);
     ASSERT_EQ(run.Game()->CurStatus(), EGameStatus::Complete) << "when the rise ends at the ceiling";
@@ -150,8 +122,7 @@ TEST(ScreensFlow, TheReportListsOpenViewsBottomToTop) {
 
 TEST(ScreensFlow, TheStoreEventsReachTheSavedStateAndTheBeginScreen) {
     ScreensRun run;
-    run.Load();
-    run.Game()->GameStart();
+    run.Play();
     EventCenter::Broadcast(GameEventType::UnlockSkinItem, 4);
     EventCenter::Broadcast(GameEventType::SkinItemClick, 4);
     EXPECT_TRUE(GameCore::Data::GameData::IsUnlock(4));
