@@ -1,0 +1,118 @@
+// OffscreenPicture: the game's renderer drawing into a hidden window on SDL's offscreen driver, for
+// the tools that make pictures from the game's own assets (the program's icon, the store's skin
+// pictures). It owns the GL ES 3 context and a world with the game's modules over an assets folder,
+// and writes a frame drawn at twice the picture's size and halved, for smooth edges. Needs no
+// display. Depends on: SDL2, engine/render, game/core.
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderModule.h"
+#include "game/core/GameWorld.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ToolSupport {
+
+class OffscreenPicture {
+public:
+    // Opens the context and the world for pictures of rWidth x rHeight pixels over the assets in
+    // rAssets. On failure one line naming rTool goes to stderr and Ok() is false.
+    OffscreenPicture(std::string rTool, int rWidth, int rHeight, const std::string& rAssets)
+        : mTool(std::move(rTool)), mWidth(rWidth), mHeight(rHeight) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "%s: SDL video: %s\n", mTool.c_str(), SDL_GetError());
+            return;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        mWindow = SDL_CreateWindow(mTool.c_str(), 0, 0, DrawnWidth(), DrawnHeight(), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        mContext = mWindow ? SDL_GL_CreateContext(mWindow) : nullptr;
+        if (!mContext) {
+            std::fprintf(stderr, "%s: no GL ES 3 context: %s\n", mTool.c_str(), SDL_GetError());
+            return;
+        }
+        mWorld = std::make_unique<Engine::World>();
+        mRender = mWorld->AddModule<Engine::RenderModule>();
+        if (!mRender->InitGL(DrawnWidth(), DrawnHeight())) return;
+        Engine::Resources::SetRoot(rAssets);
+        GameCore::InstallGameModules(*mWorld);
+        mOk = true;
+    }
+    ~OffscreenPicture() {
+        if (mRender) mRender->ShutdownGL();
+        Engine::Resources::Clear();
+        mWorld.reset();  // before its context goes
+        if (mContext) SDL_GL_DeleteContext(mContext);
+        if (mWindow) SDL_DestroyWindow(mWindow);
+    }
+    OffscreenPicture(const OffscreenPicture&) = delete;
+    OffscreenPicture& operator=(const OffscreenPicture&) = delete;
+
+    bool Ok() const { return mOk; }
+    Engine::World& World() { return *mWorld; }
+
+    // The worker's body ("Player/Worker/Body") in the level scene's template, or none with one
+    // line on stderr. Owned by the loader's cache: spawn a copy to draw it.
+    Engine::SceneObject* WorkerBody() {
+        auto scene = Engine::Resources::Load<Engine::Template>("Scenes/1");
+        for (Engine::SceneObject* r : scene ? scene->Roots() : std::vector<Engine::SceneObject*>{})
+            if (r->GetName() == "Player")
+                if (Engine::SceneObject* body = r->Find("Worker/Body")) return body;
+        std::fprintf(stderr, "%s: needs the worker of Scenes/1\n", mTool.c_str());
+        return nullptr;
+    }
+
+    // Steps the world one frame, reads it back and writes it halved to rFile (a PNG of the
+    // picture's size). False, with one line on stderr, when the frame cannot be read or written.
+    bool WriteFrame(const std::string& rFile) {
+        mWorld->Step(1.f / 60.f);
+        std::vector<uint8_t> pixels;
+        int w = 0, h = 0;
+        if (!mRender->ReadPixels(pixels, w, h) || w != DrawnWidth() || h != DrawnHeight()) {
+            std::fprintf(stderr, "%s: cannot read the frame back\n", mTool.c_str());
+            return false;
+        }
+        if (!Engine::WritePng(rFile, Halve(pixels, w, h), mWidth, mHeight)) return false;
+        std::printf("%s\n", rFile.c_str());
+        return true;
+    }
+
+private:
+    int DrawnWidth() const { return mWidth * 2; }
+    int DrawnHeight() const { return mHeight * 2; }
+
+    // Halves a picture (rows from the top) by averaging each 2 x 2 block.
+    static std::vector<uint8_t> Halve(const std::vector<uint8_t>& rIn, int rW, int rH) {
+        std::vector<uint8_t> out(size_t(rW / 2) * size_t(rH / 2) * 4);
+        for (int y = 0; y < rH / 2; ++y)
+            for (int x = 0; x < rW / 2; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    int sum = 0;
+                    for (int dy = 0; dy < 2; ++dy)
+                        for (int dx = 0; dx < 2; ++dx) sum += rIn[(size_t(2 * y + dy) * rW + size_t(2 * x + dx)) * 4 + c];
+                    out[(size_t(y) * (rW / 2) + x) * 4 + c] = uint8_t((sum + 2) / 4);
+                }
+        return out;
+    }
+
+    std::string mTool;
+    int mWidth, mHeight;
+    SDL_Window* mWindow = nullptr;
+    SDL_GLContext mContext = nullptr;
+    std::unique_ptr<Engine::World> mWorld;
+    Engine::RenderModule* mRender = nullptr;
+    bool mOk = false;
+};
+
+}  // namespace ToolSupport
