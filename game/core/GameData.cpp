@@ -74,7 +74,11 @@ int GameData::AddPlayerMoney(int rAmount) {
     return balance;
 }
 
-int GameData::StoreGiftLevel() { return ReadInRange(kStoreGiftLevel, 0, 0, kIntMax); }
+int GameData::FloorsReached() {
+    const int64_t floors = int64_t(CurGameLevel()) * (kTopFloorIndex + 1) + CurFloorIndex() + 1;
+    return int(std::min<int64_t>(floors, kIntMax));
+}
+int GameData::StoreGiftFloor() { return ReadInRange(kStoreGiftFloor, 0, 0, kIntMax); }
 
 void GameData::UnlockSkin(int rIndex) { Prefs::SetInt(SkinKey(rIndex), 1); }
 

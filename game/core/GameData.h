@@ -63,10 +63,13 @@ public:
     static int SpeedAbilityLevel();
     static void SetSpeedAbilityLevel(int rValue);
 
-    // The shown level (CurGameLevel + 1) at which the store's free gift was last taken
-    // ("StoreGiftLevel", default 0: never); the gift comes back on the next level. Written with
-    // the money it gave, in one transaction.
-    static int StoreGiftLevel();
+    // The floors reached so far, over every tower climbed: towers × 13 + the floor index + 1
+    // (1 on a new game's first floor). Grows by one with every promotion and never goes back.
+    static int FloorsReached();
+    // FloorsReached() when the store's free gift was last taken ("StoreGiftFloor", default 0:
+    // never); the gift comes back on the next floor reached. Written with the money it gave, in
+    // one transaction.
+    static int StoreGiftFloor();
 
     // Stores 1 under "Skin" + rIndex ("Skin7").
     static void UnlockSkin(int rIndex);
@@ -100,7 +103,7 @@ public:
     static constexpr const char* kEnergyAbilityLevel = "EnergyAbilityLevel";
     static constexpr const char* kIncomeAbilityLevel = "IncomeAbilityLevel";
     static constexpr const char* kSpeedAbilityLevel = "SpeedAbilityLevel";
-    static constexpr const char* kStoreGiftLevel = "StoreGiftLevel";
+    static constexpr const char* kStoreGiftFloor = "StoreGiftFloor";
     static std::string SkinKey(int rIndex) { return "Skin" + std::to_string(rIndex); }
 };
 

@@ -92,7 +92,7 @@ bool ViewStorePanel::CanBuy(int rPrice) const { return GameData::PlayerMoney() >
 
 void ViewStorePanel::UpdateMoneyTxt(int rCoin) { SetText(mMoneyAmountText, std::to_string(rCoin)); }
 
-bool ViewStorePanel::GiftAvailable() { return GameData::StoreGiftLevel() < GameData::CurGameLevel() + 1; }
+bool ViewStorePanel::GiftAvailable() { return GameData::StoreGiftFloor() < GameData::FloorsReached(); }
 
 ButtonFeedback* ViewStorePanel::FeedbackOf(const Engine::Ref<Engine::Button>& rButton) {
     Engine::Button* b = rButton.Get();
@@ -117,7 +117,7 @@ void ViewStorePanel::RefreshButtons() {
         if (GiftAvailable())
             gift->SetGreyed(false);
         else
-            gift->SetGreyed(true, "next gift: level " + std::to_string(GameData::CurGameLevel() + 2));
+            gift->SetGreyed(true, kGiftComesBack);
     }
 }
 
@@ -149,7 +149,7 @@ void ViewStorePanel::OnClickAddMoneyRVBtn() {
     // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
     const int money = int(std::min<int64_t>(int64_t(GameData::PlayerMoney()) + kGiftAmount, std::numeric_limits<int>::max()));
     if (!Engine::Prefs::SetInts({{GameData::kPlayerMoney, money},
-                                 {GameData::kStoreGiftLevel, GameData::CurGameLevel() + 1}})) {
+                                 {GameData::kStoreGiftFloor, GameData::FloorsReached()}})) {
         Engine::Log::Error("ViewStorePanel: the gift could not be stored; nothing was given");
         return;
     }

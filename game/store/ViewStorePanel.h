@@ -1,7 +1,7 @@
 // ViewStorePanel: the skin store ("StorePanel"), opened from the begin screen. Its main panel
 // slides up, the paged skin grid (StoreScrollPage) shows every skin of "Data/SkinData" with its
 // stored unlock and selection, and three buttons act on it: the random unlock (kUnlockPrice for one
-// locked skin of the sub page on show), the free gift (kGiftAmount coins, once per level reached)
+// locked skin of the sub page on show), the free gift (kGiftAmount coins, once per floor reached)
 // and close (the panel slides away and the begin screen comes back).
 //
 // A button that cannot act shows it: the random unlock and the gift are greyed with their reason
@@ -30,13 +30,14 @@ namespace UI::Scripts::ViewPanel {
 class ViewStorePanel : public LanternView::LV_AbstractModule {
 public:
     static constexpr int kUnlockPrice = 150;
-    static constexpr int kGiftAmount = 300;   // about what floor 0 pays at level 1
+    static constexpr int kGiftAmount = 800;   // about what floor 0 pays at level 1
     static constexpr int kFlightCoins = 20;
     static constexpr float kFlightRadius = 200.f;
     static constexpr float kShownY = 955.f, kHiddenY = -2000.f, kSlideTime = 0.5f;
     static constexpr const char* kPagePath = "UIPrefabs/StoreScrollPage";
     static constexpr const char* kNotEnoughMoney = "not enough money";
     static constexpr const char* kAllUnlockedHere = "all unlocked here";
+    static constexpr const char* kGiftComesBack = "back on the next floor";
 
     void OnInitView() override;
     void OnOpenView(const LanternView::LV_ViewDataMap& rParameters) override;

@@ -164,10 +164,11 @@ TEST(StorePanel, CloseIsHarmlessAtEveryMomentAndOpensTheBeginScreenOnce) {
     }
 }
 
-TEST(StorePanel, TheFreeGiftCreditsOncePerLevelAndSaysWhenItComesBack) {
+TEST(StorePanel, TheFreeGiftCreditsOncePerFloorReachedAndSaysWhenItComesBack) {
     StoreRun run;
     GameData::SetPlayerMoney(10);
     GameData::SetCurGameLevel(3);
+    GameData::SetCurFloorIndex(12);
     run.OpenStore();
     ButtonFeedback* gift = Feedback(run, "Main/BG/AddMoneyRVBtn");
     EXPECT_FALSE(gift->IsGreyed());
@@ -177,17 +178,18 @@ TEST(StorePanel, TheFreeGiftCreditsOncePerLevelAndSaysWhenItComesBack) {
     EXPECT_EQ(GameData::PlayerMoney(), 10 + ViewStorePanel::kGiftAmount);
     EXPECT_EQ(TextAt(run, "StorePanel", "Money/AmountText"), "10") << "the counter moves when the coins land";
     EXPECT_TRUE(gift->IsGreyed());
-    EXPECT_EQ(TextAt(run, "StorePanel", "Main/BG/AddMoneyRVBtn/Reason"), "next gift: level 5");
+    EXPECT_EQ(TextAt(run, "StorePanel", "Main/BG/AddMoneyRVBtn/Reason"), "back on the next floor");
     run.world.RunSeconds(1.5f);
     EXPECT_EQ(TextAt(run, "StorePanel", "Money/AmountText"), std::to_string(10 + ViewStorePanel::kGiftAmount));
     EXPECT_EQ(canvas->GetChildCount(), canvasChildren) << "the finished coin flight is gone";
-    // Again on the same level: denied, nothing more.
+    // Again on the same floor: denied, nothing more.
     run.PressButton("Main/BG/AddMoneyRVBtn");
     run.world.RunSeconds(1.5f);
     EXPECT_EQ(GameData::PlayerMoney(), 10 + ViewStorePanel::kGiftAmount);
     EXPECT_EQ(gift->LastClipName(), "Denied");
-    // The next level brings it back.
+    // The next floor reached brings it back, here the first floor of the next tower.
     GameData::SetCurGameLevel(4);
+    GameData::SetCurFloorIndex(0);
     run.Store()->OnClickCloseBtn();
     run.world.RunSeconds(0.6f);
     run.Tap(run.CentreOf("BeginPanel", "ShopBtn"));
@@ -252,5 +254,5 @@ TEST(StorePanel, TheGiftOnABalanceNearTheLimitStopsAtTheLargestValue) {
     run.OpenStore();
     run.PressButton("Main/BG/AddMoneyRVBtn");
     EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
-    EXPECT_EQ(GameData::StoreGiftLevel(), 1);
+    EXPECT_EQ(GameData::StoreGiftFloor(), 1);
 }
