@@ -115,7 +115,7 @@ void World::SetTicking(Behaviour* rBehaviour, bool rTicking) {
     Behaviour* b = rBehaviour;
     if (b->mTicking == rTicking) return;
     b->mTicking = rTicking;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kStepListCount; ++k) {
         if (!(b->mHooks & (1u << k))) continue;
         int32_t& slot = b->mStepSlot[k];
         auto& list = mStepLists[k];
@@ -142,7 +142,7 @@ void World::CompactStepLists() {
     if (!mStepListHoles) return;
     mStepListHoles = false;
     ++mCompactEpoch;  // every remembered vacated slot is stale from here on
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kStepListCount; ++k) {
         auto& list = mStepLists[k];
         std::erase(list, nullptr);
         for (size_t i = 0; i < list.size(); ++i) list[i]->mStepSlot[k] = int32_t(i);
@@ -392,24 +392,24 @@ void World::Step(float rDeltaTime) {
         mTime.fixedAccumulator -= fixedDt;
         mTime.inFixedStep = true;
         RunPendingStarts();
-        for (size_t i = 0, n = mStepLists[1].size(); i < n; ++i)
-            if (Behaviour* b = mStepLists[1][i]) b->OnFixedUpdate();
+        for (size_t i = 0, n = mStepLists[kStepFixedUpdate].size(); i < n; ++i)
+            if (Behaviour* b = mStepLists[kStepFixedUpdate][i]) b->OnFixedUpdate();
         for (auto& m : mModules) m->OnFixedStep(*this, mTime.fixedDeltaTime);
         mTime.inFixedStep = false;
     }
 
     // 3. frame steps
     RunPendingStarts();
-    for (size_t i = 0, n = mStepLists[0].size(); i < n; ++i)
-        if (Behaviour* b = mStepLists[0][i]) b->OnUpdate();
+    for (size_t i = 0, n = mStepLists[kStepUpdate].size(); i < n; ++i)
+        if (Behaviour* b = mStepLists[kStepUpdate][i]) b->OnUpdate();
 
     // 4. timed sequences, 5. tweens
     ResumeRoutines();
     for (auto& m : mModules) m->OnAfterSequences(*this, dt);
 
     // 6. after-frame steps
-    for (size_t i = 0, n = mStepLists[2].size(); i < n; ++i)
-        if (Behaviour* b = mStepLists[2][i]) b->OnLateUpdate();
+    for (size_t i = 0, n = mStepLists[kStepLateUpdate].size(); i < n; ++i)
+        if (Behaviour* b = mStepLists[kStepLateUpdate][i]) b->OnLateUpdate();
     for (auto& m : mModules) m->OnAfterLateUpdate(*this);
 
     // 7. destructions, 8. scene load and the first activations of what it made

@@ -185,7 +185,7 @@ private:
     std::vector<SceneObject*> mRoots;                     // root sibling order
     // Only ticking behaviours stand here, so a frame step is a plain walk; a slot left by one that
     // stopped is nullptr until the end of the frame closes the gaps.
-    std::vector<Behaviour*> mStepLists[3];  // update, fixed, late
+    std::vector<Behaviour*> mStepLists[kStepListCount];  // by StepList
     bool mStepListHoles = false;
     uint32_t mCompactEpoch = 1;
     std::vector<Behaviour*> mPendingStarts, mStartScratch;
