@@ -373,8 +373,7 @@ void World::Step(float rDeltaTime) {
     sCurrent = this;
 
     // Lines that lived their frame go now.
-    mDebugLines.clear();
-    std::erase_if(mTimedLines, [this](const TimedLine& l) { return l.until < mTime.time; });
+    mDebugLines.BeginFrame(mTime.time);
 
     float dt = std::clamp(rDeltaTime, 0.f, mTime.maximumDeltaTime) * std::max(0.f, mTime.timeScale);
     ++mTime.frameCount;
@@ -424,7 +423,7 @@ void World::Step(float rDeltaTime) {
     }
 
     // 9. render
-    for (auto& l : mTimedLines) mDebugLines.push_back(l.line);
+    mDebugLines.BeforeRender();
     for (auto& m : mModules) m->OnRender(*this);
 
     sCurrent = saved == nullptr ? this : saved;
@@ -445,8 +444,7 @@ void World::RunSeconds(float rSeconds, float rDeltaTime) {
 }
 
 void World::AddDebugLine(Vec3 rFrom, Vec3 rTo, Color rColor, float rDuration) {
-    if (rDuration <= 0.f) mDebugLines.push_back({rFrom, rTo, rColor});
-    else mTimedLines.push_back({{rFrom, rTo, rColor}, mTime.time + double(rDuration)});
+    mDebugLines.Add({rFrom, rTo, rColor}, rDuration, mTime.time);
 }
 
 // ---- scenes ------------------------------------------------------------------------------------

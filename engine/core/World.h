@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/DebugLineRecorder.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/WorldModule.h"
@@ -29,12 +30,6 @@
 #include <vector>
 
 namespace Engine {
-
-struct DebugLine {
-    Vec3 from;
-    Vec3 to;
-    Color color;
-};
 
 struct TimeState {
     float deltaTime = 0;                  // this frame's time step (clamped)
@@ -135,7 +130,7 @@ public:
     // ---- debug lines, recorded per frame --------------------------------------------------
     // Kept for rDuration seconds (0: until the end of the next rendered frame).
     void AddDebugLine(Vec3 rFrom, Vec3 rTo, Color rColor, float rDuration = 0.f);
-    const std::vector<DebugLine>& DebugLines() const { return mDebugLines; }
+    const std::vector<DebugLine>& DebugLines() const { return mDebugLines.Lines(); }
 
     // ---- internal, used by SceneObject / Behaviour ------------------------------------------
     void RegisterBehaviour(Behaviour* rBehaviour, uint32_t rHooks);
@@ -160,10 +155,6 @@ private:
         Routine::Handle handle;
         Handle owner;
         uint64_t id;
-    };
-    struct TimedLine {
-        DebugLine line;
-        double until;
     };
 
     void RunPendingStarts();
@@ -221,8 +212,7 @@ private:
     std::string mActiveScene;
     int mSceneLoads = 0;
 
-    std::vector<DebugLine> mDebugLines;
-    std::vector<TimedLine> mTimedLines;
+    DebugLineRecorder mDebugLines;
 
     TimeState mTime;
     bool mQuitRequested = false;
