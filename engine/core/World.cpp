@@ -375,10 +375,7 @@ void World::Step(float rDeltaTime) {
     // Lines that lived their frame go now.
     mDebugLines.BeginFrame(mTime.time);
 
-    float dt = std::clamp(rDeltaTime, 0.f, mTime.maximumDeltaTime) * std::max(0.f, mTime.timeScale);
-    ++mTime.frameCount;
-    mTime.deltaTime = dt;
-    mTime.time += double(dt);
+    const float dt = mTime.BeginFrame(rDeltaTime);
 
     // 1. input
     for (auto& m : mModules) m->OnFrameBegin(*this, dt);
@@ -387,8 +384,7 @@ void World::Step(float rDeltaTime) {
     RunPendingStarts();
     mTime.fixedAccumulator += double(dt);
     const double fixedDt = double(mTime.fixedDeltaTime);
-    while (mTime.fixedAccumulator + 1e-9 >= fixedDt) {
-        mTime.fixedAccumulator -= fixedDt;
+    while (mTime.TakeFixedStep(fixedDt)) {
         mTime.inFixedStep = true;
         RunPendingStarts();
         for (size_t i = 0, n = mStepLists[kStepFixedUpdate].size(); i < n; ++i)
@@ -438,7 +434,7 @@ void World::RunSeconds(float rSeconds, float rDeltaTime) {
     double end = double(rSeconds) - kTimeEpsilon, ran = 0;
     while (ran < end && !mQuitRequested) {
         Step(rDeltaTime);
-        ran += double(std::clamp(rDeltaTime, 0.f, mTime.maximumDeltaTime));
+        ran += double(mTime.CountedRealDelta(rDeltaTime));
         if (rDeltaTime <= 0.f) break;
     }
 }

@@ -1,4 +1,4 @@
-// World: owns the scene objects, runs the frame, keeps time, carries out destructions and scene
+// World: owns the scene objects, runs the frame on its clock (TimeState), carries out destructions and scene
 // loads, and hosts the engine modules. Game code reaches the running world through
 // World::Current(); tests make their own World and step it with RunFrames / RunSeconds.
 //
@@ -17,6 +17,7 @@
 #include "engine/core/DebugLineRecorder.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TimeState.h"
 #include "engine/core/WorldModule.h"
 
 #include <algorithm>
@@ -30,18 +31,6 @@
 #include <vector>
 
 namespace Engine {
-
-struct TimeState {
-    float deltaTime = 0;                  // this frame's time step (clamped)
-    float fixedDeltaTime = 0.02f;         // the fixed step
-    float maximumDeltaTime = 0.25f;       // a slower frame counts as this long
-    double time = 0;                      // game time: sum of frame steps
-    int64_t frameCount = 0;               // frames begun
-    int targetFrameRate = 60;
-    float timeScale = 1.f;                // game time per real second: 0 pauses (frames still run)
-    bool inFixedStep = false;
-    double fixedAccumulator = 0;
-};
 
 // Builds a scene's objects into the world. Returns false when the scene cannot be built.
 using SceneBuilder = std::function<bool(World&)>;
