@@ -1,6 +1,5 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "AnalyticsCommand.h"
-#include "GameRun.h"
 #include "PrefsCommands.h"
 #include "SimulateCommand.h"
 #include "engine/assets/Assets.h"
@@ -8,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
+#include "game/core/GameStartup.h"
 #include "game/core/HeadlessReport.h"
 #include "game/screens/DebugOnly.h"
 
@@ -83,11 +83,11 @@ int main(int argc, char** argv) {
     if (simulateCommand.Chosen())
         return simulateCommand.Run(prefsPath, [](Engine::World& w) {
             bool damaged = false;  // headless: a damaged install is its error line and no run
-            return PrepareGame(w, "", false, damaged);
+            return GameCore::PrepareGame(w, "", false, damaged);
         }, std::cout, std::cerr);
     if (const auto logFile = Engine::Log::DefaultFilePath(); !logFile.empty()) Engine::Log::OpenFile(logFile);
     Engine::Random::InitState(seed ? *seed : Engine::Random::ClockSeed());
-    if (!OpenProfile(prefsFile, config.mode == Engine::RunMode::Headless)) return 1;
+    if (!GameCore::OpenProfile(prefsFile, config.mode == Engine::RunMode::Headless)) return 1;
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 
     Engine::World world;
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     Engine::Application application(config);
     bool damaged = false;  // a damaged install: its error screen runs until closed, then exit 1
     const bool showDamage = config.mode != Engine::RunMode::Headless;
-    if (!application.Open(world, [&] { return PrepareGame(world, script, showDamage, damaged); })) return 1;
+    if (!application.Open(world, [&] { return GameCore::PrepareGame(world, script, showDamage, damaged); })) return 1;
     int code = application.Run(world);
     if (damaged) code = 1;
     if (config.mode == Engine::RunMode::Headless) std::printf("%s\n", GameCore::HeadlessReport(world).c_str());

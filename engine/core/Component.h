@@ -64,6 +64,9 @@ protected:
     bool mDead = false;
 };
 
+// The frame's three step lists of ticking behaviours, in the order of their hook bits.
+enum StepList : int { kStepUpdate = 0, kStepFixedUpdate = 1, kStepLateUpdate = 2, kStepListCount = 3 };
+
 class Behaviour : public Component {
 public:
     bool IsEnabled() const { return mEnabled; }
@@ -100,15 +103,19 @@ protected:
     bool mStarted = false;
     bool mPendingStart = false;
     bool mTicking = false;  // running and started: it stands in the frame's step lists
-    int32_t mStepSlot[3] = {-1, -1, -1};  // its place in the update / fixed / late lists, -1 if none
+    int32_t mStepSlot[kStepListCount] = {-1, -1, -1};  // its place in each step list, -1 if none
     // Where it stood before it last stopped, while that slot is still free (same compaction epoch),
     // so that stopping and restarting within one frame keeps its turn in that frame.
-    int32_t mVacatedSlot[3] = {-1, -1, -1};
+    int32_t mVacatedSlot[kStepListCount] = {-1, -1, -1};
     uint32_t mVacatedEpoch = 0;
 };
 
 // Which per-frame hooks a class overrides, so that the frame only visits behaviours that need it.
-enum HookBits : uint32_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4 };
+enum HookBits : uint32_t {
+    kHookUpdate = 1u << kStepUpdate,
+    kHookFixedUpdate = 1u << kStepFixedUpdate,
+    kHookLateUpdate = 1u << kStepLateUpdate,
+};
 
 template <class T>
 constexpr uint32_t HookMaskOf() {

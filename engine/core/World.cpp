@@ -115,7 +115,7 @@ void World::SetTicking(Behaviour* rBehaviour, bool rTicking) {
     Behaviour* b = rBehaviour;
     if (b->mTicking == rTicking) return;
     b->mTicking = rTicking;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kStepListCount; ++k) {
         if (!(b->mHooks & (1u << k))) continue;
         int32_t& slot = b->mStepSlot[k];
         auto& list = mStepLists[k];
@@ -142,7 +142,7 @@ void World::CompactStepLists() {
     if (!mStepListHoles) return;
     mStepListHoles = false;
     ++mCompactEpoch;  // every remembered vacated slot is stale from here on
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kStepListCount; ++k) {
         auto& list = mStepLists[k];
         std::erase(list, nullptr);
         for (size_t i = 0; i < list.size(); ++i) list[i]->mStepSlot[k] = int32_t(i);
@@ -373,13 +373,9 @@ void World::Step(float rDeltaTime) {
     sCurrent = this;
 
     // Lines that lived their frame go now.
-    mDebugLines.clear();
-    std::erase_if(mTimedLines, [this](const TimedLine& l) { return l.until < mTime.time; });
+    mDebugLines.BeginFrame(mTime.time);
 
-    float dt = std::clamp(rDeltaTime, 0.f, mTime.maximumDeltaTime) * std::max(0.f, mTime.timeScale);
-    ++mTime.frameCount;
-    mTime.deltaTime = dt;
-    mTime.time += double(dt);
+    const float dt = mTime.BeginFrame(rDeltaTime);
 
     // 1. input
     for (auto& m : mModules) m->OnFrameBegin(*this, dt);
@@ -388,28 +384,27 @@ void World::Step(float rDeltaTime) {
     RunPendingStarts();
     mTime.fixedAccumulator += double(dt);
     const double fixedDt = double(mTime.fixedDeltaTime);
-    while (mTime.fixedAccumulator + 1e-9 >= fixedDt) {
-        mTime.fixedAccumulator -= fixedDt;
+    while (mTime.TakeFixedStep(fixedDt)) {
         mTime.inFixedStep = true;
         RunPendingStarts();
-        for (size_t i = 0, n = mStepLists[1].size(); i < n; ++i)
-            if (Behaviour* b = mStepLists[1][i]) b->OnFixedUpdate();
+        for (size_t i = 0, n = mStepLists[kStepFixedUpdate].size(); i < n; ++i)
+            if (Behaviour* b = mStepLists[kStepFixedUpdate][i]) b->OnFixedUpdate();
         for (auto& m : mModules) m->OnFixedStep(*this, mTime.fixedDeltaTime);
         mTime.inFixedStep = false;
     }
 
     // 3. frame steps
     RunPendingStarts();
-    for (size_t i = 0, n = mStepLists[0].size(); i < n; ++i)
-        if (Behaviour* b = mStepLists[0][i]) b->OnUpdate();
+    for (size_t i = 0, n = mStepLists[kStepUpdate].size(); i < n; ++i)
+        if (Behaviour* b = mStepLists[kStepUpdate][i]) b->OnUpdate();
 
     // 4. timed sequences, 5. tweens
     ResumeRoutines();
     for (auto& m : mModules) m->OnAfterSequences(*this, dt);
 
     // 6. after-frame steps
-    for (size_t i = 0, n = mStepLists[2].size(); i < n; ++i)
-        if (Behaviour* b = mStepLists[2][i]) b->OnLateUpdate();
+    for (size_t i = 0, n = mStepLists[kStepLateUpdate].size(); i < n; ++i)
+        if (Behaviour* b = mStepLists[kStepLateUpdate][i]) b->OnLateUpdate();
     for (auto& m : mModules) m->OnAfterLateUpdate(*this);
 
     // 7. destructions, 8. scene load and the first activations of what it made
@@ -424,7 +419,7 @@ void World::Step(float rDeltaTime) {
     }
 
     // 9. render
-    for (auto& l : mTimedLines) mDebugLines.push_back(l.line);
+    mDebugLines.BeforeRender();
     for (auto& m : mModules) m->OnRender(*this);
 
     sCurrent = saved == nullptr ? this : saved;
@@ -439,14 +434,13 @@ void World::RunSeconds(float rSeconds, float rDeltaTime) {
     double end = double(rSeconds) - kTimeEpsilon, ran = 0;
     while (ran < end && !mQuitRequested) {
         Step(rDeltaTime);
-        ran += double(std::clamp(rDeltaTime, 0.f, mTime.maximumDeltaTime));
+        ran += double(mTime.CountedRealDelta(rDeltaTime));
         if (rDeltaTime <= 0.f) break;
     }
 }
 
 void World::AddDebugLine(Vec3 rFrom, Vec3 rTo, Color rColor, float rDuration) {
-    if (rDuration <= 0.f) mDebugLines.push_back({rFrom, rTo, rColor});
-    else mTimedLines.push_back({{rFrom, rTo, rColor}, mTime.time + double(rDuration)});
+    mDebugLines.Add({rFrom, rTo, rColor}, rDuration, mTime.time);
 }
 
 // ---- scenes ------------------------------------------------------------------------------------

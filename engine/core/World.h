@@ -1,4 +1,4 @@
-// World: owns the scene objects, runs the frame, keeps time, carries out destructions and scene
+// World: owns the scene objects, runs the frame on its clock (TimeState), carries out destructions and scene
 // loads, and hosts the engine modules. Game code reaches the running world through
 // World::Current(); tests make their own World and step it with RunFrames / RunSeconds.
 //
@@ -14,8 +14,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/DebugLineRecorder.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TimeState.h"
 #include "engine/core/WorldModule.h"
 
 #include <algorithm>
@@ -29,24 +31,6 @@
 #include <vector>
 
 namespace Engine {
-
-struct DebugLine {
-    Vec3 from;
-    Vec3 to;
-    Color color;
-};
-
-struct TimeState {
-    float deltaTime = 0;                  // this frame's time step (clamped)
-    float fixedDeltaTime = 0.02f;         // the fixed step
-    float maximumDeltaTime = 0.25f;       // a slower frame counts as this long
-    double time = 0;                      // game time: sum of frame steps
-    int64_t frameCount = 0;               // frames begun
-    int targetFrameRate = 60;
-    float timeScale = 1.f;                // game time per real second: 0 pauses (frames still run)
-    bool inFixedStep = false;
-    double fixedAccumulator = 0;
-};
 
 // Builds a scene's objects into the world. Returns false when the scene cannot be built.
 using SceneBuilder = std::function<bool(World&)>;
@@ -135,7 +119,7 @@ public:
     // ---- debug lines, recorded per frame --------------------------------------------------
     // Kept for rDuration seconds (0: until the end of the next rendered frame).
     void AddDebugLine(Vec3 rFrom, Vec3 rTo, Color rColor, float rDuration = 0.f);
-    const std::vector<DebugLine>& DebugLines() const { return mDebugLines; }
+    const std::vector<DebugLine>& DebugLines() const { return mDebugLines.Lines(); }
 
     // ---- internal, used by SceneObject / Behaviour ------------------------------------------
     void RegisterBehaviour(Behaviour* rBehaviour, uint32_t rHooks);
@@ -161,10 +145,6 @@ private:
         Handle owner;
         uint64_t id;
     };
-    struct TimedLine {
-        DebugLine line;
-        double until;
-    };
 
     void RunPendingStarts();
     // Puts a behaviour into (or takes it out of) the step lists of the hooks it overrides.
@@ -185,7 +165,7 @@ private:
     std::vector<SceneObject*> mRoots;                     // root sibling order
     // Only ticking behaviours stand here, so a frame step is a plain walk; a slot left by one that
     // stopped is nullptr until the end of the frame closes the gaps.
-    std::vector<Behaviour*> mStepLists[3];  // update, fixed, late
+    std::vector<Behaviour*> mStepLists[kStepListCount];  // by StepList
     bool mStepListHoles = false;
     uint32_t mCompactEpoch = 1;
     std::vector<Behaviour*> mPendingStarts, mStartScratch;
@@ -221,8 +201,7 @@ private:
     std::string mActiveScene;
     int mSceneLoads = 0;
 
-    std::vector<DebugLine> mDebugLines;
-    std::vector<TimedLine> mTimedLines;
+    DebugLineRecorder mDebugLines;
 
     TimeState mTime;
     bool mQuitRequested = false;

@@ -62,6 +62,22 @@ Application::Application(ApplicationConfig rConfig) : mConfig(std::move(rConfig)
 Application::~Application() { Close(); }
 
 bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening) {
+    if (!CheckConfig()) return false;
+    ChooseBackends(rWorld);
+    if (mConfig.mode == RunMode::Headless) {
+        mInput->SetScreenSize(mConfig.width, mConfig.height);
+        if (rWhileOpening && !rWhileOpening()) return false;
+        mLastCounter = SDL_GetPerformanceCounter();
+        return mOpen = true;
+    }
+    if (!OpenWindowWhilePreparing(rWhileOpening) || !StartRenderer()) return false;
+    if (mConfig.mode == RunMode::Windowed) Haptics::SetBackend(std::make_unique<SdlRumbleHaptics>());
+    mLastCounter = SDL_GetPerformanceCounter();
+    mOpen = true;
+    return true;
+}
+
+bool Application::CheckConfig() const {
     if (mConfig.mode != RunMode::Windowed &&
         !(mConfig.fixedFrameTime >= float(kMinFixedFrameTime) && mConfig.fixedFrameTime <= float(kMaxFixedFrameTime))) {
         Log::ErrorFormat("corneroffice: the frame time {} is not one from {} to {} seconds", mConfig.fixedFrameTime,
@@ -79,7 +95,11 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
             return false;
         }
     }
-    // The platform's modules come first, so that a game installing its own after them finds them.
+    return true;
+}
+
+// The platform's modules come first, so that a game installing its own after them finds them.
+void Application::ChooseBackends(World& rWorld) {
     mInput = rWorld.GetModule<InputModule>();
     if (!mInput) mInput = rWorld.AddModule<InputModule>();
     if (!rWorld.GetModule<AudioModule>()) {
@@ -88,22 +108,18 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
     }
     mRender = rWorld.GetModule<RenderModule>();
     if (!mRender) mRender = rWorld.AddModule<RenderModule>(mConfig.width, mConfig.height);
-    if (mConfig.mode == RunMode::Headless) {
-        mInput->SetScreenSize(mConfig.width, mConfig.height);
-        if (rWhileOpening && !rWhileOpening()) return false;
-        mLastCounter = SDL_GetPerformanceCounter();
-        return mOpen = true;
-    }
+}
 
-    // Opening the display and the GL driver takes tens of milliseconds in which this thread only
-    // waits on SDL. The fonts open and the built-in sounds are synthesised meanwhile, and then
-    // the caller's job runs: it has the world to itself until the window is there, and must
-    // touch neither SDL nor GL.
+// Opening the display and the GL driver takes tens of milliseconds in which this thread only
+// waits on SDL. The fonts open and the built-in sounds are synthesised meanwhile, and then the
+// caller's job runs: it has the world to itself until the window is there, and must touch
+// neither SDL nor GL.
+bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepareWorld) {
     bool prepared = true;
     std::thread worker([&] {
         FontAtlas::Shared().HasTextFont();
         for (std::string_view name : ClipLibrary::BuiltInNames()) ClipLibrary::Find(name);
-        if (rWhileOpening) prepared = rWhileOpening();
+        if (rPrepareWorld) prepared = rPrepareWorld();
     });
     WindowDesc desc;
     desc.title = mConfig.title;
@@ -115,13 +131,13 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
     bool opened = mWindow.Create(desc);
     if (opened && mConfig.mode == RunMode::Windowed && !mConfig.iconPath.empty() && std::filesystem::exists(mConfig.iconPath)) {
         std::vector<uint8_t> icon;
-        int iw = 0, ih = 0;
-        if (ReadPng(mConfig.iconPath, icon, iw, ih)) mWindow.SetIcon(icon, iw, ih);
+        int iconWidth = 0, iconHeight = 0;
+        if (ReadPng(mConfig.iconPath, icon, iconWidth, iconHeight)) mWindow.SetIcon(icon, iconWidth, iconHeight);
     }
     if (opened) {
-        int pw = 0, ph = 0;
-        mWindow.GetPixelSize(pw, ph);
-        GlBackend::ClearDefaultFramebuffer(mConfig.launchColor, pw, ph);
+        int pixelWidth = 0, pixelHeight = 0;
+        mWindow.GetPixelSize(pixelWidth, pixelHeight);
+        GlBackend::ClearDefaultFramebuffer(mConfig.launchColor, pixelWidth, pixelHeight);
         mWindow.Swap();
         if (mConfig.printFirstFrameTime) PrintTime("firstFrameNs");
     }
@@ -134,18 +150,19 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
         mWindow.Destroy();
         return false;
     }
-    int pw = 0, ph = 0;
-    mWindow.GetPixelSize(pw, ph);
+    return true;
+}
+
+bool Application::StartRenderer() {
+    int pixelWidth = 0, pixelHeight = 0;
+    mWindow.GetPixelSize(pixelWidth, pixelHeight);
     mRender->SetRenderScale(mConfig.renderScale);
-    if (!mRender->InitGL(pw, ph)) {
+    if (!mRender->InitGL(pixelWidth, pixelHeight)) {
         Log::Error("corneroffice: the OpenGL ES 3.0 context cannot draw the game");
         mWindow.Destroy();
         return false;
     }
     UpdateSizes();
-    if (mConfig.mode == RunMode::Windowed) Haptics::SetBackend(std::make_unique<SdlRumbleHaptics>());
-    mLastCounter = SDL_GetPerformanceCounter();
-    mOpen = true;
     return true;
 }
 

@@ -107,6 +107,12 @@ public:
     bool IsPaused() const { return mMinimised; }
 
 private:
+    // The steps of Open: the settings checked, the backends chosen (added to the world), the
+    // window opened while the world is prepared, the renderer started in its context.
+    bool CheckConfig() const;
+    void ChooseBackends(World& rWorld);
+    bool OpenWindowWhilePreparing(const std::function<bool()>& rPrepareWorld);
+    bool StartRenderer();
     void PumpEvents(World& rWorld);
     void HandleEvent(World& rWorld, const SDL_Event& rEvent);
     void UpdateSizes();

@@ -460,7 +460,7 @@ void GlBackend::SortFrontToBack(const std::vector<MeshDraw>& rMeshes) {
     s.order.swap(s.sorted);
 }
 
-void GlBackend::Draw(const RenderFrame& f) {
+void GlBackend::Draw(const RenderFrame& rFrame) {
     State& s = *mState;
     mStats = {};
     if (!s.ready) return;
@@ -471,28 +471,61 @@ void GlBackend::Draw(const RenderFrame& f) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    auto drawSky = [&] {
-        glUseProgram(s.sky.id);
-        SetVec3(s.sky.top, f.skyTop);
-        SetVec3(s.sky.bottom, f.skyBottom);
-        glBindVertexArray(s.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++mStats.drawCalls;
-    };
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (pillarbox) {
-        // A window wider than the game: the sides around the game's area show the sky (or the
-        // clear colour), drawn once over the whole framebuffer before the game's area.
-        glViewport(0, 0, fbWidth, fbHeight);
-        glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (f.clearSky) {
-            glDisable(GL_DEPTH_TEST);
-            drawSky();
-        }
+    if (pillarbox) DrawPillarbox(rFrame, fbWidth, fbHeight);
+    const bool scaled = BindSceneTarget();
+    // The sky is still to be drawn behind the meshes unless the pillarbox pass already covered
+    // the game's area with it.
+    const bool skyAfterMeshes = rFrame.clearSky && (scaled || !pillarbox);
+    ClearScene(rFrame, scaled, pillarbox, skyAfterMeshes);
+
+    if (FontAtlas::Shared().Version() != s.atlasVersion &&
+        (!rFrame.sprites.empty() || !rFrame.ui.Vertices().empty())) {
+        UploadAtlas();
     }
-    // Below a render scale of 1 the world goes into a smaller target, stretched over the game's
-    // area before the UI is drawn at full resolution.
+    // Atlas coordinates are fractions of the full square; the texture holds only its top rows.
+    const float atlasV = float(FontAtlas::kSize) / float(std::max(1, s.atlasRows));
+
+    const Mat4 viewProjection = rFrame.projection * rFrame.view;
+    if (rFrame.hasCamera && !rFrame.meshes.empty()) DrawMeshes(rFrame, viewProjection);
+    if (skyAfterMeshes) DrawSkyBehindMeshes(rFrame);
+    if (rFrame.hasCamera && !rFrame.lines.empty()) DrawLines(rFrame, viewProjection);
+    if (rFrame.hasCamera && rFrame.sprites.size() >= 4) DrawSprites(rFrame, viewProjection, atlasV);
+    if (scaled) DrawUpscaledScene();
+    if (!rFrame.ui.Indices().empty()) DrawUi(rFrame.ui, atlasV);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    s.frameFences[s.fencesPending++] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    mStats.framesInFlight = s.fencesPending;
+}
+
+void GlBackend::DrawSky(const RenderFrame& rFrame) {
+    State& s = *mState;
+    glUseProgram(s.sky.id);
+    SetVec3(s.sky.top, rFrame.skyTop);
+    SetVec3(s.sky.bottom, rFrame.skyBottom);
+    glBindVertexArray(s.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++mStats.drawCalls;
+}
+
+// A window wider than the game: the sides around the game's area show the sky (or the clear
+// colour), drawn once over the whole framebuffer before the game's area.
+void GlBackend::DrawPillarbox(const RenderFrame& rFrame, int rFbWidth, int rFbHeight) {
+    glViewport(0, 0, rFbWidth, rFbHeight);
+    glClearColor(rFrame.clearColor.r, rFrame.clearColor.g, rFrame.clearColor.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (rFrame.clearSky) {
+        glDisable(GL_DEPTH_TEST);
+        DrawSky(rFrame);
+    }
+}
+
+// Below a render scale of 1 the world goes into a smaller target, stretched over the game's
+// area before the UI is drawn at full resolution. True when the scene is drawn into that target;
+// the viewport is set either way.
+bool GlBackend::BindSceneTarget() {
+    State& s = *mState;
     const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
     const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
     bool scaled = sceneWidth != s.width || sceneHeight != s.height;
@@ -503,186 +536,182 @@ void GlBackend::Draw(const RenderFrame& f) {
         s.upscale.Locate();
     }
     scaled = scaled && s.upscale.id && s.sceneTarget.Bind(sceneWidth, sceneHeight);
-    // The sky is still to be drawn behind the meshes unless the pillarbox pass already covered
-    // the game's area with it.
-    const bool skyAfterMeshes = f.clearSky && (scaled || !pillarbox);
     if (scaled) glViewport(0, 0, sceneWidth, sceneHeight);
     else glViewport(s.areaX, s.areaY, s.width, s.height);
-    if (skyAfterMeshes) {
+    return scaled;
+}
+
+void GlBackend::ClearScene(const RenderFrame& rFrame, bool rScaled, bool rPillarbox, bool rSkyAfterMeshes) {
+    if (rSkyAfterMeshes) {
         // The sky covers every pixel that the meshes leave, so the colour is not cleared; its
         // old contents are declared undefined, which spares a tiled GPU reading them back.
-        const GLenum colour = scaled ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
+        const GLenum colour = rScaled ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
         glClear(GL_DEPTH_BUFFER_BIT);
-    } else if (scaled || !pillarbox) {
-        glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1.f);
+    } else if (rScaled || !rPillarbox) {
+        glClearColor(rFrame.clearColor.r, rFrame.clearColor.g, rFrame.clearColor.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+}
 
-    if (FontAtlas::Shared().Version() != s.atlasVersion &&
-        (!f.sprites.empty() || !f.ui.Vertices().empty())) {
-        UploadAtlas();
+void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjection) {
+    State& s = *mState;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Our view mirrors z (see Camera::ViewMatrix), which turns outward-facing triangles
+    // clockwise on screen.
+    glFrontFace(GL_CW);
+
+    SortFrontToBack(rFrame.meshes);
+    s.instances.resize(rFrame.meshes.size());
+    for (size_t i = 0; i < s.order.size(); ++i) {
+        const MeshDraw& draw = rFrame.meshes[s.order[i]];
+        Instance& instance = s.instances[i];
+        std::memcpy(instance.model, &draw.model[0][0], sizeof instance.model);
+        glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+        std::memcpy(instance.normal, &normal[0][0], sizeof instance.normal);
+        std::memcpy(instance.color, &draw.color[0], sizeof instance.color);
+        std::memcpy(instance.params, &draw.params[0], sizeof instance.params);
     }
-    // Atlas coordinates are fractions of the full square; the texture holds only its top rows.
-    const float atlasV = float(FontAtlas::kSize) / float(std::max(1, s.atlasRows));
+    Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, s.instances.data(), s.instances.size() * sizeof(Instance));
 
-    Mat4 vp = f.projection * f.view;
-    if (f.hasCamera && !f.meshes.empty()) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        // Our view mirrors z (see Camera::ViewMatrix), which turns outward-facing triangles
-        // clockwise on screen.
-        glFrontFace(GL_CW);
-
-        SortFrontToBack(f.meshes);
-        s.instances.resize(f.meshes.size());
-        for (size_t i = 0; i < s.order.size(); ++i) {
-            const MeshDraw& d = f.meshes[s.order[i]];
-            Instance& in = s.instances[i];
-            std::memcpy(in.model, &d.model[0][0], sizeof in.model);
-            glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.model)));
-            std::memcpy(in.normal, &n[0][0], sizeof in.normal);
-            std::memcpy(in.color, &d.color[0], sizeof in.color);
-            std::memcpy(in.params, &d.params[0], sizeof in.params);
+    ShaderId current = ShaderId::Count;
+    for (size_t i = 0; i < s.order.size();) {
+        const MeshDraw& draw = rFrame.meshes[s.order[i]];
+        size_t runEnd = i + 1;
+        while (runEnd < s.order.size()) {
+            const MeshDraw& next = rFrame.meshes[s.order[runEnd]];
+            if (next.shader != draw.shader || next.meshId != draw.meshId || next.subMesh != draw.subMesh) break;
+            ++runEnd;
         }
-        Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, s.instances.data(), s.instances.size() * sizeof(Instance));
-
-        ShaderId current = ShaderId::Count;
-        for (size_t i = 0; i < s.order.size();) {
-            const MeshDraw& d = f.meshes[s.order[i]];
-            size_t j = i + 1;
-            while (j < s.order.size()) {
-                const MeshDraw& e = f.meshes[s.order[j]];
-                if (e.shader != d.shader || e.meshId != d.meshId || e.subMesh != d.subMesh) break;
-                ++j;
+        GpuMesh* gpuMesh = Prepare(s.meshes, draw.meshId);
+        const Mesh* mesh = MeshLibrary::FindById(draw.meshId);
+        if (gpuMesh && mesh && draw.subMesh < mesh->subMeshes.size()) {
+            if (draw.shader != current) {
+                current = draw.shader;
+                const Program& program = draw.shader == ShaderId::Unlit ? s.unlit : s.lit;
+                glUseProgram(program.id);
+                glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
+                if (program.lightDirection >= 0)
+                    glUniform3f(program.lightDirection, rFrame.lightDirection.x, rFrame.lightDirection.y,
+                                rFrame.lightDirection.z);
+                SetVec3(program.lightColor, rFrame.lightColor, rFrame.lightIntensity);
+                SetVec3(program.ambient, rFrame.ambient);
+                static const Color kTired = Color::Hex("#E2483D");
+                SetVec3(program.tired, kTired);
             }
-            GpuMesh* g = Prepare(s.meshes, d.meshId);
-            const Mesh* m = MeshLibrary::FindById(d.meshId);
-            if (g && m && d.subMesh < m->subMeshes.size()) {
-                if (d.shader != current) {
-                    current = d.shader;
-                    const Program& p = d.shader == ShaderId::Unlit ? s.unlit : s.lit;
-                    glUseProgram(p.id);
-                    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &vp[0][0]);
-                    if (p.lightDirection >= 0)
-                        glUniform3f(p.lightDirection, f.lightDirection.x, f.lightDirection.y, f.lightDirection.z);
-                    SetVec3(p.lightColor, f.lightColor, f.lightIntensity);
-                    SetVec3(p.ambient, f.ambient);
-                    static const Color kTired = Color::Hex("#E2483D");
-                    SetVec3(p.tired, kTired);
-                }
-                glBindVertexArray(g->vao);
-                glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
-                BindInstances(i);
-                const SubMesh& sm = m->subMeshes[d.subMesh];
-                glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
-                                        (void*)(size_t(sm.firstIndex) * 4), GLsizei(j - i));
-                ++mStats.drawCalls;
-            }
-            i = j;
-        }
-        mStats.meshInstances = int(f.meshes.size());
-        glDisable(GL_CULL_FACE);
-    }
-
-    if (skyAfterMeshes) {
-        // After the opaque meshes, on the far plane: only the pixels they left are shaded.
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-        drawSky();
-        glDepthMask(GL_TRUE);
-    }
-
-    if (f.hasCamera && !f.lines.empty()) {
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glUseProgram(s.line.id);
-        glUniformMatrix4fv(s.line.viewProjection, 1, GL_FALSE, &vp[0][0]);
-        glBindVertexArray(s.lineVao);
-        Upload(GL_ARRAY_BUFFER, s.lineVbo, s.lineCap, f.lines.data(), f.lines.size() * sizeof(LineVertex));
-        glDrawArrays(GL_LINES, 0, GLsizei(f.lines.size()));
-        ++mStats.drawCalls;
-    }
-
-    if (f.hasCamera && f.sprites.size() >= 4) {
-        uint32_t quads = uint32_t(f.sprites.size() / 4);
-        glBindVertexArray(s.spriteVao);
-        if (quads > s.quadIboQuads) {
-            uint32_t n = std::max(quads, s.quadIboQuads * 2);
-            s.quadIndices.resize(size_t(n) * 6);
-            for (uint32_t q = 0; q < n; ++q) {
-                const uint32_t k[6] = {0, 1, 2, 0, 2, 3};
-                for (int i = 0; i < 6; ++i) s.quadIndices[q * 6 + i] = q * 4 + k[i];
-            }
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.quadIbo);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(s.quadIndices.size() * 4), s.quadIndices.data(), GL_STATIC_DRAW);
-            s.quadIboQuads = n;
-        }
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glUseProgram(s.sprite.id);
-        glUniformMatrix4fv(s.sprite.viewProjection, 1, GL_FALSE, &vp[0][0]);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, s.atlasTex);
-        glUniform1i(s.sprite.atlas, 0);
-        glUniform1f(s.sprite.atlasV, atlasV);
-        Upload(GL_ARRAY_BUFFER, s.spriteVbo, s.spriteCap, f.sprites.data(), f.sprites.size() * sizeof(SpriteVertex));
-        glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
-        ++mStats.drawCalls;
-        mStats.sprites = int(quads);
-        glDepthMask(GL_TRUE);
-    }
-
-    if (scaled) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(s.areaX, s.areaY, s.width, s.height);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glUseProgram(s.upscale.id);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, s.sceneTarget.Texture());
-        glBindVertexArray(s.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++mStats.drawCalls;
-    }
-
-    const UiDrawList& ui = f.ui;
-    if (!ui.Indices().empty()) {
-        glDisable(GL_DEPTH_TEST);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBindVertexArray(s.uiVao);
-        Upload(GL_ARRAY_BUFFER, s.uiVbo, s.uiCap, ui.Vertices().data(), ui.Vertices().size() * sizeof(UiVertex));
-        Upload(GL_ELEMENT_ARRAY_BUFFER, s.uiIbo, s.uiIdxCap, ui.Indices().data(), ui.Indices().size() * 4);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, s.atlasTex);
-        ShaderId current = ShaderId::Count;
-        for (const UiBatch& b : ui.Batches()) {
-            if (b.indexCount == 0) continue;
-            const Program& p = b.shader == ShaderId::UiCircleMask ? s.uiMask : s.ui;
-            if (b.shader != current) {
-                current = b.shader;
-                glUseProgram(p.id);
-                glUniform2f(p.screen, float(s.width), float(s.height));
-                if (p.atlas >= 0) glUniform1i(p.atlas, 0);
-                if (p.atlasV >= 0) glUniform1f(p.atlasV, atlasV);
-            }
-            if (p.mask >= 0) glUniform3f(p.mask, b.mask.x, b.mask.y, b.mask.z);
-            glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT, (void*)(size_t(b.firstIndex) * 4));
+            glBindVertexArray(gpuMesh->vao);
+            glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
+            BindInstances(i);
+            const SubMesh& subMesh = mesh->subMeshes[draw.subMesh];
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(subMesh.indexCount), GL_UNSIGNED_INT,
+                                    (void*)(size_t(subMesh.firstIndex) * 4), GLsizei(runEnd - i));
             ++mStats.drawCalls;
         }
-        mStats.uiTriangles = int(ui.Indices().size() / 3);
+        i = runEnd;
     }
-    glBindVertexArray(0);
+    mStats.meshInstances = int(rFrame.meshes.size());
+    glDisable(GL_CULL_FACE);
+}
+
+// After the opaque meshes, on the far plane: only the pixels they left are shaded.
+void GlBackend::DrawSkyBehindMeshes(const RenderFrame& rFrame) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    DrawSky(rFrame);
+    glDepthMask(GL_TRUE);
+}
+
+void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection) {
+    State& s = *mState;
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(s.line.id);
+    glUniformMatrix4fv(s.line.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
+    glBindVertexArray(s.lineVao);
+    Upload(GL_ARRAY_BUFFER, s.lineVbo, s.lineCap, rFrame.lines.data(), rFrame.lines.size() * sizeof(LineVertex));
+    glDrawArrays(GL_LINES, 0, GLsizei(rFrame.lines.size()));
+    ++mStats.drawCalls;
+}
+
+void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjection, float rAtlasV) {
+    State& s = *mState;
+    const uint32_t quads = uint32_t(rFrame.sprites.size() / 4);
+    glBindVertexArray(s.spriteVao);
+    if (quads > s.quadIboQuads) {
+        const uint32_t quadCapacity = std::max(quads, s.quadIboQuads * 2);
+        s.quadIndices.resize(size_t(quadCapacity) * 6);
+        for (uint32_t quad = 0; quad < quadCapacity; ++quad) {
+            const uint32_t kCorners[6] = {0, 1, 2, 0, 2, 3};
+            for (int i = 0; i < 6; ++i) s.quadIndices[quad * 6 + i] = quad * 4 + kCorners[i];
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.quadIbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(s.quadIndices.size() * 4), s.quadIndices.data(), GL_STATIC_DRAW);
+        s.quadIboQuads = quadCapacity;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(s.sprite.id);
+    glUniformMatrix4fv(s.sprite.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.atlasTex);
+    glUniform1i(s.sprite.atlas, 0);
+    glUniform1f(s.sprite.atlasV, rAtlasV);
+    Upload(GL_ARRAY_BUFFER, s.spriteVbo, s.spriteCap, rFrame.sprites.data(), rFrame.sprites.size() * sizeof(SpriteVertex));
+    glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+    ++mStats.drawCalls;
+    mStats.sprites = int(quads);
+    glDepthMask(GL_TRUE);
+}
+
+// The smaller scene target stretched over the game's area in the window's framebuffer.
+void GlBackend::DrawUpscaledScene() {
+    State& s = *mState;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(s.areaX, s.areaY, s.width, s.height);
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    s.frameFences[s.fencesPending++] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    mStats.framesInFlight = s.fencesPending;
+    glUseProgram(s.upscale.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.sceneTarget.Texture());
+    glBindVertexArray(s.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++mStats.drawCalls;
+}
+
+void GlBackend::DrawUi(const UiDrawList& rUi, float rAtlasV) {
+    State& s = *mState;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(s.uiVao);
+    Upload(GL_ARRAY_BUFFER, s.uiVbo, s.uiCap, rUi.Vertices().data(), rUi.Vertices().size() * sizeof(UiVertex));
+    Upload(GL_ELEMENT_ARRAY_BUFFER, s.uiIbo, s.uiIdxCap, rUi.Indices().data(), rUi.Indices().size() * 4);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.atlasTex);
+    ShaderId current = ShaderId::Count;
+    for (const UiBatch& batch : rUi.Batches()) {
+        if (batch.indexCount == 0) continue;
+        const Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask : s.ui;
+        if (batch.shader != current) {
+            current = batch.shader;
+            glUseProgram(program.id);
+            glUniform2f(program.screen, float(s.width), float(s.height));
+            if (program.atlas >= 0) glUniform1i(program.atlas, 0);
+            if (program.atlasV >= 0) glUniform1f(program.atlasV, rAtlasV);
+        }
+        if (program.mask >= 0) glUniform3f(program.mask, batch.mask.x, batch.mask.y, batch.mask.z);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                       (void*)(size_t(batch.firstIndex) * 4));
+        ++mStats.drawCalls;
+    }
+    mStats.uiTriangles = int(rUi.Indices().size() / 3);
 }
 
 void GlBackend::Finish() {

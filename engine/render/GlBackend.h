@@ -15,6 +15,7 @@
 namespace Engine {
 
 struct MeshDraw;
+class UiDrawList;
 
 class GlBackend final : public RenderBackend {
 public:
@@ -45,6 +46,17 @@ private:
     void WaitForFrameSlot();
     void SortFrontToBack(const std::vector<MeshDraw>& rMeshes);
     void ReleaseFences();
+    // The passes of Draw, in their order.
+    void DrawPillarbox(const RenderFrame& rFrame, int rFbWidth, int rFbHeight);
+    bool BindSceneTarget();
+    void ClearScene(const RenderFrame& rFrame, bool rScaled, bool rPillarbox, bool rSkyAfterMeshes);
+    void DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjection);
+    void DrawSkyBehindMeshes(const RenderFrame& rFrame);
+    void DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection);
+    void DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjection, float rAtlasV);
+    void DrawUpscaledScene();
+    void DrawUi(const UiDrawList& rUi, float rAtlasV);
+    void DrawSky(const RenderFrame& rFrame);
     std::unique_ptr<State> mState;
 };
 

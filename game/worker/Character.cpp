@@ -71,11 +71,11 @@ void Character::OnUpdate() {
     const float dt = Engine::Time::DeltaTime();
     switch (mCurState) {
         case ECharacterState::Resting:
-            if (fatigueValue > 0) fatigueValue -= 40.f * dt;
+            if (fatigueValue > 0) fatigueValue -= kRestRecovery * dt;
             break;
         case ECharacterState::CoffeeTime:
         case ECharacterState::SleepTime:
-            if (fatigueValue > 0) fatigueValue -= 100.f * dt;
+            if (fatigueValue > 0) fatigueValue -= kBreakRecovery * dt;
             break;
         case ECharacterState::Dead:
             return;
@@ -91,7 +91,7 @@ void Character::Work() {
     GetTransform()->SetRotation(Engine::Math::LookRotation(Engine::Vec3(0, 0, 1)));
     mTweener.Kill();
     if (!mHaveLoveBuff) {
-        const float rate = mIsTired ? 40.f : 10.f / (float(GameData::EnergyAbilityLevel()) * 0.1f + 1.f);
+        const float rate = mIsTired ? kTiredWorkRate : 10.f / (float(GameData::EnergyAbilityLevel()) * 0.1f + 1.f);
         fatigueValue += Engine::Time::DeltaTime() * rate;
     }
     if (fatigueValue > kDeathFatigue) {
@@ -141,12 +141,12 @@ void Character::ExpressionByFatigue() {
     if (mCurState == ECharacterState::Working) {
         if (f <= kTiredFatigue) {
             if (a) {
-                a->SetLayerWeight(1, f / 175.f);
+                a->SetLayerWeight(1, f / kFreshExpressionSpan);
                 a->SetBool("Kotow", false);
             }
         } else if (f <= kDeathFatigue) {
             if (a) {
-                a->SetLayerWeight(1, (f - kTiredFatigue) / 10.f + 0.4f);
+                a->SetLayerWeight(1, (f - kTiredFatigue) / 10.f + kTiredExpressionWeight);
                 a->SetBool("Kotow", true);
             }
             if (auto* panel = Panel()) panel->OpenWarning();
@@ -155,7 +155,7 @@ void Character::ExpressionByFatigue() {
     const bool shows = f > 20.f;
     if (Engine::MeshRenderer* body = skinMR.Get()) body->SetFloatOnSlot(1, "_Amount", shows ? (f - 20.f) * 2.f / 100.f : 0.f);
     SetSweatRate(shows ? (f - 20.f) * 5.f : 0.f);
-    if (Engine::AudioSource* heart = heartAudioSource.Get()) heart->SetVolume(shows ? (f - 20.f) * 0.015f : 0.f);
+    if (Engine::AudioSource* heart = heartAudioSource.Get()) heart->SetVolume(shows ? (f - 20.f) * kHeartVolumePerFatigue : 0.f);
     if (f < 50.f)
         if (auto* panel = Panel()) panel->CloseWarning();
 }

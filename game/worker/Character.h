@@ -31,6 +31,16 @@ class Character : public Engine::Behaviour {
 public:
     static constexpr float kDeathFatigue = 100.f;
     static constexpr float kTiredFatigue = 70.f;
+    // Fatigue per second: lost while resting, lost on a coffee or sleep break, gained working tired.
+    static constexpr float kRestRecovery = 40.f;
+    static constexpr float kBreakRecovery = 100.f;
+    static constexpr float kTiredWorkRate = 40.f;
+    // The tired face's layer weight while working: fatigue over this span up to kTiredFatigue,
+    // where it reaches kTiredExpressionWeight, and rising from there.
+    static constexpr float kFreshExpressionSpan = 175.f;
+    static constexpr float kTiredExpressionWeight = kTiredFatigue / kFreshExpressionSpan;
+    // The heartbeat's volume for each point of fatigue above the sweat threshold.
+    static constexpr float kHeartVolumePerFatigue = 0.015f;
 
     // Fatigue: 0 fresh, above 100 death.
     float fatigueValue = 0;

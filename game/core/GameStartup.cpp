@@ -1,6 +1,4 @@
-#include "GameRun.h"
-
-#include <memory>
+#include "game/core/GameStartup.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
@@ -16,6 +14,10 @@
 #include "game/core/RequiredAssets.h"
 #include "game/screens/DamagedInstallScreen.h"
 #include "game/screens/UIConfig.h"
+
+#include <memory>
+
+namespace GameCore {
 
 bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
     static std::unique_ptr<Engine::ProfileLock> sLock;
@@ -36,14 +38,14 @@ bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
 }
 
 bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rShowDamage, bool& rDamaged) {
-    GameCore::InstallGameModules(rWorld);
+    InstallGameModules(rWorld);
     if (!rScriptPath.empty()) {
         Engine::InputScript script;
         if (!script.LoadFile(rScriptPath)) return false;
         script.AttachTo(*rWorld.GetModule<Engine::InputModule>());
     }
     // Before anything of the game is built: a game that would be stuck shows why instead.
-    std::string damaged = GameCore::RequiredAssets::FirstDamaged();
+    std::string damaged = RequiredAssets::FirstDamaged();
     if (damaged.empty() && !rWorld.LoadSceneNow("Launch")) damaged = Engine::SceneAssetPath("Launch") + ".json";
     if (!damaged.empty()) {
         rDamaged = true;
@@ -59,7 +61,7 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rSh
     // will ask for.
     const Engine::RenderModule* render = rWorld.GetModule<Engine::RenderModule>();
     const std::string& ui = Bastion::UI::UIConfig::AB_UIPath;
-    for (const std::string& path : {Engine::SceneAssetPath(GameCore::Manager::Launch::LevelSceneName()),
+    for (const std::string& path : {Engine::SceneAssetPath(Manager::Launch::LevelSceneName()),
                                     ui + "/BeginPanel", Engine::SceneAssetPath("Home"), ui + "/SwitchMaskPanel",
                                     ui + "/HomePanel"}) {
         if (!Engine::Resources::Preload<Engine::Template>(path) || !render) continue;
@@ -67,3 +69,5 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rSh
     }
     return true;
 }
+
+}  // namespace GameCore

@@ -1,5 +1,8 @@
-// GameRun: what the program does around the engine's main loop for the game: the game's types
-// and modules, the launch scene, scripted input (--script) and the headless report at the end.
+// GameStartup: what the game does before the engine's main loop: the profile taken, the game's
+// types and modules installed, scripted input (--script) attached, a damaged install caught, the
+// launch scene loaded and the first scenes read ahead with their glyphs warmed.
+// Depends on: Prefs, ProfileLock, Analytics, InputScript, Assets, GameWorld, Launch,
+// RequiredAssets, DamagedInstallScreen, UIConfig.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +11,8 @@
 namespace Engine {
 class World;
 }
+
+namespace GameCore {
 
 // Opens the process's preference store at rPrefsFile for this game, one game per profile: when
 // another game holds the profile, this one says so in one line and plays on without saving (its
@@ -22,3 +27,5 @@ bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless);
 // plain error screen (and true is returned, the run going on until it is closed), else false.
 // Touches neither SDL nor GL.
 bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rShowDamage, bool& rDamaged);
+
+}  // namespace GameCore
