@@ -7,6 +7,7 @@
 //                              would cost without the preload.
 //
 // Run: build/release/bench/home/bench_home_switch
+#include "bench/support/BenchProfile.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -23,11 +24,7 @@
 namespace {
 
 void RunHomeLoads(benchmark::State& rState, bool rCold) {
-    const auto folder = std::filesystem::temp_directory_path() / "corneroffice-home-bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Engine::Prefs::Open(folder / "prefs.db");
-    Engine::Resources::SetRoot(CO_GAME_ASSETS);
+    BenchSupport::BenchProfile profile("home-bench", CO_GAME_ASSETS);
     {
         Engine::World world;
         world.AddModule<Engine::InputModule>();
@@ -50,9 +47,6 @@ void RunHomeLoads(benchmark::State& rState, bool rCold) {
         UI::Scripts::UIManager::Reset();
     }
     Engine::Analytics::Shutdown();
-    Engine::Resources::Clear();
-    Engine::Prefs::Close();
-    std::filesystem::remove_all(folder);
 }
 
 void BM_HomeSceneLoadPreloaded(benchmark::State& rState) { RunHomeLoads(rState, false); }

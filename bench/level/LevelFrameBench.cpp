@@ -16,6 +16,7 @@
 //
 // Run: build/release/bench/level/bench_level_frame
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchProfile.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -47,11 +48,7 @@ void RaiseCeiling(GameCore::Manager::LevelManager* rLevel) {
 // the game, climbs rFloorsClimbed floors and calls rBody(world, worker) before the first touch.
 template <class F>
 void WithLevel(bool rWithRender, int rFloorsClimbed, F&& rBody) {
-    const auto folder = std::filesystem::temp_directory_path() / "corneroffice-level-bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Engine::Prefs::Open(folder / "prefs.db");
-    Engine::Resources::SetRoot(CO_GAME_ASSETS);
+    BenchSupport::BenchProfile profile("level-bench", CO_GAME_ASSETS);
     {
         Engine::World world;
         if (rWithRender) {
@@ -75,9 +72,6 @@ void WithLevel(bool rWithRender, int rFloorsClimbed, F&& rBody) {
         rBody(world, worker);
     }
     Engine::Analytics::Shutdown();
-    Engine::Resources::Clear();
-    Engine::Prefs::Close();
-    std::filesystem::remove_all(folder);
 }
 
 void HoldToWork(Engine::World& rWorld) {
