@@ -33,6 +33,9 @@ TEST(GameArea, TallWindowsUseTheirWidthWiderOnesGetAThreeByFourMiddle) {
 
 TEST(Pillarbox, TheBeginScreenStandsInTheMiddleAndItsCardsClearTheStartArea) {
     constexpr int kW = 1920, kH = 1080;
+    // At full resolution and with the world drawn at half of it (--render-scale 0.5).
+    for (float scale : {1.f, 0.5f}) {
+    SCOPED_TRACE(scale);
     TestSupport::ScopedPrefs prefs;
     TestSupport::GlWindow gl{kW, kH};
     ASSERT_TRUE(gl.Ok()) << gl.error;
@@ -42,6 +45,7 @@ TEST(Pillarbox, TheBeginScreenStandsInTheMiddleAndItsCardsClearTheStartArea) {
     const auto [areaX, areaW] = Application::GameArea(kW, kH);
     ASSERT_TRUE(render->InitGL(areaW, kH));
     render->SetFramebuffer(kW, kH, areaX, 0);
+    render->SetRenderScale(scale);
     Resources::SetRoot(CO_GAME_ASSETS);
     GameCore::InstallGameModules(world);
     UseJsonScenes(world);
@@ -63,7 +67,11 @@ TEST(Pillarbox, TheBeginScreenStandsInTheMiddleAndItsCardsClearTheStartArea) {
     };
     auto card = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#47C96B"), 30); };
     auto primary = [](const TestSupport::Rgba& p) { return TestSupport::Near(p, Color::Hex("#FFC629"), 40); };
-    // The sides: only the sky, no card, no label.
+    // The sides: the dusk sky from top to bottom, no card, no label.
+    for (int x : {10, areaX - 10, areaX + areaW + 10, kW - 10}) {
+        EXPECT_TRUE(TestSupport::Near(at(x, kH - 3), Color::Hex("#2B3A67"), 40)) << "the sky's top at x " << x;
+        EXPECT_TRUE(TestSupport::Near(at(x, 3), Color::Hex("#F29E6D"), 40)) << "the sky's bottom at x " << x;
+    }
     EXPECT_EQ(count(0, 0, areaX - 2, kH, card), 0);
     EXPECT_EQ(count(areaX + areaW + 2, 0, kW, kH, card), 0);
     EXPECT_EQ(count(0, 0, areaX - 2, kH, primary), 0);
@@ -88,9 +96,10 @@ TEST(Pillarbox, TheBeginScreenStandsInTheMiddleAndItsCardsClearTheStartArea) {
     }
     EXPECT_GT(count(areaX, kH / 2 - 30, areaX + areaW, kH / 2 + 30, primary), 300);
     if (const char* folder = std::getenv("CO_TEST_PICTURES"); folder && *folder)
-        WritePng(std::string(folder) + "/pillarbox-begin.png", px, w, h);
+        WritePng(std::string(folder) + (scale < 1.f ? "/pillarbox-begin-half.png" : "/pillarbox-begin.png"), px, w, h);
     UI::Scripts::UIManager::Reset();
     Analytics::Shutdown();
     Resources::Clear();
     render->ShutdownGL();
+    }
 }
