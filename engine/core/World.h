@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DebugLineRecorder.h"
+#include "engine/core/DeferredWork.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TimeState.h"
@@ -121,6 +122,10 @@ public:
     void AddDebugLine(Vec3 rFrom, Vec3 rTo, Color rColor, float rDuration = 0.f);
     const std::vector<DebugLine>& DebugLines() const { return mDebugLines.Lines(); }
 
+    // ---- work for later ------------------------------------------------------------------
+    // What the first frames do not show; the main loop runs one job after each presented frame.
+    DeferredWork& Deferred() { return mDeferred; }
+
     // ---- internal, used by SceneObject / Behaviour ------------------------------------------
     void RegisterBehaviour(Behaviour* rBehaviour, uint32_t rHooks);
     // Recomputes active-in-hierarchy for rObject and below, running creation/enable/disable calls.
@@ -202,6 +207,7 @@ private:
     int mSceneLoads = 0;
 
     DebugLineRecorder mDebugLines;
+    DeferredWork mDeferred;
 
     TimeState mTime;
     bool mQuitRequested = false;
