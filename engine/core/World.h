@@ -15,7 +15,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DebugLineRecorder.h"
-#include "engine/core/DeferredWork.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TimeState.h"
@@ -122,10 +121,6 @@ public:
     void AddDebugLine(Vec3 rFrom, Vec3 rTo, Color rColor, float rDuration = 0.f);
     const std::vector<DebugLine>& DebugLines() const { return mDebugLines.Lines(); }
 
-    // ---- work for later ------------------------------------------------------------------
-    // What the first frames do not show; the main loop runs one job after each presented frame.
-    DeferredWork& Deferred() { return mDeferred; }
-
     // ---- internal, used by SceneObject / Behaviour ------------------------------------------
     void RegisterBehaviour(Behaviour* rBehaviour, uint32_t rHooks);
     // Recomputes active-in-hierarchy for rObject and below, running creation/enable/disable calls.
@@ -207,7 +202,6 @@ private:
     int mSceneLoads = 0;
 
     DebugLineRecorder mDebugLines;
-    DeferredWork mDeferred;
 
     TimeState mTime;
     bool mQuitRequested = false;

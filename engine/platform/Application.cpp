@@ -311,10 +311,8 @@ bool Application::RunOneFrame(World& rWorld) {
         if (last && !mConfig.screenshotPath.empty()) WriteScreenshot();
         mWindow.Swap();
         if (mFramesRun == 1 && mConfig.printFirstFrameTime) PrintTime("firstWorldFrameNs");
+        if (mConfig.mode == RunMode::Windowed && !last) PaceFrame(rWorld);
     }
-    // The frame is shown: one job that was put off runs in the time left before the next.
-    rWorld.Deferred().RunOne();
-    if (mWindow.IsOpen() && mConfig.mode == RunMode::Windowed && !last) PaceFrame(rWorld);
     return !last;
 }
 

@@ -12,8 +12,7 @@
 // caller's preparation of the world runs on another thread, and a launch frame of one colour is
 // presented at once, so the window never shows undefined pixels while the first frame builds.
 // One frame of the loop: SDL events -> input module (pointer, touches, keys, window size) ->
-// World::Step (the RenderModule draws in its last phase) -> screenshot on the last frame -> present
-// -> one job of the world's deferred work (World::Deferred).
+// World::Step (the RenderModule draws in its last phase) -> screenshot on the last frame -> present.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -37,12 +37,6 @@ bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
     return true;
 }
 
-void ReadAhead(Engine::World& rWorld, const std::string& rPath) {
-    const Engine::RenderModule* render = rWorld.GetModule<Engine::RenderModule>();
-    if (!Engine::Resources::Preload<Engine::Template>(rPath) || !render) return;
-    Engine::WarmGlyphs(Engine::Resources::Load<Engine::Template>(rPath)->Roots(), render->CanvasScale());
-}
-
 bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rShowDamage, bool& rDamaged) {
     InstallGameModules(rWorld);
     if (!rScriptPath.empty()) {
@@ -62,15 +56,17 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rSh
     }
     // The launch scene loads the level scene in the first frame, whose game manager opens the
     // begin screen: read both now, while the window opens, so that frame only has to build them.
-    // Their texts and icons go into the font atlas, at the size the screen will ask for.
+    // The home scene and the two screens of the trip there are read too, so the switch never
+    // waits on the disk. Their texts and icons go into the font atlas, at the size the screen
+    // will ask for.
+    const Engine::RenderModule* render = rWorld.GetModule<Engine::RenderModule>();
     const std::string& ui = Bastion::UI::UIConfig::AB_UIPath;
-    for (const std::string& path : {Engine::SceneAssetPath(Manager::Launch::LevelSceneName()), ui + "/BeginPanel"})
-        ReadAhead(rWorld, path);
-    // The home scene and the two screens of the trip there are read after the first frames, one
-    // after each frame, so the first frame does not wait for them and the switch never waits
-    // on the disk.
-    for (std::string path : {Engine::SceneAssetPath("Home"), ui + "/SwitchMaskPanel", ui + "/HomePanel"})
-        rWorld.Deferred().Add([&rWorld, path] { ReadAhead(rWorld, path); });
+    for (const std::string& path : {Engine::SceneAssetPath(Manager::Launch::LevelSceneName()),
+                                    ui + "/BeginPanel", Engine::SceneAssetPath("Home"), ui + "/SwitchMaskPanel",
+                                    ui + "/HomePanel"}) {
+        if (!Engine::Resources::Preload<Engine::Template>(path) || !render) continue;
+        Engine::WarmGlyphs(Engine::Resources::Load<Engine::Template>(path)->Roots(), render->CanvasScale());
+    }
     return true;
 }
 

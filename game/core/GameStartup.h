@@ -1,7 +1,6 @@
 // GameStartup: what the game does before the engine's main loop: the profile taken, the game's
 // types and modules installed, scripted input (--script) attached, a damaged install caught, the
-// launch scene loaded and the first scenes read ahead with their glyphs warmed (the later ones
-// after the first frames).
+// launch scene loaded and the first scenes read ahead with their glyphs warmed.
 // Depends on: Prefs, ProfileLock, Analytics, InputScript, Assets, GameWorld, Launch,
 // RequiredAssets, DamagedInstallScreen, UIConfig.
 #pragma once
@@ -21,15 +20,9 @@ namespace GameCore {
 // held until the process ends. Touches neither SDL nor GL, so it may run while the window opens.
 bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless);
 
-// Reads the template at rPath into the asset cache and rasterises its texts and icons into the
-// font atlas at rWorld's canvas scale, so that opening it later neither reads a file nor draws a
-// glyph. Says nothing when the file is missing or damaged: the real load says it.
-void ReadAhead(Engine::World& rWorld, const std::string& rPath);
-
 // Installs the game's modules and types, attaches the input script when one is given, checks
 // the files the game cannot run without, loads the launch scene and reads the level scene it will
-// load and the begin screen ahead (ReadAhead); the home scene and its screens are left to
-// rWorld's deferred work. False (after one error line) when the script cannot be read. A
+// load into the asset cache. False (after one error line) when the script cannot be read. A
 // damaged install sets rDamaged and gets its error line; with rShowDamage the world then shows the
 // plain error screen (and true is returned, the run going on until it is closed), else false.
 // Touches neither SDL nor GL.

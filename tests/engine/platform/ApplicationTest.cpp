@@ -16,7 +16,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <vector>
 
 using namespace Engine;
 
@@ -124,22 +123,6 @@ TEST(Application, HeadlessRunsTheFrameCountWithNullBackends) {
     EXPECT_EQ(Input::ScreenWidth(), 600);
     EXPECT_EQ(Input::ScreenHeight(), 800);
     EXPECT_FLOAT_EQ(float(world.Time().time), 12.f / 60.f) << "headless frames step by the fixed frame time";
-}
-
-TEST(Application, WorkPutOffDuringThePreparationRunsOneJobAfterEachFrame) {
-    World world;
-    ApplicationConfig config;
-    config.mode = RunMode::Headless;
-    config.frames = 4;
-    Application app(config);
-    std::vector<int64_t> ranAfterFrame;
-    ASSERT_TRUE(app.Open(world, [&] {
-        for (int i = 0; i < 3; ++i) world.Deferred().Add([&] { ranAfterFrame.push_back(world.Time().frameCount); });
-        return true;
-    }));
-    EXPECT_TRUE(ranAfterFrame.empty()) << "nothing put off runs before the first frame";
-    EXPECT_EQ(app.Run(world), 0);
-    EXPECT_EQ(ranAfterFrame, (std::vector<int64_t>{1, 2, 3}));
 }
 
 TEST(Application, AWindowedRunWithNoDisplayFailsWithOneErrorLine) {
