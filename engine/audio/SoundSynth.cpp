@@ -71,9 +71,9 @@ void AddNote(std::vector<float>& rOut, float rAt, float rFreq, float rLength, fl
         const float t = float(i) / kRate;
         const float release = std::min(1.f, (rLength - t) * 30.f);  // ends at zero, never clicks
         const float env = std::min(1.f, t / rAttack) * float(decay) * release;
-        const double re2 = re * re - im * im, im2 = 2 * re * im;          // w
-        const double im3 = re2 * im + im2 * re;                          // 1.5 w
-        const double im4 = 2 * re2 * im2;                                 // 2 w
+        const double re2 = re * re - im * im, im2 = 2 * re * im;  // e^(i w)
+        const double im3 = re2 * im + im2 * re;                   // sin(1.5 w)
+        const double im4 = 2 * re2 * im2;                         // sin(2 w)
         rOut[at] += rGain * env * float(im2 + 0.25 * im4 + 0.1 * im3);
         const double nextRe = re * turnRe - im * turnIm;
         im = re * turnIm + im * turnRe;

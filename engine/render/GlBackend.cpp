@@ -72,9 +72,10 @@ GLuint Link(const char* rVertex, const char* rFragment, const char* rName) {
     return p;
 }
 
-// A program is linked when it is first drawn with: compiling and linking one costs about a
-// millisecond on a software driver, and a frame that has no particles, lines or masks should not
-// pay for theirs before it is shown.
+// A program is linked when it is first drawn with: on a software driver compiling and linking
+// one costs up to a millisecond even from the driver's shader cache (the process's first, several),
+// and a frame that has no particles, lines or masks should not pay for theirs before it is shown.
+// A program that does not link is reported once and its draws are left out.
 struct Program {
     GLuint id = 0;
     GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1, tired = -1;
