@@ -31,7 +31,7 @@ public:
     static Camera* Main();
     static Camera* Main(const World* rWorld);
 
-    // Screen size in pixels of the world this camera belongs to.
+    // The game area of its world's display, in pixels.
     int ScreenWidth() const;
     int ScreenHeight() const;
     float Aspect() const;

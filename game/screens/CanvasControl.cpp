@@ -7,7 +7,8 @@ namespace UI::Scripts {
 void CanvasControl::OnStart() {
     if (HandUI* hand = handUI.Get()) mHandRT = hand->GetObject()->GetComponent<Engine::RectTransform>();
     mCanvasRT = GetComponent<Engine::RectTransform>();
-    const int w = Engine::Input::ScreenWidth(), h = Engine::Input::ScreenHeight();
+    const Engine::Display& display = Engine::Display::Current();
+    const int w = display.width, h = display.height;
     if (Engine::RectTransform* rt = mCanvasRT.Get(); rt && w > 0 && h > 0) {
         const Engine::UIRect r = rt->GetCanvasRect();
         mXScale = r.width / float(w);

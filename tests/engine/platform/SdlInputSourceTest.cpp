@@ -51,9 +51,10 @@ protected:
     SdlInputSourceTest() {
         input = world.AddModule<InputModule>();
         // A high-DPI window: 540 x 960 points drawn into 1080 x 1920 pixels.
-        source.SetSizes(540, 960, 1080, 1920);
+        source.SetWindowPoints(540, 960);
+        world.SetDisplay(Display::Whole(1080, 1920));
     }
-    void Feed(const SDL_Event& e) { source.Handle(e, *input); }
+    void Feed(const SDL_Event& e) { source.Handle(e, *input, world.GetDisplay()); }
     void Frame() { world.Step(1.f / 60); }
     World world;
     InputModule* input;
@@ -133,7 +134,7 @@ TEST_F(SdlInputSourceTest, StrayEventsAreIgnored) {
         {"a held key repeating", Key(SDLK_SPACE, true)},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(source.Handle(c.event, *input)) << c.what;
+        EXPECT_FALSE(source.Handle(c.event, *input, world.GetDisplay())) << c.what;
         Frame();
         EXPECT_EQ(Input::TouchCount(), 0) << c.what;
         EXPECT_FALSE(Input::GetPointer() || Input::GetPointerUp() || Input::GetKeyDown("space")) << c.what;

@@ -195,7 +195,7 @@ TEST(TouchControl, APressOnAButtonPressesTheButtonAndDoesNotWork) {
     b->AddComponent<Engine::Image>();
     int clicks = 0;
     b->AddComponent<Engine::Button>()->onClick.AddListener([&] { ++clicks; });
-    run.world.GetModule<Engine::InputModule>()->SetScreenSize(1080, 1920);
+    run.world.SetDisplay(Engine::Display::Whole(1080, 1920));
 
     auto press = [&](Engine::InputEventType rType, Engine::Vec2 rAt) {
         Engine::InputEvent e;
