@@ -217,6 +217,56 @@ TEST(TouchControl, APressOnAButtonPressesTheButtonAndDoesNotWork) {
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working) << "outside the button it works";
 }
 
+// Shows its widget in the fixed step of the frame a press goes down: after the UI judged the
+// press, before the worker's control reads it.
+class ShowOnPress : public Engine::Behaviour {
+public:
+    Engine::SceneObject* widget = nullptr;
+    void OnFixedUpdate() override {
+        if (Engine::Input::GetPointerDown() && widget) widget->SetActive(true);
+    }
+};
+
+TEST(TouchControl, TheWorkerAndTheWidgetsAgreeWhoHasAPress) {
+    LevelWorld run;
+    run.Play();
+    Engine::SceneObject* canvasObject = run.world.FindObject("Canvas");
+    canvasObject->AddComponent<Engine::Canvas>();
+    canvasObject->AddComponent<Engine::RectTransform>();
+    Engine::SceneObject* popup = run.world.CreateObject("Popup", canvasObject->GetTransform());
+    auto* rect = popup->AddComponent<Engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};  // the whole screen, so it lies under the finger wherever it is
+    popup->AddComponent<Engine::Image>();
+    int clicks = 0;
+    popup->AddComponent<Engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    popup->SetActive(false);
+    run.world.CreateObject("Shower")->AddComponent<ShowOnPress>()->widget = popup;
+    constexpr float kOneFixedStep = 0.02f;
+
+    // The press goes down on the play area; the popup opens under it within the same frame.
+    run.Press();
+    run.world.RunFrames(1, kOneFixedStep);
+    ASSERT_TRUE(popup->IsActiveSelf());
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working) << "the press began on nothing";
+    run.world.RunFrames(15, kOneFixedStep);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working) << "and keeps working under the popup";
+    run.Release();
+    run.world.RunFrames(2, kOneFixedStep);
+    EXPECT_EQ(clicks, 0) << "the popup never had the press either";
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting);
+
+    // A press that begins on the popup is the popup's for as long as it is held.
+    run.Press();
+    for (int frame = 0; frame < 15; ++frame) {
+        run.world.RunFrames(1, kOneFixedStep);
+        ASSERT_NE(run.Worker()->CurState(), ECharacterState::Working) << "frame " << frame;
+    }
+    run.Release();
+    run.world.RunFrames(2, kOneFixedStep);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(TouchControl, InputIsIgnoredOutsidePlayAndWhilePromoting) {
     LevelWorld run;
     run.Load();
