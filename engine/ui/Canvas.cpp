@@ -48,11 +48,6 @@ Vec2 Canvas::ScreenToCanvas(Vec2 rPixels) const { return rPixels / GetScaleFacto
 
 Vec2 Canvas::CanvasToScreen(Vec2 rCanvas) const { return rCanvas * GetScaleFactor(); }
 
-void Canvas::CollectAll(const World& rWorld, std::vector<Canvas*>& rOut) {
-    for (Canvas* c : AllCanvases())
-        if (c->GetObject() && c->GetObject()->GetWorld() == &rWorld) rOut.push_back(c);
-}
-
 void Canvas::CollectActive(const World& rWorld, std::vector<Canvas*>& rOut) {
     size_t first = rOut.size();
     for (Canvas* c : AllCanvases()) {

@@ -47,8 +47,6 @@ public:
     // Live canvases of a world that are active, in drawing order (low sort order first).
     // Transient: do not store.
     static void CollectActive(const World& rWorld, std::vector<Canvas*>& rOut);
-    // Every live canvas of a world, active or not. Transient.
-    static void CollectAll(const World& rWorld, std::vector<Canvas*>& rOut);
 
     template <class V>
     static void Describe(V& v) {
