@@ -153,6 +153,28 @@ TEST_F(SdlInputSourceTest, KeysGoByLowerCaseName) {
     }
 }
 
+TEST_F(SdlInputSourceTest, InAPillarboxPositionsCountFromTheGameAreasLowerLeft) {
+    // A landscape window of 1600 x 900 points and pixels: the game is the 675 wide strip at 462.
+    source.SetWindowPoints(1600, 900);
+    world.SetDisplay(Display::ForFramebuffer(1600, 900));
+    Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 462 + 100, 900 - 200));
+    Frame();
+    EXPECT_EQ(Input::PointerPosition(), Vec2(100, 200));
+    Feed(MouseButton(SDL_MOUSEBUTTONUP, 462 + 100, 900 - 200));
+    Feed(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+    Frame();
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0)->position, Vec2(800 - 462, 450)) << "the window's middle is the area's";
+    Feed(Finger(SDL_FINGERUP, 5, 0.5f, 0.5f));
+    Feed(Key(SDLK_SPACE));
+    Frame();
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0)->fingerId, SdlInputSource::kSpaceFingerId);
+    EXPECT_EQ(Input::GetTouch(0)->position, Vec2(675 * SdlInputSource::kSpaceX, 900 * SdlInputSource::kSpaceY));
+}
+
 TEST_F(SdlInputSourceTest, LosingFocusLiftsWhatIsHeld) {
     Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
     Feed(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
