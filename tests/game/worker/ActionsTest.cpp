@@ -29,6 +29,19 @@ void Enter(LevelWorld& rRun, ECharacterState rState) {
     ASSERT_EQ(rRun.Worker()->CurState(), rState);
 }
 
+// A button on the level's UI root (made a canvas), counting its clicks into rClicks; its rectangle
+// is the caller's to set.
+Engine::RectTransform* CanvasButton(LevelWorld& rRun, const char* rName, int& rClicks) {
+    Engine::SceneObject* canvasObject = rRun.world.FindObject("Canvas");
+    if (!canvasObject->GetComponent<Engine::Canvas>()) canvasObject->AddComponent<Engine::Canvas>();
+    if (!canvasObject->GetComponent<Engine::RectTransform>()) canvasObject->AddComponent<Engine::RectTransform>();
+    Engine::SceneObject* b = rRun.world.CreateObject(rName, canvasObject->GetTransform());
+    auto* rect = b->AddComponent<Engine::RectTransform>();
+    b->AddComponent<Engine::Image>();
+    b->AddComponent<Engine::Button>()->onClick.AddListener([&rClicks] { ++rClicks; });
+    return rect;
+}
+
 }  // namespace
 
 TEST(WorkerActions, CoffeeAndSleepTakeTheWorkerOutOfAnyStateAndBackToResting) {
@@ -183,18 +196,12 @@ TEST(FloatingMoney, PopupsComeEveryTwentyWorkingFramesAndAreReused) {
 TEST(TouchControl, APressOnAButtonPressesTheButtonAndDoesNotWork) {
     LevelWorld run;
     run.Play();
-    Engine::SceneObject* canvasObject = run.world.FindObject("Canvas");
-    canvasObject->AddComponent<Engine::Canvas>();
-    canvasObject->AddComponent<Engine::RectTransform>();
-    Engine::SceneObject* b = run.world.CreateObject("CoffeeButton", canvasObject->GetTransform());
-    auto* rect = b->AddComponent<Engine::RectTransform>();
+    int clicks = 0;
+    Engine::RectTransform* rect = CanvasButton(run, "CoffeeButton", clicks);
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->pivot = {0, 0};
     rect->anchoredPosition = {0, 0};
     rect->sizeDelta = {400, 400};
-    b->AddComponent<Engine::Image>();
-    int clicks = 0;
-    b->AddComponent<Engine::Button>()->onClick.AddListener([&] { ++clicks; });
     run.world.SetDisplay(Engine::Display::Whole(1080, 1920));
 
     auto press = [&](Engine::InputEventType rType, Engine::Vec2 rAt) {
@@ -217,6 +224,8 @@ TEST(TouchControl, APressOnAButtonPressesTheButtonAndDoesNotWork) {
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working) << "outside the button it works";
 }
 
+namespace {
+
 // Shows its widget in the fixed step of the frame a press goes down: after the UI judged the
 // press, before the worker's control reads it.
 class ShowOnPress : public Engine::Behaviour {
@@ -227,19 +236,16 @@ public:
     }
 };
 
+}  // namespace
+
 TEST(TouchControl, TheWorkerAndTheWidgetsAgreeWhoHasAPress) {
     LevelWorld run;
     run.Play();
-    Engine::SceneObject* canvasObject = run.world.FindObject("Canvas");
-    canvasObject->AddComponent<Engine::Canvas>();
-    canvasObject->AddComponent<Engine::RectTransform>();
-    Engine::SceneObject* popup = run.world.CreateObject("Popup", canvasObject->GetTransform());
-    auto* rect = popup->AddComponent<Engine::RectTransform>();
+    int clicks = 0;
+    Engine::RectTransform* rect = CanvasButton(run, "Popup", clicks);
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 1};  // the whole screen, so it lies under the finger wherever it is
-    popup->AddComponent<Engine::Image>();
-    int clicks = 0;
-    popup->AddComponent<Engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    Engine::SceneObject* popup = rect->GetObject();
     popup->SetActive(false);
     run.world.CreateObject("Shower")->AddComponent<ShowOnPress>()->widget = popup;
     constexpr float kOneFixedStep = 0.02f;
