@@ -47,8 +47,6 @@ struct InputEvent {
     std::string key;        // Key events: the key's name ("space", "escape", "a", ...)
 };
 
-class World;
-
 class InputModule : public WorldModule {
 public:
     static constexpr int kMouseFingerId = -1;
