@@ -20,7 +20,7 @@ class World;
 class Canvas : public Behaviour {
 public:
     static constexpr float kReferenceWidth = Display::kCanvasWidth;
-    static constexpr float kReferenceHeight = Display::kCanvasWidth * 16.f / 9.f;
+    static constexpr float kReferenceHeight = 1920.f;  // the default display's 9:16
 
     Vec2 referenceResolution{kReferenceWidth, kReferenceHeight};
     // Canvases with a higher sort order are drawn above (and hit first); equal ones in creation order.
