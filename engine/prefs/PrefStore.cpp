@@ -200,7 +200,7 @@ void PrefStore::OpenMemory(const std::vector<std::pair<std::string, int32_t>>& r
 
 void PrefStore::CloseDb() {
     if (mCheckpointer) {
-        sqlite3_wal_hook(mDb.Handle(), nullptr, nullptr);
+        mCheckpointer->Unwatch(mDb.Handle());
         mCheckpointer.reset();
     }
     mGet = {};

@@ -5,7 +5,19 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 namespace Engine::Sqlite {
+
+// SQLite's own busy wait sleeps 1, 2, 5, 10 ms and more between tries: a lock that another
+// connection holds for the fraction of a millisecond one disk sync takes would cost the frame
+// several milliseconds. We try again in short steps instead, for as long in all.
+int Connection::WaitInShortSteps(void*, int rTries) {
+    constexpr int kStepUs = 100;
+    if (rTries >= kBusyTimeoutMs * 1000 / kStepUs) return 0;
+    usleep(kStepUs);
+    return 1;
+}
 
 bool Connection::Open(const std::filesystem::path& rFile, Mode rMode, std::string& rError) {
     Close();
@@ -27,7 +39,7 @@ bool Connection::Open(const std::filesystem::path& rFile, Mode rMode, std::strin
         return false;
     }
     sqlite3_extended_result_codes(mDb, 1);
-    sqlite3_busy_timeout(mDb, kBusyTimeoutMs);
+    sqlite3_busy_handler(mDb, &WaitInShortSteps, nullptr);
     return true;
 }
 

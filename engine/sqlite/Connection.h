@@ -1,6 +1,6 @@
 // Connection: one SQLite connection to a file of ours, closed when it goes out of scope. Opened with
-// extended result codes and a busy timeout (another connection, the prefs tool or the analytics
-// command, may hold the lock for a moment), in WAL mode when asked (a reader never waits on the
+// extended result codes and a busy wait of up to kBusyTimeoutMs in short steps (another connection,
+// the prefs tool, the analytics command or the store's checkpointer, may hold the lock for a moment), in WAL mode when asked (a reader never waits on the
 // writer). Depends on: SQLite3, engine/sqlite (SqliteFile for the immutable read).
 #pragma once
 
@@ -48,6 +48,9 @@ public:
     std::string ErrorText() const;
 
     sqlite3* Handle() const { return mDb; }
+
+    // The busy handler every connection opened here has (sqlite3_busy_handler's form).
+    static int WaitInShortSteps(void* rUnused, int rTries);
 
 private:
     sqlite3* mDb = nullptr;
