@@ -87,7 +87,6 @@ int main(int argc, char** argv) {
         }, std::cout, std::cerr);
     if (const auto logFile = Engine::Log::DefaultFilePath(); !logFile.empty()) Engine::Log::OpenFile(logFile);
     Engine::Random::InitState(seed ? *seed : Engine::Random::ClockSeed());
-    if (!GameCore::OpenProfile(prefsFile, config.mode == Engine::RunMode::Headless)) return 1;
     UI::Scripts::DebugOnly::SetDebugMode(debug);
 
     Engine::World world;
@@ -97,8 +96,12 @@ int main(int argc, char** argv) {
 
     Engine::Application application(config);
     bool damaged = false;  // a damaged install: its error screen runs until closed, then exit 1
-    const bool showDamage = config.mode != Engine::RunMode::Headless;
-    if (!application.Open(world, [&] { return GameCore::PrepareGame(world, script, showDamage, damaged); })) return 1;
+    const bool headlessRun = config.mode == Engine::RunMode::Headless;
+    // The profile opens with the rest of the preparation, while the window opens.
+    if (!application.Open(world, [&] {
+            return GameCore::OpenProfile(prefsFile, headlessRun) && GameCore::PrepareGame(world, script, !headlessRun, damaged);
+        }))
+        return 1;
     int code = application.Run(world);
     if (damaged) code = 1;
     if (config.mode == Engine::RunMode::Headless) std::printf("%s\n", GameCore::HeadlessReport(world).c_str());

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace Engine {
@@ -13,6 +14,14 @@ namespace {
 std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Clips() {
     static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> sClips;
     return sClips;
+}
+
+// The built-in clips are made on a thread of their own while the window opens, and the world
+// may look one up meanwhile. A clip is made under the lock: whoever asks for it while it is being
+// made waits for that one rather than making a second.
+std::mutex& ClipsLock() {
+    static std::mutex sLock;
+    return sLock;
 }
 
 using Maker = AudioClip (*)();
@@ -34,6 +43,7 @@ std::shared_ptr<const AudioClip> MakeBuiltIn(std::string_view rName) {
 }  // namespace
 
 std::shared_ptr<const AudioClip> ClipLibrary::Find(std::string_view rName) {
+    std::lock_guard lock(ClipsLock());
     auto& clips = Clips();
     if (auto it = clips.find(rName); it != clips.end()) return it->second;
     auto made = MakeBuiltIn(rName);
@@ -47,6 +57,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::Find(std::string_view rName) {
 
 void ClipLibrary::Add(std::shared_ptr<const AudioClip> rClip) {
     if (!rClip) return;
+    std::lock_guard lock(ClipsLock());
     Clips()[rClip->name] = std::move(rClip);
 }
 

@@ -1,5 +1,6 @@
 // ClipLibrary: the game's clips by name ("HeadBump", "Heartbeat", ...), so scenes and templates
 // can name a sound in a string field. Built-in clips are synthesised on first use and shared.
+// Safe to use from several threads.
 #pragma once
 
 #include "engine/audio/AudioClip.h"

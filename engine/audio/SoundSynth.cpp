@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace Engine::SoundSynth {
@@ -52,15 +53,32 @@ void AddClick(std::vector<float>& rOut, float rAt, float rLength, float rGain, N
 
 // Adds a soft tone (a sine with a little of its octave and fifth) from rAt for rLength seconds, with
 // a quick attack and an exponential decay, wrapping at the end so that a loop has no seam.
+// The tone turns by a fixed angle and the decay falls by a fixed factor each sample, so a sample
+// costs a few multiplications instead of three sines and an exponential: the notes of the music
+// loop were the slowest thing the game made at start-up. In double precision the two recurrences
+// drift by far less than a 16-bit step over the longest note.
 void AddNote(std::vector<float>& rOut, float rAt, float rFreq, float rLength, float rGain, float rDecay,
              float rAttack = 0.005f) {
     const size_t start = size_t(rAt * kRate), n = size_t(rLength * kRate);
-    for (size_t i = 0; i < n; ++i) {
+    // e^(i w/2), w being the fundamental's phase: its square, cube and fourth power are the
+    // fundamental, the fifth and the octave.
+    const double halfStep = std::numbers::pi * double(rFreq) / kRate;
+    const double turnRe = std::cos(halfStep), turnIm = std::sin(halfStep);
+    const double fall = std::exp(-double(rDecay) / kRate);
+    double re = 1, im = 0, decay = 1;
+    size_t at = start % rOut.size();
+    for (size_t i = 0; i < n; ++i, at = at + 1 == rOut.size() ? 0 : at + 1) {
         const float t = float(i) / kRate;
         const float release = std::min(1.f, (rLength - t) * 30.f);  // ends at zero, never clicks
-        const float env = std::min(1.f, t / rAttack) * std::exp(-t * rDecay) * release;
-        const float w = 2.f * Math::Pi * rFreq * t;
-        rOut[(start + i) % rOut.size()] += rGain * env * (std::sin(w) + 0.25f * std::sin(2.f * w) + 0.1f * std::sin(1.5f * w));
+        const float env = std::min(1.f, t / rAttack) * float(decay) * release;
+        const double re2 = re * re - im * im, im2 = 2 * re * im;  // e^(i w)
+        const double im3 = re2 * im + im2 * re;                   // sin(1.5 w)
+        const double im4 = 2 * re2 * im2;                         // sin(2 w)
+        rOut[at] += rGain * env * float(im2 + 0.25 * im4 + 0.1 * im3);
+        const double nextRe = re * turnRe - im * turnIm;
+        im = re * turnIm + im * turnRe;
+        re = nextRe;
+        decay *= fall;
     }
 }
 

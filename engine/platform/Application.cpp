@@ -113,14 +113,16 @@ void Application::ChooseBackends(World& rWorld) {
 }
 
 // Opening the display and the GL driver takes tens of milliseconds in which this thread only
-// waits on SDL. The fonts open and the built-in sounds are synthesised meanwhile, and then the
-// caller's job runs: it has the world to itself until the window is there, and must touch
-// neither SDL nor GL.
+// waits on SDL. Meanwhile one thread opens the fonts and synthesises the built-in sounds, and
+// another runs the caller's job: it has the world to itself until the window is there, and must
+// touch neither SDL nor GL. Its first text waits for the fonts if they are still opening.
 bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepareWorld) {
     bool prepared = true;
-    std::thread worker([&] {
+    std::thread fontsAndSounds([] {
         FontAtlas::Shared().HasTextFont();
         for (std::string_view name : ClipLibrary::BuiltInNames()) ClipLibrary::Find(name);
+    });
+    std::thread worker([&] {
         if (rPrepareWorld) prepared = rPrepareWorld();
     });
     WindowDesc desc;
@@ -144,6 +146,7 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
         if (mConfig.printFirstFrameTime) PrintTime("firstFrameNs");
     }
     worker.join();
+    fontsAndSounds.join();
     if (!opened) {
         Log::ErrorFormat("corneroffice: {}", mWindow.Error());
         return false;

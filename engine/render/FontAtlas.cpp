@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <string>
 
 namespace Engine {
@@ -50,8 +51,10 @@ struct FontAtlas::Impl {
     FT_Face emoji = nullptr;
     int emojiPpem = 109;
     int textBucket = 0;  // the size FT_Set_Pixel_Sizes was last called with
-    bool tried = false;
+    std::once_flag opened;
     bool fontconfig = false;
+
+    void OpenFonts();
 };
 
 uint32_t NextCodepoint(std::string_view s, size_t& i) {
@@ -103,37 +106,42 @@ FontAtlas::~FontAtlas() {
     delete mImpl;
 }
 
+// Reading fontconfig's settings takes tens of milliseconds, so the fonts are opened on a start-up
+// thread while the window opens; a first text on another thread waits for that instead of opening
+// them a second time.
 bool FontAtlas::OpenFonts() {
-    if (mImpl->tried) return mImpl->text != nullptr;
-    mImpl->tried = true;
-    if (FT_Init_FreeType(&mImpl->lib)) {
+    std::call_once(mImpl->opened, [this] { mImpl->OpenFonts(); });
+    return mImpl->text != nullptr;
+}
+
+void FontAtlas::Impl::OpenFonts() {
+    if (FT_Init_FreeType(&lib)) {
         Log::Error("Fonts: FreeType failed to start; text will not be drawn");
-        return false;
+        return;
     }
-    mImpl->fontconfig = FcInit();
-    if (!mImpl->fontconfig) Log::Error("Fonts: fontconfig failed to start");
+    fontconfig = FcInit();
+    if (!fontconfig) Log::Error("Fonts: fontconfig failed to start");
     std::string textFile = FindFontFile("DejaVu Sans:style=Bold");
-    if (textFile.empty() || FT_New_Face(mImpl->lib, textFile.c_str(), 0, &mImpl->text)) {
+    if (textFile.empty() || FT_New_Face(lib, textFile.c_str(), 0, &text)) {
         Log::ErrorFormat("Fonts: cannot open DejaVu Sans Bold ('{}'); text will not be drawn", textFile);
-        mImpl->text = nullptr;
+        text = nullptr;
     }
     std::string emojiFile = FindFontFile("Noto Color Emoji");
-    if (emojiFile.empty() || FT_New_Face(mImpl->lib, emojiFile.c_str(), 0, &mImpl->emoji)) {
+    if (emojiFile.empty() || FT_New_Face(lib, emojiFile.c_str(), 0, &emoji)) {
         Log::ErrorFormat("Fonts: cannot open Noto Color Emoji ('{}'); icons will not be drawn", emojiFile);
-        mImpl->emoji = nullptr;
-    } else if (!FT_HAS_COLOR(mImpl->emoji) || mImpl->emoji->num_fixed_sizes < 1) {
+        emoji = nullptr;
+    } else if (!FT_HAS_COLOR(emoji) || emoji->num_fixed_sizes < 1) {
         Log::ErrorFormat("Fonts: '{}' is not a colour bitmap font; icons will not be drawn", emojiFile);
-        FT_Done_Face(mImpl->emoji);
-        mImpl->emoji = nullptr;
+        FT_Done_Face(emoji);
+        emoji = nullptr;
     } else {
         // Colour bitmap fonts come in fixed strikes: take the largest and scale it.
         int best = 0;
-        for (int i = 0; i < mImpl->emoji->num_fixed_sizes; ++i)
-            if (mImpl->emoji->available_sizes[i].height > mImpl->emoji->available_sizes[best].height) best = i;
-        FT_Select_Size(mImpl->emoji, best);
-        mImpl->emojiPpem = std::max(1, int(mImpl->emoji->available_sizes[best].y_ppem >> 6));
+        for (int i = 0; i < emoji->num_fixed_sizes; ++i)
+            if (emoji->available_sizes[i].height > emoji->available_sizes[best].height) best = i;
+        FT_Select_Size(emoji, best);
+        emojiPpem = std::max(1, int(emoji->available_sizes[best].y_ppem >> 6));
     }
-    return mImpl->text != nullptr;
 }
 
 bool FontAtlas::HasTextFont() { return OpenFonts(); }

@@ -44,7 +44,8 @@ public:
     static constexpr int kSize = 2048;
     static constexpr int kFirstRows = 256;
 
-    // The process-wide atlas (fonts are opened on first use).
+    // The process-wide atlas (fonts are opened on first use). Opening the fonts (HasTextFont) may
+    // run on any thread, the first text waiting for it; the rest is one thread's at a time.
     static FontAtlas& Shared();
 
     // False when the text font could not be opened (reported once).

@@ -72,10 +72,28 @@ GLuint Link(const char* rVertex, const char* rFragment, const char* rName) {
     return p;
 }
 
+// A program is linked when it is first drawn with: on a software driver compiling and linking
+// one costs up to a millisecond even from the driver's shader cache (the process's first, several),
+// and a frame that has no particles, lines or masks should not pay for theirs before it is shown.
+// A program that does not link is reported once and its draws are left out.
 struct Program {
     GLuint id = 0;
     GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1, tired = -1;
     GLint top = -1, bottom = -1, atlas = -1, atlasV = -1, screen = -1, mask = -1;
+    const char* vertex = nullptr;
+    const char* fragment = nullptr;
+    const char* name = "";
+    bool tried = false;
+
+    // Links on the first call (a failure is reported then, once); false while it cannot draw.
+    bool Ready() {
+        if (!tried) {
+            tried = true;
+            id = Link(vertex, fragment, name);
+            if (id) Locate();
+        }
+        return id != 0;
+    }
     void Locate() {
         viewProjection = glGetUniformLocation(id, "uViewProjection");
         lightDirection = glGetUniformLocation(id, "uLightDirection");
@@ -124,7 +142,6 @@ struct GlBackend::State {
     int fbWidth = 0, fbHeight = 0, areaX = 0, areaY = 0;  // the framebuffer around it (0: the area's size)
     Program lit, unlit, sky, sprite, line, ui, uiMask, upscale;
     float renderScale = 1.f;
-    bool upscaleTried = false;
     GlSceneTarget sceneTarget;
     GLuint emptyVao = 0;
     GLuint instanceVbo = 0;
@@ -203,11 +220,12 @@ bool GlBackend::Init(const Display& rDisplay) {
         {&s.sky, kSkyVertex, kSkyFragment, "Sky"},        {&s.sprite, kSpriteVertex, kSpriteFragment, "Sprite"},
         {&s.line, kLineVertex, kLineFragment, "Line"},    {&s.ui, kUiVertex, kUiFragment, "UI/Default"},
         {&s.uiMask, kUiVertex, kUiMaskFragment, "UI/CircleMask"},
+        {&s.upscale, kUpscaleVertex, kUpscaleFragment, "Upscale"},
     };
     for (auto& p : progs) {
-        p.p->id = Link(p.vs, p.fs, p.name);
-        if (!p.p->id) return false;
-        p.p->Locate();
+        p.p->vertex = p.vs;
+        p.p->fragment = p.fs;
+        p.p->name = p.name;
     }
     glGenVertexArrays(1, &s.emptyVao);
     glGenBuffers(1, &s.instanceVbo);
@@ -495,6 +513,7 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
 
 void GlBackend::DrawSky(const RenderFrame& rFrame) {
     State& s = *mState;
+    if (!s.sky.Ready()) return;
     glUseProgram(s.sky.id);
     SetVec3(s.sky.top, rFrame.skyTop);
     SetVec3(s.sky.bottom, rFrame.skyBottom);
@@ -523,13 +542,7 @@ bool GlBackend::BindSceneTarget() {
     const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
     const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
     bool scaled = sceneWidth != s.width || sceneHeight != s.height;
-    if (scaled && !s.upscaleTried) {
-        // Linked on first use: a full-resolution run never pays for it at start-up.
-        s.upscaleTried = true;
-        s.upscale.id = Link(GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale");
-        s.upscale.Locate();
-    }
-    scaled = scaled && s.upscale.id && s.sceneTarget.Bind(sceneWidth, sceneHeight);
+    scaled = scaled && s.upscale.Ready() && s.sceneTarget.Bind(sceneWidth, sceneHeight);
     if (scaled) glViewport(0, 0, sceneWidth, sceneHeight);
     else glViewport(s.areaX, s.areaY, s.width, s.height);
     return scaled;
@@ -582,10 +595,10 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
         }
         GpuMesh* gpuMesh = Prepare(s.meshes, draw.meshId);
         const Mesh* mesh = MeshLibrary::FindById(draw.meshId);
-        if (gpuMesh && mesh && draw.subMesh < mesh->subMeshes.size()) {
+        Program& program = draw.shader == ShaderId::Unlit ? s.unlit : s.lit;
+        if (gpuMesh && mesh && draw.subMesh < mesh->subMeshes.size() && program.Ready()) {
             if (draw.shader != current) {
                 current = draw.shader;
-                const Program& program = draw.shader == ShaderId::Unlit ? s.unlit : s.lit;
                 glUseProgram(program.id);
                 glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
                 if (program.lightDirection >= 0)
@@ -621,6 +634,7 @@ void GlBackend::DrawSkyBehindMeshes(const RenderFrame& rFrame) {
 
 void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection) {
     State& s = *mState;
+    if (!s.line.Ready()) return;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -634,6 +648,7 @@ void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection
 
 void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjection, float rAtlasV) {
     State& s = *mState;
+    if (!s.sprite.Ready()) return;
     const uint32_t quads = uint32_t(rFrame.sprites.size() / 4);
     glBindVertexArray(s.spriteVao);
     if (quads > s.quadIboQuads) {
@@ -691,8 +706,8 @@ void GlBackend::DrawUi(const UiDrawList& rUi, float rAtlasV) {
     glBindTexture(GL_TEXTURE_2D, s.atlasTex);
     ShaderId current = ShaderId::Count;
     for (const UiBatch& batch : rUi.Batches()) {
-        if (batch.indexCount == 0) continue;
-        const Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask : s.ui;
+        Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask : s.ui;
+        if (batch.indexCount == 0 || !program.Ready()) continue;
         if (batch.shader != current) {
             current = batch.shader;
             glUseProgram(program.id);

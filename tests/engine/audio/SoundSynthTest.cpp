@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 using namespace Engine;
 
@@ -82,4 +84,14 @@ TEST(SoundSynth, TheMusicLoopsWithoutASeamAndStaysSoft) {
     for (size_t i = 1; i < s.size(); ++i) widest = std::max(widest, std::abs(int(s[i]) - int(s[i - 1])));
     EXPECT_LE(std::abs(int(s.front()) - int(s.back())), widest);
     EXPECT_LT(Peak(*music, 0, s.size()), 0.6f) << "a background, not a tune over everything";
+}
+
+// The sounds are made on a start-up thread while the world may already ask for one.
+TEST(SoundSynth, ThreadsAskingForAClipAtOnceShareTheOneMade) {
+    std::vector<std::shared_ptr<const AudioClip>> got(4);
+    std::vector<std::thread> threads;
+    for (auto& clip : got) threads.emplace_back([&clip] { clip = ClipLibrary::Find("Music"); });
+    for (auto& t : threads) t.join();
+    ASSERT_NE(got[0], nullptr);
+    for (const auto& clip : got) EXPECT_EQ(clip, got[0]);
 }
