@@ -201,7 +201,7 @@ bool GlBackend::Init(int rWidth, int rHeight) {
         Program* p;
         const char *vs, *fs, *name;
     } progs[] = {
-        {&s.lit, kMeshVertex, kLitFragment, "Lit"},       {&s.unlit, kMeshVertex, kUnlitFragment, "Unlit"},
+        {&s.lit, kLitVertex, kLitFragment, "Lit"},        {&s.unlit, kUnlitVertex, kUnlitFragment, "Unlit"},
         {&s.sky, kSkyVertex, kSkyFragment, "Sky"},        {&s.sprite, kSpriteVertex, kSpriteFragment, "Sprite"},
         {&s.line, kLineVertex, kLineFragment, "Line"},    {&s.ui, kUiVertex, kUiFragment, "UI/Default"},
         {&s.uiMask, kUiVertex, kUiMaskFragment, "UI/CircleMask"},
@@ -505,7 +505,7 @@ void GlBackend::DrawSky(const RenderFrame& rFrame) {
     SetVec3(s.sky.top, rFrame.skyTop);
     SetVec3(s.sky.bottom, rFrame.skyBottom);
     glBindVertexArray(s.emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++mStats.drawCalls;
 }
 
