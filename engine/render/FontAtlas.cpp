@@ -205,7 +205,7 @@ const Glyph* FontAtlas::Rasterise(uint64_t rKey, uint32_t cp, int rBucket, bool 
         out.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
         out.uvMax = Vec2(float(x + bm.width) / kSize, float(y + bm.rows) / kSize);
         ++mVersion;
-        mRowChanges.push_back({mVersion, y, y + int(bm.rows)});
+        mChanges.push_back({mVersion, {x, y, x + int(bm.width), y + int(bm.rows)}});
     }
     return &mGlyphs.emplace(rKey, out).first->second;
 }
@@ -238,7 +238,7 @@ const Glyph* FontAtlas::AddPicture(std::string_view rKey, const std::vector<uint
     g.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
     g.uvMax = Vec2(float(x + rWidth) / kSize, float(y + rHeight) / kSize);
     ++mVersion;
-    mRowChanges.push_back({mVersion, y, y + rHeight});
+    mChanges.push_back({mVersion, {x, y, x + rWidth, y + rHeight}});
     return &mPictures.emplace(std::string(rKey), g).first->second;
 }
 
@@ -247,21 +247,27 @@ const Glyph* FontAtlas::FindPicture(std::string_view rKey) const {
     return it == mPictures.end() ? nullptr : &it->second;
 }
 
-bool FontAtlas::ChangedRowsSince(uint32_t rSince, int& rFirst, int& rEnd) const {
-    if (rSince >= mVersion) return false;
+void FontAtlas::ChangedSince(uint32_t rSince, std::vector<AtlasRect>& rOut) const {
+    rOut.clear();
+    if (rSince >= mVersion) return;
     // Versions up to the first logged change (the built-in sprites) have no entry of their own.
-    if (mRowChanges.empty() || rSince < mRowChanges.front().version - 1) {
-        rFirst = 0;
-        rEnd = UsedRows();
-        return true;
+    if (mChanges.empty() || rSince < mChanges.front().version - 1) {
+        rOut.push_back({0, 0, kSize, UsedRows()});
+        return;
     }
-    rFirst = kSize;
-    rEnd = 0;
-    for (auto it = mRowChanges.rbegin(); it != mRowChanges.rend() && it->version > rSince; ++it) {
-        rFirst = std::min(rFirst, it->first);
-        rEnd = std::max(rEnd, it->end);
+    auto it = std::upper_bound(mChanges.begin(), mChanges.end(), rSince,
+                               [](uint32_t rVersion, const Change& rChange) { return rVersion < rChange.version; });
+    for (; it != mChanges.end(); ++it) {
+        const AtlasRect& r = it->rect;
+        // Shelves are filled from the top down, so entries on the rows of the last rectangle
+        // follow one another.
+        if (!rOut.empty() && r.y0 < rOut.back().y1 && r.y1 > rOut.back().y0) {
+            AtlasRect& last = rOut.back();
+            last = {std::min(last.x0, r.x0), std::min(last.y0, r.y0), std::max(last.x1, r.x1), std::max(last.y1, r.y1)};
+        } else {
+            rOut.push_back(r);
+        }
     }
-    return rEnd > rFirst;
 }
 
 const Glyph* FontAtlas::Find(uint32_t cp, float rPixelSize, bool rPreferEmoji) {

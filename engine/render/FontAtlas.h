@@ -28,6 +28,11 @@ struct Glyph {
     bool color = false;       // a colour emoji (draw it untinted)
 };
 
+// A rectangle of atlas pixels: columns [x0, x1), rows [y0, y1), rows counted from the top.
+struct AtlasRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // One glyph placed by the layout, in pixels relative to the text's origin (y up).
 struct PlacedGlyph {
     const Glyph* glyph;
@@ -85,9 +90,10 @@ public:
     // Rows [0, UsedRows()) hold everything drawn so far; the rows below are still clear, so an
     // upload can stop there (entries are placed shelf by shelf from the top).
     int UsedRows() const { return mShelfY + mShelfH; }
-    // The rows drawn into after version rSince, as [rFirst, rEnd): what a texture made at that
-    // version needs again. False when nothing changed since.
-    bool ChangedRowsSince(uint32_t rSince, int& rFirst, int& rEnd) const;
+    // What was drawn into after version rSince, which a texture made at that version needs again:
+    // one rectangle around each run of entries placed on the same rows (a shelf). rOut is
+    // replaced; it stays empty when nothing changed since.
+    void ChangedSince(uint32_t rSince, std::vector<AtlasRect>& rOut) const;
 
     ~FontAtlas();
 
@@ -104,11 +110,11 @@ private:
     std::unordered_map<uint64_t, bool> mMissing;
     std::unordered_map<std::string, Glyph> mPictures;
     uint32_t mVersion = 1;
-    struct RowChange {
+    struct Change {
         uint32_t version;  // the version the change made
-        int first, end;
+        AtlasRect rect;
     };
-    std::vector<RowChange> mRowChanges;  // in version order
+    std::vector<Change> mChanges;  // in version order
     int mShelfX = 0, mShelfY = 0, mShelfH = 0;
     bool mFullReported = false;
     Vec2 mWhiteUv{0}, mDiscMin{0}, mDiscMax{0};

@@ -91,6 +91,9 @@ struct Program {
     }
 };
 
+// The atlas texture's levels: the full size and two halvings.
+constexpr int kAtlasLevels = 3;
+
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     uint32_t version = 0;
@@ -140,6 +143,7 @@ struct GlBackend::State {
     int atlasRows = 0;  // the texture's height: the atlas is kept only as far down as it is used
     uint32_t atlasVersion = 0;
     std::vector<uint8_t> atlasLevel1, atlasLevel2;  // scratch: the atlas's smaller mip levels
+    std::vector<AtlasRect> atlasChanges;             // scratch: what goes up
     std::vector<GpuMesh> meshes;  // by mesh id - 1
     std::vector<uint32_t> order, sorted;  // scratch: frame mesh draws sorted
     struct Run {
@@ -338,9 +342,10 @@ void BindInstances(size_t rFirst) {
 
 // One mip level from the one above it: each texel the mean of its 2x2 block, rounded, as
 // glGenerateMipmap's box filter makes it. The atlas is premultiplied, so plain means are right.
-void HalveRgba(const uint8_t* rSrc, int rWidth, int rRows, std::vector<uint8_t>& rOut) {
+// rSrc's rows are rStride pixels apart; rOut's follow one another.
+void HalveRgba(const uint8_t* rSrc, int rWidth, int rRows, int rStride, std::vector<uint8_t>& rOut) {
     const int w = rWidth / 2, h = rRows / 2;
-    const size_t srcRow = size_t(rWidth) * 4;
+    const size_t srcRow = size_t(rStride) * 4;
     rOut.resize(size_t(w) * h * 4);
     for (int y = 0; y < h; ++y) {
         const uint8_t* a = rSrc + size_t(2 * y) * srcRow;
@@ -360,14 +365,13 @@ void SetVec3(GLint rLoc, const Color& c, float rScale = 1.f) {
 
 // The texture is as tall as the atlas's kept rows, made again when the atlas grows: a full
 // 2048x2048 texture with its mip levels is 22 MB that a software driver clears page by page.
-// Only the rows that changed since the last upload go up (all the used ones into a new texture),
-// and their two smaller levels are made here: glGenerateMipmap goes through the whole texture
-// every time, which in a software driver cost more than the rest of the first frame together.
+// A new texture is cleared on the GPU and gets the used rows; after that only the rectangles
+// drawn into since the last upload go up. Their two smaller levels are made here:
+// glGenerateMipmap goes through the whole texture every time, which in a software driver cost
+// more than the rest of the first frame together.
 void GlBackend::UploadAtlas() {
     State& s = *mState;
     const FontAtlas& atlas = FontAtlas::Shared();
-    const int width = FontAtlas::kSize;
-    int first = 0, end = atlas.UsedRows();
     if (s.atlasRows != atlas.Rows()) {
         if (s.atlasTex) glDeleteTextures(1, &s.atlasTex);
         s.atlasRows = atlas.Rows();
@@ -377,31 +381,58 @@ void GlBackend::UploadAtlas() {
         // entries enough that those levels do not bleed between neighbours.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAtlasLevels - 1);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexStorage2D(GL_TEXTURE_2D, 3, GL_RGBA8, width, s.atlasRows);
-    } else if (!atlas.ChangedRowsSince(s.atlasVersion, first, end)) {
-        s.atlasVersion = atlas.Version();
-        return;
+        glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, FontAtlas::kSize, s.atlasRows);
+        ClearAtlasTexture();
+        s.atlasChanges.assign(1, AtlasRect{0, 0, FontAtlas::kSize, atlas.UsedRows()});
+    } else {
+        atlas.ChangedSince(s.atlasVersion, s.atlasChanges);
     }
-    // Whole level-2 texels, plus one clear row of them below where there is room, so filtering
-    // at the edge of the used rows reads defined zeros and not the texture's first contents.
-    first = std::clamp(first, 0, s.atlasRows) & ~3;
-    end = std::min(s.atlasRows, (std::clamp(end, 0, s.atlasRows) + 7) & ~3);
-    const int rows = end - first;
-    const uint8_t* level0 = atlas.Pixels().data() + size_t(first) * width * 4;
-    HalveRgba(level0, width, rows, s.atlasLevel1);
-    HalveRgba(s.atlasLevel1.data(), width / 2, rows / 2, s.atlasLevel2);
     glBindTexture(GL_TEXTURE_2D, s.atlasTex);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, level0);
-    glTexSubImage2D(GL_TEXTURE_2D, 1, 0, first / 2, width / 2, rows / 2, GL_RGBA, GL_UNSIGNED_BYTE,
-                    s.atlasLevel1.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 2, 0, first / 4, width / 4, rows / 4, GL_RGBA, GL_UNSIGNED_BYTE,
-                    s.atlasLevel2.data());
+    for (const AtlasRect& r : s.atlasChanges) UploadAtlasRect(r);
     s.atlasVersion = atlas.Version();
-    mStats.atlasRowsUploaded += rows;
+}
+
+// Every level of a new atlas texture to clear texels, as the atlas's own rows are before
+// anything is drawn in them: filtering next to what is uploaded then never reads undefined texels.
+void GlBackend::ClearAtlasTexture() {
+    State& s = *mState;
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glClearColor(0, 0, 0, 0);
+    for (int level = 0; level < kAtlasLevels; ++level) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.atlasTex, level);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
+// One changed rectangle, widened to whole texels of the smallest level, so that each texel of
+// the smaller levels is made from level-0 texels that are all in it.
+void GlBackend::UploadAtlasRect(const AtlasRect& rRect) {
+    State& s = *mState;
+    constexpr int kBlock = 1 << (kAtlasLevels - 1);
+    const int x0 = std::clamp(rRect.x0, 0, FontAtlas::kSize) & ~(kBlock - 1);
+    const int y0 = std::clamp(rRect.y0, 0, s.atlasRows) & ~(kBlock - 1);
+    const int x1 = std::min(FontAtlas::kSize, (std::max(rRect.x1, 0) + kBlock - 1) & ~(kBlock - 1));
+    const int y1 = std::min(s.atlasRows, (std::max(rRect.y1, 0) + kBlock - 1) & ~(kBlock - 1));
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0, h = y1 - y0;
+    const uint8_t* level0 = FontAtlas::Shared().Pixels().data() + (size_t(y0) * FontAtlas::kSize + x0) * 4;
+    HalveRgba(level0, w, h, FontAtlas::kSize, s.atlasLevel1);
+    HalveRgba(s.atlasLevel1.data(), w / 2, h / 2, w / 2, s.atlasLevel2);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, FontAtlas::kSize);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, level0);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 1, x0 / 2, y0 / 2, w / 2, h / 2, GL_RGBA, GL_UNSIGNED_BYTE, s.atlasLevel1.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 2, x0 / 4, y0 / 4, w / 4, h / 4, GL_RGBA, GL_UNSIGNED_BYTE, s.atlasLevel2.data());
+    mStats.atlasRowsUploaded += h;
+    mStats.atlasTexelsUploaded += w * h;
 }
 
 // Nothing else bounds how many frames the driver queues: offscreen there is no swap interval,
@@ -471,6 +502,10 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (FontAtlas::Shared().Version() != s.atlasVersion &&
+        (!rFrame.sprites.empty() || !rFrame.ui.Vertices().empty())) {
+        UploadAtlas();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (pillarbox) DrawPillarbox(rFrame, fbWidth, fbHeight);
     const bool scaled = BindSceneTarget();
@@ -479,10 +514,6 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     const bool skyAfterMeshes = rFrame.clearSky && (scaled || !pillarbox);
     ClearScene(rFrame, scaled, pillarbox, skyAfterMeshes);
 
-    if (FontAtlas::Shared().Version() != s.atlasVersion &&
-        (!rFrame.sprites.empty() || !rFrame.ui.Vertices().empty())) {
-        UploadAtlas();
-    }
     // Atlas coordinates are fractions of the full square; the texture holds only its top rows.
     const float atlasV = float(FontAtlas::kSize) / float(std::max(1, s.atlasRows));
 

@@ -14,6 +14,7 @@
 
 namespace Engine {
 
+struct AtlasRect;
 struct MeshDraw;
 class UiDrawList;
 
@@ -43,6 +44,8 @@ public:
 private:
     struct State;
     void UploadAtlas();
+    void ClearAtlasTexture();
+    void UploadAtlasRect(const AtlasRect& rRect);
     void WaitForFrameSlot();
     void SortFrontToBack(const std::vector<MeshDraw>& rMeshes);
     void ReleaseFences();

@@ -196,4 +196,42 @@ TEST(FontAtlasTest, GlyphsAreSharedAndBrokenTextIsSafe) {
     EXPECT_EQ(i, 3u);
 }
 
+// What a texture needs again after a version: each entry's own rectangle, entries on one shelf
+// joined, entries on different shelves kept apart (never the rows between them at full width).
+TEST(FontAtlasTest, ChangesSinceAVersionAreOneRectanglePerShelf) {
+    FontAtlas& atlas = FontAtlas::Shared();
+    auto picture = [](int rWidth, int rHeight) { return std::vector<uint8_t>(size_t(rWidth) * rHeight * 4, 255); };
+    const uint32_t before = atlas.Version();
+    std::vector<AtlasRect> changes;
+    atlas.ChangedSince(before, changes);
+    EXPECT_TRUE(changes.empty());
+    // Too wide to share a shelf: the second starts the next one.
+    const Glyph* a = atlas.AddPicture("test:wide-a", picture(1500, 8), 1500, 8);
+    const Glyph* b = atlas.AddPicture("test:wide-b", picture(1500, 8), 1500, 8);
+    const Glyph* c = atlas.AddPicture("test:small-c", picture(100, 20), 100, 20);
+    ASSERT_TRUE(a && b && c);
+    auto rect = [](const Glyph* rGlyph) {
+        return AtlasRect{int(std::lround(rGlyph->uvMin.x * FontAtlas::kSize)), int(std::lround(rGlyph->uvMin.y * FontAtlas::kSize)),
+                         int(std::lround(rGlyph->uvMax.x * FontAtlas::kSize)), int(std::lround(rGlyph->uvMax.y * FontAtlas::kSize))};
+    };
+    const AtlasRect ra = rect(a), rb = rect(b), rc = rect(c);
+    ASSERT_GT(rb.y0, ra.y1);
+    atlas.ChangedSince(before, changes);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].x0, ra.x0);
+    EXPECT_EQ(changes[0].x1, ra.x1);
+    EXPECT_EQ(changes[0].y0, ra.y0);
+    EXPECT_EQ(changes[0].y1, ra.y1);
+    // b and c share a shelf: one rectangle around both, as tall as the taller.
+    EXPECT_EQ(changes[1].x0, rb.x0);
+    EXPECT_EQ(changes[1].x1, rc.x1);
+    EXPECT_EQ(changes[1].y0, rb.y0);
+    EXPECT_EQ(changes[1].y1, rc.y1);
+    // Since b was added: only c.
+    atlas.ChangedSince(atlas.Version() - 1, changes);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].x0, rc.x0);
+    EXPECT_EQ(changes[0].y1, rc.y1);
+}
+
 }  // namespace

@@ -238,9 +238,10 @@ TEST_F(UiTest, AtlasThatGrowsTallerDrawsAsOneUploadedWhole) {
     EXPECT_EQ(DifferenceFromAFreshRenderer(), 0u);
 }
 
-// A glyph new to the atlas sends only the rows it was drawn into (whole texels of the smallest
-// mip level), not everything above it, and draws as a whole upload would.
-TEST_F(UiTest, NewGlyphUploadsOnlyTheRowsItChanged) {
+// A glyph new to the atlas sends only the rectangle it was drawn into (whole texels of the
+// smallest mip level), not everything above it nor the rest of its rows, and draws as a whole
+// upload would.
+TEST_F(UiTest, NewGlyphUploadsOnlyTheRectangleItChanged) {
     FontAtlas& atlas = FontAtlas::Shared();
     UiTextStyle text;
     text.color = Color(1, 1, 1);
@@ -269,10 +270,12 @@ TEST_F(UiTest, NewGlyphUploadsOnlyTheRowsItChanged) {
     };
     Frame();
     const int glyphRows = int(std::lround((glyph->uvMax.y - glyph->uvMin.y) * FontAtlas::kSize));
+    const int glyphColumns = int(std::lround((glyph->uvMax.x - glyph->uvMin.x) * FontAtlas::kSize));
     EXPECT_GT(render->Stats().atlasRowsUploaded, 0);
-    // Widened to whole texels of the smallest level (up to 3 rows above, 3 below) and one clear
-    // row of them below.
-    EXPECT_LE(render->Stats().atlasRowsUploaded, glyphRows + 11);
+    // Widened to whole texels of the smallest level: up to 3 rows or columns on either side.
+    EXPECT_LE(render->Stats().atlasRowsUploaded, glyphRows + 6);
+    EXPECT_GE(render->Stats().atlasTexelsUploaded, glyphRows * glyphColumns);
+    EXPECT_LE(render->Stats().atlasTexelsUploaded, (glyphRows + 6) * (glyphColumns + 6));
     EXPECT_EQ(DifferenceFromAFreshRenderer(), 0u);
 }
 
