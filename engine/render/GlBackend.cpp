@@ -140,6 +140,7 @@ struct GlBackend::State {
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
     size_t uiCap = 0, uiIdxCap = 0;
     GLuint atlasTex = 0;
+    GLuint level0Sampler = 0;  // the atlas from its full level alone
     int atlasRows = 0;  // the texture's height: the atlas is kept only as far down as it is used
     uint32_t atlasVersion = 0;
     std::vector<uint8_t> atlasLevel1, atlasLevel2;  // scratch: the atlas's smaller mip levels
@@ -178,6 +179,7 @@ void GlBackend::Shutdown() {
     GLuint bufs[] = {s.instanceVbo, s.spriteVbo, s.quadIbo, s.lineVbo, s.uiVbo, s.uiIbo};
     glDeleteBuffers(6, bufs);
     glDeleteTextures(1, &s.atlasTex);
+    glDeleteSamplers(1, &s.level0Sampler);
     s.sceneTarget.Release();
     for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale})
         if (p->id) glDeleteProgram(p->id);
@@ -264,6 +266,11 @@ bool GlBackend::Init(int rWidth, int rHeight) {
     }
     glBindVertexArray(0);
 
+    glGenSamplers(1, &s.level0Sampler);
+    glSamplerParameteri(s.level0Sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(s.level0Sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(s.level0Sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(s.level0Sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     s.atlasVersion = 0;
 
     s.ready = true;
@@ -727,9 +734,14 @@ void GlBackend::DrawUi(const UiDrawList& rUi, float rAtlasV) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.atlasTex);
     ShaderId current = ShaderId::Count;
+    GLuint sampler = 0;  // 0: the texture's own filtering, with its mip levels
     for (const UiBatch& batch : rUi.Batches()) {
         if (batch.indexCount == 0) continue;
         const Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask : s.ui;
+        if (const GLuint wanted = batch.mipmapped ? 0 : s.level0Sampler; wanted != sampler) {
+            sampler = wanted;
+            glBindSampler(0, sampler);
+        }
         if (batch.shader != current) {
             current = batch.shader;
             glUseProgram(program.id);
@@ -742,6 +754,7 @@ void GlBackend::DrawUi(const UiDrawList& rUi, float rAtlasV) {
                        (void*)(size_t(batch.firstIndex) * 4));
         ++mStats.drawCalls;
     }
+    if (sampler) glBindSampler(0, 0);
     mStats.uiTriangles = int(rUi.Indices().size() / 3);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace Engine;
 
@@ -100,6 +101,61 @@ TEST(DrawListTest, ItemsBatchUntilAMaskNeedsItsOwnDraw) {
     // Centre in pixels: the rectangle's centre moved by _Center; radius half the diameter.
     EXPECT_EQ(m.mask, Vec4(550, 940, 150, 0));
     EXPECT_EQ(list.Batches()[2].shader, ShaderId::UiDefault);
+}
+
+// A batch asks for the atlas's mip levels only when something in it is drawn smaller than its
+// texels; an item at one texel a pixel or larger, or a solid one, is drawn from the full level.
+TEST(DrawListTest, BatchNeedsMipLevelsOnlyForItemsDrawnSmallerThanTheirTexels) {
+    ASSERT_TRUE(FontAtlas::Shared().HasTextFont());
+    auto text = [](float rPixels) {
+        return [rPixels](UiDrawList& rList) {
+            UiTextStyle style;
+            style.fontSize = rPixels;
+            rList.AddText({0, 0}, {1080, 400}, "Ok 12", style);
+        };
+    };
+    auto emoji = [](Vec2 rSize, UiFillMethod rFill) {
+        return [rSize, rFill](UiDrawList& rList) {
+            UiImageStyle icon;
+            icon.sprite = "emoji:\xF0\x9F\xAA\x99";  // coin
+            icon.fillMethod = rFill;
+            icon.fillAmount = 0.6f;
+            rList.AddImage({0, 0}, rSize, icon);
+        };
+    };
+    const bool hasEmoji = FontAtlas::Shared().HasEmojiFont();
+    const float emojiPixels = hasEmoji ? FontAtlas::Shared().FindEmoji("\xF0\x9F\xAA\x99")->size.y : 1.f;
+    struct Case {
+        const char* what;
+        std::function<void(UiDrawList&)> add;
+        bool needsEmoji;
+        bool mipmapped;
+    } cases[] = {
+        {"solid and rounded rectangles", [](UiDrawList& l) { l.AddRect({0, 0}, {10, 10}, Color(1, 0, 0)); l.AddRect({0, 0}, {500, 90}, Color(1, 1, 1), 30); }, false, false},
+        {"text at a raster size", text(48), false, false},
+        {"text above the largest raster size", text(200), false, false},
+        {"text between raster sizes", text(40), false, true},
+        {"emoji at twice its bitmap", emoji(Vec2(2 * emojiPixels), UiFillMethod::None), true, false},
+        {"emoji shrunk", emoji({40, 40}, UiFillMethod::None), true, true},
+        {"emoji shrunk, radial fill", emoji({40, 40}, UiFillMethod::Radial360), true, true},
+    };
+    for (const Case& c : cases) {
+        if (c.needsEmoji && !hasEmoji) continue;
+        UiDrawList list;
+        list.Begin(1.f, 1080, 1920);
+        c.add(list);
+        ASSERT_EQ(list.Batches().size(), 1u) << c.what;
+        ASSERT_GT(list.Batches()[0].indexCount, 0u) << c.what;
+        EXPECT_EQ(list.Batches()[0].mipmapped, c.mipmapped) << c.what;
+    }
+    // One item that needs them makes its batch need them; it does not start a batch of its own.
+    UiDrawList list;
+    list.Begin(1.f, 1080, 1920);
+    text(48)(list);
+    text(40)(list);
+    text(48)(list);
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_TRUE(list.Batches()[0].mipmapped);
 }
 
 TEST(DrawListTest, GradientRunsTopColourToBottomColour) {

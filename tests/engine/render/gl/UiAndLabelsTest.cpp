@@ -279,6 +279,41 @@ TEST_F(UiTest, NewGlyphUploadsOnlyTheRectangleItChanged) {
     EXPECT_EQ(DifferenceFromAFreshRenderer(), 0u);
 }
 
+// Text at one atlas texel a pixel or larger is drawn from the full level alone; its pixels must
+// be those the mip-mapped texture gives, which is how it is drawn when a smaller item shares its
+// batch.
+TEST_F(UiTest, TextAtItsRasterSizeOrLargerLooksTheSameWithoutMipLevels) {
+    UiTextStyle text;
+    text.color = Color(1, 1, 1);
+    UiTextStyle small = text;
+    small.fontSize = 100.f;  // 25 pixels from 32-pixel glyphs: needs the mip levels
+    const struct {
+        const char* what;
+        float fontSize;  // canvas units, a quarter of them pixels
+    } cases[] = {{"at a raster size", 192.f}, {"above the largest raster size", 800.f}};
+    for (const auto& c : cases) {
+        text.fontSize = c.fontSize;
+        bool withSmall = false;
+        draw = [&](UiDrawList& rList) {
+            rList.AddText({0, 700}, {1080, 1500}, "Kg", text);
+            if (withSmall) rList.AddText({0, 0}, {1080, 200}, "small", small);
+        };
+        Frame();
+        const std::vector<uint8_t> alone = pixels;
+        withSmall = true;
+        Frame();
+        withSmall = false;
+        EXPECT_GT(Count({0, 700}, {1080, 1500}, [](const Rgba& p) { return p.r > 235; }), 200) << c.what;
+        int differing = 0;
+        for (int y = Px(700); y < Px(1500); ++y)
+            for (int x = 0; x < gl.width; ++x) {
+                const Rgba a = TestSupport::PixelAt(alone, readW, readH, x, y), b = At(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+            }
+        EXPECT_EQ(differing, 0) << c.what;
+    }
+}
+
 TEST_F(UiTest, WholeScreenOfWidgetsIsOneDrawCall) {
     UiTextStyle text;
     draw = [&](UiDrawList& rList) {
