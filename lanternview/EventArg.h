@@ -20,8 +20,10 @@ public:
     // error: it is logged and gives the default too.
     template <class T>
     T GetValue(size_t rIndex = 0) const {
-        if (rIndex >= values.size() || !values[rIndex].has_value()) return T{};
-        if (const T* p = std::any_cast<T>(&values[rIndex])) return *p;
+        if (rIndex >= values.size()) return T{};
+        const std::any& value = values.at(rIndex);
+        if (!value.has_value()) return T{};
+        if (const T* p = std::any_cast<T>(&value)) return *p;
         Engine::Log::ErrorFormat("[LanternView] EventArg value {} is not of the asked type", rIndex);
         return T{};
     }
