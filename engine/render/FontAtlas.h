@@ -12,6 +12,7 @@
 #include "engine/core/TypeInfo.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -69,6 +70,13 @@ public:
     // The picture kept under rKey, or nullptr.
     const Glyph* FindPicture(std::string_view rKey) const;
 
+    // The outline of a text glyph (from Find): what drawing the glyph eight times, moved by
+    // rRadius of its raster pixels to each side and along each diagonal, covers; made into an
+    // entry of its own on first use, so that an outline is one quad. The entry is larger than the
+    // glyph by the same whole number of pixels on every side, and its bearing is moved to match.
+    // nullptr for a colour glyph, a glyph without pixels, or when the atlas is full.
+    const Glyph* FindOutline(const Glyph* rGlyph, float rRadius);
+
     // Lays out UTF-8 text (lines split at '\n') at rPixelSize: glyph quads relative to an origin at
     // the top of the first line, x aligned by rAlign around 0 (Left: starts at 0). Appends to rOut
     // and returns the size of the block in pixels.
@@ -109,6 +117,7 @@ private:
     std::unordered_map<uint64_t, Glyph> mGlyphs;
     std::unordered_map<uint64_t, bool> mMissing;
     std::unordered_map<std::string, Glyph> mPictures;
+    std::map<std::pair<const Glyph*, int>, Glyph> mOutlines;  // by glyph and radius in 1/16 pixels
     uint32_t mVersion = 1;
     struct Change {
         uint32_t version;  // the version the change made

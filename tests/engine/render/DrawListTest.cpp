@@ -290,4 +290,26 @@ TEST(FontAtlasTest, ChangesSinceAVersionAreOneRectanglePerShelf) {
     EXPECT_EQ(changes[0].y1, rc.y1);
 }
 
+TEST(FontAtlasTest, OutlineIsAnEntryOfItsOwnPerGlyphAndWidth) {
+    FontAtlas& atlas = FontAtlas::Shared();
+    const Glyph* g = atlas.Find('W', 64);
+    ASSERT_NE(g, nullptr);
+    const Glyph* outline = atlas.FindOutline(g, 3.2f);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(atlas.FindOutline(g, 3.2f), outline);
+    EXPECT_NE(atlas.FindOutline(g, 6.f), outline);
+    // Larger by the same whole number of pixels on every side, past the width; placed to match.
+    const Vec2 grown = outline->size - g->size;
+    EXPECT_EQ(grown.x, grown.y);
+    EXPECT_GE(grown.x, 2 * 3.2f);
+    EXPECT_EQ(outline->bearing.x, g->bearing.x - grown.x / 2);
+    EXPECT_EQ(outline->bearing.y, g->bearing.y + grown.y / 2);
+    EXPECT_EQ(outline->advance, g->advance);
+    EXPECT_EQ(atlas.FindOutline(g, 0.f), nullptr);
+    EXPECT_EQ(atlas.FindOutline(nullptr, 3.f), nullptr);
+    if (const Glyph* emoji = atlas.FindEmoji("\xF0\x9F\xAA\x99")) {
+        EXPECT_EQ(atlas.FindOutline(emoji, 3.f), nullptr);
+    }
+}
+
 }  // namespace

@@ -377,6 +377,49 @@ TEST_F(LabelAndParticleTest, TextLabelShowsOverTheSceneForBothFacings) {
     }
 }
 
+// An outlined label draws each letter's outline as one quad; it must cover what the letter drawn
+// eight times in the outline colour, moved by the outline width to each side and along each
+// diagonal, covers. The reference is built from eight labels without outlines, so moved.
+TEST_F(LabelAndParticleTest, OutlineOfOneQuadALetterCoversWhatEightMovedCopiesCover) {
+    const Color kOutline = Color::Hex("#1F2A44");
+    camera->clearMode = CameraClear::SolidColor;
+    camera->clearColor = Color(1, 1, 1);
+    auto addLabel = [&](Vec3 rAt, const Color& rColor, float rOutline) {
+        SceneObject* o = world.CreateObject("Label");
+        o->GetTransform()->SetPosition(rAt);
+        auto* label = o->AddComponent<TextMesh>();
+        label->text = "$8";
+        label->fontSize = 2.f;
+        label->color = rColor;
+        label->outlineWidth = rOutline;
+        label->outlineColor = kOutline;
+        return o;
+    };
+    const float kWidth = 0.06f;  // ems
+    SceneObject* outlined = addLabel({0, 0, 0}, Color::Hex("#FFC629"), kWidth);
+    Frame();
+    const std::vector<uint8_t> oneQuad = pixels;
+    world.Destroy(outlined);
+    const Vec3 right = camera->GetTransform()->Right(), up = camera->GetTransform()->Up();
+    const float d = 0.7071f, step = kWidth * 2.f;  // the width in world units
+    const Vec2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+    for (Vec2 o : dirs) addLabel((right * o.x + up * o.y) * step, kOutline, 0.f);
+    addLabel({0, 0, 0}, Color::Hex("#FFC629"), 0.f);
+    Frame();
+    SavePicture("label_outline");
+    int outlineOne = 0, outlineCopies = 0, far = 0;
+    for (int y = 0; y < gl.height; ++y)
+        for (int x = 0; x < gl.width; ++x) {
+            const Rgba a = TestSupport::PixelAt(oneQuad, readW, readH, x, y), b = At(x, y);
+            outlineOne += Near(a, kOutline, 24);
+            outlineCopies += Near(b, kOutline, 24);
+            far += std::abs(a.r - b.r) > 64 || std::abs(a.g - b.g) > 64 || std::abs(a.b - b.b) > 64;
+        }
+    EXPECT_GT(outlineCopies, 300);
+    EXPECT_NEAR(outlineOne, outlineCopies, outlineCopies / 10);
+    EXPECT_LT(far, outlineCopies / 20);
+}
+
 TEST_F(LabelAndParticleTest, ParticleBurstIsVisibleAroundItsEmitter) {
     SceneObject* o = world.CreateObject("Puff");
     auto* ps = o->AddComponent<ParticleSystem>();
