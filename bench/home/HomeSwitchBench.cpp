@@ -28,7 +28,8 @@ void RunHomeLoads(benchmark::State& rState, bool rCold) {
     {
         Engine::World world;
         world.AddModule<Engine::InputModule>();
-        world.AddModule<Engine::RenderModule>(540, 960);
+        world.SetDisplay(Engine::Display::Whole(540, 960));
+        world.AddModule<Engine::RenderModule>();
         GameCore::InstallGameModules(world);
         Engine::UseJsonScenes(world);
         world.LoadSceneNow("Launch");

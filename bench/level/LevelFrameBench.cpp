@@ -54,7 +54,8 @@ void WithLevel(bool rWithRender, int rFloorsClimbed, F&& rBody) {
         if (rWithRender) {
             // As the headless program sets it up: input first, then the render module.
             world.AddModule<Engine::InputModule>();
-            world.AddModule<Engine::RenderModule>(540, 960);
+            world.SetDisplay(Engine::Display::Whole(540, 960));
+            world.AddModule<Engine::RenderModule>();
         }
         GameCore::InstallGameModules(world);
         Engine::UseJsonScenes(world);

@@ -97,8 +97,9 @@ void RunFrames(benchmark::State& rState, bool rFullScene) {
         return;
     }
     World world;
+    world.SetDisplay(Display::Whole(kWidth, kHeight));
     RenderModule* render = world.AddModule<RenderModule>();
-    if (!render->InitGL(kWidth, kHeight)) {
+    if (!render->InitGL()) {
         rState.SkipWithError("renderer did not start");
         return;
     }
@@ -128,7 +129,8 @@ void RunFrames(benchmark::State& rState, bool rFullScene) {
 // The same scene with the null backend: what collecting the frame costs on the CPU, without GL.
 void BM_SceneHeadlessCollect(benchmark::State& rState) {
     World world;
-    RenderModule* render = world.AddModule<RenderModule>(kWidth, kHeight);
+    world.SetDisplay(Display::Whole(kWidth, kHeight));
+    RenderModule* render = world.AddModule<RenderModule>();
     BuildScene(world);
     world.RunFrames(120);
     long long before = BenchSupport::AllocationCount();

@@ -368,6 +368,17 @@ void World::RunPendingStarts() {
     mStartScratch.clear();
 }
 
+void World::SetDisplay(const Display& rDisplay) {
+    Display d = rDisplay;
+    d.width = std::max(1, d.width);
+    d.height = std::max(1, d.height);
+    d.framebufferWidth = std::max(d.width, d.framebufferWidth);
+    d.framebufferHeight = std::max(d.height, d.framebufferHeight);
+    if (d == mDisplay) return;
+    mDisplay = d;
+    for (auto& m : mModules) m->OnDisplayChanged(*this, mDisplay);
+}
+
 void World::Step(float rDeltaTime) {
     World* saved = sCurrent;
     sCurrent = this;
@@ -489,6 +500,12 @@ void World::DoSceneLoad(const std::string& rName) {
 }
 
 // ---- static time access ------------------------------------------------------------------------
+
+const Display& Display::Current() {
+    static const Display sDefault;
+    const World* w = World::Current();
+    return w ? w->GetDisplay() : sDefault;
+}
 
 float Time::DeltaTime() {
     const TimeState& t = World::Current()->Time();

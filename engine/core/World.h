@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DebugLineRecorder.h"
+#include "engine/core/Display.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TimeState.h"
@@ -110,7 +111,16 @@ public:
     void RequestQuit() { mQuitRequested = true; }
     bool IsQuitRequested() const { return mQuitRequested; }
 
+    // ---- the display -----------------------------------------------------------------------
+    // The screen's pixel size, game area and canvas scale: the one copy, read by input, the UI,
+    // the camera and the renderer. The default until a platform publishes one.
+    const Display& GetDisplay() const { return mDisplay; }
+    // Published by the platform when the window opens and when its drawable changes. A change
+    // reaches every module's OnDisplayChanged once; the same value again changes nothing.
+    void SetDisplay(const Display& rDisplay);
+
     // ---- modules -------------------------------------------------------------------------
+    // A module added hears the current display at once (OnDisplayChanged).
     template <class M, class... A>
     M* AddModule(A&&... rArgs);
     template <class M>
@@ -204,6 +214,7 @@ private:
     DebugLineRecorder mDebugLines;
 
     TimeState mTime;
+    Display mDisplay;
     bool mQuitRequested = false;
     bool mTearingDown = false;
 };
@@ -282,6 +293,7 @@ M* World::AddModule(A&&... rArgs) {
     M* raw = m.get();
     mModuleByType[typeid(M)] = raw;
     mModules.push_back(std::move(m));
+    raw->OnDisplayChanged(*this, mDisplay);
     return raw;
 }
 

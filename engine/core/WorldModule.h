@@ -6,6 +6,7 @@
 namespace Engine {
 
 class World;
+struct Display;
 
 class WorldModule {
 public:
@@ -23,6 +24,9 @@ public:
     // Before the objects of a scene are unloaded by a scene load, and after the new one was built.
     virtual void OnSceneUnloading(World& rWorld) { (void)rWorld; }
     virtual void OnSceneLoaded(World& rWorld) { (void)rWorld; }
+    // The world's display: once when the module joins the world, then once for every change the
+    // platform publishes (never on a frame without one).
+    virtual void OnDisplayChanged(World& rWorld, const Display& rDisplay) { (void)rWorld, (void)rDisplay; }
 };
 
 }  // namespace Engine

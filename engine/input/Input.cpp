@@ -12,6 +12,53 @@ Touch* InputModule::FindTouch(int rFingerId) {
     return nullptr;
 }
 
+const Touch* InputModule::FindTouch(int rFingerId) const {
+    for (auto& t : mTouches)
+        if (t.fingerId == rFingerId) return &t;
+    return nullptr;
+}
+
+bool InputModule::IsDown(int rFingerId) const {
+    const Touch* t = FindTouch(rFingerId);
+    bool down = t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled;
+    for (const InputEvent& e : mQueue)
+        if (e.fingerId == rFingerId && e.type != InputEventType::Key && e.type != InputEventType::PointerMove)
+            down = e.type == InputEventType::PointerDown;
+    return down;
+}
+
+void InputModule::ReleaseAll() {
+    // The fingers down once the queue is applied, each where it was last.
+    struct Held {
+        int fingerId;
+        Vec2 position;
+    };
+    std::vector<Held> held;
+    for (const Touch& t : mTouches)
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) held.push_back({t.fingerId, t.position});
+    for (const InputEvent& e : mQueue) {
+        if (e.type == InputEventType::Key) continue;
+        auto it = std::find_if(held.begin(), held.end(), [&](const Held& h) { return h.fingerId == e.fingerId; });
+        if (e.type == InputEventType::PointerUp) {
+            if (it != held.end()) held.erase(it);
+        } else if (it != held.end()) {
+            it->position = e.position;
+        } else if (e.type == InputEventType::PointerDown) {
+            held.push_back({e.fingerId, e.position});
+        }
+    }
+    for (const Held& h : held) Push({InputEventType::PointerUp, h.fingerId, h.position, {}});
+}
+
+void InputModule::MarkPressOverWidget(int rFingerId) {
+    if (Touch* t = FindTouch(rFingerId)) t->pressOverWidget = true;
+}
+
+bool InputModule::PressBeganOverWidget(int rFingerId) const {
+    const Touch* t = FindTouch(rFingerId);
+    return t && t->pressOverWidget;
+}
+
 const Touch* InputModule::GetTouch(int rIndex) const {
     if (rIndex < 0 || rIndex >= int(mTouches.size())) return nullptr;
     return &mTouches[size_t(rIndex)];
@@ -39,10 +86,11 @@ void InputModule::OnFrameBegin(World& rWorld, float) {
         mPointerUp = true;
     }
 
-    if (mFrameSource) mFrameSource(*this, rWorld.Time().time);
-    mApplying.swap(mQueue);
-    for (auto& e : mApplying) Apply(e);
-    mApplying.clear();
+    if (mFrameSource) mFrameSource(*this, rWorld);
+    // Last frame's events make way for this frame's; both lists keep their capacity.
+    mApplied.clear();
+    mApplied.swap(mQueue);
+    for (auto& e : mApplied) Apply(e);
 }
 
 void InputModule::Apply(const InputEvent& rEvent) {
@@ -53,10 +101,11 @@ void InputModule::Apply(const InputEvent& rEvent) {
         case InputEventType::PointerDown: {
             Touch* t = FindTouch(rEvent.fingerId);
             if (!t) {
-                mTouches.push_back({rEvent.fingerId, rEvent.position, {0, 0}, TouchPhase::Began});
+                mTouches.push_back({rEvent.fingerId, rEvent.position, {0, 0}, TouchPhase::Began, false});
             } else {
                 t->position = rEvent.position;
                 t->phase = TouchPhase::Began;
+                t->pressOverWidget = false;
             }
             // The first finger down (or the mouse) drives the primary pointer.
             if (!mPointerHeld || mPointerFinger == rEvent.fingerId) {
@@ -109,8 +158,9 @@ bool Input::GetPointerUp() { return Module() && Module()->PointerReleasedThisFra
 Vec2 Input::PointerPosition() { return Module() ? Module()->PointerPosition() : Vec2(0, 0); }
 bool Input::GetKeyDown(std::string_view rName) { return Module() && Module()->KeyPressedThisFrame(rName); }
 bool Input::IsPointerOverWidget(int rFingerId) { return Module() && Module()->IsPointerOverWidget(rFingerId); }
+bool Input::PointerPressBeganOverWidget() {
+    return Module() && Module()->PressBeganOverWidget(Module()->PointerFingerId());
+}
 bool Input::HasFocus() { return !Module() || Module()->HasFocus(); }
-int Input::ScreenWidth() { return Module() ? Module()->ScreenWidth() : 0; }
-int Input::ScreenHeight() { return Module() ? Module()->ScreenHeight() : 0; }
 
 }  // namespace Engine

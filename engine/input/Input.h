@@ -2,8 +2,13 @@
 //
 // Sources (the SDL event pump, a scripted file, a test) push InputEvents into the world's
 // InputModule at any time; at the start of each frame the module applies the queued events, so
-// every behaviour of a frame sees the same state. Positions are in screen pixels from the
-// lower-left corner.
+// every behaviour of a frame sees the same state. Positions are in pixels of the world's display
+// (its game area) from the lower-left corner.
+//
+// The module is the one keeper of which fingers are down. This frame's events stay readable
+// (FrameEvents) for those that act on presses and releases as they happened (the UI); the UI
+// decides once, when a press goes down, whether it landed on a widget, and the press carries that
+// answer (PressBeganOverWidget) for everyone else.
 //
 // The primary pointer is the mouse on a desktop and the first finger on a touch screen. A held
 // mouse button also reads as one touch with finger id kMouseFingerId, so code written for phones
@@ -28,6 +33,9 @@ struct Touch {
     Vec2 position{0, 0};       // pixels from the lower-left corner
     Vec2 deltaPosition{0, 0};  // since the previous frame
     TouchPhase phase = TouchPhase::Began;
+    // Whether the press went down on a widget that takes pointer input, as the UI judged it
+    // then; it stays so for the whole press, whatever appears under the finger later.
+    bool pressOverWidget = false;
 };
 
 enum class InputEventType { PointerDown, PointerMove, PointerUp, Key };
@@ -45,15 +53,17 @@ public:
 
     // Queues an event for the next frame. Safe to call between frames and during one.
     void Push(InputEvent rEvent) { mQueue.push_back(std::move(rEvent)); }
-    void SetScreenSize(int rWidth, int rHeight) {
-        mScreenWidth = rWidth;
-        mScreenHeight = rHeight;
-    }
-    int ScreenWidth() const { return mScreenWidth; }
-    int ScreenHeight() const { return mScreenHeight; }
+    // Whether a finger is down once the queued events are applied: the state a source builds
+    // its next event on (a release without a press is dropped).
+    bool IsDown(int rFingerId) const;
+    // Queues a release for every finger that is down then, where it was last (the window lost
+    // the focus mid-press).
+    void ReleaseAll();
 
-    // Something that adds events at the start of a frame, before they are applied (scripts).
-    void SetFrameSource(std::function<void(InputModule&, double rGameTime)> rSource) { mFrameSource = std::move(rSource); }
+    // Something that adds events at the start of a frame, before they are applied (scripts). It
+    // reads the world's clock and display.
+    using FrameSource = std::function<void(InputModule&, const World&)>;
+    void SetFrameSource(FrameSource rSource) { mFrameSource = std::move(rSource); }
 
     void OnFrameBegin(World& rWorld, float rDeltaTime) override;
 
@@ -66,27 +76,33 @@ public:
     Vec2 PointerPosition() const { return mPointerPosition; }
     int PointerFingerId() const { return mPointerFinger; }
     bool KeyPressedThisFrame(std::string_view rName) const;
+    // The pointer and key events applied this frame, in the order they came. Transient.
+    const std::vector<InputEvent>& FrameEvents() const { return mApplied; }
+    // Set by the UI when it takes a press: the press of rFingerId went down on a widget.
+    void MarkPressOverWidget(int rFingerId);
+    // Whether the press now held (or lifted this frame) by rFingerId went down on a widget.
+    bool PressBeganOverWidget(int rFingerId) const;
     // Whether the window has the keyboard's focus (the platform says when it changes; a world
     // without a window always has it).
     void SetHasFocus(bool rFocus) { mHasFocus = rFocus; }
     bool HasFocus() const { return mHasFocus; }
 
-    // The user-interface test "is the pointer with this finger id over a widget", filled in by
-    // the widget layer. Without one, nothing is over a widget.
+    // The user-interface test "is the pointer with this finger id over a widget now", filled in
+    // by the widget layer (each call casts a ray: for a press, read PressBeganOverWidget).
+    // Without one, nothing is over a widget.
     void SetOverWidgetTest(std::function<bool(int rFingerId)> rTest) { mOverWidget = std::move(rTest); }
     bool IsPointerOverWidget(int rFingerId) const { return mOverWidget && mOverWidget(rFingerId); }
 
 private:
     void Apply(const InputEvent& rEvent);
     Touch* FindTouch(int rFingerId);
+    const Touch* FindTouch(int rFingerId) const;
 
-    std::vector<InputEvent> mQueue, mApplying;
+    std::vector<InputEvent> mQueue, mApplied;
     std::vector<Touch> mTouches;
     std::vector<std::string> mKeysDown;
-    std::function<void(InputModule&, double)> mFrameSource;
+    FrameSource mFrameSource;
     std::function<bool(int)> mOverWidget;
-    int mScreenWidth = 540;
-    int mScreenHeight = 960;
     bool mPointerHeld = false, mPointerDown = false, mPointerUp = false;
     bool mPointerReleasePending = false;
     bool mHasFocus = true;
@@ -108,9 +124,9 @@ struct Input {
     static Vec2 PointerPosition();
     static bool GetKeyDown(std::string_view rName);
     static bool IsPointerOverWidget(int rFingerId);
+    // Whether the primary pointer's press went down on a widget (decided once, at the press).
+    static bool PointerPressBeganOverWidget();
     static bool HasFocus();
-    static int ScreenWidth();
-    static int ScreenHeight();
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -96,14 +97,16 @@ void InputScript::AttachTo(InputModule& rModule) const {
     auto entries = std::make_shared<std::vector<Entry>>(mEntries);
     auto next = std::make_shared<size_t>(0);
     auto lastPos = std::make_shared<Vec2>(0, 0);
-    rModule.SetFrameSource([entries, next, lastPos](InputModule& m, double rTime) {
-        while (*next < entries->size() && (*entries)[*next].at <= rTime + 1e-6) {
+    rModule.SetFrameSource([entries, next, lastPos](InputModule& m, const World& rWorld) {
+        const double time = rWorld.Time().time;
+        const Display& display = rWorld.GetDisplay();
+        while (*next < entries->size() && (*entries)[*next].at <= time + 1e-6) {
             const Entry& e = (*entries)[(*next)++];
             InputEvent ev;
             ev.type = e.type;
             ev.fingerId = InputModule::kMouseFingerId;
             if (e.type == InputEventType::PointerDown || e.type == InputEventType::PointerMove)
-                *lastPos = {e.normalized.x * float(m.ScreenWidth()), e.normalized.y * float(m.ScreenHeight())};
+                *lastPos = {e.normalized.x * float(display.width), e.normalized.y * float(display.height)};
             ev.position = *lastPos;
             ev.key = e.key;
             m.Push(std::move(ev));

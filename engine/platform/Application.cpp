@@ -65,12 +65,11 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
     if (!CheckConfig()) return false;
     ChooseBackends(rWorld);
     if (mConfig.mode == RunMode::Headless) {
-        mInput->SetScreenSize(mConfig.width, mConfig.height);
         if (rWhileOpening && !rWhileOpening()) return false;
         mLastCounter = SDL_GetPerformanceCounter();
         return mOpen = true;
     }
-    if (!OpenWindowWhilePreparing(rWhileOpening) || !StartRenderer()) return false;
+    if (!OpenWindowWhilePreparing(rWhileOpening) || !StartRenderer(rWorld)) return false;
     if (mConfig.mode == RunMode::Windowed) Haptics::SetBackend(std::make_unique<SdlRumbleHaptics>());
     mLastCounter = SDL_GetPerformanceCounter();
     mOpen = true;
@@ -99,7 +98,10 @@ bool Application::CheckConfig() const {
 }
 
 // The platform's modules come first, so that a game installing its own after them finds them.
+// Until the window is there, the display is the size asked for (a headless run keeps it), so
+// the preparation of the world lays out and warms glyphs at about the right scale.
 void Application::ChooseBackends(World& rWorld) {
+    rWorld.SetDisplay(Display::Whole(mConfig.width, mConfig.height));
     mInput = rWorld.GetModule<InputModule>();
     if (!mInput) mInput = rWorld.AddModule<InputModule>();
     if (!rWorld.GetModule<AudioModule>()) {
@@ -107,7 +109,7 @@ void Application::ChooseBackends(World& rWorld) {
         rWorld.AddModule<AudioModule>(device ? AudioModule::OpenDeviceOrNull() : std::make_unique<NullAudioBackend>());
     }
     mRender = rWorld.GetModule<RenderModule>();
-    if (!mRender) mRender = rWorld.AddModule<RenderModule>(mConfig.width, mConfig.height);
+    if (!mRender) mRender = rWorld.AddModule<RenderModule>();
 }
 
 // Opening the display and the GL driver takes tens of milliseconds in which this thread only
@@ -153,16 +155,14 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
     return true;
 }
 
-bool Application::StartRenderer() {
-    int pixelWidth = 0, pixelHeight = 0;
-    mWindow.GetPixelSize(pixelWidth, pixelHeight);
+bool Application::StartRenderer(World& rWorld) {
+    PublishDisplay(rWorld);
     mRender->SetRenderScale(mConfig.renderScale);
-    if (!mRender->InitGL(pixelWidth, pixelHeight)) {
+    if (!mRender->InitGL()) {
         Log::Error("corneroffice: the OpenGL ES 3.0 context cannot draw the game");
         mWindow.Destroy();
         return false;
     }
-    UpdateSizes();
     return true;
 }
 
@@ -176,28 +176,12 @@ void Application::Close() {
     mWindow.Destroy();
 }
 
-std::pair<int, int> Application::GameArea(int rPixelW, int rPixelH) {
-    // The game is portrait: a window wider than 3:4 shows it in the middle, the sky at the sides,
-    // so no layout is ever stretched across a landscape screen.
-    const int widest = (rPixelH * 3 + 2) / 4;
-    if (rPixelW <= widest) return {0, rPixelW};
-    return {(rPixelW - widest) / 2, widest};
-}
-
-void Application::UpdateSizes() {
+void Application::PublishDisplay(World& rWorld) {
     int w = 0, h = 0, pw = 0, ph = 0;
     mWindow.GetSize(w, h);
     mWindow.GetPixelSize(pw, ph);
-    mPixelW = pw;
-    mPixelH = ph;
-    const auto [areaX, areaW] = GameArea(pw, ph);
-    mInputSource.SetSizes(w, h, pw, ph);
-    mInputSource.SetGameArea(areaX, areaW);
-    if (mInput) mInput->SetScreenSize(areaW, ph);
-    if (mRender) {
-        if (areaW != mRender->ScreenWidth() || ph != mRender->ScreenHeight()) mRender->Resize(areaW, ph);
-        mRender->SetFramebuffer(pw, ph, areaX, 0);
-    }
+    mInputSource.SetWindowPoints(w, h);
+    rWorld.SetDisplay(Display::ForFramebuffer(pw, ph));
 }
 
 void Application::PumpEvents(World& rWorld) {
@@ -216,7 +200,7 @@ void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: mCloseRequested = true; break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: UpdateSizes(); break;
+                case SDL_WINDOWEVENT_RESIZED: PublishDisplay(rWorld); break;
                 case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
                 case SDL_WINDOWEVENT_HIDDEN:
                     // An offscreen window is hidden from the start and still renders.
@@ -246,10 +230,10 @@ void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
                 mWindow.SetFullscreen(!mWindow.IsFullscreen());
                 break;
             }
-            if (mInput) mInputSource.Handle(e, *mInput);
+            if (mInput) mInputSource.Handle(e, *mInput, rWorld.GetDisplay());
             break;
         default:
-            if (mInput) mInputSource.Handle(e, *mInput);
+            if (mInput) mInputSource.Handle(e, *mInput, rWorld.GetDisplay());
             break;
     }
     if (mCloseRequested) rWorld.RequestQuit();
@@ -289,11 +273,7 @@ bool Application::RunOneFrame(World& rWorld) {
     }
     // Sizes follow the drawable itself: a fullscreen switch on a display without a window manager
     // (or a driver that is slow to say so) changes it without a size event.
-    if (mWindow.IsOpen()) {
-        int pw = 0, ph = 0;
-        mWindow.GetPixelSize(pw, ph);
-        if (pw != mPixelW || ph != mPixelH) UpdateSizes();
-    }
+    if (mWindow.IsOpen()) PublishDisplay(rWorld);
     mFrameStart = SDL_GetPerformanceCounter();
     float dt = mConfig.fixedFrameTime;
     if (mConfig.mode == RunMode::Windowed) {

@@ -11,10 +11,13 @@
 // Opening: the platform's modules are added, the window and its GL context are made while the
 // caller's preparation of the world runs on another thread, and a launch frame of one colour is
 // presented at once, so the window never shows undefined pixels while the first frame builds.
-// One frame of the loop: SDL events -> input module (pointer, touches, keys, window size) ->
+// The platform is the one that publishes the world's display (World::SetDisplay): the window's
+// drawable and its game area, when the window opens and whenever the drawable changes.
+// One frame of the loop: SDL events -> input module (pointer, touches, keys), the display ->
 // World::Step (the RenderModule draws in its last phase) -> screenshot on the last frame -> present.
 #pragma once
 
+#include "engine/core/Display.h"
 #include "engine/core/Math.h"
 #include "engine/platform/SdlInputSource.h"
 #include "engine/platform/Window.h"
@@ -52,8 +55,8 @@ enum class RunMode { Windowed, Offscreen, Headless };
 
 struct ApplicationConfig {
     RunMode mode = RunMode::Windowed;
-    int width = 540;  // window points, or offscreen pixels
-    int height = 960;
+    int width = Display::kDefaultWidth;  // window points, or offscreen pixels
+    int height = Display::kDefaultHeight;
     bool fitToDisplay = false;  // windowed: fit the display instead of width x height (Window)
     std::string iconPath;       // a PNG for the window's icon; none when empty or missing
     int frames = -1;  // stop after this many frames; -1: windowed until closed, else 60
@@ -79,9 +82,6 @@ struct ApplicationConfig {
 class Application {
 public:
     explicit Application(ApplicationConfig rConfig);
-    // Where the portrait game sits in a framebuffer of rPixelW x rPixelH: {x, width}. The whole
-    // width up to 3:4; a wider one gets a 3:4 area in its middle (a pillarbox).
-    static std::pair<int, int> GameArea(int rPixelW, int rPixelH);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -112,10 +112,11 @@ private:
     bool CheckConfig() const;
     void ChooseBackends(World& rWorld);
     bool OpenWindowWhilePreparing(const std::function<bool()>& rPrepareWorld);
-    bool StartRenderer();
+    bool StartRenderer(World& rWorld);
     void PumpEvents(World& rWorld);
     void HandleEvent(World& rWorld, const SDL_Event& rEvent);
-    void UpdateSizes();
+    // Publishes the window's drawable as the world's display.
+    void PublishDisplay(World& rWorld);
     void PaceFrame(const World& rWorld);
     bool WriteScreenshot();
     void PrintTime(const char* rKey);
@@ -129,7 +130,6 @@ private:
     uint64_t mFrameStart = 0;
     int64_t mFramesRun = 0;
     bool mMinimised = false;
-    int mPixelW = 0, mPixelH = 0;  // the drawable size the sizes were last published for
     bool mCloseRequested = false;
     bool mOpen = false;
     bool mScreenshotOk = false;

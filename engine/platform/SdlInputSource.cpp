@@ -9,30 +9,23 @@
 
 namespace Engine {
 
-void SdlInputSource::SetSizes(int rWindowW, int rWindowH, int rPixelW, int rPixelH) {
-    mWindowW = std::max(1, rWindowW);
-    mWindowH = std::max(1, rWindowH);
-    mPixelW = std::max(1, rPixelW);
-    mPixelH = std::max(1, rPixelH);
+void SdlInputSource::SetWindowPoints(int rWidth, int rHeight) {
+    mWindowW = std::max(1, rWidth);
+    mWindowH = std::max(1, rHeight);
 }
 
-void SdlInputSource::SetGameArea(int rX, int rWidth) {
-    mAreaX = std::max(0, rX);
-    mAreaW = std::max(0, rWidth);
+Vec2 SdlInputSource::FromWindowPoint(int rX, int rY, const Display& rDisplay) const {
+    const float pw = float(rDisplay.framebufferWidth), ph = float(rDisplay.framebufferHeight);
+    const float sx = mWindowW > 0 ? pw / float(mWindowW) : 1.f, sy = mWindowH > 0 ? ph / float(mWindowH) : 1.f;
+    return {float(rX) * sx - float(rDisplay.gameX), ph - float(rY) * sy};
 }
 
-Vec2 SdlInputSource::FromWindowPoint(int rX, int rY) const {
-    float sx = float(mPixelW) / float(mWindowW), sy = float(mPixelH) / float(mWindowH);
-    return {float(rX) * sx - float(mAreaX), float(mPixelH) - float(rY) * sy};
+Vec2 SdlInputSource::FromNormalized(float rX, float rY, const Display& rDisplay) {
+    return {rX * float(rDisplay.framebufferWidth) - float(rDisplay.gameX), (1.f - rY) * float(rDisplay.framebufferHeight)};
 }
 
-Vec2 SdlInputSource::FromNormalized(float rX, float rY) const {
-    return {rX * float(mPixelW) - float(mAreaX), (1.f - rY) * float(mPixelH)};
-}
-
-Vec2 SdlInputSource::SpacePoint() const {
-    const int w = mAreaW > 0 ? mAreaW : mPixelW;
-    return {kSpaceX * float(w), kSpaceY * float(mPixelH)};
+Vec2 SdlInputSource::SpacePoint(const Display& rDisplay) {
+    return {kSpaceX * float(rDisplay.width), kSpaceY * float(rDisplay.height)};
 }
 
 int SdlInputSource::FingerIdFor(SDL_FingerID rId, bool rCreate) {
@@ -42,7 +35,7 @@ int SdlInputSource::FingerIdFor(SDL_FingerID rId, bool rCreate) {
     // The smallest id not in use, so finger ids stay small and the first finger is 0, as on a phone.
     int id = 0;
     while (std::any_of(mFingers.begin(), mFingers.end(), [id](const Finger& f) { return f.id == id; })) ++id;
-    mFingers.push_back({rId, id, {0, 0}});
+    mFingers.push_back({rId, id});
     return id;
 }
 
@@ -52,7 +45,7 @@ static std::string KeyName(SDL_Keycode rKey) {
     return name;
 }
 
-bool SdlInputSource::Handle(const SDL_Event& rEvent, InputModule& rInput) {
+bool SdlInputSource::Handle(const SDL_Event& rEvent, InputModule& rInput, const Display& rDisplay) {
     InputEvent e;
     switch (rEvent.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -60,18 +53,18 @@ bool SdlInputSource::Handle(const SDL_Event& rEvent, InputModule& rInput) {
             if (rEvent.button.which == SDL_TOUCH_MOUSEID) return false;  // a copy of a touch
             if (rEvent.button.button != SDL_BUTTON_LEFT) return false;
             bool down = rEvent.type == SDL_MOUSEBUTTONDOWN;
-            if (down == mMouseHeld) return false;  // a release without a press (focus came back mid-drag)
-            mMouseHeld = down;
+            // A release without a press (the focus came back mid-drag), or a press while held.
+            if (down == rInput.IsDown(InputModule::kMouseFingerId)) return false;
             e.type = down ? InputEventType::PointerDown : InputEventType::PointerUp;
             e.fingerId = InputModule::kMouseFingerId;
-            e.position = mMouseLast = FromWindowPoint(rEvent.button.x, rEvent.button.y);
+            e.position = FromWindowPoint(rEvent.button.x, rEvent.button.y, rDisplay);
             break;
         }
         case SDL_MOUSEMOTION: {
             if (rEvent.motion.which == SDL_TOUCH_MOUSEID) return false;
             e.type = InputEventType::PointerMove;
             e.fingerId = InputModule::kMouseFingerId;
-            e.position = mMouseLast = FromWindowPoint(rEvent.motion.x, rEvent.motion.y);
+            e.position = FromWindowPoint(rEvent.motion.x, rEvent.motion.y, rDisplay);
             break;
         }
         case SDL_FINGERDOWN:
@@ -82,14 +75,12 @@ bool SdlInputSource::Handle(const SDL_Event& rEvent, InputModule& rInput) {
             int id = FingerIdFor(rEvent.tfinger.fingerId, down);
             if (id < 0) return false;  // motion or lift of a finger we never saw go down
             e.fingerId = id;
-            e.position = FromNormalized(rEvent.tfinger.x, rEvent.tfinger.y);
+            e.position = FromNormalized(rEvent.tfinger.x, rEvent.tfinger.y, rDisplay);
             if (rEvent.type == SDL_FINGERUP) {
                 e.type = InputEventType::PointerUp;
                 std::erase_if(mFingers, [&](const Finger& f) { return f.id == id; });
             } else {
                 e.type = down ? InputEventType::PointerDown : InputEventType::PointerMove;
-                for (auto& f : mFingers)
-                    if (f.id == id) f.last = e.position;
             }
             break;
         }
@@ -98,18 +89,15 @@ bool SdlInputSource::Handle(const SDL_Event& rEvent, InputModule& rInput) {
             e.type = InputEventType::Key;
             e.key = KeyName(rEvent.key.keysym.sym);
             if (e.key.empty()) return false;
-            if (rEvent.key.keysym.sym == SDLK_SPACE && !mSpaceHeld) {
-                mSpaceHeld = true;
-                rInput.Push({InputEventType::PointerDown, kSpaceFingerId, SpacePoint(), {}});
-            }
+            if (rEvent.key.keysym.sym == SDLK_SPACE && !rInput.IsDown(kSpaceFingerId))
+                rInput.Push({InputEventType::PointerDown, kSpaceFingerId, SpacePoint(rDisplay), {}});
             break;
         }
         case SDL_KEYUP: {
-            if (rEvent.key.keysym.sym != SDLK_SPACE || !mSpaceHeld) return false;
-            mSpaceHeld = false;
+            if (rEvent.key.keysym.sym != SDLK_SPACE || !rInput.IsDown(kSpaceFingerId)) return false;
             e.type = InputEventType::PointerUp;
             e.fingerId = kSpaceFingerId;
-            e.position = SpacePoint();
+            e.position = SpacePoint(rDisplay);
             break;
         }
         default:
@@ -120,26 +108,9 @@ bool SdlInputSource::Handle(const SDL_Event& rEvent, InputModule& rInput) {
 }
 
 void SdlInputSource::ReleaseAll(InputModule& rInput) {
-    for (auto& f : mFingers) {
-        InputEvent e;
-        e.type = InputEventType::PointerUp;
-        e.fingerId = f.id;
-        e.position = f.last;
-        rInput.Push(e);
-    }
+    // The lifts SDL will send later belong to fingers we no longer know, and are dropped.
     mFingers.clear();
-    if (mSpaceHeld) {
-        rInput.Push({InputEventType::PointerUp, kSpaceFingerId, SpacePoint(), {}});
-        mSpaceHeld = false;
-    }
-    if (mMouseHeld) {
-        InputEvent e;
-        e.type = InputEventType::PointerUp;
-        e.fingerId = InputModule::kMouseFingerId;
-        e.position = mMouseLast;
-        rInput.Push(e);
-        mMouseHeld = false;
-    }
+    rInput.ReleaseAll();
 }
 
 }  // namespace Engine

@@ -2,11 +2,15 @@
 // Depends on: SDL2, engine/input.
 //
 // SDL reports the mouse in window points from the top-left and touches as 0..1 of the window;
-// the game wants drawable pixels from the lower-left, so both are scaled and flipped here.
+// the game wants pixels of the display's game area from the lower-left, so both are scaled,
+// flipped and shifted here, by the display the world holds.
+// Which fingers are down is the input module's to know: this source keeps only the table from
+// SDL's finger ids to the game's small ones.
 // SDL also synthesises mouse events from touches and touches from the mouse; those copies are
 // dropped so a finger is never counted twice.
 #pragma once
 
+#include "engine/core/Display.h"
 #include "engine/input/Input.h"
 
 #include <SDL2/SDL_events.h>
@@ -18,40 +22,34 @@ namespace Engine {
 
 class SdlInputSource {
 public:
-    // rWindowW/H in window points, rPixelW/H in drawable pixels (they differ on high-DPI screens).
-    void SetSizes(int rWindowW, int rWindowH, int rPixelW, int rPixelH);
-    // The game's area in drawable pixels when it is narrower than the window (a pillarbox):
-    // positions are given from its lower-left corner. Default: the whole window.
-    void SetGameArea(int rX, int rWidth);
+    // The window's size in points (the display's framebuffer is larger on a high-DPI screen).
+    void SetWindowPoints(int rWidth, int rHeight);
     // The space bar is a finger of its own for keyboard players: it presses at this share of the
     // game's area (x, y from the lower-left), inside the begin screen's start area and below the
     // worker in play.
     static constexpr float kSpaceX = 0.5f, kSpaceY = 0.4f;
     static constexpr int kSpaceFingerId = -2;
-    // Feeds one SDL event into rInput. Returns true when it was an input event that was used.
-    bool Handle(const SDL_Event& rEvent, InputModule& rInput);
-    // Fingers currently down (for tests and the window's focus loss).
+    // Feeds one SDL event into rInput, at rDisplay's pixels. Returns true when it was an input
+    // event that was used.
+    bool Handle(const SDL_Event& rEvent, InputModule& rInput, const Display& rDisplay);
+    // SDL fingers this source has an id for (for tests).
     int FingersDown() const { return int(mFingers.size()); }
     // Lifts every held finger and the mouse button (the window lost focus mid-press).
     void ReleaseAll(InputModule& rInput);
 
 private:
-    Vec2 FromWindowPoint(int rX, int rY) const;
-    Vec2 FromNormalized(float rX, float rY) const;
-    Vec2 SpacePoint() const;
+    Vec2 FromWindowPoint(int rX, int rY, const Display& rDisplay) const;
+    static Vec2 FromNormalized(float rX, float rY, const Display& rDisplay);
+    static Vec2 SpacePoint(const Display& rDisplay);
     int FingerIdFor(SDL_FingerID rId, bool rCreate);
 
     struct Finger {
         SDL_FingerID sdlId;
         int id;
-        Vec2 last;
     };
     std::vector<Finger> mFingers;
-    int mWindowW = 540, mWindowH = 960, mPixelW = 540, mPixelH = 960;
-    int mAreaX = 0, mAreaW = 0;  // 0 wide: the whole window
-    bool mMouseHeld = false;
-    bool mSpaceHeld = false;
-    Vec2 mMouseLast{0, 0};
+    // 0 until the platform says: window points are then taken as drawable pixels.
+    int mWindowW = 0, mWindowH = 0;
 };
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 // Window: the game's SDL window with its OpenGL ES 3.0 context, on screen or offscreen.
-// Depends on: SDL2. Makes no GL call itself: the renderer draws into the context made current
-// here, and the window presents it.
+// Depends on: SDL2, engine/core (the default size). Makes no GL call itself: the renderer draws
+// into the context made current here, and the window presents it.
 #pragma once
+
+#include "engine/core/Display.h"
 
 #include <string>
 #include <utility>
@@ -13,8 +15,8 @@ namespace Engine {
 
 struct WindowDesc {
     std::string title = "Corner Office";
-    int width = 540;   // window points (offscreen: pixels)
-    int height = 960;
+    int width = Display::kDefaultWidth;  // window points (offscreen: pixels)
+    int height = Display::kDefaultHeight;
     // A windowed run without a size asked for: the window is made to fit the display it opens on
     // (portrait 9:16, at most fitShare of the usable height, centred), in place of width x height.
     bool fitToDisplay = false;

@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderModule.h"
 
 #include <algorithm>
 
@@ -22,15 +21,9 @@ Camera* Camera::Main(const World* w) {
 void Camera::OnEnabled() { GetWorld()->Enlist(this); }
 void Camera::OnDisabled() { GetWorld()->Delist(this); }
 
-int Camera::ScreenWidth() const {
-    RenderModule* r = GetWorld() ? GetWorld()->GetModule<RenderModule>() : nullptr;
-    return r ? r->ScreenWidth() : RenderModule::kDefaultWidth;
-}
+int Camera::ScreenWidth() const { return GetWorld() ? GetWorld()->GetDisplay().width : Display::kDefaultWidth; }
 
-int Camera::ScreenHeight() const {
-    RenderModule* r = GetWorld() ? GetWorld()->GetModule<RenderModule>() : nullptr;
-    return r ? r->ScreenHeight() : RenderModule::kDefaultHeight;
-}
+int Camera::ScreenHeight() const { return GetWorld() ? GetWorld()->GetDisplay().height : Display::kDefaultHeight; }
 
 float Camera::Aspect() const { return float(ScreenWidth()) / float(std::max(1, ScreenHeight())); }
 

@@ -3,8 +3,7 @@
 // world points to the screen with it.
 // Convention: the camera looks along its own +z with +y up and +x to the right of the screen
 // (engine/core/Math.h); screen points are pixels from the lower-left corner.
-// Depends on: engine/core; the screen size comes from the world's RenderModule (1080 x 1920 when
-// the world has none).
+// Depends on: engine/core; the screen is the game area of its world's Display.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -31,7 +30,7 @@ public:
     static Camera* Main();
     static Camera* Main(const World* rWorld);
 
-    // Screen size in pixels of the world this camera belongs to.
+    // The game area of its world's display, in pixels.
     int ScreenWidth() const;
     int ScreenHeight() const;
     float Aspect() const;

@@ -186,12 +186,10 @@ void GlBackend::Shutdown() {
     *mState = State{};
 }
 
-bool GlBackend::Init(int rWidth, int rHeight) {
+bool GlBackend::Init(const Display& rDisplay) {
     State& s = *mState;
-    if (s.ready) {
-        Resize(rWidth, rHeight);
-        return true;
-    }
+    SetDisplay(rDisplay);
+    if (s.ready) return true;
     LetEpoxyFindGlx();
     int version = epoxy_gl_version();
     if (version == 0) {
@@ -274,7 +272,6 @@ bool GlBackend::Init(int rWidth, int rHeight) {
     s.atlasVersion = 0;
 
     s.ready = true;
-    Resize(rWidth, rHeight);
     return true;
 }
 
@@ -288,19 +285,16 @@ void GlBackend::ClearDefaultFramebuffer(const Color& rColor, int rWidth, int rHe
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlBackend::Resize(int rWidth, int rHeight) {
-    mState->width = std::max(1, rWidth);
-    mState->height = std::max(1, rHeight);
+void GlBackend::SetDisplay(const Display& rDisplay) {
+    mState->width = std::max(1, rDisplay.width);
+    mState->height = std::max(1, rDisplay.height);
+    mState->fbWidth = std::max(0, rDisplay.framebufferWidth);
+    mState->fbHeight = std::max(0, rDisplay.framebufferHeight);
+    mState->areaX = std::max(0, rDisplay.gameX);
+    mState->areaY = 0;
 }
 
 void GlBackend::SetRenderScale(float rScale) { mState->renderScale = std::clamp(rScale, kMinRenderScale, 1.f); }
-
-void GlBackend::SetFramebuffer(int rFbWidth, int rFbHeight, int rX, int rY) {
-    mState->fbWidth = std::max(0, rFbWidth);
-    mState->fbHeight = std::max(0, rFbHeight);
-    mState->areaX = std::max(0, rX);
-    mState->areaY = std::max(0, rY);
-}
 
 namespace {
 

@@ -26,9 +26,8 @@ public:
 
     GlBackend();
     ~GlBackend() override;
-    bool Init(int rWidth, int rHeight) override;
-    void Resize(int rWidth, int rHeight) override;
-    void SetFramebuffer(int rFbWidth, int rFbHeight, int rX, int rY) override;
+    bool Init(const Display& rDisplay) override;
+    void SetDisplay(const Display& rDisplay) override;
     void Draw(const RenderFrame& rFrame) override;
     bool ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) override;
     bool IsNull() const override { return false; }

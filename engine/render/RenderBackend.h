@@ -1,7 +1,9 @@
 // RenderBackend: what draws a RenderFrame. Two exist: GlBackend (OpenGL ES 3.0 through libepoxy;
 // the only code that calls GL) and NullBackend (headless: draws nothing, reads no pixels).
-// Depends on: RenderFrame.
+// Depends on: RenderFrame, the world's Display.
 #pragma once
+
+#include "engine/core/Display.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,14 +25,11 @@ struct RenderStats {
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
-    // Prepares for drawing at this size; false (with an error line) when it cannot.
-    virtual bool Init(int rWidth, int rHeight) = 0;
-    virtual void Resize(int rWidth, int rHeight) = 0;
-    // The window's framebuffer when it is larger than the game's area (a pillarbox): the area of
-    // Resize's size sits at (rX, rY) in it, and the rest shows the sky. Default: the same size.
-    virtual void SetFramebuffer(int rFbWidth, int rFbHeight, int rX, int rY) {
-        (void)rFbWidth, (void)rFbHeight, (void)rX, (void)rY;
-    }
+    // Prepares for drawing on this display; false (with an error line) when it cannot.
+    virtual bool Init(const Display& rDisplay) = 0;
+    // The display changed: the game is drawn into its game area, and a framebuffer wider than
+    // that (a pillarbox) shows the sky at the sides.
+    virtual void SetDisplay(const Display& rDisplay) = 0;
     virtual void Draw(const RenderFrame& rFrame) = 0;
     // The last drawn frame as RGBA rows from the top; false when there are no pixels (null).
     virtual bool ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) = 0;
@@ -50,8 +49,8 @@ protected:
 
 class NullBackend final : public RenderBackend {
 public:
-    bool Init(int, int) override { return true; }
-    void Resize(int, int) override {}
+    bool Init(const Display&) override { return true; }
+    void SetDisplay(const Display&) override {}
     void Draw(const RenderFrame& rFrame) override;
     bool ReadPixels(std::vector<uint8_t>&, int& rW, int& rH) override {
         rW = rH = 0;

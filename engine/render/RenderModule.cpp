@@ -16,36 +16,29 @@
 
 namespace Engine {
 
-RenderModule::RenderModule(int rWidth, int rHeight)
-    : RenderModule(std::make_unique<NullBackend>(), rWidth, rHeight) {}
-
-RenderModule::RenderModule(std::unique_ptr<RenderBackend> rBackend, int rWidth, int rHeight)
-    : mBackend(std::move(rBackend)), mWidth(std::max(1, rWidth)), mHeight(std::max(1, rHeight)) {
+RenderModule::RenderModule(std::unique_ptr<RenderBackend> rBackend) : mBackend(std::move(rBackend)) {
     if (!mBackend) mBackend = std::make_unique<NullBackend>();
-    mBackend->Init(mWidth, mHeight);
+    mBackend->Init(mDisplay);
 }
 
 RenderModule::~RenderModule() = default;
 
-bool RenderModule::InitGL(int rWidthPx, int rHeightPx) {
+void RenderModule::OnDisplayChanged(World&, const Display& rDisplay) {
+    mDisplay = rDisplay;
+    mBackend->SetDisplay(mDisplay);
+}
+
+bool RenderModule::InitGL() {
     auto gl = std::make_unique<GlBackend>();
-    if (!gl->Init(std::max(1, rWidthPx), std::max(1, rHeightPx))) return false;
+    if (!gl->Init(mDisplay)) return false;
     mBackend = std::move(gl);
     mBackend->SetRenderScale(mRenderScale);
-    mWidth = std::max(1, rWidthPx);
-    mHeight = std::max(1, rHeightPx);
     return true;
 }
 
 void RenderModule::ShutdownGL() {
     mBackend->Shutdown();
     mBackend = std::make_unique<NullBackend>();
-}
-
-void RenderModule::Resize(int rWidthPx, int rHeightPx) {
-    mWidth = std::max(1, rWidthPx);
-    mHeight = std::max(1, rHeightPx);
-    mBackend->Resize(mWidth, mHeight);
 }
 
 void RenderModule::SetRenderScale(float rScale) {
@@ -154,8 +147,8 @@ void RenderModule::Collect(World& rWorld) {
             }
     }
 
-    f.ui.Begin(CanvasScale(), mWidth, mHeight);
-    mUiPainter.Paint(rWorld, f.ui, mWidth, mHeight);
+    f.ui.Begin(mDisplay.CanvasScale(), mDisplay.width, mDisplay.height);
+    mUiPainter.Paint(rWorld, f.ui);
     for (auto& pass : mUiPasses) pass(rWorld, f.ui);
 }
 

@@ -2,10 +2,11 @@
 // light, mesh renderers, particle systems, 3D text, debug lines, then the widgets of every canvas
 // and any extra UI passes)
 // into a RenderFrame and hands it to its backend. With the null backend (the default, headless)
-// nothing is drawn but particles still simulate and camera math works at the given screen size.
+// nothing is drawn but particles still simulate.
 //
-// The platform makes the GL context, then calls InitGL(width, height) once and Resize() when the
-// window changes; ReadPixels() after a frame gives its pixels (screenshots, tests).
+// It draws at the world's display (World::GetDisplay), which it hears of when it joins the world
+// and whenever the platform publishes a change. The platform makes the GL context, then calls
+// InitGL() once; ReadPixels() after a frame gives its pixels (screenshots, tests).
 // Depends on: engine/core, the components of engine/render, a RenderBackend.
 #pragma once
 
@@ -22,36 +23,23 @@ namespace Engine {
 
 class RenderModule final : public WorldModule {
 public:
-    static constexpr int kDefaultWidth = 1080;
-    static constexpr int kDefaultHeight = 1920;
-    static constexpr float kCanvasReferenceWidth = 1080.f;
-
-    // Headless (null backend) at the given screen size in pixels.
-    explicit RenderModule(int rWidth = kDefaultWidth, int rHeight = kDefaultHeight);
-    // A chosen backend (owned from now on).
-    RenderModule(std::unique_ptr<RenderBackend> rBackend, int rWidth, int rHeight);
+    // Headless (the null backend), or a chosen backend (owned from now on).
+    explicit RenderModule(std::unique_ptr<RenderBackend> rBackend = nullptr);
     ~RenderModule() override;
 
-    // Switches to the GL ES 3 backend on the current GL context. False (with an error line) when
-    // the context cannot serve; the module then stays headless.
-    bool InitGL(int rWidthPx, int rHeightPx);
+    // Switches to the GL ES 3 backend on the current GL context, at the world's display. False
+    // (with an error line) when the context cannot serve; the module then stays headless.
+    bool InitGL();
     // Frees GPU resources; call while the GL context is still current, before destroying it.
     void ShutdownGL();
-    void Resize(int rWidthPx, int rHeightPx);
     // The world drawn at this fraction of the screen's resolution, 0.5 to 1 (slow GPUs); the UI
     // and the camera's screen size stay at full resolution. Kept across InitGL.
     void SetRenderScale(float rScale);
     float RenderScale() const { return mRenderScale; }
-    // The window's framebuffer around the game's area of Resize's size, at (rX, rY) in it: the
-    // sides of a pillarbox show the sky, and ReadPixels gives the whole framebuffer.
-    void SetFramebuffer(int rFbWidthPx, int rFbHeightPx, int rX, int rY) { mBackend->SetFramebuffer(rFbWidthPx, rFbHeightPx, rX, rY); }
-    int ScreenWidth() const { return mWidth; }
-    int ScreenHeight() const { return mHeight; }
-    // Pixels per canvas unit: the canvas keeps the reference width and takes the screen's aspect.
-    float CanvasScale() const { return float(mWidth) / kCanvasReferenceWidth; }
     bool IsHeadless() const { return mBackend->IsNull(); }
 
-    // The last drawn frame, RGBA rows from the top. False when headless.
+    // The last drawn frame, RGBA rows from the top: the whole framebuffer, the sides of a
+    // pillarbox included. False when headless.
     bool ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight);
     // Blocks until the GPU has drawn everything submitted (benchmarks measure whole frames).
     void Finish() { mBackend->Finish(); }
@@ -68,6 +56,7 @@ public:
     bool drawFrames = true;
 
     void OnRender(World& rWorld) override;
+    void OnDisplayChanged(World& rWorld, const Display& rDisplay) override;
 
     // What the last frame held and cost. Transient.
     const RenderStats& Stats() const { return mBackend->Stats(); }
@@ -77,7 +66,7 @@ private:
     void Collect(World& rWorld);
 
     std::unique_ptr<RenderBackend> mBackend;
-    int mWidth, mHeight;
+    Display mDisplay;  // the world's, as last told: what the backend is set up for
     float mRenderScale = 1.f;
     RenderFrame mFrame;
     std::vector<UiPass> mUiPasses;

@@ -110,16 +110,12 @@ void UiPainter::Collect(SceneObject* rObject) {
     for (Transform* child : rObject->GetTransform()->Children()) Collect(child->GetObject());
 }
 
-void UiPainter::Paint(World& rWorld, UiDrawList& rList, int rScreenWidth, int rScreenHeight) {
-    (void)rScreenHeight;  // the height follows from the aspect; the rectangles already know it
+void UiPainter::Paint(World& rWorld, UiDrawList& rList) {
     mCanvases.clear();
     Canvas::CollectActive(rWorld, mCanvases);
     float baseScale = rList.CanvasScale();
     for (Canvas* canvas : mCanvases) {
-        // The canvas keeps its reference width across the drawn screen, whatever size the input
-        // side last told it.
-        float refWidth = canvas->referenceResolution.x > 0 ? canvas->referenceResolution.x : Canvas::kReferenceWidth;
-        rList.SetCanvasScale(float(rScreenWidth) / refWidth);
+        rList.SetCanvasScale(canvas->GetScaleFactor());
         mGraphics.clear();
         Collect(canvas->GetObject());
         for (Graphic* g : mGraphics) {

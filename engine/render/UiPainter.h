@@ -1,7 +1,7 @@
 // UiPainter: draws the widgets of engine/ui (Image, Text under each active Canvas) into the
 // frame's UiDrawList, canvases by sort order and, within one, in hierarchy order: children over
-// their parent, later siblings over earlier ones. A canvas's units become pixels at the drawn
-// screen's width over the canvas's reference width (the width kept, the aspect taken).
+// their parent, later siblings over earlier ones. A canvas's units become pixels at its own
+// scale (Canvas::GetScaleFactor: the world's display across the canvas's reference width).
 // Depends on: engine/ui, UiDrawList.
 #pragma once
 
@@ -24,8 +24,8 @@ void WarmGlyphs(const std::vector<SceneObject*>& rRoots, float rCanvasScale);
 
 class UiPainter {
 public:
-    // Adds every visible widget of rWorld; rScreenWidth/Height in pixels.
-    void Paint(World& rWorld, UiDrawList& rList, int rScreenWidth, int rScreenHeight);
+    // Adds every visible widget of rWorld, each canvas at its own scale.
+    void Paint(World& rWorld, UiDrawList& rList);
 
 private:
     void Collect(SceneObject* rObject);

@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 
 #include <algorithm>
 
@@ -23,34 +22,31 @@ Canvas::Canvas() : mSerial(++sNextSerial) { AllCanvases().push_back(this); }
 
 Canvas::~Canvas() { std::erase(AllCanvases(), this); }
 
-void Canvas::SetScreenSize(int rWidth, int rHeight) {
-    mScreenWidth = std::max(1, rWidth);
-    mScreenHeight = std::max(1, rHeight);
+const Display& Canvas::GetDisplay() const {
+    static const Display sDefault;
+    const World* w = GetObject() ? GetObject()->GetWorld() : nullptr;
+    return w ? w->GetDisplay() : sDefault;
+}
+
+Vec2 Canvas::GetScreenSize() const {
+    const Display& d = GetDisplay();
+    return {float(d.width), float(d.height)};
 }
 
 float Canvas::GetScaleFactor() const {
     float refW = referenceResolution.x > 0 ? referenceResolution.x : kReferenceWidth;
-    return float(mScreenWidth) / refW;
+    return float(GetDisplay().width) / refW;
 }
 
 Vec2 Canvas::GetSize() const {
+    const Display& d = GetDisplay();
     float refW = referenceResolution.x > 0 ? referenceResolution.x : kReferenceWidth;
-    return {refW, refW * float(mScreenHeight) / float(mScreenWidth)};
+    return {refW, refW * float(d.height) / float(d.width)};
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 rPixels) const { return rPixels / GetScaleFactor(); }
 
 Vec2 Canvas::CanvasToScreen(Vec2 rCanvas) const { return rCanvas * GetScaleFactor(); }
-
-void Canvas::OnCreate() {
-    // A canvas made during a frame takes the screen at once rather than at the next frame.
-    if (auto* input = GetWorld()->GetModule<InputModule>()) SetScreenSize(input->ScreenWidth(), input->ScreenHeight());
-}
-
-void Canvas::CollectAll(const World& rWorld, std::vector<Canvas*>& rOut) {
-    for (Canvas* c : AllCanvases())
-        if (c->GetObject() && c->GetObject()->GetWorld() == &rWorld) rOut.push_back(c);
-}
 
 void Canvas::CollectActive(const World& rWorld, std::vector<Canvas*>& rOut) {
     size_t first = rOut.size();

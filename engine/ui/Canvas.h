@@ -1,10 +1,13 @@
 // Canvas: the root of a user interface. Widgets below it are laid out in canvas units on a
-// reference width of 1080; the canvas takes the screen's aspect for its height (1920 on a 9:16
-// screen, 2340 on 9:19.5, 1440 on 3:4), so widgets anchored to the top and to the bottom stay at the
-// screen's edges. One canvas unit is scaleFactor pixels. Depends on: engine/core.
+// reference width (Display::kCanvasWidth, 1080); the canvas takes the screen's aspect for its
+// height (1920 on a 9:16 screen, 2340 on 9:19.5, 1440 on 3:4), so widgets anchored to the top and
+// to the bottom stay at the screen's edges. The screen is its world's display, read where the
+// world keeps it: a canvas holds no size of its own, so a resize reaches every canvas at once and
+// a frame without one costs the canvases nothing. Depends on: engine/core.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Display.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UIRect.h"
 
@@ -16,8 +19,8 @@ class World;
 
 class Canvas : public Behaviour {
 public:
-    static constexpr float kReferenceWidth = 1080.f;
-    static constexpr float kReferenceHeight = 1920.f;
+    static constexpr float kReferenceWidth = Display::kCanvasWidth;
+    static constexpr float kReferenceHeight = 1920.f;  // the default display's 9:16
 
     Vec2 referenceResolution{kReferenceWidth, kReferenceHeight};
     // Canvases with a higher sort order are drawn above (and hit first); equal ones in creation order.
@@ -26,9 +29,8 @@ public:
     Canvas();
     ~Canvas() override;
 
-    // The screen in pixels; the UI module sets it from the input module every frame.
-    void SetScreenSize(int rWidth, int rHeight);
-    Vec2 GetScreenSize() const { return {float(mScreenWidth), float(mScreenHeight)}; }
+    // The game area of the world's display, in pixels.
+    Vec2 GetScreenSize() const;
     // Pixels per canvas unit.
     float GetScaleFactor() const;
     // The canvas size in canvas units: the reference width and the height of the screen's aspect.
@@ -45,10 +47,6 @@ public:
     // Live canvases of a world that are active, in drawing order (low sort order first).
     // Transient: do not store.
     static void CollectActive(const World& rWorld, std::vector<Canvas*>& rOut);
-    // Every live canvas of a world, active or not. Transient.
-    static void CollectAll(const World& rWorld, std::vector<Canvas*>& rOut);
-
-    void OnCreate() override;
 
     template <class V>
     static void Describe(V& v) {
@@ -58,8 +56,8 @@ public:
     }
 
 private:
-    int mScreenWidth = int(kReferenceWidth);
-    int mScreenHeight = int(kReferenceHeight);
+    const Display& GetDisplay() const;
+
     uint64_t mSerial = 0;
 };
 

@@ -67,10 +67,7 @@ void UIModule::OnFrameBegin(World& rWorld, float) {
     InputModule* input = rWorld.GetModule<InputModule>();
     if (!input) return;
     if (!mTestInstalled) InstallOverWidgetTest(*input);
-    mCanvasScratch.clear();
-    Canvas::CollectAll(rWorld, mCanvasScratch);
-    for (Canvas* c : mCanvasScratch) c->SetScreenSize(input->ScreenWidth(), input->ScreenHeight());
-    ProcessPointers();
+    ProcessPointers(*input);
 }
 
 void UIModule::OnAfterLateUpdate(World&) { UpdateLayout(); }
@@ -145,57 +142,41 @@ PointerEventData UIModule::MakeData(const PointerState& rState, Vec2 rPosition, 
     return d;
 }
 
-void UIModule::ProcessPointers() {
-    InputModule* input = mWorld.GetModule<InputModule>();
-    if (!input) return;
-
+void UIModule::ProcessPointers(InputModule& rInput) {
     if (InputField* f = mFocused.Get()) {
-        if (input->KeyPressedThisFrame("backspace")) f->Backspace();
-        if (input->KeyPressedThisFrame("return") || input->KeyPressedThisFrame("enter")) Focus(nullptr);
+        if (rInput.KeyPressedThisFrame("backspace")) f->Backspace();
+        if (rInput.KeyPressedThisFrame("return") || rInput.KeyPressedThisFrame("enter")) Focus(nullptr);
     }
 
-    std::vector<Touch>& touches = mTouchScratch;
-    touches.clear();
-    for (int i = 0; i < input->TouchCount(); ++i) touches.push_back(*input->GetTouch(i));
-    if (touches.empty() && mPointers.empty()) return;
-
-    // A pointer that vanished without its release (a cancelled touch) ends without a click.
-    for (size_t i = 0; i < mPointers.size();) {
-        bool present = std::any_of(touches.begin(), touches.end(),
-                                   [&](const Touch& t) { return t.fingerId == mPointers[i].fingerId; });
-        if (present) {
-            ++i;
-            continue;
-        }
-        PointerState s = mPointers[i];
-        mPointers.erase(mPointers.begin() + long(i));
-        PointerEventData d = MakeData(s, s.lastPosition, {0, 0});
-        Send<IPointerUpHandler>(s.pressTarget.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-        if (s.dragging) Send<IEndDragHandler>(s.dragTarget.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
-    }
-
-    for (const Touch& t : touches) {
-        PointerState* s = FindState(t.fingerId);
-        bool ending = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-        if (!s) {
-            // Only presses that began while we watched; an Ended touch with no state was pressed
-            // and released within one frame.
-            if (t.phase != TouchPhase::Began && !ending) continue;
-            Press(t.fingerId, t.position);
-            s = FindState(t.fingerId);
-        }
-        if (ending) {
-            PointerState copy = *s;
-            mPointers.erase(mPointers.begin() + (s - mPointers.data()));
-            Release(copy, t.position);
-        } else if (t.position != s->lastPosition) {
-            Move(*s, t.position);
+    // The events as they came, so a press and its release within one frame are still a press at
+    // where it went down and a release at where it came up.
+    for (const InputEvent& e : rInput.FrameEvents()) {
+        if (e.type == InputEventType::Key) continue;
+        PointerState* s = FindState(e.fingerId);
+        switch (e.type) {
+            case InputEventType::PointerDown:
+                // A second press of a finger already down (a source that lost a release) moves it.
+                if (s) Move(*s, e.position);
+                else Press(rInput, e.fingerId, e.position);
+                break;
+            case InputEventType::PointerMove:
+                if (s && e.position != s->lastPosition) Move(*s, e.position);
+                break;
+            case InputEventType::PointerUp:
+                if (s) {
+                    PointerState copy = *s;
+                    mPointers.erase(mPointers.begin() + (s - mPointers.data()));
+                    Release(copy, e.position);
+                }
+                break;
+            case InputEventType::Key: break;
         }
     }
 }
 
-void UIModule::Press(int rFingerId, Vec2 rPosition) {
+void UIModule::Press(InputModule& rInput, int rFingerId, Vec2 rPosition) {
     Graphic* hit = RaycastTop(rPosition);
+    if (hit) rInput.MarkPressOverWidget(rFingerId);
     SceneObject* obj = hit ? hit->GetObject() : nullptr;
     PointerState s;
     s.fingerId = rFingerId;

@@ -1,10 +1,13 @@
 // UIModule: the user interface's place in the frame, as a WorldModule.
-//   OnFrameBegin (add it after the InputModule, so it reads this frame's input): every canvas takes
-//   the screen size, then the pointer events: presses, drags past a small threshold, releases and
-//   clicks (a release over the object that took the press, with no drag in between).
+//   OnFrameBegin (add it after the InputModule, so it reads this frame's input): the input
+//   module's events of this frame, in their order, become the pointer events: presses, drags past
+//   a small threshold, releases and clicks (a release over the object that took the press, with
+//   no drag in between). A press that lands on a widget is marked so on the input module's
+//   touch (Touch::pressOverWidget), the one answer everyone else reads for that press.
 //   OnAfterLateUpdate: layout groups place their children.
-// It also answers the input layer's "is the pointer with this finger id over a widget" test, and
-// gives the renderer the graphics in drawing order. Depends on: engine/core, engine/input.
+// Canvases read the world's display themselves, so nothing here resizes them. It also answers the
+// input layer's "is the pointer with this finger id over a widget now" test, and gives the
+// renderer the graphics in drawing order. Depends on: engine/core, engine/input.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -22,7 +25,6 @@ class Graphic;
 class InputField;
 class InputModule;
 class LayoutGroup;
-struct Touch;
 
 class UIModule : public WorldModule {
 public:
@@ -59,8 +61,8 @@ private:
         Ref<SceneObject> dragTarget;   // object of the drag handlers
         bool dragging = false;
     };
-    void ProcessPointers();
-    void Press(int rFingerId, Vec2 rPosition);
+    void ProcessPointers(InputModule& rInput);
+    void Press(InputModule& rInput, int rFingerId, Vec2 rPosition);
     void Move(PointerState& rState, Vec2 rPosition);
     void Release(PointerState& rState, Vec2 rPosition);
     PointerEventData MakeData(const PointerState& rState, Vec2 rPosition, Vec2 rDelta) const;
@@ -78,9 +80,7 @@ private:
     mutable std::vector<Graphic*> mScratch;
     mutable std::vector<Canvas*> mRaycastCanvases;
     // Kept between frames so that a steady frame allocates nothing.
-    std::vector<Canvas*> mCanvasScratch;
     std::vector<LayoutGroup*> mGroupScratch;
-    std::vector<Touch> mTouchScratch;
 };
 
 // Registers the widget types for templates. Safe to call more than once.

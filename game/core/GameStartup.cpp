@@ -65,7 +65,7 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rSh
                                     ui + "/BeginPanel", Engine::SceneAssetPath("Home"), ui + "/SwitchMaskPanel",
                                     ui + "/HomePanel"}) {
         if (!Engine::Resources::Preload<Engine::Template>(path) || !render) continue;
-        Engine::WarmGlyphs(Engine::Resources::Load<Engine::Template>(path)->Roots(), render->CanvasScale());
+        Engine::WarmGlyphs(Engine::Resources::Load<Engine::Template>(path)->Roots(), rWorld.GetDisplay().CanvasScale());
     }
     return true;
 }

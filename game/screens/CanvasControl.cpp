@@ -7,12 +7,6 @@ namespace UI::Scripts {
 void CanvasControl::OnStart() {
     if (HandUI* hand = handUI.Get()) mHandRT = hand->GetObject()->GetComponent<Engine::RectTransform>();
     mCanvasRT = GetComponent<Engine::RectTransform>();
-    const int w = Engine::Input::ScreenWidth(), h = Engine::Input::ScreenHeight();
-    if (Engine::RectTransform* rt = mCanvasRT.Get(); rt && w > 0 && h > 0) {
-        const Engine::UIRect r = rt->GetCanvasRect();
-        mXScale = r.width / float(w);
-        mYScale = r.height / float(h);
-    }
     // The level jump is not settled: finishing an entry does nothing.
     if (Engine::InputField* field = jumpLevelUI.Get()) field->onEndEdit.AddListener([](const std::string&) {});
 }
@@ -24,8 +18,11 @@ bool CanvasControl::IsTyping() const {
 
 void CanvasControl::OnUpdate() {
     if (Engine::RectTransform* rt = mHandRT.Get()) {
+        const Engine::Display& display = GetWorld()->GetDisplay();
+        const Engine::RectTransform* canvas = mCanvasRT.Get();
+        const Engine::UIRect r = canvas ? canvas->GetCanvasRect() : Engine::UIRect{0, 0, float(display.width), float(display.height)};
         const Engine::Vec2 p = Engine::Input::PointerPosition();
-        rt->anchoredPosition = {p.x * mXScale, p.y * mYScale};
+        rt->anchoredPosition = {p.x * r.width / float(display.width), p.y * r.height / float(display.height)};
     }
     if (Engine::Input::GetKeyDown("space") && !IsTyping())
         if (HandUI* hand = handUI.Get()) hand->GetObject()->SetActive(!hand->GetObject()->IsActiveSelf());

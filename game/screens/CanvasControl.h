@@ -1,7 +1,8 @@
 // CanvasControl: the debug canvas of a development run (--debug): the pointer hand follows the
 // pointer, Space shows or hides it, J shows or hides the level-jump field (whose entry has no
-// effect). Neither key counts while a text field is being typed into. The canvas-per-pixel ratios
-// are taken once, at first activation. Depends on: engine/ui, engine/input, HandUI.
+// effect). Neither key counts while a text field is being typed into. The pointer's pixels become
+// canvas units at the display of the frame, so the hand stays under the pointer after a resize.
+// Depends on: engine/ui, engine/input, HandUI.
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -32,8 +33,6 @@ private:
 
     Engine::Ref<Engine::RectTransform> mHandRT;
     Engine::Ref<Engine::RectTransform> mCanvasRT;
-    float mXScale = 1;
-    float mYScale = 1;
 };
 
 }  // namespace UI::Scripts

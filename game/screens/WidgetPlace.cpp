@@ -1,6 +1,5 @@
 #include "game/screens/WidgetPlace.h"
 
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
 namespace UI::Scripts {
@@ -23,8 +22,9 @@ void WidgetPlace::SetPoint(Engine::RectTransform* rRect, Vec2 rPoint) {
 
 std::optional<Vec2> WidgetPlace::WorldToCanvas(Engine::Vec3 rWorld, Vec2 rCanvasSize) {
     Engine::Camera* camera = Engine::Camera::Main();
-    const int w = Engine::Input::ScreenWidth(), h = Engine::Input::ScreenHeight();
-    if (!camera || w <= 0 || h <= 0) return std::nullopt;
+    if (!camera) return std::nullopt;
+    // The camera's pixels are its world's display, the same the canvas is laid over.
+    const int w = camera->ScreenWidth(), h = camera->ScreenHeight();
     const Engine::Vec3 screen = camera->WorldToScreenPoint(rWorld);
     return Vec2(rCanvasSize.x / float(w) * screen.x, rCanvasSize.y / float(h) * screen.y);
 }

@@ -7,7 +7,7 @@
 namespace GameCore::Sim {
 
 SimFinger::SimFinger(Engine::World& rWorld)
-    : mInput(rWorld.GetModule<Engine::InputModule>()), mUI(rWorld.GetModule<Engine::UIModule>()) {}
+    : mWorld(rWorld), mInput(rWorld.GetModule<Engine::InputModule>()), mUI(rWorld.GetModule<Engine::UIModule>()) {}
 
 void SimFinger::Push(Engine::InputEventType rType, Engine::Vec2 rPixels) {
     if (!mInput) return;
@@ -18,7 +18,7 @@ bool SimFinger::FreeAt(Engine::Vec2 rPixels) const { return !mUI || !mUI->Raycas
 
 bool SimFinger::FindFreePoint(Engine::Vec2& rOut) const {
     if (!mInput) return false;
-    const float w = float(mInput->ScreenWidth()), h = float(mInput->ScreenHeight());
+    const float w = float(mWorld.GetDisplay().width), h = float(mWorld.GetDisplay().height);
     // Where a thumb rests: the lower middle of the screen first, then outwards and upwards.
     static constexpr float kXs[] = {0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
     static constexpr float kYs[] = {0.25f, 0.15f, 0.35f, 0.45f, 0.55f};

@@ -35,6 +35,7 @@ private:
     bool FindFreePoint(Engine::Vec2& rOut) const;
     void Push(Engine::InputEventType rType, Engine::Vec2 rPixels);
 
+    Engine::World& mWorld;
     Engine::InputModule* mInput;
     Engine::UIModule* mUI;
     bool mDown = false;

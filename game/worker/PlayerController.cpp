@@ -23,14 +23,14 @@ void PlayerController::TrackPress(bool rGaming) {
     // (or on the begin screen's start area, before play) never works, and a press that began on
     // the play area keeps working when a button or the coffee bubble pops up under the finger.
     // Asking "over a widget?" every frame instead stalled the worker mid-hold, slumped, until
-    // the player pressed again.
+    // the player pressed again. The answer is the UI's own, taken when it judged the press, so
+    // the worker and the widgets never disagree about who has it.
     if (Engine::Time::TimeScale() <= 0.f) {
         mPressWorks = false;  // paused: a press held into the pause never works after it
         return;
     }
     if (Engine::Input::GetPointerDown()) {
-        const Engine::Touch* touch = Engine::Input::TouchCount() > 0 ? Engine::Input::GetTouch(0) : nullptr;
-        mPressWorks = rGaming && !(touch && Engine::Input::IsPointerOverWidget(touch->fingerId));
+        mPressWorks = rGaming && !Engine::Input::PointerPressBeganOverWidget();
     } else if (!Engine::Input::GetPointer() && !Engine::Input::GetPointerUp()) {
         mPressWorks = false;
     }

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* rData, size_t rSize) {
     if (!script.Parse(std::string_view(reinterpret_cast<const char*>(rData), rSize), "fuzz")) return 0;
     World world;
     auto* input = world.AddModule<InputModule>();
-    input->SetScreenSize(540, 960);
+    world.SetDisplay(Display::Whole(540, 960));
     script.AttachTo(*input);
     // A few frames of a quarter second each reach every event before a second of game time.
     for (int i = 0; i < 6; ++i) {

@@ -43,8 +43,9 @@ public:
             return;
         }
         mWorld = std::make_unique<Engine::World>();
+        mWorld->SetDisplay(Engine::Display::Whole(DrawnWidth(), DrawnHeight()));
         mRender = mWorld->AddModule<Engine::RenderModule>();
-        if (!mRender->InitGL(DrawnWidth(), DrawnHeight())) return;
+        if (!mRender->InitGL()) return;
         Engine::Resources::SetRoot(rAssets);
         GameCore::InstallGameModules(*mWorld);
         mOk = true;

@@ -80,6 +80,45 @@ TEST_F(InputTest, SecondFingerDoesNotTakeThePrimaryPointer) {
     EXPECT_EQ(Input::GetTouch(0)->fingerId, 0);
 }
 
+TEST_F(InputTest, ReleasingAllLiftsEveryFingerDownAlsoOnesStillQueued) {
+    // The window loses the focus with the mouse held, one finger held and moved since the last
+    // frame, one finger lifted and another just pressed, neither applied yet.
+    Push(InputEventType::PointerDown, InputModule::kMouseFingerId, {1, 1});
+    Push(InputEventType::PointerDown, 0, {2, 2});
+    Push(InputEventType::PointerDown, 1, {3, 3});
+    world.Step(1.f / 60);
+    Push(InputEventType::PointerMove, 0, {4, 4});
+    Push(InputEventType::PointerUp, 1, {3, 3});
+    Push(InputEventType::PointerDown, 2, {5, 5});
+    EXPECT_TRUE(input->IsDown(2)) << "a queued press counts for the source's next event";
+    EXPECT_FALSE(input->IsDown(1)) << "so does a queued release";
+    input->ReleaseAll();
+    for (int finger : {-1, 0, 1, 2}) EXPECT_FALSE(input->IsDown(finger)) << finger;
+    world.Step(1.f / 60);
+    std::vector<std::pair<int, Vec2>> lifted;
+    for (const InputEvent& e : input->FrameEvents())
+        if (e.type == InputEventType::PointerUp) lifted.emplace_back(e.fingerId, e.position);
+    // Finger 1's own release first, as it was queued; then one for each of the others.
+    const std::vector<std::pair<int, Vec2>> want = {{1, {3, 3}}, {-1, {1, 1}}, {0, {4, 4}}, {2, {5, 5}}};
+    EXPECT_EQ(lifted, want) << "each once, where it was last";
+    world.Step(1.f / 60);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::GetPointer());
+}
+
+TEST_F(InputTest, TheFramesEventsStayReadableForOneFrameInTheirOrder) {
+    Push(InputEventType::PointerDown, 0, {1, 1});
+    Push(InputEventType::PointerMove, 0, {2, 2});
+    Push(InputEventType::PointerUp, 0, {3, 3});
+    world.Step(1.f / 60);
+    std::vector<InputEventType> types;
+    for (const InputEvent& e : input->FrameEvents()) types.push_back(e.type);
+    EXPECT_EQ(types, (std::vector<InputEventType>{InputEventType::PointerDown, InputEventType::PointerMove,
+                                                  InputEventType::PointerUp}));
+    world.Step(1.f / 60);
+    EXPECT_TRUE(input->FrameEvents().empty());
+}
+
 TEST_F(InputTest, OverWidgetTestIsAskedWithTheFingerId) {
     EXPECT_FALSE(Input::IsPointerOverWidget(-1));
     input->SetOverWidgetTest([](int f) { return f == -1; });
@@ -98,7 +137,7 @@ TEST(InputWithoutModule, ReadsAsNothingPressed) {
 TEST(InputScript, DeliversEventsAtTheirTimesInScreenPixels) {
     World world;
     InputModule* input = world.AddModule<InputModule>();
-    input->SetScreenSize(1000, 2000);
+    world.SetDisplay(Display::Whole(1000, 2000));
     InputScript script;
     ASSERT_TRUE(script.Parse("# tap and hold\nat 0.5 down 0.5 0.25\n\nat 1 move 1 1\nat 1.5 up\nat 1.5 key space\n"));
     script.AttachTo(*input);

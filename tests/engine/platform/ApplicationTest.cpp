@@ -120,8 +120,8 @@ TEST(Application, HeadlessRunsTheFrameCountWithNullBackends) {
     EXPECT_FALSE(app.GetWindow().IsOpen());
     ASSERT_NE(world.GetModule<AudioModule>(), nullptr);
     EXPECT_STREQ(world.GetModule<AudioModule>()->Backend().Name(), "null");
-    EXPECT_EQ(Input::ScreenWidth(), 600);
-    EXPECT_EQ(Input::ScreenHeight(), 800);
+    EXPECT_EQ(Display::Current().width, 600);
+    EXPECT_EQ(Display::Current().height, 800);
     EXPECT_FLOAT_EQ(float(world.Time().time), 12.f / 60.f) << "headless frames step by the fixed frame time";
 }
 
@@ -166,8 +166,8 @@ TEST(Application, OffscreenRendersAtTheAskedSizeAndTakesPushedInput) {
     app.GetWindow().GetPixelSize(pw, ph);
     EXPECT_EQ(pw, 360);
     EXPECT_EQ(ph, 780);
-    EXPECT_EQ(Input::ScreenWidth(), 360);
-    EXPECT_EQ(Input::ScreenHeight(), 780);
+    EXPECT_EQ(Display::Current().width, 360);
+    EXPECT_EQ(Display::Current().height, 780);
 
     auto* watcher = world.CreateObject("w")->AddComponent<PointerWatcher>();
     ASSERT_TRUE(app.RunOneFrame(world));

@@ -51,9 +51,10 @@ protected:
     SdlInputSourceTest() {
         input = world.AddModule<InputModule>();
         // A high-DPI window: 540 x 960 points drawn into 1080 x 1920 pixels.
-        source.SetSizes(540, 960, 1080, 1920);
+        source.SetWindowPoints(540, 960);
+        world.SetDisplay(Display::Whole(1080, 1920));
     }
-    void Feed(const SDL_Event& e) { source.Handle(e, *input); }
+    void Feed(const SDL_Event& e) { source.Handle(e, *input, world.GetDisplay()); }
     void Frame() { world.Step(1.f / 60); }
     World world;
     InputModule* input;
@@ -133,7 +134,7 @@ TEST_F(SdlInputSourceTest, StrayEventsAreIgnored) {
         {"a held key repeating", Key(SDLK_SPACE, true)},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(source.Handle(c.event, *input)) << c.what;
+        EXPECT_FALSE(source.Handle(c.event, *input, world.GetDisplay())) << c.what;
         Frame();
         EXPECT_EQ(Input::TouchCount(), 0) << c.what;
         EXPECT_FALSE(Input::GetPointer() || Input::GetPointerUp() || Input::GetKeyDown("space")) << c.what;
@@ -150,6 +151,28 @@ TEST_F(SdlInputSourceTest, KeysGoByLowerCaseName) {
         Frame();
         EXPECT_FALSE(Input::GetKeyDown(name)) << name << " is pressed in one frame only";
     }
+}
+
+TEST_F(SdlInputSourceTest, InAPillarboxPositionsCountFromTheGameAreasLowerLeft) {
+    // A landscape window of 1600 x 900 points and pixels: the game is the 675 wide strip at 462.
+    source.SetWindowPoints(1600, 900);
+    world.SetDisplay(Display::ForFramebuffer(1600, 900));
+    Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 462 + 100, 900 - 200));
+    Frame();
+    EXPECT_EQ(Input::PointerPosition(), Vec2(100, 200));
+    Feed(MouseButton(SDL_MOUSEBUTTONUP, 462 + 100, 900 - 200));
+    Feed(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+    Frame();
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0)->position, Vec2(800 - 462, 450)) << "the window's middle is the area's";
+    Feed(Finger(SDL_FINGERUP, 5, 0.5f, 0.5f));
+    Feed(Key(SDLK_SPACE));
+    Frame();
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0)->fingerId, SdlInputSource::kSpaceFingerId);
+    EXPECT_EQ(Input::GetTouch(0)->position, Vec2(675 * SdlInputSource::kSpaceX, 900 * SdlInputSource::kSpaceY));
 }
 
 TEST_F(SdlInputSourceTest, LosingFocusLiftsWhatIsHeld) {

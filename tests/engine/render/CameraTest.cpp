@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(CameraTest, WorldToScreenPointGivesPixelsFromTheLowerLeft) {
-    world.AddModule<RenderModule>(1080, 1920);
+    world.SetDisplay(Display::Whole(1080, 1920));
     Camera* cam = MakeCamera("Main");
     Vec3 centre = cam->WorldToScreenPoint({0, 0, 0});
     EXPECT_NEAR(centre.x, 540, 1e-3);
@@ -41,7 +41,7 @@ TEST_F(CameraTest, WorldToScreenPointGivesPixelsFromTheLowerLeft) {
 }
 
 TEST_F(CameraTest, ProjectionFollowsTheCameraTransform) {
-    world.AddModule<RenderModule>(540, 960);
+    world.SetDisplay(Display::Whole(540, 960));
     Camera* cam = MakeCamera("Main", {3, 2, 0});
     cam->GetTransform()->LookAt({3, 2, 5});
     Vec3 p = cam->WorldToScreenPoint({3, 2, 5});
@@ -54,7 +54,7 @@ TEST_F(CameraTest, ProjectionFollowsTheCameraTransform) {
 }
 
 TEST_F(CameraTest, ScreenToWorldPointInvertsTheProjection) {
-    world.AddModule<RenderModule>(720, 1280);
+    world.SetDisplay(Display::Whole(720, 1280));
     Camera* cam = MakeCamera("Main", {1, 3, -8});
     cam->GetTransform()->SetEulerAngles({15, 10, 0});
     for (Vec3 w : {Vec3(0, 0, 0), Vec3(1.5f, -0.5f, 2), Vec3(-2, 4, 1)}) {
@@ -64,15 +64,17 @@ TEST_F(CameraTest, ScreenToWorldPointInvertsTheProjection) {
     }
 }
 
-TEST_F(CameraTest, ScreenSizeComesFromTheRenderModule) {
+TEST_F(CameraTest, ScreenSizeIsTheGameAreaOfTheWorldsDisplay) {
     Camera* cam = MakeCamera("Main");
-    EXPECT_EQ(cam->ScreenWidth(), 1080);  // no renderer: the reference portrait size
-    EXPECT_EQ(cam->ScreenHeight(), 1920);
-    RenderModule* r = world.AddModule<RenderModule>(600, 800);
+    EXPECT_EQ(cam->ScreenWidth(), Display::kDefaultWidth) << "no platform, no renderer: the one default";
+    EXPECT_EQ(cam->ScreenHeight(), Display::kDefaultHeight);
+    world.SetDisplay(Display::Whole(600, 800));
     EXPECT_EQ(cam->ScreenWidth(), 600);
-    r->Resize(1200, 900);
+    // A landscape window: the camera sees only the portrait strip in its middle.
+    world.SetDisplay(Display::ForFramebuffer(1600, 900));
+    EXPECT_EQ(cam->ScreenWidth(), 675);
     EXPECT_EQ(cam->ScreenHeight(), 900);
-    EXPECT_NEAR(cam->WorldToScreenPoint({0, 0, 0}).x, 600, 1e-3);
+    EXPECT_NEAR(cam->WorldToScreenPoint({0, 0, 0}).x, 337.5f, 1e-3);
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraFlaggedMain) {

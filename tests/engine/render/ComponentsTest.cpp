@@ -30,7 +30,8 @@ protected:
     ComponentsTest() {
         RegisterCoreTypes();
         RegisterRenderTypes();
-        render = world.AddModule<RenderModule>(540, 960);
+        world.SetDisplay(Display::Whole(540, 960));
+        render = world.AddModule<RenderModule>();
     }
     std::shared_ptr<Template> Read(const char* rJson) { return Template::FromText(rJson, {"Test/Worker", "Test/Worker.json"}); }
     World world;
@@ -110,7 +111,7 @@ TEST_F(ComponentsTest, WarmedGlyphsAreAllTheFirstFrameOfTheirScreenNeeds) {
     ASSERT_TRUE(screen);
     FontAtlas& atlas = FontAtlas::Shared();
     const uint32_t before = atlas.Version();
-    WarmGlyphs(screen->Roots(), render->CanvasScale());
+    WarmGlyphs(screen->Roots(), world.GetDisplay().CanvasScale());
     EXPECT_GT(atlas.Version(), before) << "its glyphs were new to the atlas";
     const uint32_t warmed = atlas.Version();
     world.CreateObject("Camera")->AddComponent<Camera>()->GetTransform()->SetPosition({0, 0, -10});
@@ -216,7 +217,7 @@ TEST_F(ComponentsTest, AModuleThatDrawsNoFramesCollectsNothingAndStillProjects) 
     EXPECT_FALSE(render->LastFrame().hasCamera);
     // Game code still places widgets over the world through the camera.
     const Vec3 p = Camera::Main(&world)->WorldToScreenPoint({0, 0, 0});
-    EXPECT_NEAR(p.x, float(render->ScreenWidth()) / 2, 1e-3f);
+    EXPECT_NEAR(p.x, float(world.GetDisplay().width) / 2, 1e-3f);
     render->drawFrames = true;
     world.RunFrames(1);
     EXPECT_EQ(render->LastFrame().meshes.size(), 1u);
@@ -245,14 +246,15 @@ namespace {
 
 TEST(RenderModuleTest, InitGLWithoutAContextStaysHeadless) {
     World world;
-    RenderModule* render = world.AddModule<RenderModule>(320, 480);
+    world.SetDisplay(Display::Whole(320, 480));
+    RenderModule* render = world.AddModule<RenderModule>();
     LogCapture log;
-    EXPECT_FALSE(render->InitGL(320, 480));
+    EXPECT_FALSE(render->InitGL());
     EXPECT_EQ(log.CountErrors(), 1u);
     EXPECT_TRUE(log.Contains("no current GL context"));
     EXPECT_TRUE(render->IsHeadless());
     world.RunFrames(2);  // and keeps running
-    EXPECT_EQ(render->ScreenWidth(), 320);
+    EXPECT_EQ(render->LastFrame().ui.ScreenWidth(), 320) << "still collected at the display's size";
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(LayoutTest, CanvasKeepsTheWidthAndTakesTheScreensAspect) {
     br->anchoredPosition = {0, 50};
     br->sizeDelta = {200, 100};
     for (auto& c : cases) {
-        input->SetScreenSize(c.w, c.h);
+        world.SetDisplay(Display::Whole(c.w, c.h));
         Frame();
         std::string what = std::to_string(c.w) + "x" + std::to_string(c.h);
         EXPECT_NEAR(canvas->GetSize().x, 1080, 1e-3f) << what;
@@ -48,7 +48,7 @@ TEST_F(LayoutTest, CanvasKeepsTheWidthAndTakesTheScreensAspect) {
 }
 
 TEST_F(LayoutTest, RectanglesFollowAnchorsPivotParentsAndScale) {
-    input->SetScreenSize(1080, 1920);
+    world.SetDisplay(Display::Whole(1080, 1920));
     Frame();
     // Parent: 400 x 300 centred on the canvas, lower-left at (340, 810).
     SceneObject* parent = world.CreateObject("Parent", canvasObject->GetTransform());
@@ -122,7 +122,7 @@ TEST_F(LayoutTest, RectanglesFollowAnchorsPivotParentsAndScale) {
 }
 
 TEST_F(LayoutTest, GridOfThreeColumnsPlacesSixChildrenInTwoRows) {
-    input->SetScreenSize(1080, 1920);
+    world.SetDisplay(Display::Whole(1080, 1920));
     SceneObject* grid = Widget("Grid", {100, 200, 400, 300});
     auto* g = grid->AddComponent<GridLayoutGroup>();
     g->cellSize = {100, 80};
@@ -153,7 +153,7 @@ TEST_F(LayoutTest, GridOfThreeColumnsPlacesSixChildrenInTwoRows) {
 }
 
 TEST_F(LayoutTest, HorizontalGroupKeepsChildSizesAndAligns) {
-    input->SetScreenSize(1080, 1920);
+    world.SetDisplay(Display::Whole(1080, 1920));
     SceneObject* row = Widget("Row", {0, 0, 500, 100});
     auto* h = row->AddComponent<HorizontalLayoutGroup>();
     h->spacing = 10;
@@ -170,7 +170,7 @@ TEST_F(LayoutTest, HorizontalGroupKeepsChildSizesAndAligns) {
 }
 
 TEST_F(LayoutTest, FillAmountsShowThePartFromTheOrigin) {
-    input->SetScreenSize(1080, 1920);
+    world.SetDisplay(Display::Whole(1080, 1920));
     auto* img = Widget("Bar", {100, 100, 200, 100})->AddComponent<Image>();
     struct Case {
         FillMethod method;

@@ -89,6 +89,8 @@ TEST_F(PointerTest, ClickFiresOnReleaseOverTheWidgetThatTookThePress) {
         {"press on A's child image", {140, 140}, {140, 140}, false, 1, 0},
         {"press under A's decorative icon", {70, 70}, {70, 70}, false, 1, 0},
         {"press and release within one frame", {400, 100}, {400, 100}, true, 0, 1},
+        // The press is judged where it went down, not where the finger was when the frame began.
+        {"press on A and release on B within one frame", {100, 100}, {400, 100}, true, 0, 0},
     };
     for (auto& c : cases) {
         clicksA = clicksB = 0;
@@ -266,6 +268,39 @@ TEST_F(PointerTest, OverWidgetTestForTheInputLayer) {
     Pointer(InputEventType::PointerMove, {100, 100});
     Frame();
     EXPECT_TRUE(Input::IsPointerOverWidget(-1));
+}
+
+TEST_F(PointerTest, WhetherAPressIsOverAWidgetIsTheUisAnswerAtThePress) {
+    SceneObject* popup = Widget("Popup", {0, 0, 500, 500});
+    popup->AddComponent<Image>();
+    popup->SetActive(false);
+    WidgetWith<Button>("Button", {600, 600, 200, 200});
+    Frame();
+
+    // Down on the empty canvas; a popup then opens under the held finger.
+    Down({100, 100});
+    EXPECT_FALSE(Input::PointerPressBeganOverWidget());
+    popup->SetActive(true);
+    MoveTo({120, 120});
+    EXPECT_TRUE(Input::IsPointerOverWidget(-1)) << "the finger is over the popup now";
+    EXPECT_FALSE(Input::PointerPressBeganOverWidget()) << "but its press began on nothing";
+    Up({120, 120});
+
+    // Down on the button: so for the whole press, wherever the finger goes.
+    Down({700, 700});
+    EXPECT_TRUE(Input::PointerPressBeganOverWidget());
+    MoveTo({900, 1500});
+    EXPECT_TRUE(Input::PointerPressBeganOverWidget());
+    Up({900, 1500});
+    Frame();
+    EXPECT_FALSE(Input::PointerPressBeganOverWidget()) << "no press, no answer";
+
+    // Two fingers: each press has its own answer.
+    popup->SetActive(false);
+    Down({700, 700}, 0);
+    Down({100, 1500}, 1);
+    EXPECT_TRUE(input->PressBeganOverWidget(0));
+    EXPECT_FALSE(input->PressBeganOverWidget(1));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ protected:
     UIFixture() {
         input = world.AddModule<InputModule>();
         ui = world.AddModule<UIModule>(world);
-        input->SetScreenSize(540, 960);
+        world.SetDisplay(Display::Whole(540, 960));
         canvasObject = world.CreateObject("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();
         canvasObject->AddComponent<RectTransform>();

@@ -254,7 +254,8 @@ TEST(LevelScene, TheCameraFramesTheWorkerTheLabelThePickupsAndTheCeilingOnEveryF
     for (int index : {0, 12})
         for (auto [w, h] : screens) {
             SceneRun run;
-            run.world.AddModule<Engine::RenderModule>(w, h);
+            run.world.SetDisplay(Engine::Display::Whole(w, h));
+            run.world.AddModule<Engine::RenderModule>();
             GameData::SetCurFloorIndex(index);
             run.Launch();
             GameManager::Instance()->GameStart();

@@ -28,6 +28,18 @@ struct DebugRun : ScreenRun {
 
 }  // namespace
 
+TEST(DebugHand, TheHandStaysUnderThePointerAfterAResize) {
+    DebugRun run;
+    run.Launch();
+    // The window grows to 9:19.5 at twice the pixels; the pointer then stands at the middle.
+    run.world.SetDisplay(Engine::Display::Whole(1080, 2340));
+    run.Input()->Push({Engine::InputEventType::PointerMove, Engine::InputModule::kMouseFingerId, {540, 1170}, {}});
+    run.world.RunFrames(1);
+    const Engine::Vec2 at = run.Part("Hand")->GetComponent<Engine::RectTransform>()->anchoredPosition;
+    EXPECT_NEAR(at.x, 540, 0.5f) << "the middle of the 1080-unit canvas";
+    EXPECT_NEAR(at.y, 1170, 0.5f);
+}
+
 TEST(DebugHand, OnlyADebugRunHasTheAids) {
     DebugRun plain(false);
     plain.Launch();

@@ -8,6 +8,8 @@
 #include "game/screens/MoneyRewardEffect.h"
 #include "game/screens/MoneyText.h"
 #include "game/screens/ViewGamingPanel.h"
+#include "game/screens/WidgetPlace.h"
+#include "engine/render/Camera.h"
 #include "game/worker/PlayerController.h"
 
 #include <limits>
@@ -42,6 +44,30 @@ ViewGamingPanel* StartPlay(ScreenRun& rRun) {
 float WarningAlpha(ScreenRun& rRun) { return rRun.Find("GamingPanel", "Warning")->GetComponent<Engine::Image>()->color.a; }
 
 }  // namespace
+
+TEST(GamingPanel, TheCoffeeBubbleStandsWhereItsPointIsOnScreenAtEveryDisplay) {
+    // A world with no renderer, as the tests and the balance simulator run, and a tall phone.
+    for (Engine::Display display : {Engine::Display{}, Engine::Display::Whole(1080, 2340)}) {
+        ScreenRun run;
+        run.world.SetDisplay(display);
+        ViewGamingPanel* panel = StartPlay(run);
+        ASSERT_NE(panel, nullptr);
+        Engine::Camera* camera = Engine::Camera::Main(&run.world);
+        ASSERT_NE(camera, nullptr);
+        const Engine::Vec3 cup = camera->GetTransform()->GetPosition() + camera->GetTransform()->Forward() * 6.f +
+                                 Engine::Vec3(0.4f, 0.3f, 0);
+        panel->CloseCoffeeUI();
+        panel->RefreshCoffeeUI(cup, 0.5f);
+        // Where the point is on screen, as a share of the screen, laid over the canvas.
+        const Engine::Vec3 px = camera->WorldToScreenPoint(cup);
+        const Engine::Vec2 share{px.x / float(display.width), px.y / float(display.height)};
+        const Engine::Vec2 want = share * display.CanvasSize();
+        auto* coffee = run.Find("GamingPanel", "Coffee")->GetComponent<Engine::RectTransform>();
+        const Engine::Vec2 at = UI::Scripts::WidgetPlace::GetPoint(coffee);
+        EXPECT_NEAR(at.x, want.x, 1.f) << display.width << "x" << display.height;
+        EXPECT_NEAR(at.y, want.y, 1.f) << display.width << "x" << display.height;
+    }
+}
 
 TEST(GamingPanel, ProfessionLabelRoundsDown) {
     ScreenRun run;

@@ -25,7 +25,7 @@ struct ScreenRun {
         Engine::Resources::SetRoot(CO_GAME_ASSETS);
         GameCore::InstallGameModules(world);
         Engine::UseJsonScenes(world);
-        Input()->SetScreenSize(540, 960);
+        world.SetDisplay(Engine::Display::Whole(540, 960));
         UI::Scripts::FloorBadge::ForgetLastFloor();  // a fresh game: nobody was promoted yet
     }
     ~ScreenRun() {

@@ -35,12 +35,12 @@ protected:
     void SetUp() override {
         gl = std::make_unique<TestSupport::GlWindow>(W(), H());
         ASSERT_TRUE(gl->Ok()) << gl->error;
+        world.SetDisplay(Engine::Display::Whole(W(), H()));
         render = world.AddModule<Engine::RenderModule>();
-        ASSERT_TRUE(render->InitGL(W(), H()));
+        ASSERT_TRUE(render->InitGL());
         Engine::Resources::SetRoot(CO_GAME_ASSETS);
         GameCore::InstallGameModules(world);
         Engine::UseJsonScenes(world);
-        world.GetModule<Engine::InputModule>()->SetScreenSize(W(), H());
     }
     void TearDown() override {
         UI::Scripts::UIManager::Reset();

@@ -25,9 +25,9 @@ TEST(GameArea, TallWindowsUseTheirWidthWiderOnesGetAThreeByFourMiddle) {
     };
     for (Case c : {Case{540, 960, 0, 540}, Case{1080, 2340, 0, 1080}, Case{1536, 2048, 0, 1536}, Case{1920, 1080, 555, 810},
                    Case{1000, 1000, 125, 750}}) {
-        const auto [x, w] = Application::GameArea(c.w, c.h);
-        EXPECT_EQ(x, c.x) << c.w << "x" << c.h;
-        EXPECT_EQ(w, c.areaW) << c.w << "x" << c.h;
+        const Display d = Display::ForFramebuffer(c.w, c.h);
+        EXPECT_EQ(d.gameX, c.x) << c.w << "x" << c.h;
+        EXPECT_EQ(d.width, c.areaW) << c.w << "x" << c.h;
     }
 }
 
@@ -41,15 +41,14 @@ TEST(Pillarbox, TheBeginScreenStandsInTheMiddleAndItsCardsClearTheStartArea) {
     ASSERT_TRUE(gl.Ok()) << gl.error;
     UI::Scripts::FloorBadge::ForgetLastFloor();
     World world;
+    world.SetDisplay(Display::ForFramebuffer(kW, kH));
+    const int areaX = world.GetDisplay().gameX, areaW = world.GetDisplay().width;
     auto* render = world.AddModule<RenderModule>();
-    const auto [areaX, areaW] = Application::GameArea(kW, kH);
-    ASSERT_TRUE(render->InitGL(areaW, kH));
-    render->SetFramebuffer(kW, kH, areaX, 0);
+    ASSERT_TRUE(render->InitGL());
     render->SetRenderScale(scale);
     Resources::SetRoot(CO_GAME_ASSETS);
     GameCore::InstallGameModules(world);
     UseJsonScenes(world);
-    world.GetModule<InputModule>()->SetScreenSize(areaW, kH);
     GameCore::Data::GameData::SetPlayerMoney(100000);
     ASSERT_TRUE(world.LoadSceneNow("Launch"));
     world.RunFrames(3);

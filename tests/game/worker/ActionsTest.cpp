@@ -29,6 +29,19 @@ void Enter(LevelWorld& rRun, ECharacterState rState) {
     ASSERT_EQ(rRun.Worker()->CurState(), rState);
 }
 
+// A button on the level's UI root (made a canvas), counting its clicks into rClicks; its rectangle
+// is the caller's to set.
+Engine::RectTransform* CanvasButton(LevelWorld& rRun, const char* rName, int& rClicks) {
+    Engine::SceneObject* canvasObject = rRun.world.FindObject("Canvas");
+    if (!canvasObject->GetComponent<Engine::Canvas>()) canvasObject->AddComponent<Engine::Canvas>();
+    if (!canvasObject->GetComponent<Engine::RectTransform>()) canvasObject->AddComponent<Engine::RectTransform>();
+    Engine::SceneObject* b = rRun.world.CreateObject(rName, canvasObject->GetTransform());
+    auto* rect = b->AddComponent<Engine::RectTransform>();
+    b->AddComponent<Engine::Image>();
+    b->AddComponent<Engine::Button>()->onClick.AddListener([&rClicks] { ++rClicks; });
+    return rect;
+}
+
 }  // namespace
 
 TEST(WorkerActions, CoffeeAndSleepTakeTheWorkerOutOfAnyStateAndBackToResting) {
@@ -183,19 +196,13 @@ TEST(FloatingMoney, PopupsComeEveryTwentyWorkingFramesAndAreReused) {
 TEST(TouchControl, APressOnAButtonPressesTheButtonAndDoesNotWork) {
     LevelWorld run;
     run.Play();
-    Engine::SceneObject* canvasObject = run.world.FindObject("Canvas");
-    canvasObject->AddComponent<Engine::Canvas>();
-    canvasObject->AddComponent<Engine::RectTransform>();
-    Engine::SceneObject* b = run.world.CreateObject("CoffeeButton", canvasObject->GetTransform());
-    auto* rect = b->AddComponent<Engine::RectTransform>();
+    int clicks = 0;
+    Engine::RectTransform* rect = CanvasButton(run, "CoffeeButton", clicks);
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->pivot = {0, 0};
     rect->anchoredPosition = {0, 0};
     rect->sizeDelta = {400, 400};
-    b->AddComponent<Engine::Image>();
-    int clicks = 0;
-    b->AddComponent<Engine::Button>()->onClick.AddListener([&] { ++clicks; });
-    run.world.GetModule<Engine::InputModule>()->SetScreenSize(1080, 1920);
+    run.world.SetDisplay(Engine::Display::Whole(1080, 1920));
 
     auto press = [&](Engine::InputEventType rType, Engine::Vec2 rAt) {
         Engine::InputEvent e;
@@ -215,6 +222,55 @@ TEST(TouchControl, APressOnAButtonPressesTheButtonAndDoesNotWork) {
     press(Engine::InputEventType::PointerDown, {800, 1500});
     run.world.RunFrames(1);
     EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working) << "outside the button it works";
+}
+
+namespace {
+
+// Shows its widget in the fixed step of the frame a press goes down: after the UI judged the
+// press, before the worker's control reads it.
+class ShowOnPress : public Engine::Behaviour {
+public:
+    Engine::SceneObject* widget = nullptr;
+    void OnFixedUpdate() override {
+        if (Engine::Input::GetPointerDown() && widget) widget->SetActive(true);
+    }
+};
+
+}  // namespace
+
+TEST(TouchControl, TheWorkerAndTheWidgetsAgreeWhoHasAPress) {
+    LevelWorld run;
+    run.Play();
+    int clicks = 0;
+    Engine::RectTransform* rect = CanvasButton(run, "Popup", clicks);
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};  // the whole screen, so it lies under the finger wherever it is
+    Engine::SceneObject* popup = rect->GetObject();
+    popup->SetActive(false);
+    run.world.CreateObject("Shower")->AddComponent<ShowOnPress>()->widget = popup;
+    constexpr float kOneFixedStep = 0.02f;
+
+    // The press goes down on the play area; the popup opens under it within the same frame.
+    run.Press();
+    run.world.RunFrames(1, kOneFixedStep);
+    ASSERT_TRUE(popup->IsActiveSelf());
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working) << "the press began on nothing";
+    run.world.RunFrames(15, kOneFixedStep);
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Working) << "and keeps working under the popup";
+    run.Release();
+    run.world.RunFrames(2, kOneFixedStep);
+    EXPECT_EQ(clicks, 0) << "the popup never had the press either";
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting);
+
+    // A press that begins on the popup is the popup's for as long as it is held.
+    run.Press();
+    for (int frame = 0; frame < 15; ++frame) {
+        run.world.RunFrames(1, kOneFixedStep);
+        ASSERT_NE(run.Worker()->CurState(), ECharacterState::Working) << "frame " << frame;
+    }
+    run.Release();
+    run.world.RunFrames(2, kOneFixedStep);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(TouchControl, InputIsIgnoredOutsidePlayAndWhilePromoting) {

@@ -71,11 +71,14 @@ TEST(WindowedRun, OpensReactsToARealMousePressAndClosesCleanly) {
 
     // A resize by the user: input positions and the renderer follow the new drawable size.
     ASSERT_EQ(std::system("xdotool search --name '^Corner Office window test$' windowsize %1 360 780"), 0);
-    ASSERT_TRUE(RunUntil(app, world, [&] { return Input::ScreenWidth() == 360; })) << "the resize never arrived";
-    EXPECT_EQ(Input::ScreenHeight(), 780);
+    ASSERT_TRUE(RunUntil(app, world, [&] { return Display::Current().width == 360; })) << "the resize never arrived";
+    EXPECT_EQ(Display::Current().height, 780);
     ASSERT_NE(world.GetModule<RenderModule>(), nullptr);
-    EXPECT_EQ(world.GetModule<RenderModule>()->ScreenWidth(), 360);
-    EXPECT_EQ(world.GetModule<RenderModule>()->ScreenHeight(), 780);
+    std::vector<uint8_t> rgba;
+    int drawnW = 0, drawnH = 0;
+    ASSERT_TRUE(world.GetModule<RenderModule>()->ReadPixels(rgba, drawnW, drawnH));
+    EXPECT_EQ(drawnW, 360) << "the renderer draws the new size";
+    EXPECT_EQ(drawnH, 780);
 
     // The window manager's close button arrives as a window close event.
     SDL_Event close{};

@@ -21,8 +21,9 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(gl.Ok()) << gl.error;
+        world.SetDisplay(Engine::Display::Whole(gl.width, gl.height));
         render = world.AddModule<Engine::RenderModule>();
-        ASSERT_TRUE(render->InitGL(gl.width, gl.height));
+        ASSERT_TRUE(render->InitGL());
     }
     void TearDown() override {
         if (render) render->ShutdownGL();

@@ -131,7 +131,7 @@ namespace {
 
 TEST_F(LitSceneTest, ResizeChangesTheFrameAndTheProjection) {
     Box({0, 0, 0}, Color::Hex("#43B05C"));
-    render->Resize(gl.width / 2, gl.height / 2);
+    world.SetDisplay(Display::Whole(gl.width / 2, gl.height / 2));
     world.Step(1.f / 60.f);
     std::vector<uint8_t> px;
     int w = 0, h = 0;

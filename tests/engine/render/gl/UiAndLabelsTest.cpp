@@ -33,7 +33,7 @@ protected:
         });
     }
     // Canvas units to pixels.
-    int Px(float rCanvas) const { return int(std::lround(rCanvas * render->CanvasScale())); }
+    int Px(float rCanvas) const { return int(std::lround(rCanvas * world.GetDisplay().CanvasScale())); }
     // Counts pixels in a canvas rectangle that match a test.
     int Count(Vec2 rMin, Vec2 rMax, const std::function<bool(const Rgba&)>& rTest) const {
         int n = 0;
@@ -47,7 +47,7 @@ protected:
     size_t DifferenceFromAFreshRenderer() {
         const std::vector<uint8_t> last = pixels;
         render->ShutdownGL();
-        EXPECT_TRUE(render->InitGL(gl.width, gl.height));
+        EXPECT_TRUE(render->InitGL());
         Frame();
         size_t differing = 0;
         for (size_t i = 0; i < pixels.size(); ++i) differing += pixels[i] != last[i];

@@ -41,7 +41,7 @@ protected:
         return o->AddComponent<G>();
     }
     Rgba AtCanvas(float x, float y) const {
-        float s = render->CanvasScale();
+        float s = world.GetDisplay().CanvasScale();
         return At(int(x * s), int(y * s));
     }
     Camera* camera = nullptr;
