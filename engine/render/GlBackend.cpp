@@ -1,7 +1,7 @@
 #include "engine/render/GlBackend.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/FontAtlas.h"
+#include "engine/render/GlAtlasTexture.h"
 #include "engine/render/GlSceneTarget.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Mesh.h"
@@ -91,9 +91,6 @@ struct Program {
     }
 };
 
-// The atlas texture's levels: the full size and two halvings.
-constexpr int kAtlasLevels = 3;
-
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     uint32_t version = 0;
@@ -139,12 +136,7 @@ struct GlBackend::State {
     size_t lineCap = 0;
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
     size_t uiCap = 0, uiIdxCap = 0;
-    GLuint atlasTex = 0;
-    GLuint level0Sampler = 0;  // the atlas from its full level alone
-    int atlasRows = 0;  // the texture's height: the atlas is kept only as far down as it is used
-    uint32_t atlasVersion = 0;
-    std::vector<uint8_t> atlasLevel1, atlasLevel2;  // scratch: the atlas's smaller mip levels
-    std::vector<AtlasRect> atlasChanges;             // scratch: what goes up
+    GlAtlasTexture atlas;
     std::vector<GpuMesh> meshes;  // by mesh id - 1
     std::vector<uint32_t> order, sorted;  // scratch: frame mesh draws sorted
     struct Run {
@@ -178,8 +170,7 @@ void GlBackend::Shutdown() {
     glDeleteVertexArrays(4, vaos);
     GLuint bufs[] = {s.instanceVbo, s.spriteVbo, s.quadIbo, s.lineVbo, s.uiVbo, s.uiIbo};
     glDeleteBuffers(6, bufs);
-    glDeleteTextures(1, &s.atlasTex);
-    glDeleteSamplers(1, &s.level0Sampler);
+    s.atlas.Release();
     s.sceneTarget.Release();
     for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale})
         if (p->id) glDeleteProgram(p->id);
@@ -264,13 +255,6 @@ bool GlBackend::Init(const Display& rDisplay) {
     }
     glBindVertexArray(0);
 
-    glGenSamplers(1, &s.level0Sampler);
-    glSamplerParameteri(s.level0Sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(s.level0Sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(s.level0Sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(s.level0Sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    s.atlasVersion = 0;
-
     s.ready = true;
     return true;
 }
@@ -341,100 +325,11 @@ void BindInstances(size_t rFirst) {
     glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + offsetof(Instance, params)));
 }
 
-// One mip level from the one above it: each texel the mean of its 2x2 block, rounded, as
-// glGenerateMipmap's box filter makes it. The atlas is premultiplied, so plain means are right.
-// rSrc's rows are rStride pixels apart; rOut's follow one another.
-void HalveRgba(const uint8_t* rSrc, int rWidth, int rRows, int rStride, std::vector<uint8_t>& rOut) {
-    const int w = rWidth / 2, h = rRows / 2;
-    const size_t srcRow = size_t(rStride) * 4;
-    rOut.resize(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* a = rSrc + size_t(2 * y) * srcRow;
-        const uint8_t* b = a + srcRow;
-        uint8_t* d = &rOut[size_t(y) * w * 4];
-        for (int x = 0; x < w * 4; x += 4)
-            for (int c = 0; c < 4; ++c)
-                d[x + c] = uint8_t((a[2 * x + c] + a[2 * x + 4 + c] + b[2 * x + c] + b[2 * x + 4 + c] + 2) >> 2);
-    }
-}
-
 void SetVec3(GLint rLoc, const Color& c, float rScale = 1.f) {
     if (rLoc >= 0) glUniform3f(rLoc, c.r * rScale, c.g * rScale, c.b * rScale);
 }
 
 }  // namespace
-
-// The texture is as tall as the atlas's kept rows, made again when the atlas grows: a full
-// 2048x2048 texture with its mip levels is 22 MB that a software driver clears page by page.
-// A new texture is cleared on the GPU and gets the used rows; after that only the rectangles
-// drawn into since the last upload go up. Their two smaller levels are made here:
-// glGenerateMipmap goes through the whole texture every time, which in a software driver cost
-// more than the rest of the first frame together.
-void GlBackend::UploadAtlas() {
-    State& s = *mState;
-    const FontAtlas& atlas = FontAtlas::Shared();
-    if (s.atlasRows != atlas.Rows()) {
-        if (s.atlasTex) glDeleteTextures(1, &s.atlasTex);
-        s.atlasRows = atlas.Rows();
-        glGenTextures(1, &s.atlasTex);
-        glBindTexture(GL_TEXTURE_2D, s.atlasTex);
-        // Two mip levels keep far labels and shrunken emoji from shimmering; the atlas pads its
-        // entries enough that those levels do not bleed between neighbours.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAtlasLevels - 1);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, FontAtlas::kSize, s.atlasRows);
-        ClearAtlasTexture();
-        s.atlasChanges.assign(1, AtlasRect{0, 0, FontAtlas::kSize, atlas.UsedRows()});
-    } else {
-        atlas.ChangedSince(s.atlasVersion, s.atlasChanges);
-    }
-    glBindTexture(GL_TEXTURE_2D, s.atlasTex);
-    for (const AtlasRect& r : s.atlasChanges) UploadAtlasRect(r);
-    s.atlasVersion = atlas.Version();
-}
-
-// Every level of a new atlas texture to clear texels, as the atlas's own rows are before
-// anything is drawn in them: filtering next to what is uploaded then never reads undefined texels.
-void GlBackend::ClearAtlasTexture() {
-    State& s = *mState;
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glClearColor(0, 0, 0, 0);
-    for (int level = 0; level < kAtlasLevels; ++level) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.atlasTex, level);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-}
-
-// One changed rectangle, widened to whole texels of the smallest level, so that each texel of
-// the smaller levels is made from level-0 texels that are all in it.
-void GlBackend::UploadAtlasRect(const AtlasRect& rRect) {
-    State& s = *mState;
-    constexpr int kBlock = 1 << (kAtlasLevels - 1);
-    const int x0 = std::clamp(rRect.x0, 0, FontAtlas::kSize) & ~(kBlock - 1);
-    const int y0 = std::clamp(rRect.y0, 0, s.atlasRows) & ~(kBlock - 1);
-    const int x1 = std::min(FontAtlas::kSize, (std::max(rRect.x1, 0) + kBlock - 1) & ~(kBlock - 1));
-    const int y1 = std::min(s.atlasRows, (std::max(rRect.y1, 0) + kBlock - 1) & ~(kBlock - 1));
-    if (x1 <= x0 || y1 <= y0) return;
-    const int w = x1 - x0, h = y1 - y0;
-    const uint8_t* level0 = FontAtlas::Shared().Pixels().data() + (size_t(y0) * FontAtlas::kSize + x0) * 4;
-    HalveRgba(level0, w, h, FontAtlas::kSize, s.atlasLevel1);
-    HalveRgba(s.atlasLevel1.data(), w / 2, h / 2, w / 2, s.atlasLevel2);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, FontAtlas::kSize);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, level0);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 1, x0 / 2, y0 / 2, w / 2, h / 2, GL_RGBA, GL_UNSIGNED_BYTE, s.atlasLevel1.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 2, x0 / 4, y0 / 4, w / 4, h / 4, GL_RGBA, GL_UNSIGNED_BYTE, s.atlasLevel2.data());
-    mStats.atlasRowsUploaded += h;
-    mStats.atlasTexelsUploaded += w * h;
-}
 
 // Nothing else bounds how many frames the driver queues: offscreen there is no swap interval,
 // and a software driver that draws slower than frames come keeps every queued frame's memory
@@ -503,10 +398,8 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (FontAtlas::Shared().Version() != s.atlasVersion &&
-        (!rFrame.sprites.empty() || !rFrame.ui.Vertices().empty())) {
-        UploadAtlas();
-    }
+    if (!s.atlas.IsCurrent() && (!rFrame.sprites.empty() || !rFrame.ui.Vertices().empty()))
+        s.atlas.Update(mStats.atlasRowsUploaded, mStats.atlasTexelsUploaded);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (pillarbox) DrawPillarbox(rFrame, fbWidth, fbHeight);
     const bool scaled = BindSceneTarget();
@@ -515,8 +408,7 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     const bool skyAfterMeshes = rFrame.clearSky && (scaled || !pillarbox);
     ClearScene(rFrame, scaled, pillarbox, skyAfterMeshes);
 
-    // Atlas coordinates are fractions of the full square; the texture holds only its top rows.
-    const float atlasV = float(FontAtlas::kSize) / float(std::max(1, s.atlasRows));
+    const float atlasV = s.atlas.VScale();
 
     const Mat4 viewProjection = rFrame.projection * rFrame.view;
     if (rFrame.hasCamera && !rFrame.meshes.empty()) DrawMeshes(rFrame, viewProjection);
@@ -692,7 +584,7 @@ void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjecti
     glUseProgram(s.sprite.id);
     glUniformMatrix4fv(s.sprite.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s.atlasTex);
+    glBindTexture(GL_TEXTURE_2D, s.atlas.Texture());
     glUniform1i(s.sprite.atlas, 0);
     glUniform1f(s.sprite.atlasV, rAtlasV);
     Upload(GL_ARRAY_BUFFER, s.spriteVbo, s.spriteCap, rFrame.sprites.data(), rFrame.sprites.size() * sizeof(SpriteVertex));
@@ -726,13 +618,13 @@ void GlBackend::DrawUi(const UiDrawList& rUi, float rAtlasV) {
     Upload(GL_ARRAY_BUFFER, s.uiVbo, s.uiCap, rUi.Vertices().data(), rUi.Vertices().size() * sizeof(UiVertex));
     Upload(GL_ELEMENT_ARRAY_BUFFER, s.uiIbo, s.uiIdxCap, rUi.Indices().data(), rUi.Indices().size() * 4);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s.atlasTex);
+    glBindTexture(GL_TEXTURE_2D, s.atlas.Texture());
     ShaderId current = ShaderId::Count;
     GLuint sampler = 0;  // 0: the texture's own filtering, with its mip levels
     for (const UiBatch& batch : rUi.Batches()) {
         if (batch.indexCount == 0) continue;
         const Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask : s.ui;
-        if (const GLuint wanted = batch.mipmapped ? 0 : s.level0Sampler; wanted != sampler) {
+        if (const GLuint wanted = batch.mipmapped ? 0 : s.atlas.Level0Sampler(); wanted != sampler) {
             sampler = wanted;
             glBindSampler(0, sampler);
         }
