@@ -10,7 +10,8 @@
 //   BM_LevelFrameWithRenderTop    the same once all thirteen floors have been reached, so the
 //                                 world holds every floor the climb leaves behind;
 //   BM_LevelTwentyMinutesWithStorage  a histogram of twenty game minutes of frames from the first
-//                                 touch, with the store and analytics on disk.
+//                                 touch, with the store and analytics on disk, and the journal
+//                                 syncs made on the game's thread and on others.
 // The render module's cost is the second against the first (target: at most 1.5 times); a frame
 // that stays flat as the tower grows is the third against the second.
 //
@@ -29,12 +30,14 @@
 #include "game/core/LevelManager.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
+#include "tests/support/SyncCountingVfs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -111,9 +114,15 @@ void BM_LevelTwentyMinutesWithStorage(benchmark::State& rState) {
     const double kEdgesMs[] = {1, 4, 8, 16.7};
     long long counts[5] = {};
     double slowest = 0;
+    // Counts the journals' disk syncs by thread: the game's thread should make none once the files
+    // are open, however many checkpoints the run takes.
+    TestSupport::SyncCountingVfs syncs;
+    int gameSyncs = 0, otherSyncs = 0;
+    const auto game = std::this_thread::get_id();
     for (auto _ : rState) {
         WithLevel(true, 0, [&](Engine::World& world, GameCore::Game::Character* worker) {
             HoldToWork(world);
+            const int gameAtStart = syncs.WalSyncsOn(game), otherAtStart = syncs.WalSyncsOffThread(game);
             for (int i = 0; i < 20 * 60 * 60; ++i) {
                 worker->fatigueValue = 40.f;
                 const auto start = Clock::now();
@@ -124,6 +133,9 @@ void BM_LevelTwentyMinutesWithStorage(benchmark::State& rState) {
                 ++counts[bucket];
                 slowest = std::max(slowest, ms);
             }
+            // Read before the files close: closing checkpoints them on this thread, out of any frame.
+            gameSyncs += syncs.WalSyncsOn(game) - gameAtStart;
+            otherSyncs += syncs.WalSyncsOffThread(game) - otherAtStart;
             if (worker->CurState() != GameCore::Game::ECharacterState::Working)
                 rState.SkipWithError("the worker stopped working");
         });
@@ -134,6 +146,8 @@ void BM_LevelTwentyMinutesWithStorage(benchmark::State& rState) {
     rState.counters["8_to_16.7ms"] = double(counts[3]);
     rState.counters["over_16.7ms"] = double(counts[4]);
     rState.counters["slowest_ms"] = slowest;
+    rState.counters["journal_syncs_game_thread"] = double(gameSyncs);
+    rState.counters["journal_syncs_other_threads"] = double(otherSyncs);
 }
 
 void BM_LevelFrameWhileWorking(benchmark::State& rState) { RunWorkingFrames(rState, false, 0); }

@@ -1,9 +1,8 @@
 #include "engine/prefs/PrefStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/prefs/OneShotStatement.h"
-#include "engine/prefs/SqliteFile.h"
 #include "engine/prefs/WalCheckpointer.h"
+#include "engine/sqlite/SqliteFile.h"
 
 #include <sqlite3.h>
 
@@ -17,8 +16,9 @@ namespace fs = std::filesystem;
 
 namespace Engine {
 
-using PrefsDetail::OneShotStatement;
+using Sqlite::Statement;
 using SqliteFile::Verdict;
+using Mode = Sqlite::Connection::Mode;
 
 namespace {
 
@@ -71,8 +71,8 @@ void PrefStore::OpenOrRecover() {
         std::vector<std::pair<std::string, int32_t>> seed;
         std::string ignored;
         // A WAL-mode file whose folder is read-only can only be read as immutable (no -shm).
-        for (int flags : {SQLITE_OPEN_READONLY, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}) {
-            if (OpenFile(flags, ignored) && SqliteFile::InspectSchema(mDb, kShape).verdict == Verdict::Ours) {
+        for (Mode mode : {Mode::ReadOnly, Mode::Immutable}) {
+            if (OpenFile(mode, ignored) && SqliteFile::InspectSchema(mDb.Handle(), kShape).verdict == Verdict::Ours) {
                 seed = All();
                 break;
             }
@@ -85,8 +85,8 @@ void PrefStore::OpenOrRecover() {
     if (ec) return cannotWrite("cannot create its folder: " + ec.message());
     SqliteFile::Check check = SqliteFile::InspectHeader(mPath);
     if (check.verdict != Verdict::Foreign) {
-        if (!OpenFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)) return cannotWrite(error);
-        check = SqliteFile::InspectSchema(mDb, kShape);
+        if (!OpenFile(Mode::ReadWrite, error)) return cannotWrite(error);
+        check = SqliteFile::InspectSchema(mDb.Handle(), kShape);
     }
     if (check.verdict == Verdict::Foreign) {
         CloseDb();
@@ -102,14 +102,14 @@ void PrefStore::OpenOrRecover() {
         Log::ErrorFormat("prefs: '{}' is not a preference store ({}); moved it to '{}', starting from defaults",
                          mPath.string(), check.why, mMovedAside.string());
         mState = OpenState::MovedAside;
-        if (!OpenFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)) return cannotWrite(error);
-        check = SqliteFile::InspectSchema(mDb, kShape);
+        if (!OpenFile(Mode::ReadWrite, error)) return cannotWrite(error);
+        check = SqliteFile::InspectSchema(mDb.Handle(), kShape);
     }
     if (check.verdict == Verdict::CannotUse || check.verdict == Verdict::Foreign) return cannotWrite(check.why);
     // Asked for read-write, SQLite falls back to reading a write-protected file.
-    if (sqlite3_db_readonly(mDb, "main") == 1) return cannotWrite("the file is read-only");
-    if (check.verdict == Verdict::Empty && !CreateSchema(error)) return cannotWrite(error);
-    if (!UseWal(error) || !Prepare(error)) return cannotWrite(error);
+    if (mDb.IsReadOnly()) return cannotWrite("the file is read-only");
+    if (check.verdict == Verdict::Empty && !mDb.Exec(kSchema, error)) return cannotWrite(error);
+    if (!mDb.UseWal(error) || !Prepare(error)) return cannotWrite(error);
     KeepJournalOffTheFrame();
 }
 
@@ -119,15 +119,10 @@ void PrefStore::OpenOrRecover() {
 // syncs the journal and the file, tens of milliseconds on a slow disk): a connection on a thread
 // of its own does, at the same size of journal as SQLite's automatic checkpoint would.
 void PrefStore::KeepJournalOffTheFrame() {
-    int version = 0;
-    {
-        OneShotStatement q(mDb, "PRAGMA user_version");
-        if (q.Step() == SQLITE_ROW) version = q.Int(0);
-    }
-    const std::string touch = "PRAGMA user_version = " + std::to_string(version);
-    sqlite3_exec(mDb, touch.c_str(), nullptr, nullptr, nullptr);
+    std::string ignored;  // without it the first set makes the journal, as SQLite does anyway
+    mDb.TouchJournal(ignored);
     mCheckpointer = std::make_unique<PrefsDetail::WalCheckpointer>(mPath);
-    mCheckpointer->Watch(mDb);
+    mCheckpointer->Watch(mDb.Handle());
 }
 
 void PrefStore::OpenForReading() {
@@ -143,13 +138,12 @@ void PrefStore::OpenForReading() {
         // sets, and as immutable still when no -shm can be made (a read-only folder).
         std::error_code ec;
         const bool inUse = fs::exists(mPath.string() + "-wal", ec);
-        const int plain = SQLITE_OPEN_READONLY, immutable = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-        for (int flags : {inUse ? plain : immutable, immutable}) {
-            if (!OpenFile(flags, error)) {
+        for (Mode mode : {inUse ? Mode::ReadOnly : Mode::Immutable, Mode::Immutable}) {
+            if (!OpenFile(mode, error)) {
                 check = {Verdict::CannotUse, error};
                 continue;
             }
-            check = SqliteFile::InspectSchema(mDb, kShape);
+            check = SqliteFile::InspectSchema(mDb.Handle(), kShape);
             if (check.verdict != Verdict::CannotUse) break;
         }
     }
@@ -174,61 +168,19 @@ void PrefStore::OpenForReading() {
 
 PrefStore::~PrefStore() { CloseDb(); }
 
-bool PrefStore::OpenFile(int rFlags, std::string& rError) {
+bool PrefStore::OpenFile(Mode rMode, std::string& rError) {
     CloseDb();
-    std::string name = (rFlags & SQLITE_OPEN_URI) ? SqliteFile::ImmutableUri(mPath) : mPath.string();
-    int rc = sqlite3_open_v2(name.c_str(), &mDb, rFlags | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        rError = mDb ? sqlite3_errmsg(mDb) : sqlite3_errstr(rc);
-        CloseDb();
-        return false;
-    }
-    sqlite3_extended_result_codes(mDb, 1);
-    // Another process (the prefs tool while the game runs) may hold the write lock for a moment.
-    sqlite3_busy_timeout(mDb, 1000);
-    return true;
-}
-
-bool PrefStore::CreateSchema(std::string& rError) {
-    char* message = nullptr;
-    if (sqlite3_exec(mDb, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
-        rError = message ? message : sqlite3_errmsg(mDb);
-        sqlite3_free(message);
-        return false;
-    }
-    return true;
-}
-
-bool PrefStore::UseWal(std::string& rError) {
-    {
-        OneShotStatement q(mDb, "PRAGMA journal_mode=WAL");
-        int rc = q.Step();
-        if (rc != SQLITE_ROW) {
-            rError = sqlite3_errmsg(mDb);
-            return false;
-        }
-        if (std::string mode = q.Text(0); !SqliteFile::EqualsNoCase(mode, "wal")) {
-            rError = "the file cannot be put in WAL mode (it stays in " + mode + " mode)";
-            return false;
-        }
-    }
-    OneShotStatement sync(mDb, "PRAGMA synchronous=NORMAL");
-    if (sync.Step() != SQLITE_DONE) {
-        rError = sqlite3_errmsg(mDb);
-        return false;
-    }
-    return true;
+    return mDb.Open(mPath, rMode, rError);
 }
 
 bool PrefStore::Prepare(std::string& rError) {
-    auto prepare = [this](const char* rSql, sqlite3_stmt** rOut) {
-        return sqlite3_prepare_v3(mDb, rSql, -1, SQLITE_PREPARE_PERSISTENT, rOut, nullptr) == SQLITE_OK;
-    };
-    if (!prepare("SELECT value FROM prefs WHERE key = ?1", &mGet) ||
-        !prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                 &mSet) ||
-        !prepare("DELETE FROM prefs WHERE key = ?1", &mDelete)) {
-        rError = sqlite3_errmsg(mDb);
+    mGet = Statement(mDb.Handle(), "SELECT value FROM prefs WHERE key = ?1", Statement::Use::Again);
+    mSet = Statement(mDb.Handle(),
+                     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                     Statement::Use::Again);
+    mDelete = Statement(mDb.Handle(), "DELETE FROM prefs WHERE key = ?1", Statement::Use::Again);
+    if (!mGet.IsPrepared() || !mSet.IsPrepared() || !mDelete.IsPrepared()) {
+        rError = mDb.ErrorText();
         return false;
     }
     return true;
@@ -240,27 +192,25 @@ void PrefStore::OpenMemory(const std::vector<std::pair<std::string, int32_t>>& r
     mMovedAside.clear();
     std::string error;
     // An in-memory database cannot fail to open short of running out of memory.
-    sqlite3_open_v2(":memory:", &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    CreateSchema(error);
+    mDb.OpenMemory(error);
+    mDb.Exec(kSchema, error);
     Prepare(error);
     for (auto& [key, value] : rSeed) SetInt(key, value);
 }
 
 void PrefStore::CloseDb() {
     if (mCheckpointer) {
-        sqlite3_wal_hook(mDb, nullptr, nullptr);
+        mCheckpointer->Unwatch(mDb.Handle());
         mCheckpointer.reset();
     }
-    for (sqlite3_stmt** s : {&mGet, &mSet, &mDelete}) {
-        sqlite3_finalize(*s);
-        *s = nullptr;
-    }
-    if (mDb) sqlite3_close_v2(mDb);
-    mDb = nullptr;
+    mGet = {};
+    mSet = {};
+    mDelete = {};
+    mDb.Close();
 }
 
 void PrefStore::ReportStep(const char* rWhat, std::string_view rKey) const {
-    Log::ErrorFormat("prefs: cannot {} '{}' in '{}': {}", rWhat, rKey, mPath.string(), sqlite3_errmsg(mDb));
+    Log::ErrorFormat("prefs: cannot {} '{}' in '{}': {}", rWhat, rKey, mPath.string(), mDb.ErrorText());
 }
 
 bool PrefStore::Readable(std::string_view rKey, const Stored& rStored) const {
@@ -278,16 +228,12 @@ void PrefStore::Forget(std::string_view rKey) const {
     if (auto it = mReported.find(rKey); it != mReported.end()) mReported.erase(it);
 }
 
-// An empty string_view may carry a null pointer, which SQLite would bind as NULL.
-static const char* KeyText(std::string_view rKey) { return rKey.data() ? rKey.data() : ""; }
-
 PrefStore::Stored PrefStore::Find(std::string_view rKey) const {
-    sqlite3_bind_text(mGet, 1, KeyText(rKey), int(rKey.size()), SQLITE_STATIC);
-    int rc = sqlite3_step(mGet);
+    int rc = mGet.Bind(1, rKey).Step();
     Stored out;
-    if (rc == SQLITE_ROW) out = ReadValue(mGet, 0);
+    if (rc == SQLITE_ROW) out = ReadValue(mGet.Handle(), 0);
     else if (rc != SQLITE_DONE) ReportStep("read", rKey);
-    sqlite3_reset(mGet);
+    mGet.Reset();
     return out;
 }
 
@@ -297,11 +243,7 @@ int32_t PrefStore::GetInt(std::string_view rKey, int32_t rDefault) const {
 }
 
 bool PrefStore::SetInt(std::string_view rKey, int32_t rValue) {
-    sqlite3_bind_text(mSet, 1, KeyText(rKey), int(rKey.size()), SQLITE_STATIC);
-    sqlite3_bind_int(mSet, 2, rValue);
-    int rc = sqlite3_step(mSet);
-    sqlite3_reset(mSet);
-    if (rc != SQLITE_DONE) {
+    if (mSet.Bind(1, rKey).Bind(2, rValue).Run() != SQLITE_DONE) {
         ReportStep("write", rKey);
         return false;
     }
@@ -311,22 +253,18 @@ bool PrefStore::SetInt(std::string_view rKey, int32_t rValue) {
 
 bool PrefStore::SetInts(std::span<const std::pair<std::string_view, int32_t>> rValues) {
     if (rValues.empty()) return true;
-    OneShotStatement begin(mDb, "BEGIN IMMEDIATE");
-    if (begin.Step() != SQLITE_DONE) {
+    if (!mDb.Exec("BEGIN IMMEDIATE")) {
         ReportStep("start writing", rValues.front().first);
         return false;
     }
     for (auto& [key, value] : rValues) {
         if (SetInt(key, value)) continue;
-        OneShotStatement rollback(mDb, "ROLLBACK");
-        rollback.Step();
+        mDb.Exec("ROLLBACK");
         return false;
     }
-    OneShotStatement commit(mDb, "COMMIT");
-    if (commit.Step() != SQLITE_DONE) {
+    if (!mDb.Exec("COMMIT")) {
         ReportStep("commit", rValues.front().first);
-        OneShotStatement rollback(mDb, "ROLLBACK");
-        rollback.Step();
+        mDb.Exec("ROLLBACK");
         return false;
     }
     return true;
@@ -335,10 +273,7 @@ bool PrefStore::SetInts(std::span<const std::pair<std::string_view, int32_t>> rV
 bool PrefStore::HasKey(std::string_view rKey) const { return Readable(rKey, Find(rKey)); }
 
 bool PrefStore::DeleteKey(std::string_view rKey) {
-    sqlite3_bind_text(mDelete, 1, KeyText(rKey), int(rKey.size()), SQLITE_STATIC);
-    int rc = sqlite3_step(mDelete);
-    sqlite3_reset(mDelete);
-    if (rc != SQLITE_DONE) {
+    if (mDelete.Bind(1, rKey).Run() != SQLITE_DONE) {
         ReportStep("delete", rKey);
         return false;
     }
@@ -347,9 +282,9 @@ bool PrefStore::DeleteKey(std::string_view rKey) {
 }
 
 bool PrefStore::DeleteAll() {
-    OneShotStatement q(mDb, "DELETE FROM prefs");
-    if (q.Step() != SQLITE_DONE) {
-        Log::ErrorFormat("prefs: cannot reset '{}': {}", mPath.string(), sqlite3_errmsg(mDb));
+    std::string error;
+    if (!mDb.Exec("DELETE FROM prefs", error)) {
+        Log::ErrorFormat("prefs: cannot reset '{}': {}", mPath.string(), error);
         return false;
     }
     mReported.clear();
@@ -358,13 +293,13 @@ bool PrefStore::DeleteAll() {
 
 std::vector<std::pair<std::string, int32_t>> PrefStore::All() const {
     std::vector<std::pair<std::string, int32_t>> out;
-    OneShotStatement q(mDb, "SELECT key, value FROM prefs ORDER BY key");
+    Statement q(mDb.Handle(), "SELECT key, value FROM prefs ORDER BY key");
     int rc;
     while ((rc = q.Step()) == SQLITE_ROW) {
         std::string key = q.Text(0);
         if (Stored stored = ReadValue(q.Handle(), 1); Readable(key, stored)) out.emplace_back(std::move(key), stored.value);
     }
-    if (rc != SQLITE_DONE) Log::ErrorFormat("prefs: cannot list '{}': {}", mPath.string(), sqlite3_errmsg(mDb));
+    if (rc != SQLITE_DONE) Log::ErrorFormat("prefs: cannot list '{}': {}", mPath.string(), mDb.ErrorText());
     return out;
 }
 

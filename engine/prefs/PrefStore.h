@@ -1,5 +1,5 @@
 // PrefStore: persistent 32-bit integers by string key, read with a default; the game's only
-// saved state. Depends on: engine/core (log), SQLite3.
+// saved state. Depends on: engine/core (log), engine/sqlite.
 //
 // One SQLite file, table prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL), in WAL mode. Every
 // set is its own committed transaction before it returns, so a process killed at any moment keeps
@@ -18,6 +18,9 @@
 // a file; a file that is not a store is reported and left as it is.
 #pragma once
 
+#include "engine/sqlite/Connection.h"
+#include "engine/sqlite/Statement.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>  // std::less<> for the key set
@@ -28,9 +31,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace Engine {
 
@@ -104,9 +104,7 @@ public:
 private:
     void OpenOrRecover();
     void OpenForReading();
-    bool OpenFile(int rFlags, std::string& rError);
-    bool CreateSchema(std::string& rError);
-    bool UseWal(std::string& rError);
+    bool OpenFile(Sqlite::Connection::Mode rMode, std::string& rError);
     void KeepJournalOffTheFrame();
     bool Prepare(std::string& rError);
     void OpenMemory(const std::vector<std::pair<std::string, int32_t>>& rSeed);
@@ -119,10 +117,10 @@ private:
     std::filesystem::path mPath;
     std::filesystem::path mMovedAside;
     OpenState mState = OpenState::Opened;
-    sqlite3* mDb = nullptr;
-    sqlite3_stmt* mGet = nullptr;
-    sqlite3_stmt* mSet = nullptr;
-    sqlite3_stmt* mDelete = nullptr;
+    Sqlite::Connection mDb;
+    mutable Sqlite::Statement mGet;
+    Sqlite::Statement mSet;
+    Sqlite::Statement mDelete;
     // Checkpoints the journal off the game's thread while sets reach the file.
     std::unique_ptr<PrefsDetail::WalCheckpointer> mCheckpointer;
     // Keys whose unreadable value has had its line; cleared when the key is set or deleted.

@@ -5,13 +5,13 @@
 namespace Engine::PrefsDetail {
 
 WalCheckpointer::WalCheckpointer(const std::filesystem::path& rFile) {
-    if (sqlite3_open_v2(rFile.string().c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(mDb);
-        mDb = nullptr;
+    std::string ignored;
+    // Reading the journal mode also tells the connection the file is in WAL mode. NORMAL keeps the
+    // restarting write to the one sync of the journal's header.
+    if (!mDb.Open(rFile, Sqlite::Connection::Mode::Existing, ignored) || !mDb.UseWal(ignored)) {
+        mDb.Close();
         return;
     }
-    // A connection knows the file is in WAL mode only once it has read it.
-    sqlite3_exec(mDb, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     mThread = std::thread([this] { Run(); });
 }
 
@@ -24,11 +24,30 @@ WalCheckpointer::~WalCheckpointer() {
         mWake.notify_one();
         mThread.join();
     }
-    if (mDb) sqlite3_close_v2(mDb);
 }
 
 void WalCheckpointer::Watch(sqlite3* rDb) {
-    if (mThread.joinable()) sqlite3_wal_hook(rDb, &WalCheckpointer::OnCommit, this);
+    if (!mThread.joinable()) return;
+    sqlite3_wal_hook(rDb, &WalCheckpointer::OnCommit, this);
+    sqlite3_busy_handler(rDb, &WalCheckpointer::OnBusy, this);
+}
+
+void WalCheckpointer::Unwatch(sqlite3* rDb) {
+    sqlite3_wal_hook(rDb, nullptr, nullptr);
+    sqlite3_busy_handler(rDb, &Sqlite::Connection::WaitInShortSteps, nullptr);
+}
+
+int WalCheckpointer::OnBusy(void* rSelf, int rTries) {
+    auto* self = static_cast<WalCheckpointer*>(rSelf);
+    {
+        // Our own restarting write holds the lock: wait for exactly that, no sleep in steps.
+        std::unique_lock lock(self->mMutex);
+        if (self->mRestarting) {
+            self->mIdle.wait(lock, [self] { return !self->mRestarting; });
+            return 1;
+        }
+    }
+    return Sqlite::Connection::WaitInShortSteps(nullptr, rTries);
 }
 
 int WalCheckpointer::OnCommit(void* rSelf, sqlite3*, const char*, int rPages) {
@@ -44,22 +63,46 @@ void WalCheckpointer::Wake() {
     mWake.notify_one();
 }
 
+void WalCheckpointer::WaitIdle() {
+    std::unique_lock lock(mMutex);
+    mIdle.wait(lock, [this] { return !mThread.joinable() || mStop || (!mWoken && !mBusy); });
+}
+
 void WalCheckpointer::Run() {
     std::unique_lock lock(mMutex);
     while (!mStop) {
         mWake.wait(lock, [this] { return mStop || mWoken; });
         if (mStop) break;
         mWoken = false;
+        mBusy = true;
         lock.unlock();
         Checkpoint();
         lock.lock();
+        mBusy = false;
+        mIdle.notify_all();
     }
+    mIdle.notify_all();
 }
 
 void WalCheckpointer::Checkpoint() {
     int logFrames = 0, copied = 0;
     // A busy database is simply tried again after the next commit.
-    sqlite3_wal_checkpoint_v2(mDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
+    if (sqlite3_wal_checkpoint_v2(mDb.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied) != SQLITE_OK)
+        return;
+    if (logFrames <= 0 || copied < logFrames) return;
+    // The whole journal is in the file: this write starts it over and syncs its header here. Had
+    // the game written in between, it only appends a frame that changes nothing.
+    {
+        std::lock_guard lock(mMutex);
+        mRestarting = true;
+    }
+    std::string ignored;
+    mDb.TouchJournal(ignored);
+    {
+        std::lock_guard lock(mMutex);
+        mRestarting = false;
+    }
+    mIdle.notify_all();
 }
 
 }  // namespace Engine::PrefsDetail

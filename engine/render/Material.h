@@ -1,9 +1,10 @@
 // Material: one renderer's own instance of a shader and its named parameters (floats, colours,
 // vectors). The shader reads the parameters it knows by name ("_Color", "_Amount", "_Center",
 // "_Slider", ...) and ignores the rest; a parameter that is not set reads as the shader's default.
-// Depends on: engine/core (Math, describe).
+// Depends on: engine/core (Math, MaterialParam, describe).
 #pragma once
 
+#include "engine/core/MaterialParam.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeInfo.h"
 
@@ -13,42 +14,12 @@
 
 namespace Engine {
 
-struct MaterialFloat {
-    std::string name;
-    float value = 0;
-    template <class V>
-    static void Describe(V& v) {
-        v.Field("name", &MaterialFloat::name);
-        v.Field("value", &MaterialFloat::value);
-    }
-};
-
-struct MaterialColor {
-    std::string name;
-    Color value;
-    template <class V>
-    static void Describe(V& v) {
-        v.Field("name", &MaterialColor::name);
-        v.Field("value", &MaterialColor::value);
-    }
-};
-
-struct MaterialVector {
-    std::string name;
-    Vec4 value{0, 0, 0, 0};
-    template <class V>
-    static void Describe(V& v) {
-        v.Field("name", &MaterialVector::name);
-        v.Field("value", &MaterialVector::value);
-    }
-};
-
 struct Material {
     // Shader by name: "Lit" (default), "Unlit", "UI/Default", "UI/CircleMask". See Shaders.h.
     std::string shader = "Lit";
-    std::vector<MaterialFloat> floats;
-    std::vector<MaterialColor> colors;
-    std::vector<MaterialVector> vectors;
+    MaterialParams<float> floats;
+    MaterialParams<Color> colors;
+    MaterialParams<Vec4> vectors;
 
     // Setters add the parameter the first time (one allocation), then only overwrite it.
     void SetFloat(std::string_view rName, float rValue);

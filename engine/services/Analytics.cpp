@@ -1,9 +1,10 @@
 #include "engine/services/Analytics.h"
 
 #include "engine/core/Log.h"
-#include "engine/prefs/SqliteFile.h"
+#include "engine/sqlite/Connection.h"
+#include "engine/sqlite/SqliteFile.h"
+#include "engine/sqlite/Statement.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -12,6 +13,9 @@
 namespace fs = std::filesystem;
 
 namespace Engine {
+
+using Sqlite::Connection;
+using Sqlite::Statement;
 
 namespace {
 
@@ -22,23 +26,23 @@ constexpr SqliteFile::Shape kShape{"progression", kColumns};
 // (damaged, truncated, another program's) is never written to or altered, but moved aside.
 struct Sink {
     fs::path file;
-    std::unique_ptr<SQLite::Database> db;
-    std::unique_ptr<SQLite::Statement> insert;
+    Connection db;
+    Statement insert;
 
     // False, with rError set, when the file cannot serve.
     bool Open(const fs::path& rFile, std::string& rError) {
         file = rFile;
         SqliteFile::Check check = SqliteFile::InspectHeader(file);
         if (check.verdict != SqliteFile::Verdict::Foreign) {
-            if (!Connect(rError)) return false;
-            check = SqliteFile::InspectSchema(db->getHandle(), kShape);
+            if (!db.Open(file, Connection::Mode::ReadWrite, rError)) return false;
+            check = SqliteFile::InspectSchema(db.Handle(), kShape);
         }
         if (check.verdict == SqliteFile::Verdict::CannotUse) {
             rError = check.why;
             return false;
         }
         if (check.verdict == SqliteFile::Verdict::Foreign) {
-            db.reset();
+            db.Close();
             fs::path aside = SqliteFile::MoveAside(file, rError);
             if (aside.empty()) {
                 rError = fmt::format("it is not an events file ({}) and cannot be moved aside ({})", check.why, rError);
@@ -48,35 +52,20 @@ struct Sink {
                              file.string(), check.why, aside.string());
             check = {SqliteFile::Verdict::Empty, {}};
         }
-        if (!db && !Connect(rError)) return false;
-        try {
-            if (check.verdict == SqliteFile::Verdict::Empty)
-                db->exec("CREATE TABLE progression(at TEXT, status TEXT, name TEXT)");
-            // WAL: the analytics command may read while the game appends.
-            db->exec("PRAGMA journal_mode=WAL");
-            db->exec("PRAGMA synchronous=NORMAL");
-            // The journal is made now, by a first write: its header and the folder that gains it
-            // are synced at start-up rather than in the frame of the first event.
-            db->exec("PRAGMA user_version = " + std::to_string(db->execAndGet("PRAGMA user_version").getInt()));
-            insert = std::make_unique<SQLite::Statement>(*db, "INSERT INTO progression(at, status, name) VALUES(?1, ?2, ?3)");
-        } catch (const std::exception& e) {
-            rError = e.what();
+        if (!db.IsOpen() && !db.Open(file, Connection::Mode::ReadWrite, rError)) return false;
+        if (check.verdict == SqliteFile::Verdict::Empty &&
+            !db.Exec("CREATE TABLE progression(at TEXT, status TEXT, name TEXT)", rError))
+            return false;
+        // WAL: the analytics command may read while the game appends. The journal is made now, so
+        // that its header and the folder that gains it are synced at start-up rather than in the
+        // frame of the first event.
+        if (!db.UseWal(rError) || !db.TouchJournal(rError)) return false;
+        insert = Statement(db.Handle(), "INSERT INTO progression(at, status, name) VALUES(?1, ?2, ?3)", Statement::Use::Again);
+        if (!insert.IsPrepared()) {
+            rError = db.ErrorText();
             return false;
         }
         return true;
-    }
-
-    bool Connect(std::string& rError) {
-        try {
-            db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            // The analytics command, or an event of another thread, may hold the lock for a moment.
-            db->setBusyTimeout(1000);
-            sqlite3_extended_result_codes(db->getHandle(), 1);
-            return true;
-        } catch (const std::exception& e) {
-            rError = e.what();
-            return false;
-        }
     }
 };
 
@@ -141,17 +130,10 @@ void Analytics::AddProgressionEvent(ProgressionStatus rStatus, std::string_view 
                          ProgressionStatusName(rStatus), rName);
         return;
     }
-    try {
-        SQLite::Statement& s = *gSink->insert;
-        s.bind(1, IsoNow());
-        s.bind(2, ProgressionStatusName(rStatus));
-        s.bind(3, std::string(rName));
-        s.exec();
-        s.reset();
-    } catch (const std::exception& e) {
-        gSink->insert->tryReset();
-        Log::ErrorFormat("analytics: event {} {} dropped: {}", ProgressionStatusName(rStatus), rName, e.what());
-    }
+    Statement& s = gSink->insert;
+    if (s.Bind(1, IsoNow()).Bind(2, ProgressionStatusName(rStatus)).Bind(3, rName).Run() != SQLITE_DONE)
+        Log::ErrorFormat("analytics: event {} {} dropped: {}", ProgressionStatusName(rStatus), rName,
+                         gSink->db.ErrorText());
 }
 
 fs::path Analytics::FileBeside(const fs::path& rPrefsFile) { return rPrefsFile.parent_path() / "analytics.db"; }
@@ -163,20 +145,20 @@ bool Analytics::ReadFunnel(const fs::path& rFile, std::vector<FunnelRow>& rOut, 
         rError = "no events recorded yet ('" + rFile.string() + "' does not exist)";
         return false;
     }
-    try {
-        SQLite::Database db(rFile.string(), SQLite::OPEN_READONLY);
-        SQLite::Statement q(db,
-                            "SELECT name, SUM(status = 'start'), SUM(status = 'fail'), SUM(status = 'complete') "
-                            "FROM progression GROUP BY name ORDER BY length(name), name");
-        while (q.executeStep())
-            rOut.push_back({q.getColumn(0).getString(), q.getColumn(1).getInt(), q.getColumn(2).getInt(),
-                            q.getColumn(3).getInt()});
-        return true;
-    } catch (const std::exception& e) {
-        rError = "cannot read '" + rFile.string() + "': " + e.what();
-        rOut.clear();
-        return false;
+    Connection db;
+    std::string why;
+    if (db.Open(rFile, Connection::Mode::ReadOnly, why)) {
+        Statement q(db.Handle(),
+                    "SELECT name, SUM(status = 'start'), SUM(status = 'fail'), SUM(status = 'complete') "
+                    "FROM progression GROUP BY name ORDER BY length(name), name");
+        int rc;
+        while ((rc = q.Step()) == SQLITE_ROW) rOut.push_back({q.Text(0), q.Int(1), q.Int(2), q.Int(3)});
+        if (rc == SQLITE_DONE) return true;
+        why = db.ErrorText();
     }
+    rError = "cannot read '" + rFile.string() + "': " + why;
+    rOut.clear();
+    return false;
 }
 
 }  // namespace Engine

@@ -1,9 +1,9 @@
 // Analytics: our local analytics service. Every progression event (a status and a name, such as
 // start Floor001) is appended to the table progression(at TEXT, status TEXT, name TEXT) of an
 // SQLite file, analytics.db beside the preference store. `corneroffice analytics` reads it back
-// as a funnel. Depends on: engine/core (log), engine/prefs (SqliteFile), SQLiteCpp.
+// as a funnel. Depends on: engine/core (log), engine/sqlite.
 //
-// The file gets the preference store's care (engine/prefs SqliteFile): it is checked on open, and
+// The file gets the preference store's care (engine/sqlite SqliteFile): it is checked on open, and
 // one that is damaged, truncated or another program's is moved aside with one line (never written
 // to or altered) and a fresh one is made; a lock held for a moment is waited for (up to a second).
 // Reports never wait for or check an answer: a failure is one error line and the game runs on.

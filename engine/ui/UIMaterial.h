@@ -3,6 +3,7 @@
 // shader. Parameters are kept in the order they were first set.
 #pragma once
 
+#include "engine/core/MaterialParam.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeInfo.h"
 
@@ -12,30 +13,10 @@
 
 namespace Engine {
 
-struct UIMaterialFloat {
-    std::string name;
-    float value = 0;
-    template <class V>
-    static void Describe(V& v) {
-        v.Field("name", &UIMaterialFloat::name);
-        v.Field("value", &UIMaterialFloat::value);
-    }
-};
-
-struct UIMaterialVector {
-    std::string name;
-    Vec4 value{0, 0, 0, 0};
-    template <class V>
-    static void Describe(V& v) {
-        v.Field("name", &UIMaterialVector::name);
-        v.Field("value", &UIMaterialVector::value);
-    }
-};
-
 struct UIMaterial {
     std::string shader;
-    std::vector<UIMaterialFloat> floats;
-    std::vector<UIMaterialVector> vectors;
+    MaterialParams<float> floats;
+    MaterialParams<Vec4> vectors;
 
     void SetFloat(std::string_view rName, float rValue);
     // rDefault when the parameter was never set.

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/prefs/SqliteFile.h"
+#include "engine/sqlite/SqliteFile.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WalCommits.h"

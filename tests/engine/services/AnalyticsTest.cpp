@@ -1,10 +1,12 @@
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
+#include "engine/sqlite/Connection.h"
+#include "engine/sqlite/Statement.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <fstream>
@@ -15,6 +17,8 @@ using Engine::Analytics;
 using Engine::ProgressionStatus;
 using TestSupport::ReadBytes;
 using TestSupport::TempFolder;
+using Engine::Sqlite::Connection;
+using Engine::Sqlite::Statement;
 
 namespace {
 
@@ -23,10 +27,12 @@ struct Row {
 };
 
 std::vector<Row> Rows(const std::filesystem::path& rFile) {
-    SQLite::Database db(rFile.string(), SQLite::OPEN_READONLY);
-    SQLite::Statement q(db, "SELECT at, status, name FROM progression ORDER BY rowid");
+    Connection db;
+    std::string error;
+    EXPECT_TRUE(db.Open(rFile, Connection::Mode::ReadOnly, error)) << error;
+    Statement q(db.Handle(), "SELECT at, status, name FROM progression ORDER BY rowid");
     std::vector<Row> out;
-    while (q.executeStep()) out.push_back({q.getColumn(0).getString(), q.getColumn(1).getString(), q.getColumn(2).getString()});
+    while (q.Step() == SQLITE_ROW) out.push_back({q.Text(0), q.Text(1), q.Text(2)});
     return out;
 }
 
@@ -105,8 +111,10 @@ TEST(Analytics, MissingFileIsReportedAndNotCreated) {
 namespace {
 
 void RunSql(const std::filesystem::path& rFile, const char* rSql) {
-    SQLite::Database db(rFile.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec(rSql);
+    Connection db;
+    std::string error;
+    ASSERT_TRUE(db.Open(rFile, Connection::Mode::ReadWrite, error)) << error;
+    ASSERT_TRUE(db.Exec(rSql, error)) << error;
 }
 
 // An events file of our own with enough rows to span several pages, cut to its first two pages.
@@ -182,11 +190,13 @@ TEST(Analytics, AFileLockedForAMomentIsWaitedFor) {
     const auto file = tmp / "analytics.db";
     ASSERT_TRUE(Analytics::Initialize(file));
     // Another connection (the analytics command, a tool) holds the write lock for a moment.
-    SQLite::Database other(file.string(), SQLite::OPEN_READWRITE);
-    other.exec("BEGIN IMMEDIATE");
+    Connection other;
+    std::string error;
+    ASSERT_TRUE(other.Open(file, Connection::Mode::Existing, error)) << error;
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
     std::thread release([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        other.exec("COMMIT");
+        other.Exec("COMMIT");
     });
     Engine::LogCapture log;
     Analytics::AddProgressionEvent(ProgressionStatus::Fail, "Floor003");

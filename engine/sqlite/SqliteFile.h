@@ -1,6 +1,6 @@
 // SqliteFile: the checks that keep a one-table SQLite file of ours (the preference store, the
 // analytics events) from being written over when it is damaged or another program's, and the
-// move aside of such a file. Depends on: SQLite3, fmt.
+// move aside of such a file. Depends on: SQLite3, fmt, engine/sqlite (Statement).
 //
 // The header is read before SQLite opens the file, because SQLite discards a -wal it finds beside
 // a file it cannot read, and what sits beside a bad file must go aside with it untouched.

@@ -1,6 +1,6 @@
-#include "engine/prefs/SqliteFile.h"
+#include "engine/sqlite/SqliteFile.h"
 
-#include "engine/prefs/OneShotStatement.h"
+#include "engine/sqlite/Statement.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace Engine::SqliteFile {
 
-using PrefsDetail::OneShotStatement;
+using Sqlite::Statement;
 
 namespace {
 
@@ -68,7 +68,7 @@ Check InspectSchema(sqlite3* rDb, const Shape& rShape) {
     // that cannot be opened) says nothing about the file and must never get it moved aside.
     std::vector<std::pair<std::string, std::string>> objects;
     {
-        OneShotStatement q(rDb, "SELECT type, name FROM sqlite_master");
+        Statement q(rDb, "SELECT type, name FROM sqlite_master");
         int rc;
         while ((rc = q.Step()) == SQLITE_ROW) objects.emplace_back(q.Text(0), q.Text(1));
         if (rc != SQLITE_DONE) return Failed(rDb, rc);
@@ -88,7 +88,7 @@ Check InspectSchema(sqlite3* rDb, const Shape& rShape) {
 
     {
         std::string sql = fmt::format("PRAGMA table_info({})", rShape.table);
-        OneShotStatement q(rDb, sql.c_str());
+        Statement q(rDb, sql.c_str());
         size_t index = 0;
         bool shaped = true;
         int rc;
@@ -107,7 +107,7 @@ Check InspectSchema(sqlite3* rDb, const Shape& rShape) {
     }
     {
         // A damaged page further in would otherwise only show when that row is read or written.
-        OneShotStatement q(rDb, "PRAGMA quick_check");
+        Statement q(rDb, "PRAGMA quick_check");
         int rc = q.Step();
         if (rc != SQLITE_ROW) return Failed(rDb, rc);
         if (std::string report = q.Text(0); report != "ok") {
