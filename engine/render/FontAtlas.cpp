@@ -213,7 +213,7 @@ const Glyph* FontAtlas::Rasterise(uint64_t rKey, uint32_t cp, int rBucket, bool 
         out.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
         out.uvMax = Vec2(float(x + bm.width) / kSize, float(y + bm.rows) / kSize);
         ++mVersion;
-        mRowChanges.push_back({mVersion, y, y + int(bm.rows)});
+        mChanges.push_back({mVersion, {x, y, x + int(bm.width), y + int(bm.rows)}});
     }
     return &mGlyphs.emplace(rKey, out).first->second;
 }
@@ -246,7 +246,7 @@ const Glyph* FontAtlas::AddPicture(std::string_view rKey, const std::vector<uint
     g.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
     g.uvMax = Vec2(float(x + rWidth) / kSize, float(y + rHeight) / kSize);
     ++mVersion;
-    mRowChanges.push_back({mVersion, y, y + rHeight});
+    mChanges.push_back({mVersion, {x, y, x + rWidth, y + rHeight}});
     return &mPictures.emplace(std::string(rKey), g).first->second;
 }
 
@@ -255,21 +255,75 @@ const Glyph* FontAtlas::FindPicture(std::string_view rKey) const {
     return it == mPictures.end() ? nullptr : &it->second;
 }
 
-bool FontAtlas::ChangedRowsSince(uint32_t rSince, int& rFirst, int& rEnd) const {
-    if (rSince >= mVersion) return false;
+const Glyph* FontAtlas::FindOutline(const Glyph* rGlyph, float rRadius) {
+    if (!rGlyph || rGlyph->color || rGlyph->size.x <= 0 || rGlyph->size.y <= 0 || rRadius <= 0) return nullptr;
+    const int sixteenths = std::max(1, int(std::lround(rRadius * 16.f)));
+    const auto key = std::make_pair(rGlyph, sixteenths);
+    if (auto it = mOutlines.find(key); it != mOutlines.end()) return &it->second;
+    const float radius = float(sixteenths) / 16.f;
+    const int pad = int(std::ceil(radius)) + 1;
+    const int gw = int(rGlyph->size.x), gh = int(rGlyph->size.y);
+    const int gx = int(std::lround(rGlyph->uvMin.x * kSize)), gy = int(std::lround(rGlyph->uvMin.y * kSize));
+    const int w = gw + 2 * pad, h = gh + 2 * pad;
+    int x, y;
+    if (!Allocate(w, h, x, y)) {
+        if (!mFullReported) Log::Error("Fonts: the glyph atlas is full; further new glyphs are not drawn");
+        mFullReported = true;
+        return nullptr;
+    }
+    // The glyph's coverage between texel centres, clear outside it.
+    auto coverage = [&](int rX, int rY) {
+        if (rX < 0 || rY < 0 || rX >= gw || rY >= gh) return 0.f;
+        return mPixels[(size_t(gy + rY) * kSize + gx + rX) * 4 + 3] / 255.f;
+    };
+    auto sample = [&](float rX, float rY) {
+        const float fx = std::floor(rX), fy = std::floor(rY);
+        const float tx = rX - fx, ty = rY - fy;
+        const int ix = int(fx), iy = int(fy);
+        const float top = coverage(ix, iy) + (coverage(ix + 1, iy) - coverage(ix, iy)) * tx;
+        const float bottom = coverage(ix, iy + 1) + (coverage(ix + 1, iy + 1) - coverage(ix, iy + 1)) * tx;
+        return top + (bottom - top) * ty;
+    };
+    const float d = 0.7071f * radius;
+    const Vec2 offsets[] = {{radius, 0}, {-radius, 0}, {0, radius}, {0, -radius}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            // Eight copies blended over one another leave (1 - a) of what was below each time.
+            float clear = 1.f;
+            for (Vec2 o : offsets) clear *= 1.f - sample(float(i - pad) - o.x, float(j - pad) - o.y);
+            std::fill_n(&mPixels[(size_t(y + j) * kSize + x + i) * 4], 4, uint8_t((1.f - clear) * 255.f + 0.5f));
+        }
+    Glyph out = *rGlyph;
+    out.size = Vec2(float(w), float(h));
+    out.bearing = rGlyph->bearing + Vec2(-float(pad), float(pad));
+    out.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
+    out.uvMax = Vec2(float(x + w) / kSize, float(y + h) / kSize);
+    ++mVersion;
+    mChanges.push_back({mVersion, {x, y, x + w, y + h}});
+    return &mOutlines.emplace(key, out).first->second;
+}
+
+void FontAtlas::ChangedSince(uint32_t rSince, std::vector<AtlasRect>& rOut) const {
+    rOut.clear();
+    if (rSince >= mVersion) return;
     // Versions up to the first logged change (the built-in sprites) have no entry of their own.
-    if (mRowChanges.empty() || rSince < mRowChanges.front().version - 1) {
-        rFirst = 0;
-        rEnd = UsedRows();
-        return true;
+    if (mChanges.empty() || rSince < mChanges.front().version - 1) {
+        rOut.push_back({0, 0, kSize, UsedRows()});
+        return;
     }
-    rFirst = kSize;
-    rEnd = 0;
-    for (auto it = mRowChanges.rbegin(); it != mRowChanges.rend() && it->version > rSince; ++it) {
-        rFirst = std::min(rFirst, it->first);
-        rEnd = std::max(rEnd, it->end);
+    auto it = std::upper_bound(mChanges.begin(), mChanges.end(), rSince,
+                               [](uint32_t rVersion, const Change& rChange) { return rVersion < rChange.version; });
+    for (; it != mChanges.end(); ++it) {
+        const AtlasRect& r = it->rect;
+        // Shelves are filled from the top down, so entries on the rows of the last rectangle
+        // follow one another.
+        if (!rOut.empty() && r.y0 < rOut.back().y1 && r.y1 > rOut.back().y0) {
+            AtlasRect& last = rOut.back();
+            last = {std::min(last.x0, r.x0), std::min(last.y0, r.y0), std::max(last.x1, r.x1), std::max(last.y1, r.y1)};
+        } else {
+            rOut.push_back(r);
+        }
     }
-    return rEnd > rFirst;
 }
 
 const Glyph* FontAtlas::Find(uint32_t cp, float rPixelSize, bool rPreferEmoji) {

@@ -12,6 +12,7 @@
 #include "engine/core/TypeInfo.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,11 @@ struct Glyph {
     float advance = 0;        // pixels at the rasterised size
     float rasterSize = 1;     // the pixel size it was rasterised at (scale = wanted / rasterSize)
     bool color = false;       // a colour emoji (draw it untinted)
+};
+
+// A rectangle of atlas pixels: columns [x0, x1), rows [y0, y1), rows counted from the top.
+struct AtlasRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
 // One glyph placed by the layout, in pixels relative to the text's origin (y up).
@@ -65,6 +71,13 @@ public:
     // The picture kept under rKey, or nullptr.
     const Glyph* FindPicture(std::string_view rKey) const;
 
+    // The outline of a text glyph (from Find): what drawing the glyph eight times, moved by
+    // rRadius of its raster pixels to each side and along each diagonal, covers; made into an
+    // entry of its own on first use, so that an outline is one quad. The entry is larger than the
+    // glyph by the same whole number of pixels on every side, and its bearing is moved to match.
+    // nullptr for a colour glyph, a glyph without pixels, or when the atlas is full.
+    const Glyph* FindOutline(const Glyph* rGlyph, float rRadius);
+
     // Lays out UTF-8 text (lines split at '\n') at rPixelSize: glyph quads relative to an origin at
     // the top of the first line, x aligned by rAlign around 0 (Left: starts at 0). Appends to rOut
     // and returns the size of the block in pixels.
@@ -86,9 +99,10 @@ public:
     // Rows [0, UsedRows()) hold everything drawn so far; the rows below are still clear, so an
     // upload can stop there (entries are placed shelf by shelf from the top).
     int UsedRows() const { return mShelfY + mShelfH; }
-    // The rows drawn into after version rSince, as [rFirst, rEnd): what a texture made at that
-    // version needs again. False when nothing changed since.
-    bool ChangedRowsSince(uint32_t rSince, int& rFirst, int& rEnd) const;
+    // What was drawn into after version rSince, which a texture made at that version needs again:
+    // one rectangle around each run of entries placed on the same rows (a shelf). rOut is
+    // replaced; it stays empty when nothing changed since.
+    void ChangedSince(uint32_t rSince, std::vector<AtlasRect>& rOut) const;
 
     ~FontAtlas();
 
@@ -104,12 +118,13 @@ private:
     std::unordered_map<uint64_t, Glyph> mGlyphs;
     std::unordered_map<uint64_t, bool> mMissing;
     std::unordered_map<std::string, Glyph> mPictures;
+    std::map<std::pair<const Glyph*, int>, Glyph> mOutlines;  // by glyph and radius in 1/16 pixels
     uint32_t mVersion = 1;
-    struct RowChange {
+    struct Change {
         uint32_t version;  // the version the change made
-        int first, end;
+        AtlasRect rect;
     };
-    std::vector<RowChange> mRowChanges;  // in version order
+    std::vector<Change> mChanges;  // in version order
     int mShelfX = 0, mShelfY = 0, mShelfH = 0;
     bool mFullReported = false;
     Vec2 mWhiteUv{0}, mDiscMin{0}, mDiscMax{0};

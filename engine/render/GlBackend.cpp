@@ -1,7 +1,7 @@
 #include "engine/render/GlBackend.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/FontAtlas.h"
+#include "engine/render/GlAtlasTexture.h"
 #include "engine/render/GlSceneTarget.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Mesh.h"
@@ -153,10 +153,7 @@ struct GlBackend::State {
     size_t lineCap = 0;
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
     size_t uiCap = 0, uiIdxCap = 0;
-    GLuint atlasTex = 0;
-    int atlasRows = 0;  // the texture's height: the atlas is kept only as far down as it is used
-    uint32_t atlasVersion = 0;
-    std::vector<uint8_t> atlasLevel1, atlasLevel2;  // scratch: the atlas's smaller mip levels
+    GlAtlasTexture atlas;
     std::vector<GpuMesh> meshes;  // by mesh id - 1
     std::vector<uint32_t> order, sorted;  // scratch: frame mesh draws sorted
     struct Run {
@@ -190,7 +187,7 @@ void GlBackend::Shutdown() {
     glDeleteVertexArrays(4, vaos);
     GLuint bufs[] = {s.instanceVbo, s.spriteVbo, s.quadIbo, s.lineVbo, s.uiVbo, s.uiIbo};
     glDeleteBuffers(6, bufs);
-    glDeleteTextures(1, &s.atlasTex);
+    s.atlas.Release();
     s.sceneTarget.Release();
     for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale})
         if (p->id) glDeleteProgram(p->id);
@@ -216,7 +213,7 @@ bool GlBackend::Init(const Display& rDisplay) {
         Program* p;
         const char *vs, *fs, *name;
     } progs[] = {
-        {&s.lit, kMeshVertex, kLitFragment, "Lit"},       {&s.unlit, kMeshVertex, kUnlitFragment, "Unlit"},
+        {&s.lit, kLitVertex, kLitFragment, "Lit"},        {&s.unlit, kUnlitVertex, kUnlitFragment, "Unlit"},
         {&s.sky, kSkyVertex, kSkyFragment, "Sky"},        {&s.sprite, kSpriteVertex, kSpriteFragment, "Sprite"},
         {&s.line, kLineVertex, kLineFragment, "Line"},    {&s.ui, kUiVertex, kUiFragment, "UI/Default"},
         {&s.uiMask, kUiVertex, kUiMaskFragment, "UI/CircleMask"},
@@ -275,8 +272,6 @@ bool GlBackend::Init(const Display& rDisplay) {
         glVertexAttribPointer(a.loc, a.n, a.type, a.norm, sizeof(UiVertex), (void*)a.off);
     }
     glBindVertexArray(0);
-
-    s.atlasVersion = 0;
 
     s.ready = true;
     return true;
@@ -348,73 +343,11 @@ void BindInstances(size_t rFirst) {
     glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + offsetof(Instance, params)));
 }
 
-// One mip level from the one above it: each texel the mean of its 2x2 block, rounded, as
-// glGenerateMipmap's box filter makes it. The atlas is premultiplied, so plain means are right.
-void HalveRgba(const uint8_t* rSrc, int rWidth, int rRows, std::vector<uint8_t>& rOut) {
-    const int w = rWidth / 2, h = rRows / 2;
-    const size_t srcRow = size_t(rWidth) * 4;
-    rOut.resize(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* a = rSrc + size_t(2 * y) * srcRow;
-        const uint8_t* b = a + srcRow;
-        uint8_t* d = &rOut[size_t(y) * w * 4];
-        for (int x = 0; x < w * 4; x += 4)
-            for (int c = 0; c < 4; ++c)
-                d[x + c] = uint8_t((a[2 * x + c] + a[2 * x + 4 + c] + b[2 * x + c] + b[2 * x + 4 + c] + 2) >> 2);
-    }
-}
-
 void SetVec3(GLint rLoc, const Color& c, float rScale = 1.f) {
     if (rLoc >= 0) glUniform3f(rLoc, c.r * rScale, c.g * rScale, c.b * rScale);
 }
 
 }  // namespace
-
-// The texture is as tall as the atlas's kept rows, made again when the atlas grows: a full
-// 2048x2048 texture with its mip levels is 22 MB that a software driver clears page by page.
-// Only the rows that changed since the last upload go up (all the used ones into a new texture),
-// and their two smaller levels are made here: glGenerateMipmap goes through the whole texture
-// every time, which in a software driver cost more than the rest of the first frame together.
-void GlBackend::UploadAtlas() {
-    State& s = *mState;
-    const FontAtlas& atlas = FontAtlas::Shared();
-    const int width = FontAtlas::kSize;
-    int first = 0, end = atlas.UsedRows();
-    if (s.atlasRows != atlas.Rows()) {
-        if (s.atlasTex) glDeleteTextures(1, &s.atlasTex);
-        s.atlasRows = atlas.Rows();
-        glGenTextures(1, &s.atlasTex);
-        glBindTexture(GL_TEXTURE_2D, s.atlasTex);
-        // Two mip levels keep far labels and shrunken emoji from shimmering; the atlas pads its
-        // entries enough that those levels do not bleed between neighbours.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexStorage2D(GL_TEXTURE_2D, 3, GL_RGBA8, width, s.atlasRows);
-    } else if (!atlas.ChangedRowsSince(s.atlasVersion, first, end)) {
-        s.atlasVersion = atlas.Version();
-        return;
-    }
-    // Whole level-2 texels, plus one clear row of them below where there is room, so filtering
-    // at the edge of the used rows reads defined zeros and not the texture's first contents.
-    first = std::clamp(first, 0, s.atlasRows) & ~3;
-    end = std::min(s.atlasRows, (std::clamp(end, 0, s.atlasRows) + 7) & ~3);
-    const int rows = end - first;
-    const uint8_t* level0 = atlas.Pixels().data() + size_t(first) * width * 4;
-    HalveRgba(level0, width, rows, s.atlasLevel1);
-    HalveRgba(s.atlasLevel1.data(), width / 2, rows / 2, s.atlasLevel2);
-    glBindTexture(GL_TEXTURE_2D, s.atlasTex);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, level0);
-    glTexSubImage2D(GL_TEXTURE_2D, 1, 0, first / 2, width / 2, rows / 2, GL_RGBA, GL_UNSIGNED_BYTE,
-                    s.atlasLevel1.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 2, 0, first / 4, width / 4, rows / 4, GL_RGBA, GL_UNSIGNED_BYTE,
-                    s.atlasLevel2.data());
-    s.atlasVersion = atlas.Version();
-    mStats.atlasRowsUploaded += rows;
-}
 
 // Nothing else bounds how many frames the driver queues: offscreen there is no swap interval,
 // and a software driver that draws slower than frames come keeps every queued frame's memory
@@ -483,6 +416,8 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (!s.atlas.IsCurrent() && (!rFrame.sprites.empty() || !rFrame.ui.Vertices().empty()))
+        s.atlas.Update(mStats.atlasRowsUploaded, mStats.atlasTexelsUploaded);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (pillarbox) DrawPillarbox(rFrame, fbWidth, fbHeight);
     const bool scaled = BindSceneTarget();
@@ -491,12 +426,7 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     const bool skyAfterMeshes = rFrame.clearSky && (scaled || !pillarbox);
     ClearScene(rFrame, scaled, pillarbox, skyAfterMeshes);
 
-    if (FontAtlas::Shared().Version() != s.atlasVersion &&
-        (!rFrame.sprites.empty() || !rFrame.ui.Vertices().empty())) {
-        UploadAtlas();
-    }
-    // Atlas coordinates are fractions of the full square; the texture holds only its top rows.
-    const float atlasV = float(FontAtlas::kSize) / float(std::max(1, s.atlasRows));
+    const float atlasV = s.atlas.VScale();
 
     const Mat4 viewProjection = rFrame.projection * rFrame.view;
     if (rFrame.hasCamera && !rFrame.meshes.empty()) DrawMeshes(rFrame, viewProjection);
@@ -518,7 +448,7 @@ void GlBackend::DrawSky(const RenderFrame& rFrame) {
     SetVec3(s.sky.top, rFrame.skyTop);
     SetVec3(s.sky.bottom, rFrame.skyBottom);
     glBindVertexArray(s.emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++mStats.drawCalls;
 }
 
@@ -669,7 +599,7 @@ void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjecti
     glUseProgram(s.sprite.id);
     glUniformMatrix4fv(s.sprite.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s.atlasTex);
+    glBindTexture(GL_TEXTURE_2D, s.atlas.Texture());
     glUniform1i(s.sprite.atlas, 0);
     glUniform1f(s.sprite.atlasV, rAtlasV);
     Upload(GL_ARRAY_BUFFER, s.spriteVbo, s.spriteCap, rFrame.sprites.data(), rFrame.sprites.size() * sizeof(SpriteVertex));
@@ -703,11 +633,16 @@ void GlBackend::DrawUi(const UiDrawList& rUi, float rAtlasV) {
     Upload(GL_ARRAY_BUFFER, s.uiVbo, s.uiCap, rUi.Vertices().data(), rUi.Vertices().size() * sizeof(UiVertex));
     Upload(GL_ELEMENT_ARRAY_BUFFER, s.uiIbo, s.uiIdxCap, rUi.Indices().data(), rUi.Indices().size() * 4);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s.atlasTex);
+    glBindTexture(GL_TEXTURE_2D, s.atlas.Texture());
     ShaderId current = ShaderId::Count;
+    GLuint sampler = 0;  // 0: the texture's own filtering, with its mip levels
     for (const UiBatch& batch : rUi.Batches()) {
         Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask : s.ui;
         if (batch.indexCount == 0 || !program.Ready()) continue;
+        if (const GLuint wanted = batch.mipmapped ? 0 : s.atlas.Level0Sampler(); wanted != sampler) {
+            sampler = wanted;
+            glBindSampler(0, sampler);
+        }
         if (batch.shader != current) {
             current = batch.shader;
             glUseProgram(program.id);
@@ -720,6 +655,7 @@ void GlBackend::DrawUi(const UiDrawList& rUi, float rAtlasV) {
                        (void*)(size_t(batch.firstIndex) * 4));
         ++mStats.drawCalls;
     }
+    if (sampler) glBindSampler(0, 0);
     mStats.uiTriangles = int(rUi.Indices().size() / 3);
 }
 

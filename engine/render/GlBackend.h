@@ -3,7 +3,7 @@
 // into that context's default framebuffer. Every GL call of the engine is in GlBackend.cpp.
 // A frame: the clear colour (or only depth under a sky), opaque meshes instanced in runs of one
 // (shader, mesh, submesh), nearest runs first, then the sky where they left pixels, debug lines, particles and 3D text as one blended batch from the atlas, then the UI batches.
-// Depends on: libepoxy, RenderFrame, MeshLibrary, FontAtlas.
+// Depends on: libepoxy, RenderFrame, MeshLibrary, GlAtlasTexture, GlSceneTarget.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -41,7 +41,6 @@ public:
 
 private:
     struct State;
-    void UploadAtlas();
     void WaitForFrameSlot();
     void SortFrontToBack(const std::vector<MeshDraw>& rMeshes);
     void ReleaseFences();

@@ -3,83 +3,99 @@
 namespace Engine::GlShaders {
 
 // Meshes are drawn instanced: the model matrix, its normal matrix, the colour and the shader's
-// float parameters come per instance, so a run of one mesh costs one draw call.
-const char* const kMeshVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec3 iNormal0;
-layout(location = 8) in vec3 iNormal1;
-layout(location = 9) in vec3 iNormal2;
-layout(location = 10) in vec4 iColor;
-layout(location = 11) in vec4 iParams;
-uniform mat4 uViewProjection;
+// float parameters come per instance, so a run of one mesh costs one draw call. Whatever is the
+// same over an instance is worked out here, once a vertex, and handed on flat: a fragment then
+// interpolates only what changes over the surface.
+#define CO_MESH_INPUTS \
+    "layout(location = 0) in vec3 aPosition;\n" \
+    "layout(location = 1) in vec3 aNormal;\n" \
+    "layout(location = 2) in vec2 aUv;\n" \
+    "layout(location = 3) in vec4 iModel0;\n" \
+    "layout(location = 4) in vec4 iModel1;\n" \
+    "layout(location = 5) in vec4 iModel2;\n" \
+    "layout(location = 6) in vec4 iModel3;\n" \
+    "layout(location = 7) in vec3 iNormal0;\n" \
+    "layout(location = 8) in vec3 iNormal1;\n" \
+    "layout(location = 9) in vec3 iNormal2;\n" \
+    "layout(location = 10) in vec4 iColor;\n" \
+    "layout(location = 11) in vec4 iParams;\n" \
+    "uniform mat4 uViewProjection;\n"
+
+// Wrapped diffuse (half-Lambert, squared) over a sky/ground ambient: no face goes black and flat
+// colours keep their hue. _Amount (params.x) pulls the colour toward an exhausted red before
+// lighting; _Emission (params.y) blends toward the unlit colour. With n the unit normal and e
+// the emission, the colour is base * (ambient * (0.9 + 0.1 * n.y) + light * wrap) * (1 - e) +
+// base * e: a constant, a term in n.y and a term in wrap, whose factors are per instance.
+const char* const kLitVertex = "#version 300 es\n" CO_MESH_INPUTS R"(
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uTired;
 out vec3 vNormal;
-out vec4 vColor;
-out vec4 vParams;
+flat out vec4 vConstant;  // rgb, and the alpha
+flat out vec3 vPerUp;
+flat out vec3 vPerWrap;
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    vColor = iColor;
-    vParams = iParams;
+    vec3 base = mix(iColor.rgb, uTired, clamp(iParams.x, 0.0, 1.0) * 0.75);
+    float lit = 1.0 - clamp(iParams.y, 0.0, 1.0);
+    vConstant = vec4(base * (uAmbient * 0.9 * lit + (1.0 - lit)), iColor.a);
+    vPerUp = base * uAmbient * (0.1 * lit);
+    vPerWrap = base * uLightColor * lit;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Wrapped diffuse (half-Lambert, squared) over a sky/ground ambient: no face goes black and flat
-// colours keep their hue. _Amount pulls the colour toward an exhausted red before lighting.
 const char* const kLitFragment = R"(#version 300 es
 precision mediump float;
 in vec3 vNormal;
-in vec4 vColor;
-in vec4 vParams;
+flat in vec4 vConstant;
+flat in vec3 vPerUp;
+flat in vec3 vPerWrap;
 uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uTired;
 out vec4 oColor;
 void main() {
     vec3 n = normalize(vNormal);
     float wrap = clamp(dot(n, -uLightDirection) * 0.5 + 0.5, 0.0, 1.0);
-    wrap *= wrap;
-    float hemi = n.y * 0.5 + 0.5;
-    vec3 base = mix(vColor.rgb, uTired, clamp(vParams.x, 0.0, 1.0) * 0.75);
-    vec3 light = uAmbient * (0.8 + 0.2 * hemi) + uLightColor * wrap;
-    vec3 lit = base * light;
-    oColor = vec4(mix(lit, base, clamp(vParams.y, 0.0, 1.0)), vColor.a);
+    oColor = vec4(vConstant.rgb + vPerUp * n.y + vPerWrap * (wrap * wrap), vConstant.a);
 }
 )";
 
+const char* const kUnlitVertex = "#version 300 es\n" CO_MESH_INPUTS R"(
+flat out vec4 vColor;
+void main() {
+    vColor = iColor;
+    gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+#undef CO_MESH_INPUTS
+
 const char* const kUnlitFragment = R"(#version 300 es
 precision mediump float;
-in vec3 vNormal;
-in vec4 vColor;
-in vec4 vParams;
+flat in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vColor; }
 )";
 
-// One triangle over the whole screen; the gradient runs from the bottom colour to the top colour.
+// Two triangles over the whole screen; the gradient runs from the bottom colour to the top
+// colour, interpolated between the vertices (a fragment only takes its colour).
 const char* const kSkyVertex = R"(#version 300 es
-out float vT;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+out vec4 vColor;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vT = p.y;
+    vec2 p = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vColor = vec4(mix(uBottom, uTop, p.y), 1.0);
     gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision mediump float;
-in float vT;
-uniform vec3 uTop;
-uniform vec3 uBottom;
+in vec4 vColor;
 out vec4 oColor;
-void main() { oColor = vec4(mix(uBottom, uTop, clamp(vT, 0.0, 1.0)), 1.0); }
+void main() { oColor = vColor; }
 )";
 
 // Particles and 3D text: world-space quads from the atlas, premultiplied alpha.

@@ -3,7 +3,8 @@
 
 namespace Engine::GlShaders {
 
-extern const char* const kMeshVertex;
+extern const char* const kLitVertex;
+extern const char* const kUnlitVertex;
 extern const char* const kLitFragment;
 extern const char* const kUnlitFragment;
 extern const char* const kSkyVertex;

@@ -17,8 +17,9 @@ struct RenderStats {
     int meshInstances = 0;
     int sprites = 0;      // quads
     int uiTriangles = 0;
-    int framesInFlight = 0;
-    int atlasRowsUploaded = 0;  // rows of the glyph atlas sent to the GPU in this frame  // frames drawn whose GPU work may still be pending, this one included
+    int framesInFlight = 0;     // frames drawn whose GPU work may still be pending, this one included
+    int atlasRowsUploaded = 0;  // rows of the glyph atlas sent to the GPU in this frame, summed over its rectangles
+    int atlasTexelsUploaded = 0;  // level-0 texels of the glyph atlas sent to the GPU in this frame
 };
 
 class RenderBackend {

@@ -8,16 +8,33 @@ namespace Engine {
 void TextMesh::OnEnabled() { GetWorld()->Enlist(this); }
 void TextMesh::OnDisabled() { GetWorld()->Delist(this); }
 
-void TextMesh::AppendQuads(std::vector<SpriteVertex>& rOut, Vec3 rCameraRight, Vec3 rCameraUp) {
-    if (text.empty() || color.a <= 0 || fontSize <= 0) return;
-    // Lay out again only when the string or alignment changed: a steady label costs no allocation.
+bool TextMesh::LayOut() {
+    // Only when the string or alignment changed: a steady label costs no allocation.
     if (text != mLaidOut || alignment != mLaidOutAlign || mGlyphs.empty()) {
         mGlyphs.clear();
         mBlock = FontAtlas::Shared().Layout(text, kRasterPixels, alignment, mGlyphs);
         mLaidOut = text;
         mLaidOutAlign = alignment;
     }
-    if (mGlyphs.empty()) return;
+    return !mGlyphs.empty();
+}
+
+const Glyph* TextMesh::OutlineOf(const PlacedGlyph& rGlyph, float& rPad) const {
+    if (outlineWidth <= 0) return nullptr;
+    const float scale = (rGlyph.max.x - rGlyph.min.x) / std::max(rGlyph.glyph->size.x, 1.f);  // layout pixels a texel
+    const Glyph* outline = FontAtlas::Shared().FindOutline(rGlyph.glyph, outlineWidth * kRasterPixels / std::max(scale, 1e-6f));
+    if (outline) rPad = (outline->size.x - rGlyph.glyph->size.x) * 0.5f * scale;
+    return outline;
+}
+
+void TextMesh::WarmGlyphs() {
+    if (text.empty() || !LayOut() || outlineColor.a <= 0) return;
+    float pad = 0;
+    for (const PlacedGlyph& g : mGlyphs) OutlineOf(g, pad);
+}
+
+void TextMesh::AppendQuads(std::vector<SpriteVertex>& rOut, Vec3 rCameraRight, Vec3 rCameraUp) {
+    if (text.empty() || color.a <= 0 || fontSize <= 0 || !LayOut()) return;
     const Transform* t = GetTransform();
     Vec3 origin = t->GetPosition();
     Vec3 scale = t->GetLossyScale();
@@ -33,28 +50,36 @@ void TextMesh::AppendQuads(std::vector<SpriteVertex>& rOut, Vec3 rCameraRight, V
     right *= k;
     up *= k;
     float yShift = mBlock.y * 0.5f;  // centre the block on the object
-    auto emit = [&](Vec2 rOffset, const Color& rColor) {
-        uint32_t c = PackColor(rColor), white = PackColor(Color(1, 1, 1, rColor.a));
-        for (const PlacedGlyph& g : mGlyphs) {
-            Vec2 mn = g.min + rOffset, mx = g.max + rOffset;
-            mn.y += yShift, mx.y += yShift;
-            uint32_t col = g.glyph->color && rOffset == Vec2(0) ? white : c;
-            Vec2 uv0 = g.glyph->uvMin, uv1 = g.glyph->uvMax;
-            rOut.push_back({origin + right * mn.x + up * mn.y, {uv0.x, uv1.y}, col});
-            rOut.push_back({origin + right * mx.x + up * mn.y, {uv1.x, uv1.y}, col});
-            rOut.push_back({origin + right * mx.x + up * mx.y, {uv1.x, uv0.y}, col});
-            rOut.push_back({origin + right * mn.x + up * mx.y, {uv0.x, uv0.y}, col});
-        }
+    auto corner = [&](Vec2 rAt, Vec2 rUv, uint32_t rColor) {
+        rOut.push_back({origin + right * rAt.x + up * (rAt.y + yShift), rUv, rColor});
+    };
+    auto quad = [&](Vec2 rMin, Vec2 rMax, const Glyph& rGlyph, uint32_t rColor) {
+        const Vec2 uv0 = rGlyph.uvMin, uv1 = rGlyph.uvMax;
+        corner(rMin, {uv0.x, uv1.y}, rColor);
+        corner({rMax.x, rMin.y}, {uv1.x, uv1.y}, rColor);
+        corner(rMax, {uv1.x, uv0.y}, rColor);
+        corner({rMin.x, rMax.y}, {uv0.x, uv0.y}, rColor);
     };
     if (outlineWidth > 0 && outlineColor.a > 0) {
+        // A text glyph's outline is one quad of its own atlas entry; a colour glyph (an emoji) is
+        // drawn eight times, moved to each side and along each diagonal, in the outline colour.
         float w = outlineWidth * kRasterPixels;
         const float d = 0.7071f;
         const Vec2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
         Color oc = outlineColor;
         oc.a *= color.a;
-        for (Vec2 o : dirs) emit(o * w, oc);
+        const uint32_t c = PackColor(oc);
+        for (const PlacedGlyph& g : mGlyphs) {
+            float pad = 0;
+            if (const Glyph* outline = OutlineOf(g, pad)) {
+                quad(g.min - Vec2(pad), g.max + Vec2(pad), *outline, c);
+            } else {
+                for (Vec2 o : dirs) quad(g.min + o * w, g.max + o * w, *g.glyph, c);
+            }
+        }
     }
-    emit({0, 0}, color);
+    const uint32_t c = PackColor(color), white = PackColor(Color(1, 1, 1, color.a));
+    for (const PlacedGlyph& g : mGlyphs) quad(g.min, g.max, *g.glyph, g.glyph->color ? white : c);
 }
 
 }  // namespace Engine

@@ -34,6 +34,8 @@ public:
 
     // Appends the label's glyph quads (outline first, then the letters).
     void AppendQuads(std::vector<SpriteVertex>& rOut, Vec3 rCameraRight, Vec3 rCameraUp);
+    // Puts the label's glyphs and their outlines into the atlas now, ahead of its first frame.
+    void WarmGlyphs();
 
     // A running label stands on its world's list of labels, which the frame draws.
     void OnEnabled() override;
@@ -53,6 +55,12 @@ public:
     }
 
 private:
+    // Lays the text out again when the string or alignment changed; false when nothing shows.
+    bool LayOut();
+    // The atlas entry of a laid-out letter's outline, with the layout pixels it adds on each
+    // side; nullptr when the letter is drawn moved eight times instead (a colour glyph).
+    const Glyph* OutlineOf(const PlacedGlyph& rGlyph, float& rPad) const;
+
     std::vector<PlacedGlyph> mGlyphs;
     std::string mLaidOut;
     TextAlign mLaidOutAlign = TextAlign::Center;

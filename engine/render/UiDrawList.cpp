@@ -38,12 +38,19 @@ void UiDrawList::Use(ShaderId rShader, Vec4 rMask) {
         UiBatch& b = mBatches.back();
         if (b.shader == rShader && (rShader != ShaderId::UiCircleMask || b.mask == rMask)) return;
         if (b.indexCount == 0) {
-            b.shader = rShader;
-            b.mask = rMask;
+            b = {rShader, b.firstIndex, 0, rMask};
             return;
         }
     }
     mBatches.push_back({rShader, uint32_t(mIndices.size()), 0, rMask});
+}
+
+void UiDrawList::NoteSampling(const Quad& rQ) {
+    // Axis-aligned in pixels: atlas texels per pixel are the same over the whole quad, and the
+    // GPU picks a smaller level only above one.
+    const Vec2 texels = glm::abs(rQ.uvBottomRight - rQ.uvTopLeft) * float(FontAtlas::kSize);
+    const Vec2 pixels = (rQ.max - rQ.min) * 1.0001f;
+    if (texels.x > pixels.x || texels.y > pixels.y) mBatches.back().mipmapped = true;
 }
 
 UiVertex UiDrawList::Make(const Quad& q, Vec2 n) const {
@@ -67,6 +74,7 @@ UiVertex UiDrawList::Make(const Quad& q, Vec2 n) const {
 }
 
 void UiDrawList::EmitQuad(const Quad& q, Vec2 a, Vec2 b) {
+    NoteSampling(q);
     uint32_t base = uint32_t(mVertices.size());
     mVertices.push_back(Make(q, {a.x, a.y}));
     mVertices.push_back(Make(q, {b.x, a.y}));
@@ -104,6 +112,7 @@ void UiDrawList::EmitRadial(const Quad& q, UiFillMethod rMethod, float rAmount, 
     }
     float total = Math::Clamp01(rAmount) * sweep;
     if (total <= 0) return;
+    NoteSampling(q);
     auto border = [&](float a) {
         Vec2 d(std::cos(a), std::sin(a));
         float t = 1e9f;

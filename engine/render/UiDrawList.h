@@ -73,6 +73,10 @@ struct UiBatch {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     Vec4 mask{0, 0, 0, 0};  // UiCircleMask: centre x, y and radius in pixels
+    // Some item of the batch is drawn smaller than its atlas texels and needs the mip levels.
+    // Otherwise every item is at one texel a pixel or larger (or a solid colour), which the full
+    // level alone draws just the same, and more cheaply. Items never split a batch over it.
+    bool mipmapped = false;
 };
 
 class UiDrawList {
@@ -109,6 +113,8 @@ private:
     void EmitQuad(const Quad& rQ, Vec2 rFrom = {0, 0}, Vec2 rTo = {1, 1});
     void EmitRadial(const Quad& rQ, UiFillMethod rMethod, float rAmount, int rOrigin, bool rClockwise);
     UiVertex Make(const Quad& rQ, Vec2 rN) const;
+    // Marks the current batch when rQ is drawn smaller than its atlas texels.
+    void NoteSampling(const Quad& rQ);
 
     float mScale = 1.f;
     int mScreenW = 1, mScreenH = 1;

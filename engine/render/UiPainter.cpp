@@ -92,8 +92,8 @@ void WarmGlyphs(const std::vector<SceneObject*>& rRoots, float rCanvasScale) {
             scratch.clear();
             if (auto* text = ComponentCast<Text>(c.get()); text && !text->text.empty())
                 atlas.Layout(text->text, text->fontSize * rCanvasScale, TextAlign::Left, scratch);
-            else if (auto* label = ComponentCast<TextMesh>(c.get()); label && !label->text.empty())
-                atlas.Layout(label->text, TextMesh::kRasterPixels, TextAlign::Left, scratch);
+            else if (auto* label = ComponentCast<TextMesh>(c.get()))
+                label->WarmGlyphs();
             else if (auto* image = ComponentCast<Image>(c.get()); image && image->sprite.rfind("emoji:", 0) == 0)
                 atlas.FindEmoji(std::string_view(image->sprite).substr(6));
             else if (image && image->sprite.rfind("picture:", 0) == 0)

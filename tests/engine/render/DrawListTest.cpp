@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace Engine;
 
@@ -102,6 +103,61 @@ TEST(DrawListTest, ItemsBatchUntilAMaskNeedsItsOwnDraw) {
     EXPECT_EQ(list.Batches()[2].shader, ShaderId::UiDefault);
 }
 
+// A batch asks for the atlas's mip levels only when something in it is drawn smaller than its
+// texels; an item at one texel a pixel or larger, or a solid one, is drawn from the full level.
+TEST(DrawListTest, BatchNeedsMipLevelsOnlyForItemsDrawnSmallerThanTheirTexels) {
+    ASSERT_TRUE(FontAtlas::Shared().HasTextFont());
+    auto text = [](float rPixels) {
+        return [rPixels](UiDrawList& rList) {
+            UiTextStyle style;
+            style.fontSize = rPixels;
+            rList.AddText({0, 0}, {1080, 400}, "Ok 12", style);
+        };
+    };
+    auto emoji = [](Vec2 rSize, UiFillMethod rFill) {
+        return [rSize, rFill](UiDrawList& rList) {
+            UiImageStyle icon;
+            icon.sprite = "emoji:\xF0\x9F\xAA\x99";  // coin
+            icon.fillMethod = rFill;
+            icon.fillAmount = 0.6f;
+            rList.AddImage({0, 0}, rSize, icon);
+        };
+    };
+    const bool hasEmoji = FontAtlas::Shared().HasEmojiFont();
+    const float emojiPixels = hasEmoji ? FontAtlas::Shared().FindEmoji("\xF0\x9F\xAA\x99")->size.y : 1.f;
+    struct Case {
+        const char* what;
+        std::function<void(UiDrawList&)> add;
+        bool needsEmoji;
+        bool mipmapped;
+    } cases[] = {
+        {"solid and rounded rectangles", [](UiDrawList& l) { l.AddRect({0, 0}, {10, 10}, Color(1, 0, 0)); l.AddRect({0, 0}, {500, 90}, Color(1, 1, 1), 30); }, false, false},
+        {"text at a raster size", text(48), false, false},
+        {"text above the largest raster size", text(200), false, false},
+        {"text between raster sizes", text(40), false, true},
+        {"emoji at twice its bitmap", emoji(Vec2(2 * emojiPixels), UiFillMethod::None), true, false},
+        {"emoji shrunk", emoji({40, 40}, UiFillMethod::None), true, true},
+        {"emoji shrunk, radial fill", emoji({40, 40}, UiFillMethod::Radial360), true, true},
+    };
+    for (const Case& c : cases) {
+        if (c.needsEmoji && !hasEmoji) continue;
+        UiDrawList list;
+        list.Begin(1.f, 1080, 1920);
+        c.add(list);
+        ASSERT_EQ(list.Batches().size(), 1u) << c.what;
+        ASSERT_GT(list.Batches()[0].indexCount, 0u) << c.what;
+        EXPECT_EQ(list.Batches()[0].mipmapped, c.mipmapped) << c.what;
+    }
+    // One item that needs them makes its batch need them; it does not start a batch of its own.
+    UiDrawList list;
+    list.Begin(1.f, 1080, 1920);
+    text(48)(list);
+    text(40)(list);
+    text(48)(list);
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_TRUE(list.Batches()[0].mipmapped);
+}
+
 TEST(DrawListTest, GradientRunsTopColourToBottomColour) {
     UiDrawList list;
     list.Begin(1.f, 100, 100);
@@ -194,6 +250,66 @@ TEST(FontAtlasTest, GlyphsAreSharedAndBrokenTextIsSafe) {
     size_t i = 0;
     EXPECT_EQ(NextCodepoint("\xE2\x82\xAC", i), 0x20ACu);  // euro sign
     EXPECT_EQ(i, 3u);
+}
+
+// What a texture needs again after a version: each entry's own rectangle, entries on one shelf
+// joined, entries on different shelves kept apart (never the rows between them at full width).
+TEST(FontAtlasTest, ChangesSinceAVersionAreOneRectanglePerShelf) {
+    FontAtlas& atlas = FontAtlas::Shared();
+    auto picture = [](int rWidth, int rHeight) { return std::vector<uint8_t>(size_t(rWidth) * rHeight * 4, 255); };
+    const uint32_t before = atlas.Version();
+    std::vector<AtlasRect> changes;
+    atlas.ChangedSince(before, changes);
+    EXPECT_TRUE(changes.empty());
+    // Too wide to share a shelf: the second starts the next one.
+    const Glyph* a = atlas.AddPicture("test:wide-a", picture(1500, 8), 1500, 8);
+    const Glyph* b = atlas.AddPicture("test:wide-b", picture(1500, 8), 1500, 8);
+    const Glyph* c = atlas.AddPicture("test:small-c", picture(100, 20), 100, 20);
+    ASSERT_TRUE(a && b && c);
+    auto rect = [](const Glyph* rGlyph) {
+        return AtlasRect{int(std::lround(rGlyph->uvMin.x * FontAtlas::kSize)), int(std::lround(rGlyph->uvMin.y * FontAtlas::kSize)),
+                         int(std::lround(rGlyph->uvMax.x * FontAtlas::kSize)), int(std::lround(rGlyph->uvMax.y * FontAtlas::kSize))};
+    };
+    const AtlasRect ra = rect(a), rb = rect(b), rc = rect(c);
+    ASSERT_GT(rb.y0, ra.y1);
+    atlas.ChangedSince(before, changes);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].x0, ra.x0);
+    EXPECT_EQ(changes[0].x1, ra.x1);
+    EXPECT_EQ(changes[0].y0, ra.y0);
+    EXPECT_EQ(changes[0].y1, ra.y1);
+    // b and c share a shelf: one rectangle around both, as tall as the taller.
+    EXPECT_EQ(changes[1].x0, rb.x0);
+    EXPECT_EQ(changes[1].x1, rc.x1);
+    EXPECT_EQ(changes[1].y0, rb.y0);
+    EXPECT_EQ(changes[1].y1, rc.y1);
+    // Since b was added: only c.
+    atlas.ChangedSince(atlas.Version() - 1, changes);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].x0, rc.x0);
+    EXPECT_EQ(changes[0].y1, rc.y1);
+}
+
+TEST(FontAtlasTest, OutlineIsAnEntryOfItsOwnPerGlyphAndWidth) {
+    FontAtlas& atlas = FontAtlas::Shared();
+    const Glyph* g = atlas.Find('W', 64);
+    ASSERT_NE(g, nullptr);
+    const Glyph* outline = atlas.FindOutline(g, 3.2f);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(atlas.FindOutline(g, 3.2f), outline);
+    EXPECT_NE(atlas.FindOutline(g, 6.f), outline);
+    // Larger by the same whole number of pixels on every side, past the width; placed to match.
+    const Vec2 grown = outline->size - g->size;
+    EXPECT_EQ(grown.x, grown.y);
+    EXPECT_GE(grown.x, 2 * 3.2f);
+    EXPECT_EQ(outline->bearing.x, g->bearing.x - grown.x / 2);
+    EXPECT_EQ(outline->bearing.y, g->bearing.y + grown.y / 2);
+    EXPECT_EQ(outline->advance, g->advance);
+    EXPECT_EQ(atlas.FindOutline(g, 0.f), nullptr);
+    EXPECT_EQ(atlas.FindOutline(nullptr, 3.f), nullptr);
+    if (const Glyph* emoji = atlas.FindEmoji("\xF0\x9F\xAA\x99")) {
+        EXPECT_EQ(atlas.FindOutline(emoji, 3.f), nullptr);
+    }
 }
 
 }  // namespace

@@ -238,9 +238,10 @@ TEST_F(UiTest, AtlasThatGrowsTallerDrawsAsOneUploadedWhole) {
     EXPECT_EQ(DifferenceFromAFreshRenderer(), 0u);
 }
 
-// A glyph new to the atlas sends only the rows it was drawn into (whole texels of the smallest
-// mip level), not everything above it, and draws as a whole upload would.
-TEST_F(UiTest, NewGlyphUploadsOnlyTheRowsItChanged) {
+// A glyph new to the atlas sends only the rectangle it was drawn into (whole texels of the
+// smallest mip level), not everything above it nor the rest of its rows, and draws as a whole
+// upload would.
+TEST_F(UiTest, NewGlyphUploadsOnlyTheRectangleItChanged) {
     FontAtlas& atlas = FontAtlas::Shared();
     UiTextStyle text;
     text.color = Color(1, 1, 1);
@@ -269,11 +270,48 @@ TEST_F(UiTest, NewGlyphUploadsOnlyTheRowsItChanged) {
     };
     Frame();
     const int glyphRows = int(std::lround((glyph->uvMax.y - glyph->uvMin.y) * FontAtlas::kSize));
+    const int glyphColumns = int(std::lround((glyph->uvMax.x - glyph->uvMin.x) * FontAtlas::kSize));
     EXPECT_GT(render->Stats().atlasRowsUploaded, 0);
-    // Widened to whole texels of the smallest level (up to 3 rows above, 3 below) and one clear
-    // row of them below.
-    EXPECT_LE(render->Stats().atlasRowsUploaded, glyphRows + 11);
+    // Widened to whole texels of the smallest level: up to 3 rows or columns on either side.
+    EXPECT_LE(render->Stats().atlasRowsUploaded, glyphRows + 6);
+    EXPECT_GE(render->Stats().atlasTexelsUploaded, glyphRows * glyphColumns);
+    EXPECT_LE(render->Stats().atlasTexelsUploaded, (glyphRows + 6) * (glyphColumns + 6));
     EXPECT_EQ(DifferenceFromAFreshRenderer(), 0u);
+}
+
+// Text at one atlas texel a pixel or larger is drawn from the full level alone; its pixels must
+// be those the mip-mapped texture gives, which is how it is drawn when a smaller item shares its
+// batch.
+TEST_F(UiTest, TextAtItsRasterSizeOrLargerLooksTheSameWithoutMipLevels) {
+    UiTextStyle text;
+    text.color = Color(1, 1, 1);
+    UiTextStyle small = text;
+    small.fontSize = 100.f;  // 25 pixels from 32-pixel glyphs: needs the mip levels
+    const struct {
+        const char* what;
+        float fontSize;  // canvas units, a quarter of them pixels
+    } cases[] = {{"at a raster size", 192.f}, {"above the largest raster size", 800.f}};
+    for (const auto& c : cases) {
+        text.fontSize = c.fontSize;
+        bool withSmall = false;
+        draw = [&](UiDrawList& rList) {
+            rList.AddText({0, 700}, {1080, 1500}, "Kg", text);
+            if (withSmall) rList.AddText({0, 0}, {1080, 200}, "small", small);
+        };
+        Frame();
+        const std::vector<uint8_t> alone = pixels;
+        withSmall = true;
+        Frame();
+        withSmall = false;
+        EXPECT_GT(Count({0, 700}, {1080, 1500}, [](const Rgba& p) { return p.r > 235; }), 200) << c.what;
+        int differing = 0;
+        for (int y = Px(700); y < Px(1500); ++y)
+            for (int x = 0; x < gl.width; ++x) {
+                const Rgba a = TestSupport::PixelAt(alone, readW, readH, x, y), b = At(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+            }
+        EXPECT_EQ(differing, 0) << c.what;
+    }
 }
 
 TEST_F(UiTest, WholeScreenOfWidgetsIsOneDrawCall) {
@@ -337,6 +375,49 @@ TEST_F(LabelAndParticleTest, TextLabelShowsOverTheSceneForBothFacings) {
             EXPECT_LT(differ, 20);
         }
     }
+}
+
+// An outlined label draws each letter's outline as one quad; it must cover what the letter drawn
+// eight times in the outline colour, moved by the outline width to each side and along each
+// diagonal, covers. The reference is built from eight labels without outlines, so moved.
+TEST_F(LabelAndParticleTest, OutlineOfOneQuadALetterCoversWhatEightMovedCopiesCover) {
+    const Color kOutline = Color::Hex("#1F2A44");
+    camera->clearMode = CameraClear::SolidColor;
+    camera->clearColor = Color(1, 1, 1);
+    auto addLabel = [&](Vec3 rAt, const Color& rColor, float rOutline) {
+        SceneObject* o = world.CreateObject("Label");
+        o->GetTransform()->SetPosition(rAt);
+        auto* label = o->AddComponent<TextMesh>();
+        label->text = "$8";
+        label->fontSize = 2.f;
+        label->color = rColor;
+        label->outlineWidth = rOutline;
+        label->outlineColor = kOutline;
+        return o;
+    };
+    const float kWidth = 0.06f;  // ems
+    SceneObject* outlined = addLabel({0, 0, 0}, Color::Hex("#FFC629"), kWidth);
+    Frame();
+    const std::vector<uint8_t> oneQuad = pixels;
+    world.Destroy(outlined);
+    const Vec3 right = camera->GetTransform()->Right(), up = camera->GetTransform()->Up();
+    const float d = 0.7071f, step = kWidth * 2.f;  // the width in world units
+    const Vec2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+    for (Vec2 o : dirs) addLabel((right * o.x + up * o.y) * step, kOutline, 0.f);
+    addLabel({0, 0, 0}, Color::Hex("#FFC629"), 0.f);
+    Frame();
+    SavePicture("label_outline");
+    int outlineOne = 0, outlineCopies = 0, far = 0;
+    for (int y = 0; y < gl.height; ++y)
+        for (int x = 0; x < gl.width; ++x) {
+            const Rgba a = TestSupport::PixelAt(oneQuad, readW, readH, x, y), b = At(x, y);
+            outlineOne += Near(a, kOutline, 24);
+            outlineCopies += Near(b, kOutline, 24);
+            far += std::abs(a.r - b.r) > 64 || std::abs(a.g - b.g) > 64 || std::abs(a.b - b.b) > 64;
+        }
+    EXPECT_GT(outlineCopies, 300);
+    EXPECT_NEAR(outlineOne, outlineCopies, outlineCopies / 10);
+    EXPECT_LT(far, outlineCopies / 20);
 }
 
 TEST_F(LabelAndParticleTest, ParticleBurstIsVisibleAroundItsEmitter) {
