@@ -1,7 +1,8 @@
 // Connection: one SQLite connection to a file of ours, closed when it goes out of scope. Opened with
 // extended result codes and a busy wait of up to kBusyTimeoutMs in short steps (another connection,
-// the prefs tool, the analytics command or the store's checkpointer, may hold the lock for a moment), in WAL mode when asked (a reader never waits on the
-// writer). Depends on: SQLite3, engine/sqlite (SqliteFile for the immutable read).
+// the prefs tool, the analytics command or the store's checkpointer, may hold the lock for a
+// moment), in WAL mode when asked (a reader never waits on the writer).
+// Depends on: SQLite3, engine/sqlite (SqliteFile for the immutable read).
 #pragma once
 
 #include <filesystem>
