@@ -122,6 +122,18 @@ std::filesystem::path AssetsWithout(const TestSupport::TempFolder& rDir, std::in
     return root;
 }
 
+// A press on rButton of the screen rPanel over scene rScene, with a piece of the way gone: the
+// player stays there, on that screen alone, after one error line.
+void ExpectTheTripStaysPut(HomeRun& rRun, const char* rPanel, const char* rButton, const char* rScene,
+                           const char* rMissing) {
+    rRun.log.Clear();
+    rRun.Tap(rRun.CentreOf(rPanel, rButton));
+    rRun.world.RunSeconds(2.f);
+    EXPECT_EQ(rRun.world.ActiveSceneName(), rScene) << rMissing;
+    EXPECT_EQ(Views(rRun.world), Tables{rPanel}) << rMissing;
+    EXPECT_EQ(rRun.log.CountErrors(), 1u) << rMissing;
+}
+
 }  // namespace
 
 TEST(HomeTrip, AMissingPieceOfTheWayHomeKeepsThePlayerOnTheBeginScreen) {
@@ -130,12 +142,7 @@ TEST(HomeTrip, AMissingPieceOfTheWayHomeKeepsThePlayerOnTheBeginScreen) {
         HomeRun run;
         Engine::Resources::SetRoot(AssetsWithout(dir, {missing}).string());
         run.Launch();
-        run.log.Clear();
-        run.Tap(run.CentreOf("BeginPanel", "GoHomeBtn"));
-        run.world.RunSeconds(2.f);
-        EXPECT_EQ(run.world.ActiveSceneName(), "1") << missing;
-        EXPECT_EQ(Views(run.world), Tables{"BeginPanel"}) << missing;
-        EXPECT_EQ(run.log.CountErrors(), 1u) << missing;
+        ExpectTheTripStaysPut(run, "BeginPanel", "GoHomeBtn", "1", missing);
     }
 }
 
@@ -146,11 +153,6 @@ TEST(HomeTrip, AMissingPieceOfTheWayToWorkKeepsThePlayerAtHome) {
         Engine::Resources::SetRoot(AssetsWithout(dir, {}).string());
         run.EnterHome();
         std::filesystem::remove(std::filesystem::path(dir.Path()) / "assets" / missing);
-        run.log.Clear();
-        run.Tap(run.CentreOf("HomePanel", "GoWorkBtn"));
-        run.world.RunSeconds(2.f);
-        EXPECT_EQ(run.world.ActiveSceneName(), "Home") << missing;
-        EXPECT_EQ(Views(run.world), Tables{"HomePanel"}) << missing;
-        EXPECT_EQ(run.log.CountErrors(), 1u) << missing;
+        ExpectTheTripStaysPut(run, "HomePanel", "GoWorkBtn", "Home", missing);
     }
 }
