@@ -9,11 +9,7 @@
 #include <iterator>
 
 using GameCore::Data::GameData;
-using GameCore::Sim::ESimPolicy;
-using GameCore::Sim::FloorRow;
-using GameCore::Sim::SimOptions;
-using SimTest::Careful;
-using SimTest::Simulate;
+using namespace SimTest;
 
 TEST(Simulation, ASeedRepeatsItsRunExactly) {
     SimOptions options = Careful(1);
@@ -42,9 +38,7 @@ TEST(Simulation, APlayerBuysTheCheapestUpgradesItCanOnTheBeginScreen) {
         s.SetInt(GameData::kCurFloorIndex, 1);
     }
     const auto before = Engine::PrefStore(store).All();
-    SimOptions options;
-    options.policy = ESimPolicy::Player;
-    options.floors = 1;
+    SimOptions options = Plays(ESimPolicy::Player, 1);
     auto result = Simulate(options, store);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->rows.size(), 1u);
