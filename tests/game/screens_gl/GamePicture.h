@@ -7,7 +7,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/UI.h"
@@ -19,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -86,11 +84,7 @@ protected:
                 if (x >= 0 && y >= 0 && x < readW && y < readH && rPredicate(At(x, y))) ++n;
         return n;
     }
-    void Save(const std::string& rName) const {
-        const char* folder = std::getenv("CO_TEST_PICTURES");
-        if (!folder || !*folder) return;
-        Engine::WritePng(std::string(folder) + "/" + rName + ".png", pixels, readW, readH);
-    }
+    void Save(const std::string& rName) const { TestSupport::KeepPicture(rName, pixels, readW, readH); }
 
     TestSupport::ScopedPrefs prefs;
     std::unique_ptr<TestSupport::GlWindow> gl;

@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/UI.h"
@@ -94,8 +93,7 @@ TEST(Pillarbox, TheBeginScreenStandsInTheMiddleAndItsCardsClearTheStartArea) {
             << name;
     }
     EXPECT_GT(count(areaX, kH / 2 - 30, areaX + areaW, kH / 2 + 30, primary), 300);
-    if (const char* folder = std::getenv("CO_TEST_PICTURES"); folder && *folder)
-        WritePng(std::string(folder) + (scale < 1.f ? "/pillarbox-begin-half.png" : "/pillarbox-begin.png"), px, w, h);
+    TestSupport::KeepPicture(scale < 1.f ? "pillarbox-begin-half" : "pillarbox-begin", px, w, h);
     UI::Scripts::UIManager::Reset();
     Analytics::Shutdown();
     Resources::Clear();
