@@ -109,7 +109,6 @@ TEST(HomeFigure, WearsTheSelectedSkinLikeTheWorker) {
     EXPECT_EQ(colourOf(hips->Find("LegL/LegL")), look->trousers) << "the leg's mesh under its pivot";
     EXPECT_EQ(colourOf(hips->Find("Torso/ArmR/ArmR")), look->shirt);
     EXPECT_EQ(colourOf(hips->Find("Torso/HeadPart/Hair")), look->hair);
-    if (look->accessory != ESkinAccessory::None) {
-        EXPECT_NE(hips->Find(std::string("Torso/HeadPart/") + GameCore::Game::WorkerSkin::kAccessoryName), nullptr);
-    }
+    ASSERT_NE(look->accessory, ESkinAccessory::None) << "the last skin wears an accessory";
+    EXPECT_NE(hips->Find(std::string("Torso/HeadPart/") + GameCore::Game::WorkerSkin::kAccessoryName), nullptr);
 }
