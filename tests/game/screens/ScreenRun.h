@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace ScreenTest {
 
@@ -111,7 +111,7 @@ inline std::string TextAt(const ScreenRun& rRun, const std::string& rTable, cons
 // The game's assets copied into rFolder (as rFolder/assets) less the files rMissing names, for a
 // run to read in their place; returns the copy.
 inline std::filesystem::path CopyOfGameAssets(const TestSupport::TempFolder& rFolder,
-                                              std::initializer_list<std::string> rMissing = {}) {
+                                              const std::vector<std::string>& rMissing = {}) {
     const std::filesystem::path root = rFolder.Path() / "assets";
     std::filesystem::copy(CO_GAME_ASSETS, root, std::filesystem::copy_options::recursive);
     for (const std::string& m : rMissing) std::filesystem::remove(root / m);
