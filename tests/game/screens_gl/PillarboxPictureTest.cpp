@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "game/core/GameData.h"
-#include "game/screens/FloorBadge.h"
 #include "tests/game/screens_gl/GamePicture.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +36,6 @@ protected:
 
 TEST_P(Pillarbox, TheBeginScreenStandsInTheMiddleAndItsCardsClearTheStartArea) {
     const float scale = GetParam();
-    UI::Scripts::FloorBadge::ForgetLastFloor();
     const int areaX = world.GetDisplay().gameX, areaW = world.GetDisplay().width;
     render->SetRenderScale(scale);
     GameCore::Data::GameData::SetPlayerMoney(100000);
