@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
+#include "engine/render/HalveRgba.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderModule.h"
 #include "game/core/GameWorld.h"
@@ -74,7 +75,9 @@ public:
             std::fprintf(stderr, "%s: cannot read the frame back\n", mTool.c_str());
             return false;
         }
-        if (!Engine::WritePng(rFile, Halve(pixels, w, h), mWidth, mHeight)) return false;
+        std::vector<uint8_t> halved;
+        Engine::HalveRgba(pixels.data(), w, h, w, halved);
+        if (!Engine::WritePng(rFile, halved, mWidth, mHeight)) return false;
         std::printf("%s\n", rFile.c_str());
         return true;
     }
@@ -82,20 +85,6 @@ public:
 private:
     int DrawnWidth() const { return mWidth * 2; }
     int DrawnHeight() const { return mHeight * 2; }
-
-    // Halves a picture (rows from the top) by averaging each 2 x 2 block.
-    static std::vector<uint8_t> Halve(const std::vector<uint8_t>& rIn, int rW, int rH) {
-        std::vector<uint8_t> out(size_t(rW / 2) * size_t(rH / 2) * 4);
-        for (int y = 0; y < rH / 2; ++y)
-            for (int x = 0; x < rW / 2; ++x)
-                for (int c = 0; c < 4; ++c) {
-                    int sum = 0;
-                    for (int dy = 0; dy < 2; ++dy)
-                        for (int dx = 0; dx < 2; ++dx) sum += rIn[(size_t(2 * y + dy) * rW + size_t(2 * x + dx)) * 4 + c];
-                    out[(size_t(y) * (rW / 2) + x) * 4 + c] = uint8_t((sum + 2) / 4);
-                }
-        return out;
-    }
 
     std::string mTool;
     int mWidth, mHeight;
