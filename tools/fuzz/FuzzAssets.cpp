@@ -3,13 +3,11 @@
 // or trip a sanitizer, whatever the input. Component types below cover every field kind.
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/core/TempFolder.h"
+#include "tools/fuzz/FuzzScratch.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string_view>
 
 using namespace Engine;
@@ -105,19 +103,12 @@ class Plain : public Component {};
 
 }  // namespace FuzzTypes
 
-namespace {
-// This process's own folder (parallel fuzz jobs each make theirs), removed at exit.
-std::optional<TempFolder> gScratch;
-}
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     RegisterCoreTypes();
     Registry::Register<FuzzTypes::Part>();
     Registry::Register<FuzzTypes::Plain>();
     // A small assets folder so that asset fields can also succeed.
-    gScratch.emplace("co_fuzz_assets");
-    const std::filesystem::path& root = gScratch->Path();
-    if (root.empty()) std::abort();
+    const std::filesystem::path& root = FuzzSupport::ScratchFolder("co_fuzz_assets");
     std::filesystem::create_directories(root / "Prefabs");
     std::ofstream(root / "Prefabs/Pen.json") << R"({"$type":"Template","name":"Pen","components":[{"type":"Part"}]})";
     std::ofstream(root / "Numbers.json") << R"({"$type":"Numbers","values":[1,2,3]})";

@@ -6,32 +6,26 @@
 // starts from the game's own files (corpus/game_assets). Nothing may crash or trip a sanitizer.
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/core/TempFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Analytics.h"
 #include "game/core/GameWorld.h"
 #include "game/screens/UIManager.h"
+#include "tools/fuzz/FuzzScratch.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string_view>
 
 namespace fs = std::filesystem;
 using namespace Engine;
 
 namespace {
-// This process's own copy (parallel fuzz jobs each make theirs), removed at exit.
-std::optional<TempFolder> gScratch;
 fs::path gInput;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    gScratch.emplace("co_fuzz_game_assets");
-    if (gScratch->Path().empty()) std::abort();
-    const fs::path root = gScratch->Path() / "assets";
+    const fs::path root = FuzzSupport::ScratchFolder("co_fuzz_game_assets") / "assets";
     fs::copy(CO_GAME_ASSETS, root, fs::copy_options::recursive);
     fs::create_directories(root / "Fuzz");
     gInput = root / "Fuzz" / "Input.json";

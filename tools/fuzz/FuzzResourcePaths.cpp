@@ -5,29 +5,24 @@
 // game's files use and the known ways out (corpus/resource_paths).
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/core/TempFolder.h"
+#include "tools/fuzz/FuzzScratch.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string_view>
 
 namespace fs = std::filesystem;
 using namespace Engine;
 
 namespace {
-// This process's own folder (parallel fuzz jobs each make theirs), removed at exit.
-std::optional<TempFolder> gScratch;
 fs::path gRoot;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    gScratch.emplace("co_fuzz_resource_paths");
-    const fs::path base = gScratch->Path();
-    if (base.empty()) std::abort();
+    const fs::path base = FuzzSupport::ScratchFolder("co_fuzz_resource_paths");
     gRoot = base / "assets";
     fs::create_directories(gRoot / "Prefabs");
     const char* kTemplate = R"({"$type":"Template","name":"A"})";
