@@ -8,13 +8,10 @@
 //
 // Run: build/release/bench/home/bench_home_switch
 #include "bench/support/BenchProfile.h"
+#include "bench/support/HeadlessGame.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/render/RenderModule.h"
 #include "engine/services/Analytics.h"
-#include "game/core/GameWorld.h"
 #include "game/screens/UIManager.h"
 
 #include <benchmark/benchmark.h>
@@ -27,13 +24,7 @@ void RunHomeLoads(benchmark::State& rState, bool rCold) {
     BenchSupport::BenchProfile profile("home-bench", CO_GAME_ASSETS);
     {
         Engine::World world;
-        world.AddModule<Engine::InputModule>();
-        world.SetDisplay(Engine::Display::Whole(540, 960));
-        world.AddModule<Engine::RenderModule>();
-        GameCore::InstallGameModules(world);
-        Engine::UseJsonScenes(world);
-        world.LoadSceneNow("Launch");
-        world.RunFrames(3);
+        BenchSupport::StartHeadlessGame(world, true);
         Engine::Resources::Preload<Engine::Template>(Engine::SceneAssetPath("Home"));
         for (auto _ : rState) {
             rState.PauseTiming();

@@ -18,15 +18,13 @@
 // Run: build/release/bench/level/bench_level_frame
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BenchProfile.h"
+#include "bench/support/HeadlessGame.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/render/RenderModule.h"
 #include "engine/services/Analytics.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameWorld.h"
 #include "game/core/LevelManager.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
@@ -54,16 +52,7 @@ void WithLevel(bool rWithRender, int rFloorsClimbed, F&& rBody) {
     BenchSupport::BenchProfile profile("level-bench", CO_GAME_ASSETS);
     {
         Engine::World world;
-        if (rWithRender) {
-            // As the headless program sets it up: input first, then the render module.
-            world.AddModule<Engine::InputModule>();
-            world.SetDisplay(Engine::Display::Whole(540, 960));
-            world.AddModule<Engine::RenderModule>();
-        }
-        GameCore::InstallGameModules(world);
-        Engine::UseJsonScenes(world);
-        world.LoadSceneNow("Launch");
-        world.RunFrames(3);
+        BenchSupport::StartHeadlessGame(world, rWithRender);
         auto* level = GameCore::Manager::LevelManager::Instance();
         auto* worker = GameCore::Game::PlayerController::Instance()->Character();
         GameCore::Manager::GameManager::Instance()->GameStart();

@@ -5,7 +5,7 @@
 // Run on one core: taskset -c 0 build/release/bench/sim/bench_sim
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-#include "game/core/GameWorld.h"
+#include "game/core/GameStartup.h"
 #include "game/sim/Simulation.h"
 
 #include <benchmark/benchmark.h>
@@ -15,14 +15,19 @@ namespace {
 using GameCore::Sim::ESimPolicy;
 using GameCore::Sim::SimOptions;
 
-void Simulate(benchmark::State& rState, const SimOptions& rOptions) {
+// rPolicy climbing rFloors floors from a fresh store, its world prepared as the program's simulate
+// command prepares it.
+void Simulate(benchmark::State& rState, ESimPolicy rPolicy, int rFloors) {
+    SimOptions options;
+    options.policy = rPolicy;
+    options.floors = rFloors;
     Engine::Log::SetQuiet(true);
     Engine::Resources::SetRoot(CO_GAME_ASSETS);
     double game = 0, wall = 0, frames = 0, floors = 0;
     for (auto _ : rState) {
-        auto result = GameCore::Sim::RunSimulation(rOptions, {}, [](Engine::World& rWorld) {
-            GameCore::InstallGameModules(rWorld);
-            return rWorld.LoadSceneNow("Launch");
+        auto result = GameCore::Sim::RunSimulation(options, {}, [](Engine::World& rWorld) {
+            bool damaged = false;
+            return GameCore::PrepareGame(rWorld, "", false, damaged);
         });
         if (!result || !result->stopReason.empty()) {
             rState.SkipWithError("the simulated run did not climb its floors");
@@ -41,21 +46,11 @@ void Simulate(benchmark::State& rState, const SimOptions& rOptions) {
 }
 
 // The first floor played carefully (work to 70, rest to 0) from a fresh store.
-void BM_SimulateFirstFloorCareful(benchmark::State& rState) {
-    SimOptions options;
-    options.policy = ESimPolicy::Careful;
-    options.floors = 1;
-    Simulate(rState, options);
-}
+void BM_SimulateFirstFloorCareful(benchmark::State& rState) { Simulate(rState, ESimPolicy::Careful, 1); }
 BENCHMARK(BM_SimulateFirstFloorCareful)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // All 13 floors by the player who buys the cheapest upgrade it can at every begin screen.
-void BM_SimulateWholeTowerPlayer(benchmark::State& rState) {
-    SimOptions options;
-    options.policy = ESimPolicy::Player;
-    options.floors = 13;
-    Simulate(rState, options);
-}
+void BM_SimulateWholeTowerPlayer(benchmark::State& rState) { Simulate(rState, ESimPolicy::Player, 13); }
 BENCHMARK(BM_SimulateWholeTowerPlayer)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A headless run as tests and tuning use it: the launch scene, scripted input, the store named by
 // --prefs, and one line of JSON at the end.
 #include "tests/app/RunProgram.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -141,8 +142,7 @@ TEST(HeadlessRun, StdoutCarriesOnlyTheReportAndInfoLinesGoToTheLogFile) {
     EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1) << quiet.out;
     EXPECT_NO_THROW(LastLine(quiet.out));
     EXPECT_EQ(quiet.err, "") << "info lines stay off the terminal without --verbose";
-    std::ifstream logFile(tmp / "state" / "corneroffice" / "corneroffice.log");
-    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    const std::string log = TestSupport::ReadBytes(tmp / "state" / "corneroffice" / "corneroffice.log");
     EXPECT_NE(log.find("关卡开始统计"), std::string::npos) << "the level start line, exactly as written: " << log;
 
     std::vector<std::string> verboseArgs = args;

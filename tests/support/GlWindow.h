@@ -1,8 +1,9 @@
 // Test support for the offscreen GL tests of every layer: a hidden window with a GL ES 3 context,
-// and the pixels of a frame read back.
+// the pixels of a frame read back, and a frame kept as a PNG for a person to look at.
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/PngWriter.h"
 
 #include <SDL2/SDL.h>
 
@@ -32,6 +33,14 @@ inline std::ostream& operator<<(std::ostream& os, const Rgba& p) {
 inline Rgba PixelAt(const std::vector<uint8_t>& rPixels, int rWidth, int rHeight, int x, int y) {
     size_t i = (size_t(rHeight - 1 - y) * rWidth + x) * 4;
     return {rPixels[i], rPixels[i + 1], rPixels[i + 2], rPixels[i + 3]};
+}
+
+// Writes a frame read back (RGBA, rWidth x rHeight) as rName.png into the folder that
+// CO_TEST_PICTURES names; nothing when it names none.
+inline void KeepPicture(const std::string& rName, const std::vector<uint8_t>& rPixels, int rWidth, int rHeight) {
+    const char* folder = std::getenv("CO_TEST_PICTURES");
+    if (!folder || !*folder) return;
+    Engine::WritePng(std::string(folder) + "/" + rName + ".png", rPixels, rWidth, rHeight);
 }
 
 // A hidden SDL window with an OpenGL ES 3 context on SDL's offscreen driver (EGL on Mesa, no display

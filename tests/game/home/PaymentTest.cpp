@@ -21,19 +21,28 @@ struct PayCase {
     const char* label;
 };
 
-class Payments : public ::testing::TestWithParam<PayCase> {};
+// The home screen open over scene "Home", reached the player's way.
+class HomePayments : public ::testing::Test {
+protected:
+    void SetUp() override { run.EnterHome(); }
+    // The figure stands on rSpot with rMoney to pay from, for rSeconds.
+    void PayFrom(int rMoney, const std::string& rSpot, float rSeconds) {
+        GameData::SetPlayerMoney(rMoney);
+        run.StandOn(rSpot);
+        run.world.RunSeconds(rSeconds);
+    }
+    HomeRun run;
+};
+
+class Payments : public HomePayments, public ::testing::WithParamInterface<PayCase> {};
 
 }  // namespace
 
 TEST_P(Payments, ASecondOnTheSpotThenHundredsUntilTheRestIsAHundredOrLess) {
     const PayCase& c = GetParam();
-    HomeRun run;
-    run.EnterHome();
     Decoration* d = run.Deco("TV");
     d->price = c.price;
-    GameData::SetPlayerMoney(c.money);
-    run.StandOn("TV");
-    run.world.RunSeconds(0.9f);
+    PayFrom(c.money, "TV", 0.9f);
     EXPECT_EQ(GameData::PlayerMoney(), c.money) << "nothing is paid during the launch second";
     run.world.RunSeconds(2.5f);
     EXPECT_EQ(GameData::PlayerMoney(), c.moneyAfter);
@@ -55,12 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PayCase{"TheDefaultThousandTakesNinePayments", 5000, 1000, 4100, true, ""}),
     [](const auto& rInfo) { return std::string(rInfo.param.name); });
 
-TEST(HomePayments, EveryPaymentSendsABanknoteThatComesBackToTheWallet) {
-    HomeRun run;
-    run.EnterHome();
-    GameData::SetPlayerMoney(300);
-    run.StandOn("Aquarium");
-    run.world.RunSeconds(1.5f);
+TEST_F(HomePayments, EveryPaymentSendsABanknoteThatComesBackToTheWallet) {
+    PayFrom(300, "Aquarium", 1.5f);
     auto* wallet = GameCore::Game::Home::Wallet::Instance();
     ASSERT_NE(wallet, nullptr);
     EXPECT_EQ(GameData::PlayerMoney(), 0);
@@ -72,12 +77,8 @@ TEST(HomePayments, EveryPaymentSendsABanknoteThatComesBackToTheWallet) {
     EXPECT_EQ(run.Label("Aquarium"), "4700");
 }
 
-TEST(HomePayments, LeavingDuringTheLaunchSecondResetsTheBar) {
-    HomeRun run;
-    run.EnterHome();
-    GameData::SetPlayerMoney(1000);
-    run.StandOn("Sofa");
-    run.world.RunSeconds(0.6f);
+TEST_F(HomePayments, LeavingDuringTheLaunchSecondResetsTheBar) {
+    PayFrom(1000, "Sofa", 0.6f);
     Engine::SceneObject* bar = run.Panel()->GetObject()->Find("LaunchProgressBar");
     EXPECT_TRUE(bar->IsActiveSelf()) << "the bar fills over the figure";
     run.StandAway();
@@ -92,12 +93,8 @@ TEST(HomePayments, LeavingDuringTheLaunchSecondResetsTheBar) {
     EXPECT_EQ(GameData::PlayerMoney(), 900);
 }
 
-TEST(HomePayments, WhatWasPaidSurvivesRestartAndMoneyIsConserved) {
-    HomeRun run;
-    run.EnterHome();
-    GameData::SetPlayerMoney(450);
-    run.StandOn("Sofa");
-    run.world.RunSeconds(2.f);
+TEST_F(HomePayments, WhatWasPaidSurvivesRestartAndMoneyIsConserved) {
+    PayFrom(450, "Sofa", 2.f);
     ASSERT_EQ(GameData::PlayerMoney(), 50);
     EXPECT_EQ(run.Label("Sofa"), "2600");
     // The restart button reloads the home: the label starts at what is still to pay.
@@ -108,18 +105,12 @@ TEST(HomePayments, WhatWasPaidSurvivesRestartAndMoneyIsConserved) {
     EXPECT_EQ(run.Deco("Sofa")->price, 2600);
     EXPECT_EQ(GameData::PlayerMoney() + (3000 - run.Deco("Sofa")->price), 450);
     // The next payment goes on from there.
-    GameData::SetPlayerMoney(100);
-    run.StandOn("Sofa");
-    run.world.RunSeconds(1.5f);
+    PayFrom(100, "Sofa", 1.5f);
     EXPECT_EQ(run.Label("Sofa"), "2500");
 }
 
-TEST(HomePayments, ABoughtDecorationIsShownBoughtAfterAReloadWithoutTweenOrSmoke) {
-    HomeRun run;
-    run.EnterHome();
-    GameData::SetPlayerMoney(300);
-    run.StandOn("Plant");
-    run.world.RunSeconds(2.f);
+TEST_F(HomePayments, ABoughtDecorationIsShownBoughtAfterAReloadWithoutTweenOrSmoke) {
+    PayFrom(300, "Plant", 2.f);
     ASSERT_TRUE(run.Deco("Plant")->IsBuyout());
     EXPECT_EQ(GameData::PlayerMoney(), 100);
     run.Tap(run.CentreOf("HomePanel", "RestartBtn"));
@@ -137,12 +128,8 @@ TEST(HomePayments, ABoughtDecorationIsShownBoughtAfterAReloadWithoutTweenOrSmoke
     EXPECT_EQ(GameData::PlayerMoney(), 100);
 }
 
-TEST(HomePayments, BuyingOutWithoutABeforeLookGrowsItAndPuffsSmoke) {
-    HomeRun run;
-    run.EnterHome();
-    GameData::SetPlayerMoney(300);
-    run.StandOn("Plant");
-    run.world.RunSeconds(1.f);
+TEST_F(HomePayments, BuyingOutWithoutABeforeLookGrowsItAndPuffsSmoke) {
+    PayFrom(300, "Plant", 1.f);
     Engine::SceneObject* after = run.Part("Plant", "After");
     EXPECT_FALSE(after->IsActiveSelf());
     run.world.RunSeconds(0.45f);
@@ -153,23 +140,17 @@ TEST(HomePayments, BuyingOutWithoutABeforeLookGrowsItAndPuffsSmoke) {
     EXPECT_EQ(after->GetTransform()->GetLocalScale(), Engine::Vec3(1));
 }
 
-TEST(HomePayments, OverlappingSpotsPayAtTheRateOfOne) {
-    HomeRun run;
-    run.EnterHome();
+TEST_F(HomePayments, OverlappingSpotsPayAtTheRateOfOne) {
     // The lamp's purchase area moved onto the bookshelf's: the figure touches both.
     Engine::Transform* lamp = run.Deco("Lamp")->GetTransform();
     lamp->SetPosition(lamp->GetPosition() + run.AreaCentre("Bookshelf") - run.AreaCentre("Lamp") + Engine::Vec3(0.1f, 0, 0));
-    GameData::SetPlayerMoney(10000);
-    run.StandOn("Bookshelf");
-    run.world.RunSeconds(1.f + 0.12f * 5 + 0.01f);
+    PayFrom(10000, "Bookshelf", 1.f + 0.12f * 5 + 0.01f);
     const int paid = 10000 - GameData::PlayerMoney();
     EXPECT_GE(paid, 500);
     EXPECT_LE(paid, 600) << "one payment every 0.12 s, whichever spot it goes to";
 }
 
-TEST(HomePayments, NothingIsTakenWhileNoHomeScreenIsOpen) {
-    HomeRun run;
-    run.EnterHome();
+TEST_F(HomePayments, NothingIsTakenWhileNoHomeScreenIsOpen) {
     GameData::SetPlayerMoney(1000);
     UI::Scripts::UIManager::Instance()->CloseView("HomePanel");
     run.StandOn("Sofa");
@@ -178,9 +159,7 @@ TEST(HomePayments, NothingIsTakenWhileNoHomeScreenIsOpen) {
     EXPECT_EQ(run.Label("Sofa"), "3000");
 }
 
-TEST(HomePayments, ADecorationOutsideTheListIsRefusedWithOneErrorLine) {
-    HomeRun run;
-    run.EnterHome();
+TEST_F(HomePayments, ADecorationOutsideTheListIsRefusedWithOneErrorLine) {
     run.Deco("Sofa")->pathName.clear();
     GameData::SetPlayerMoney(1000);
     run.log.Clear();
@@ -191,12 +170,8 @@ TEST(HomePayments, ADecorationOutsideTheListIsRefusedWithOneErrorLine) {
     EXPECT_EQ(run.Label("Sofa"), "3000");
 }
 
-TEST(HomePayments, LeavingForWorkMidPaymentKeepsEveryCoin) {
-    HomeRun run;
-    run.EnterHome();
-    GameData::SetPlayerMoney(1000);
-    run.StandOn("Aquarium");
-    run.world.RunSeconds(1.3f);
+TEST_F(HomePayments, LeavingForWorkMidPaymentKeepsEveryCoin) {
+    PayFrom(1000, "Aquarium", 1.3f);
     run.Tap(run.CentreOf("HomePanel", "GoWorkBtn"));
     // The figure stays on the spot while the mask closes and the work scene loads under it.
     run.world.RunSeconds(2.f);
@@ -207,12 +182,8 @@ TEST(HomePayments, LeavingForWorkMidPaymentKeepsEveryCoin) {
     EXPECT_EQ(money + paid, 1000);
 }
 
-TEST(HomePayments, QuittingMidPaymentKeepsWhatWasPaid) {
-    HomeRun run;
-    run.EnterHome();
-    GameData::SetPlayerMoney(1000);
-    run.StandOn("Bookshelf");
-    run.world.RunSeconds(1.5f);
+TEST_F(HomePayments, QuittingMidPaymentKeepsWhatWasPaid) {
+    PayFrom(1000, "Bookshelf", 1.5f);
     const int money = GameData::PlayerMoney();
     ASSERT_LT(money, 1000);
     // The game ends here; the next run opens the same store and comes home again.

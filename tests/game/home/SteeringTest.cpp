@@ -20,6 +20,12 @@ struct Steer : HomeRun {
     void Down(Vec2 rPx) { Input()->Push({Engine::InputEventType::PointerDown, Engine::InputModule::kMouseFingerId, rPx, {}}); }
     void MoveTo(Vec2 rPx) { Input()->Push({Engine::InputEventType::PointerMove, Engine::InputModule::kMouseFingerId, rPx, {}}); }
     void Up(Vec2 rPx) { Input()->Push({Engine::InputEventType::PointerUp, Engine::InputModule::kMouseFingerId, rPx, {}}); }
+    // A finger down at (270, 300) for a frame, then moved to rPx.
+    void Drag(Vec2 rPx) {
+        Down({270, 300});
+        world.RunFrames(1);
+        MoveTo(rPx);
+    }
     Vec3 Forward() const { return Figure()->GetTransform()->Forward(); }
     Vec3 Velocity() const { return Figure()->GetComponent<Engine::Rigidbody>()->GetVelocity(); }
     bool Moving() const { return Figure()->GetComponent<Engine::Animator>()->GetBool("Move"); }
@@ -31,9 +37,7 @@ TEST(HomeSteering, ADragTurnsTheFigureTowardsItAndWalksItThere) {
     Steer run;
     run.EnterHome();
     const Vec3 start = run.Figure()->GetTransform()->GetPosition();
-    run.Down({270, 300});
-    run.world.RunFrames(1);
-    run.MoveTo({370, 300});  // to the right on screen: world +x
+    run.Drag({370, 300});  // to the right on screen: world +x
     run.world.RunSeconds(1.f);
     EXPECT_TRUE(run.Moving());
     EXPECT_GT(run.Forward().x, 0.95f) << "turned to face the drag";
@@ -50,9 +54,7 @@ TEST(HomeSteering, ADragOfOnePixelWalksStraightOn) {
     Steer run;
     run.EnterHome();
     const Vec3 before = run.Forward();
-    run.Down({270, 300});
-    run.world.RunFrames(1);
-    run.MoveTo({271, 300});
+    run.Drag({271, 300});
     run.world.RunFrames(20);
     EXPECT_TRUE(run.Moving());
     EXPECT_NEAR(glm::dot(run.Forward(), before), 1.f, 1e-4f) << "not turned";
@@ -62,9 +64,7 @@ TEST(HomeSteering, ADragOfOnePixelWalksStraightOn) {
 TEST(HomeSteering, AFingerOnAScreenButtonLeavesTheFigureAsItWas) {
     Steer run;
     run.EnterHome();
-    run.Down({270, 300});
-    run.world.RunFrames(1);
-    run.MoveTo({270, 400});
+    run.Drag({270, 400});
     run.world.RunSeconds(0.3f);
     ASSERT_TRUE(run.Moving());
     const Vec3 forward = run.Forward();
@@ -82,9 +82,7 @@ TEST(HomeSteering, AFingerOnAScreenButtonLeavesTheFigureAsItWas) {
 TEST(HomeSteering, WallsStopTheFigure) {
     Steer run;
     run.EnterHome();
-    run.Down({270, 300});
-    run.world.RunFrames(1);
-    run.MoveTo({270, 200});  // down on screen: towards the front wall
+    run.Drag({270, 200});  // down on screen: towards the front wall
     run.world.RunSeconds(4.f);
     EXPECT_GT(run.Figure()->GetTransform()->GetPosition().z, -3.5f) << "inside the room";
 }
@@ -111,7 +109,6 @@ TEST(HomeFigure, WearsTheSelectedSkinLikeTheWorker) {
     EXPECT_EQ(colourOf(hips->Find("LegL/LegL")), look->trousers) << "the leg's mesh under its pivot";
     EXPECT_EQ(colourOf(hips->Find("Torso/ArmR/ArmR")), look->shirt);
     EXPECT_EQ(colourOf(hips->Find("Torso/HeadPart/Hair")), look->hair);
-    if (look->accessory != ESkinAccessory::None) {
-        EXPECT_NE(hips->Find(std::string("Torso/HeadPart/") + GameCore::Game::WorkerSkin::kAccessoryName), nullptr);
-    }
+    ASSERT_NE(look->accessory, ESkinAccessory::None) << "the last skin wears an accessory";
+    EXPECT_NE(hips->Find(std::string("Torso/HeadPart/") + GameCore::Game::WorkerSkin::kAccessoryName), nullptr);
 }

@@ -114,12 +114,16 @@ TEST(HomeTrip, TheMaskTakesThePointerSoNothingIsPressedMidSwitch) {
 
 namespace {
 
-// The game's assets in a folder of their own, less the files named.
-std::filesystem::path AssetsWithout(const TestSupport::TempFolder& rDir, std::initializer_list<const char*> rMissing) {
-    std::filesystem::path root = rDir.Path() / "assets";
-    std::filesystem::copy(CO_GAME_ASSETS, root, std::filesystem::copy_options::recursive);
-    for (const char* m : rMissing) std::filesystem::remove(root / m);
-    return root;
+// A press on rButton of the screen rPanel over scene rScene, with a piece of the way gone: the
+// player stays there, on that screen alone, after one error line.
+void ExpectTheTripStaysPut(HomeRun& rRun, const char* rPanel, const char* rButton, const char* rScene,
+                           const char* rMissing) {
+    rRun.log.Clear();
+    rRun.Tap(rRun.CentreOf(rPanel, rButton));
+    rRun.world.RunSeconds(2.f);
+    EXPECT_EQ(rRun.world.ActiveSceneName(), rScene) << rMissing;
+    EXPECT_EQ(Views(rRun.world), Tables{rPanel}) << rMissing;
+    EXPECT_EQ(rRun.log.CountErrors(), 1u) << rMissing;
 }
 
 }  // namespace
@@ -128,14 +132,9 @@ TEST(HomeTrip, AMissingPieceOfTheWayHomeKeepsThePlayerOnTheBeginScreen) {
     for (const char* missing : {"Scenes/Home.json", "UIPrefabs/HomePanel.json", "UIPrefabs/SwitchMaskPanel.json"}) {
         TestSupport::TempFolder dir;
         HomeRun run;
-        Engine::Resources::SetRoot(AssetsWithout(dir, {missing}).string());
+        Engine::Resources::SetRoot(ScreenTest::CopyOfGameAssets(dir, {missing}));
         run.Launch();
-        run.log.Clear();
-        run.Tap(run.CentreOf("BeginPanel", "GoHomeBtn"));
-        run.world.RunSeconds(2.f);
-        EXPECT_EQ(run.world.ActiveSceneName(), "1") << missing;
-        EXPECT_EQ(Views(run.world), Tables{"BeginPanel"}) << missing;
-        EXPECT_EQ(run.log.CountErrors(), 1u) << missing;
+        ExpectTheTripStaysPut(run, "BeginPanel", "GoHomeBtn", "1", missing);
     }
 }
 
@@ -143,14 +142,10 @@ TEST(HomeTrip, AMissingPieceOfTheWayToWorkKeepsThePlayerAtHome) {
     for (const char* missing : {"Scenes/1.json", "UIPrefabs/BeginPanel.json"}) {
         TestSupport::TempFolder dir;
         HomeRun run;
-        Engine::Resources::SetRoot(AssetsWithout(dir, {}).string());
+        const std::filesystem::path assets = ScreenTest::CopyOfGameAssets(dir);
+        Engine::Resources::SetRoot(assets);
         run.EnterHome();
-        std::filesystem::remove(std::filesystem::path(dir.Path()) / "assets" / missing);
-        run.log.Clear();
-        run.Tap(run.CentreOf("HomePanel", "GoWorkBtn"));
-        run.world.RunSeconds(2.f);
-        EXPECT_EQ(run.world.ActiveSceneName(), "Home") << missing;
-        EXPECT_EQ(Views(run.world), Tables{"HomePanel"}) << missing;
-        EXPECT_EQ(run.log.CountErrors(), 1u) << missing;
+        std::filesystem::remove(assets / missing);
+        ExpectTheTripStaysPut(run, "HomePanel", "GoWorkBtn", "Home", missing);
     }
 }

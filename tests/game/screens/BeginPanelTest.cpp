@@ -238,10 +238,9 @@ TEST(BeginPanel, AScreenWithoutItsTemplateLeavesTheBeginScreenUp) {
     for (Case c : {Case{"ShopBtn", "UIPrefabs/StorePanel"}, Case{"GoHomeBtn", "UIPrefabs/HomePanel"}}) {
         const char* button = c.button;
         TestSupport::TempFolder assets;
-        std::filesystem::copy(CO_GAME_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
-        std::filesystem::remove(assets.Path() / (std::string(c.removed) + ".json"));
+        const std::filesystem::path root = CopyOfGameAssets(assets, {std::string(c.removed) + ".json"});
         ScreenRun run;
-        Engine::Resources::SetRoot(assets.Path());
+        Engine::Resources::SetRoot(root);
         run.Launch();
         run.log.Clear();
         run.Tap(run.CentreOf("BeginPanel", button));

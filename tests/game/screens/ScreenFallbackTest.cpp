@@ -27,7 +27,7 @@ TEST(ScreenFallback, AScreenDamagedInPlayBringsBackTheBeginScreenOfTheStoredFloo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         TestSupport::TempFolder tmp;
-        fs::copy(CO_GAME_ASSETS, tmp / "assets", fs::copy_options::recursive);
+        CopyOfGameAssets(tmp);
         ScreenRun run;
         Engine::Resources::SetRoot(tmp / "assets");
         GameData::SetCurFloorIndex(4);
@@ -50,7 +50,7 @@ TEST(ScreenFallback, AScreenDamagedInPlayBringsBackTheBeginScreenOfTheStoredFloo
 
 TEST(ScreenFallback, ADamagedGamingScreenStartsNothing) {
     TestSupport::TempFolder tmp;
-    fs::copy(CO_GAME_ASSETS, tmp / "assets", fs::copy_options::recursive);
+    CopyOfGameAssets(tmp);
     ScreenRun run;
     Engine::Resources::SetRoot(tmp / "assets");
     run.Launch();

@@ -11,8 +11,13 @@
 #include "game/screens/FloorBadge.h"
 #include "game/screens/UIManager.h"
 #include "tests/support/ScopedPrefs.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace ScreenTest {
 
@@ -101,6 +106,16 @@ inline std::string TextAt(const ScreenRun& rRun, const std::string& rTable, cons
     Engine::SceneObject* o = rRun.Find(rTable, rPath);
     auto* t = o ? o->GetComponent<Engine::Text>() : nullptr;
     return t ? t->GetText() : "<no text at " + rPath + ">";
+}
+
+// The game's assets copied into rFolder (as rFolder/assets) less the files rMissing names, for a
+// run to read in their place; returns the copy.
+inline std::filesystem::path CopyOfGameAssets(const TestSupport::TempFolder& rFolder,
+                                              const std::vector<std::string>& rMissing = {}) {
+    const std::filesystem::path root = rFolder.Path() / "assets";
+    std::filesystem::copy(CO_GAME_ASSETS, root, std::filesystem::copy_options::recursive);
+    for (const std::string& m : rMissing) std::filesystem::remove(root / m);
+    return root;
 }
 
 }  // namespace ScreenTest

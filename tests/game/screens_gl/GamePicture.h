@@ -1,5 +1,6 @@
 // The game drawn offscreen by the GL renderer over the real assets, for the picture tests: a
-// fixture base (over ::testing::Test or a parameterised test) with a screen of W() x H() pixels,
+// fixture base (over ::testing::Test or a parameterised test) with a screen of W() x H() pixels
+// (wider than 3:4, the game in its middle),
 // the launch, one drawn frame read back, and pixel counting over the rectangles of open views.
 // Set CO_TEST_PICTURES to a folder to keep the frames as PNGs.
 #pragma once
@@ -7,11 +8,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/UI.h"
 #include "game/core/GameWorld.h"
+#include "game/screens/FloorBadge.h"
 #include "game/screens/UIManager.h"
 #include "tests/support/GlWindow.h"
 #include "tests/support/ScopedPrefs.h"
@@ -19,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -33,9 +33,11 @@ protected:
     virtual int H() const = 0;
 
     void SetUp() override {
+        UI::Scripts::FloorBadge::ForgetLastFloor();  // a fresh game: nobody was promoted yet
         gl = std::make_unique<TestSupport::GlWindow>(W(), H());
         ASSERT_TRUE(gl->Ok()) << gl->error;
-        world.SetDisplay(Engine::Display::Whole(W(), H()));
+        // As a window of that size shows it: a screen wider than 3:4 has the game in its middle.
+        world.SetDisplay(Engine::Display::ForFramebuffer(W(), H()));
         render = world.AddModule<Engine::RenderModule>();
         ASSERT_TRUE(render->InitGL());
         Engine::Resources::SetRoot(CO_GAME_ASSETS);
@@ -69,12 +71,13 @@ protected:
     }
     // The rectangle of the object at rPath under the open view of rTable, in pixels.
     Engine::UIRect PixelRect(const std::string& rTable, const std::string& rPath) const {
-        const float k = float(W()) / 1080.f;
+        const Engine::Display& d = world.GetDisplay();
+        const float k = float(d.width) / 1080.f;
         for (auto& v : UI::Scripts::UIManager::Instance()->GetViewPool())
             if (auto* view = v.Get(); view && view->VIEWTABLE == rTable && !view->GetObject()->IsDestroyRequested())
                 if (Engine::SceneObject* o = view->GetObject()->Find(rPath)) {
                     Engine::UIRect r = o->template GetComponent<Engine::RectTransform>()->GetCanvasRect();
-                    return {r.x * k, r.y * k, r.width * k, r.height * k};
+                    return {d.gameX + r.x * k, r.y * k, r.width * k, r.height * k};
                 }
         ADD_FAILURE() << "no " << rPath << " on " << rTable;
         return {};
@@ -86,11 +89,7 @@ protected:
                 if (x >= 0 && y >= 0 && x < readW && y < readH && rPredicate(At(x, y))) ++n;
         return n;
     }
-    void Save(const std::string& rName) const {
-        const char* folder = std::getenv("CO_TEST_PICTURES");
-        if (!folder || !*folder) return;
-        Engine::WritePng(std::string(folder) + "/" + rName + ".png", pixels, readW, readH);
-    }
+    void Save(const std::string& rName) const { TestSupport::KeepPicture(rName, pixels, readW, readH); }
 
     TestSupport::ScopedPrefs prefs;
     std::unique_ptr<TestSupport::GlWindow> gl;

@@ -3,7 +3,6 @@
 // the middle, the three upgrade cards are green at the bottom, play shows its own bar and hint.
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
-#include "game/screens/FloorBadge.h"
 #include "game/store/StoreScrollPage.h"
 #include "game/store/ViewStorePanel.h"
 #include "tests/game/screens_gl/GamePicture.h"
@@ -22,10 +21,6 @@ class ScreensPicture : public PictureTest::GamePicture<::testing::Test> {
 protected:
     int W() const override { return kW; }
     int H() const override { return kH; }
-    void SetUp() override {
-        UI::Scripts::FloorBadge::ForgetLastFloor();  // a fresh game: nobody was promoted yet
-        GamePicture::SetUp();
-    }
     // The module of type T on an open view, or none.
     template <class T>
     T* Module() const {

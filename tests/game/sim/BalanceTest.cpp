@@ -7,16 +7,10 @@
 #include "tests/support/TempFolder.h"
 
 using GameCore::Data::GameData;
-using GameCore::Sim::ESimPolicy;
-using GameCore::Sim::FloorRow;
-using GameCore::Sim::SimOptions;
-using SimTest::Careful;
-using SimTest::Simulate;
+using namespace SimTest;
 
 TEST(Balance, HoldingWithoutRestBurnsOutOnTheFirstFloor) {
-    SimOptions options;
-    options.policy = ESimPolicy::Hold;
-    options.floors = 1;
+    SimOptions options = Plays(ESimPolicy::Hold, 1);
     options.maxDeaths = 1;
     auto result = Simulate(options);
     ASSERT_TRUE(result);
@@ -45,9 +39,7 @@ TEST(Balance, AtEnergyAndSpeedTwentyOneHoldClimbsTheFirstFloor) {
         s.SetInt(GameData::kEnergyAbilityLevel, 20);
         s.SetInt(GameData::kSpeedAbilityLevel, 20);
     }
-    SimOptions options;
-    options.policy = ESimPolicy::Hold;  // never lets go: one hold
-    options.floors = 1;
+    SimOptions options = Plays(ESimPolicy::Hold, 1);  // never lets go: one hold
     options.maxDeaths = 1;
     auto result = Simulate(options, tmp / "prefs.db");
     ASSERT_TRUE(result);
@@ -60,9 +52,7 @@ TEST(Balance, AtEnergyAndSpeedTwentyOneHoldClimbsTheFirstFloor) {
 TEST(Balance, APlayerWhoUpgradesClimbsTheFirstFourFloorsEachLongerThanTheOneBelow) {
     // The whole tower takes about an hour of game time: measured by the bench and the simulate
     // command, too long for the sanitizer build of the test suite.
-    SimOptions options;
-    options.policy = ESimPolicy::Player;
-    options.floors = 4;
+    SimOptions options = Plays(ESimPolicy::Player, 4);
     auto result = Simulate(options);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->rows.size(), 4u);

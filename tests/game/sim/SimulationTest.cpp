@@ -3,17 +3,13 @@
 #include "engine/prefs/PrefStore.h"
 #include "game/core/GameData.h"
 #include "tests/game/sim/SimRun.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 
-#include <fstream>
 #include <iterator>
 
 using GameCore::Data::GameData;
-using GameCore::Sim::ESimPolicy;
-using GameCore::Sim::FloorRow;
-using GameCore::Sim::SimOptions;
-using SimTest::Careful;
-using SimTest::Simulate;
+using namespace SimTest;
 
 TEST(Simulation, ASeedRepeatsItsRunExactly) {
     SimOptions options = Careful(1);
@@ -42,9 +38,7 @@ TEST(Simulation, APlayerBuysTheCheapestUpgradesItCanOnTheBeginScreen) {
         s.SetInt(GameData::kCurFloorIndex, 1);
     }
     const auto before = Engine::PrefStore(store).All();
-    SimOptions options;
-    options.policy = ESimPolicy::Player;
-    options.floors = 1;
+    SimOptions options = Plays(ESimPolicy::Player, 1);
     auto result = Simulate(options, store);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->rows.size(), 1u);
@@ -68,12 +62,11 @@ TEST(Simulation, ADamagedStoreGivenIsLeftAsItWasAndTheRunStartsFresh) {
     TestSupport::TempFolder tmp;
     const auto store = tmp / "prefs.db";
     const std::string junk = "not a preference store at all";
-    std::ofstream(store) << junk;
+    TestSupport::WriteBytes(store, junk);
     auto result = Simulate(Careful(1), store);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->rows.size(), 1u);
     EXPECT_EQ(result->rows[0].floor, 0);
-    std::ifstream in(store);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
+    EXPECT_EQ(TestSupport::ReadBytes(store), junk);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 1) << "nothing was moved aside or added";
 }

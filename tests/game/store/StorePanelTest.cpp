@@ -215,7 +215,7 @@ TEST(StorePanel, BrokenSkinListsGiveOneErrorLineAndAStoreThatStillCloses) {
     struct Case {
         const char* name;
         std::optional<std::string> list;
-        std::vector<const char*> removed;
+        std::vector<std::string> missing;
         size_t items;
         const char* error;  // a part of the one error line
     };
@@ -224,13 +224,11 @@ TEST(StorePanel, BrokenSkinListsGiveOneErrorLineAndAStoreThatStillCloses) {
         {"no list", std::nullopt, {}, 0, "Data/SkinData"},
         {"repeated index", std::string(R"({"$type": "SkinData", "mSkinDatas": [{"index": 0}, {"index": 1}, {"index": 1}, {"index": 2}]})"),
          {}, 3, "repeats skin 1"},
-        {"no point template", SkinList(8), {"UIPrefabs/ShopPoint"}, 8, "ShopPoint"},
+        {"no point template", SkinList(8), {"UIPrefabs/ShopPoint.json"}, 8, "ShopPoint"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StoreRun run(c.list, {});
-        for (const char* path : c.removed)
-            std::filesystem::remove(run.assets->Path() / (std::string(path) + ".json"));
+        StoreRun run(c.list, c.missing);
         GameData::SetPlayerMoney(1000);
         run.OpenStore();
         ASSERT_TRUE(run.IsOpen("StorePanel"));

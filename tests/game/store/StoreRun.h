@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace StoreTest {
 
@@ -33,16 +34,14 @@ struct StoreRun : ScreenTest::ScreenRun {
 
     StoreRun() = default;
     // Over a copy of the game's assets, with "Data/SkinData" replaced by rSkinList (none: no file)
-    // and the template files of rRemove taken away.
-    explicit StoreRun(std::optional<std::string> rSkinList, std::initializer_list<const char*> rRemove = {}) {
-        namespace fs = std::filesystem;
+    // and the files rMissing names taken away.
+    explicit StoreRun(std::optional<std::string> rSkinList, const std::vector<std::string>& rMissing = {}) {
         assets.emplace();
-        fs::copy(CO_GAME_ASSETS, assets->Path(), fs::copy_options::recursive);
-        fs::remove(assets->Path() / "Data/SkinData.json");
-        if (rSkinList) std::ofstream(assets->Path() / "Data/SkinData.json") << *rSkinList;
-        for (const char* path : rRemove) fs::remove(assets->Path() / (std::string(path) + ".json"));
+        const std::filesystem::path root = ScreenTest::CopyOfGameAssets(*assets, rMissing);
+        std::filesystem::remove(root / "Data/SkinData.json");
+        if (rSkinList) std::ofstream(root / "Data/SkinData.json") << *rSkinList;
         Engine::Resources::Clear();
-        Engine::Resources::SetRoot(assets->Path());
+        Engine::Resources::SetRoot(root);
     }
 
     ViewStorePanel* Store() const { return Module<ViewStorePanel>("StorePanel"); }

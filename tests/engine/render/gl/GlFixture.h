@@ -39,7 +39,7 @@ protected:
     // Pixel at x, y from the lower-left corner, as the game counts screen pixels.
     Rgba At(int x, int y) const { return PixelAt(pixels, readW, readH, x, y); }
     // Writes the frame for a person to look at when CO_TEST_PICTURES names a folder.
-    void SavePicture(const std::string& rName) const;
+    void SavePicture(const std::string& rName) const { KeepPicture(rName, pixels, readW, readH); }
 
     GlWindow gl;
     Engine::World world;
