@@ -214,8 +214,8 @@ bool GlBackend::Init(const Display& rDisplay) {
         const char *vs, *fs, *name;
     } progs[] = {
         {&s.lit, kLitVertex, kLitFragment, "Lit"},        {&s.unlit, kUnlitVertex, kUnlitFragment, "Unlit"},
-        {&s.sky, kSkyVertex, kSkyFragment, "Sky"},        {&s.sprite, kSpriteVertex, kSpriteFragment, "Sprite"},
-        {&s.line, kLineVertex, kLineFragment, "Line"},    {&s.ui, kUiVertex, kUiFragment, "UI/Default"},
+        {&s.sky, kSkyVertex, kColorFragment, "Sky"},        {&s.sprite, kSpriteVertex, kSpriteFragment, "Sprite"},
+        {&s.line, kLineVertex, kColorFragment, "Line"},    {&s.ui, kUiVertex, kUiFragment, "UI/Default"},
         {&s.uiMask, kUiVertex, kUiMaskFragment, "UI/CircleMask"},
         {&s.upscale, kUpscaleVertex, kUpscaleFragment, "Upscale"},
     };
