@@ -125,12 +125,8 @@ struct Instance {
 // the driver from waiting on the previous frame's draws.
 void Upload(GLenum rTarget, GLuint rBuffer, size_t& rCapacity, const void* rData, size_t rBytes) {
     glBindBuffer(rTarget, rBuffer);
-    if (rBytes > rCapacity) {
-        rCapacity = std::max(rBytes, rCapacity * 2);
-        glBufferData(rTarget, GLsizeiptr(rCapacity), nullptr, GL_STREAM_DRAW);
-    } else {
-        glBufferData(rTarget, GLsizeiptr(rCapacity), nullptr, GL_STREAM_DRAW);
-    }
+    if (rBytes > rCapacity) rCapacity = std::max(rBytes, rCapacity * 2);
+    glBufferData(rTarget, GLsizeiptr(rCapacity), nullptr, GL_STREAM_DRAW);
     if (rBytes) glBufferSubData(rTarget, 0, GLsizeiptr(rBytes), rData);
 }
 
