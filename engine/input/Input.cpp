@@ -6,6 +6,13 @@
 
 namespace Engine {
 
+namespace {
+
+// A touch lifted this frame (released or cancelled): it goes at the start of the next.
+bool Lifted(const Touch& rTouch) { return rTouch.phase == TouchPhase::Ended || rTouch.phase == TouchPhase::Canceled; }
+
+}  // namespace
+
 Touch* InputModule::FindTouch(int rFingerId) {
     for (auto& t : mTouches)
         if (t.fingerId == rFingerId) return &t;
@@ -20,7 +27,7 @@ const Touch* InputModule::FindTouch(int rFingerId) const {
 
 bool InputModule::IsDown(int rFingerId) const {
     const Touch* t = FindTouch(rFingerId);
-    bool down = t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled;
+    bool down = t && !Lifted(*t);
     for (const InputEvent& e : mQueue)
         if (e.fingerId == rFingerId && e.type != InputEventType::Key && e.type != InputEventType::PointerMove)
             down = e.type == InputEventType::PointerDown;
@@ -35,7 +42,7 @@ void InputModule::ReleaseAll() {
     };
     std::vector<Held> held;
     for (const Touch& t : mTouches)
-        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) held.push_back({t.fingerId, t.position});
+        if (!Lifted(t)) held.push_back({t.fingerId, t.position});
     for (const InputEvent& e : mQueue) {
         if (e.type == InputEventType::Key) continue;
         auto it = std::find_if(held.begin(), held.end(), [&](const Held& h) { return h.fingerId == e.fingerId; });
@@ -70,7 +77,7 @@ bool InputModule::KeyPressedThisFrame(std::string_view rName) const {
 
 void InputModule::OnFrameBegin(World& rWorld, float) {
     // Last frame's ended touches go; the rest become stationary until moved.
-    std::erase_if(mTouches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(mTouches, Lifted);
     for (auto& t : mTouches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};

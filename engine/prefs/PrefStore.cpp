@@ -22,7 +22,6 @@ using Mode = Sqlite::Connection::Mode;
 
 namespace {
 
-constexpr const char* kSchema = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
 constexpr SqliteFile::Column kColumns[] = {{"key", "TEXT", false, true}, {"value", "INTEGER", true, false}};
 constexpr SqliteFile::Shape kShape{"prefs", kColumns};
 
@@ -108,7 +107,8 @@ void PrefStore::OpenOrRecover() {
     if (check.verdict == Verdict::CannotUse || check.verdict == Verdict::Foreign) return cannotWrite(check.why);
     // Asked for read-write, SQLite falls back to reading a write-protected file.
     if (mDb.IsReadOnly()) return cannotWrite("the file is read-only");
-    if (check.verdict == Verdict::Empty && !mDb.Exec(kSchema, error)) return cannotWrite(error);
+    if (check.verdict == Verdict::Empty && !mDb.Exec(SqliteFile::CreateTableSql(kShape).c_str(), error))
+        return cannotWrite(error);
     if (!mDb.UseWal(error) || !Prepare(error)) return cannotWrite(error);
     KeepJournalOffTheFrame();
 }
@@ -193,7 +193,7 @@ void PrefStore::OpenMemory(const std::vector<std::pair<std::string, int32_t>>& r
     std::string error;
     // An in-memory database cannot fail to open short of running out of memory.
     mDb.OpenMemory(error);
-    mDb.Exec(kSchema, error);
+    mDb.Exec(SqliteFile::CreateTableSql(kShape).c_str(), error);
     Prepare(error);
     for (auto& [key, value] : rSeed) SetInt(key, value);
 }

@@ -171,6 +171,18 @@ bool FontAtlas::Allocate(int w, int h, int& rX, int& rY) {
     return true;
 }
 
+bool FontAtlas::Reserve(int rW, int rH, int& rX, int& rY) {
+    if (Allocate(rW, rH, rX, rY)) return true;
+    if (!mFullReported) Log::Error("Fonts: the glyph atlas is full; further new glyphs are not drawn");
+    mFullReported = true;
+    return false;
+}
+
+void FontAtlas::NoteChange(const AtlasRect& rRect) {
+    ++mVersion;
+    mChanges.push_back({mVersion, rRect});
+}
+
 const Glyph* FontAtlas::Rasterise(uint64_t rKey, uint32_t cp, int rBucket, bool rEmoji) {
     FT_Face face = rEmoji ? mImpl->emoji : mImpl->text;
     FT_UInt index = FT_Get_Char_Index(face, cp);
@@ -192,11 +204,7 @@ const Glyph* FontAtlas::Rasterise(uint64_t rKey, uint32_t cp, int rBucket, bool 
     out.color = bm.pixel_mode == FT_PIXEL_MODE_BGRA;
     if (bm.width > 0 && bm.rows > 0) {
         int x, y;
-        if (!Allocate(int(bm.width), int(bm.rows), x, y)) {
-            if (!mFullReported) Log::Error("Fonts: the glyph atlas is full; further new glyphs are not drawn");
-            mFullReported = true;
-            return nullptr;
-        }
+        if (!Reserve(int(bm.width), int(bm.rows), x, y)) return nullptr;
         for (unsigned j = 0; j < bm.rows; ++j) {
             const uint8_t* src = bm.buffer + j * bm.pitch;
             uint8_t* dst = &mPixels[(size_t(y + j) * kSize + x) * 4];
@@ -212,8 +220,7 @@ const Glyph* FontAtlas::Rasterise(uint64_t rKey, uint32_t cp, int rBucket, bool 
         }
         out.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
         out.uvMax = Vec2(float(x + bm.width) / kSize, float(y + bm.rows) / kSize);
-        ++mVersion;
-        mChanges.push_back({mVersion, {x, y, x + int(bm.width), y + int(bm.rows)}});
+        NoteChange({x, y, x + int(bm.width), y + int(bm.rows)});
     }
     return &mGlyphs.emplace(rKey, out).first->second;
 }
@@ -222,11 +229,7 @@ const Glyph* FontAtlas::AddPicture(std::string_view rKey, const std::vector<uint
     if (auto it = mPictures.find(std::string(rKey)); it != mPictures.end()) return &it->second;
     if (rWidth <= 0 || rHeight <= 0 || rRgba.size() != size_t(rWidth) * size_t(rHeight) * 4) return nullptr;
     int x, y;
-    if (!Allocate(rWidth, rHeight, x, y)) {
-        if (!mFullReported) Log::Error("Fonts: the glyph atlas is full; further new glyphs are not drawn");
-        mFullReported = true;
-        return nullptr;
-    }
+    if (!Reserve(rWidth, rHeight, x, y)) return nullptr;
     for (int j = 0; j < rHeight; ++j) {
         const uint8_t* src = &rRgba[size_t(j) * size_t(rWidth) * 4];
         uint8_t* dst = &mPixels[(size_t(y + j) * kSize + x) * 4];
@@ -245,8 +248,7 @@ const Glyph* FontAtlas::AddPicture(std::string_view rKey, const std::vector<uint
     g.color = true;
     g.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
     g.uvMax = Vec2(float(x + rWidth) / kSize, float(y + rHeight) / kSize);
-    ++mVersion;
-    mChanges.push_back({mVersion, {x, y, x + rWidth, y + rHeight}});
+    NoteChange({x, y, x + rWidth, y + rHeight});
     return &mPictures.emplace(std::string(rKey), g).first->second;
 }
 
@@ -266,11 +268,7 @@ const Glyph* FontAtlas::FindOutline(const Glyph* rGlyph, float rRadius) {
     const int gx = int(std::lround(rGlyph->uvMin.x * kSize)), gy = int(std::lround(rGlyph->uvMin.y * kSize));
     const int w = gw + 2 * pad, h = gh + 2 * pad;
     int x, y;
-    if (!Allocate(w, h, x, y)) {
-        if (!mFullReported) Log::Error("Fonts: the glyph atlas is full; further new glyphs are not drawn");
-        mFullReported = true;
-        return nullptr;
-    }
+    if (!Reserve(w, h, x, y)) return nullptr;
     // The glyph's coverage between texel centres, clear outside it.
     auto coverage = [&](int rX, int rY) {
         if (rX < 0 || rY < 0 || rX >= gw || rY >= gh) return 0.f;
@@ -298,8 +296,7 @@ const Glyph* FontAtlas::FindOutline(const Glyph* rGlyph, float rRadius) {
     out.bearing = rGlyph->bearing + Vec2(-float(pad), float(pad));
     out.uvMin = Vec2(float(x) / kSize, float(y) / kSize);
     out.uvMax = Vec2(float(x + w) / kSize, float(y + h) / kSize);
-    ++mVersion;
-    mChanges.push_back({mVersion, {x, y, x + w, y + h}});
+    NoteChange({x, y, x + w, y + h});
     return &mOutlines.emplace(key, out).first->second;
 }
 

@@ -110,6 +110,10 @@ private:
     FontAtlas();
     bool OpenFonts();
     bool Allocate(int rW, int rH, int& rX, int& rY);
+    // Allocate for a new entry; when the atlas is full, false and one error line per atlas.
+    bool Reserve(int rW, int rH, int& rX, int& rY);
+    // A new entry was drawn into rRect: the next version, logged for ChangedSince.
+    void NoteChange(const AtlasRect& rRect);
     const Glyph* Rasterise(uint64_t rKey, uint32_t rCodepoint, int rBucket, bool rEmoji);
 
     struct Impl;

@@ -125,12 +125,8 @@ struct Instance {
 // the driver from waiting on the previous frame's draws.
 void Upload(GLenum rTarget, GLuint rBuffer, size_t& rCapacity, const void* rData, size_t rBytes) {
     glBindBuffer(rTarget, rBuffer);
-    if (rBytes > rCapacity) {
-        rCapacity = std::max(rBytes, rCapacity * 2);
-        glBufferData(rTarget, GLsizeiptr(rCapacity), nullptr, GL_STREAM_DRAW);
-    } else {
-        glBufferData(rTarget, GLsizeiptr(rCapacity), nullptr, GL_STREAM_DRAW);
-    }
+    if (rBytes > rCapacity) rCapacity = std::max(rBytes, rCapacity * 2);
+    glBufferData(rTarget, GLsizeiptr(rCapacity), nullptr, GL_STREAM_DRAW);
     if (rBytes) glBufferSubData(rTarget, 0, GLsizeiptr(rBytes), rData);
 }
 
@@ -158,7 +154,7 @@ struct GlBackend::State {
     std::vector<uint32_t> order, sorted;  // scratch: frame mesh draws sorted
     struct Run {
         float nearest;
-        uint32_t first, end;  // in the draws sorted by (shader, mesh, submesh, depth)
+        uint32_t first, end;  // in order: the draws sorted by (shader, mesh, submesh, depth), then front to back
     };
     std::vector<Run> runs;
     std::vector<Instance> instances;
@@ -214,8 +210,8 @@ bool GlBackend::Init(const Display& rDisplay) {
         const char *vs, *fs, *name;
     } progs[] = {
         {&s.lit, kLitVertex, kLitFragment, "Lit"},        {&s.unlit, kUnlitVertex, kUnlitFragment, "Unlit"},
-        {&s.sky, kSkyVertex, kSkyFragment, "Sky"},        {&s.sprite, kSpriteVertex, kSpriteFragment, "Sprite"},
-        {&s.line, kLineVertex, kLineFragment, "Line"},    {&s.ui, kUiVertex, kUiFragment, "UI/Default"},
+        {&s.sky, kSkyVertex, kColorFragment, "Sky"},        {&s.sprite, kSpriteVertex, kSpriteFragment, "Sprite"},
+        {&s.line, kLineVertex, kColorFragment, "Line"},    {&s.ui, kUiVertex, kUiFragment, "UI/Default"},
         {&s.uiMask, kUiVertex, kUiMaskFragment, "UI/CircleMask"},
         {&s.upscale, kUpscaleVertex, kUpscaleFragment, "Upscale"},
     };
@@ -300,12 +296,11 @@ void GlBackend::SetRenderScale(float rScale) { mState->renderScale = std::clamp(
 
 namespace {
 
-GpuMesh* Prepare(std::vector<GpuMesh>& rMeshes, uint32_t rId) {
-    const Mesh* m = MeshLibrary::FindById(rId);
-    if (!m || m->indices.empty()) return nullptr;
-    if (rMeshes.size() < rId) rMeshes.resize(rId);
-    GpuMesh& g = rMeshes[rId - 1];
-    if (g.version == m->version) return &g;
+GpuMesh* Prepare(std::vector<GpuMesh>& rMeshes, const Mesh& rMesh) {
+    if (rMesh.indices.empty()) return nullptr;
+    if (rMeshes.size() < rMesh.id) rMeshes.resize(rMesh.id);
+    GpuMesh& g = rMeshes[rMesh.id - 1];
+    if (g.version == rMesh.version) return &g;
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
@@ -313,9 +308,9 @@ GpuMesh* Prepare(std::vector<GpuMesh>& rMeshes, uint32_t rId) {
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m->vertices.size() * sizeof(MeshVertex)), m->vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(rMesh.vertices.size() * sizeof(MeshVertex)), rMesh.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m->indices.size() * 4), m->indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(rMesh.indices.size() * 4), rMesh.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
     glEnableVertexAttribArray(1);
@@ -327,7 +322,7 @@ GpuMesh* Prepare(std::vector<GpuMesh>& rMeshes, uint32_t rId) {
         glVertexAttribDivisor(loc, 1);
     }
     glBindVertexArray(0);
-    g.version = m->version;
+    g.version = rMesh.version;
     return &g;
 }
 
@@ -400,8 +395,14 @@ void GlBackend::SortFrontToBack(const std::vector<MeshDraw>& rMeshes) {
     std::sort(s.runs.begin(), s.runs.end(), [](const State::Run& a, const State::Run& b) {
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
     });
+    // Each run now names its place in the new order.
     s.sorted.clear();
-    for (const State::Run& r : s.runs) s.sorted.insert(s.sorted.end(), s.order.begin() + r.first, s.order.begin() + r.end);
+    for (State::Run& r : s.runs) {
+        const uint32_t first = uint32_t(s.sorted.size());
+        s.sorted.insert(s.sorted.end(), s.order.begin() + r.first, s.order.begin() + r.end);
+        r.first = first;
+        r.end = uint32_t(s.sorted.size());
+    }
     s.order.swap(s.sorted);
 }
 
@@ -515,18 +516,12 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
     Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, s.instances.data(), s.instances.size() * sizeof(Instance));
 
     ShaderId current = ShaderId::Count;
-    for (size_t i = 0; i < s.order.size();) {
-        const MeshDraw& draw = rFrame.meshes[s.order[i]];
-        size_t runEnd = i + 1;
-        while (runEnd < s.order.size()) {
-            const MeshDraw& next = rFrame.meshes[s.order[runEnd]];
-            if (next.shader != draw.shader || next.meshId != draw.meshId || next.subMesh != draw.subMesh) break;
-            ++runEnd;
-        }
-        GpuMesh* gpuMesh = Prepare(s.meshes, draw.meshId);
+    for (const State::Run& run : s.runs) {
+        const MeshDraw& draw = rFrame.meshes[s.order[run.first]];
         const Mesh* mesh = MeshLibrary::FindById(draw.meshId);
+        GpuMesh* gpuMesh = mesh ? Prepare(s.meshes, *mesh) : nullptr;
         Program& program = draw.shader == ShaderId::Unlit ? s.unlit : s.lit;
-        if (gpuMesh && mesh && draw.subMesh < mesh->subMeshes.size() && program.Ready()) {
+        if (gpuMesh && draw.subMesh < mesh->subMeshes.size() && program.Ready()) {
             if (draw.shader != current) {
                 current = draw.shader;
                 glUseProgram(program.id);
@@ -541,13 +536,12 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
             }
             glBindVertexArray(gpuMesh->vao);
             glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
-            BindInstances(i);
+            BindInstances(run.first);
             const SubMesh& subMesh = mesh->subMeshes[draw.subMesh];
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(subMesh.indexCount), GL_UNSIGNED_INT,
-                                    (void*)(size_t(subMesh.firstIndex) * 4), GLsizei(runEnd - i));
+                                    (void*)(size_t(subMesh.firstIndex) * 4), GLsizei(run.end - run.first));
             ++mStats.drawCalls;
         }
-        i = runEnd;
     }
     mStats.meshInstances = int(rFrame.meshes.size());
     glDisable(GL_CULL_FACE);

@@ -91,7 +91,8 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 300 es
+// The sky's and the lines' fragments: the colour their vertices worked out.
+const char* const kColorFragment = R"(#version 300 es
 precision mediump float;
 in vec4 vColor;
 out vec4 oColor;
@@ -132,13 +133,6 @@ void main() {
     vColor = vec4(aColor.rgb * aColor.a, aColor.a);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
-)";
-
-const char* const kLineFragment = R"(#version 300 es
-precision mediump float;
-in vec4 vColor;
-out vec4 oColor;
-void main() { oColor = vColor; }
 )";
 
 // UI in pixels from the lower-left. Rounded rectangles and circles are cut by a signed distance
@@ -207,10 +201,6 @@ void main() {
     oColor = vColor * clamp(d + 0.5, 0.0, 1.0);
 }
 )";
-
-}  // namespace Engine::GlShaders
-
-namespace Engine::GlShaders {
 
 // The scene drawn at a reduced scale, stretched over the whole window (bilinear).
 const char* const kUpscaleVertex = R"(#version 300 es

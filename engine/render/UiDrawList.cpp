@@ -182,9 +182,13 @@ void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
     Use(shader, {});
 
     std::string_view sp = st.sprite;
+    // A radius past half the short side would turn the corners inside out.
+    auto cornerRadius = [&] {
+        return std::clamp(st.cornerRadius * mScale, 0.f, 0.5f * std::min(q.max.x - q.min.x, q.max.y - q.min.y));
+    };
+    const bool picture = sp.starts_with("picture:");
     if (sp == "rounded") {
-        // A radius past half the short side would turn the corners inside out.
-        q.radius = std::clamp(st.cornerRadius * mScale, 0.f, 0.5f * std::min(q.max.x - q.min.x, q.max.y - q.min.y));
+        q.radius = cornerRadius();
     } else if (sp == "shadow") {
         q.softness = std::min(kShadowSoftness * mScale, std::min(q.max.x - q.min.x, q.max.y - q.min.y));
         q.radius = std::max(0.f, st.cornerRadius * mScale);
@@ -199,11 +203,10 @@ void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
             q.top = PackColor(Tint(top, st.color));
             q.bottom = PackColor(Tint(bottom, st.color));
         }
-    } else if (sp.substr(0, 6) == "emoji:" || sp.substr(0, 8) == "picture:") {
-        const bool picture = sp[0] == 'p';
+    } else if (picture || sp.starts_with("emoji:")) {
         const Glyph* g = picture ? FindPicture(sp.substr(8)) : atlas.FindEmoji(sp.substr(6));
         if (!g || g->size.x <= 0) return;
-        // Fit the emoji's bitmap into the rectangle, centred, keeping its shape.
+        // Fit the emoji's or picture's bitmap into the rectangle, centred, keeping its shape.
         Vec2 size = q.max - q.min;
         float s = std::min(size.x / g->size.x, size.y / g->size.y);
         Vec2 mid = (q.min + q.max) * 0.5f, half = g->size * s * 0.5f;
@@ -212,8 +215,7 @@ void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
         q.uvTopLeft = g->uvMin;
         q.uvBottomRight = g->uvMax;
         // A picture keeps the image's rounded corners (a portrait on a card).
-        if (picture)
-            q.radius = std::clamp(st.cornerRadius * mScale, 0.f, 0.5f * std::min(q.max.x - q.min.x, q.max.y - q.min.y));
+        if (picture) q.radius = cornerRadius();
     }
 
     float f = Math::Clamp01(st.fillAmount);

@@ -54,7 +54,7 @@ struct Sink {
         }
         if (!db.IsOpen() && !db.Open(file, Connection::Mode::ReadWrite, rError)) return false;
         if (check.verdict == SqliteFile::Verdict::Empty &&
-            !db.Exec("CREATE TABLE progression(at TEXT, status TEXT, name TEXT)", rError))
+            !db.Exec(SqliteFile::CreateTableSql(kShape).c_str(), rError))
             return false;
         // WAL: the analytics command may read while the game appends. The journal is made now, so
         // that its header and the folder that gains it are synced at start-up rather than in the

@@ -62,6 +62,16 @@ Check InspectHeader(const fs::path& rPath) {
     return {Verdict::Ours, {}};
 }
 
+std::string CreateTableSql(const Shape& rShape) {
+    std::string sql = fmt::format("CREATE TABLE {}(", rShape.table);
+    for (size_t i = 0; i < rShape.columns.size(); ++i) {
+        const Column& c = rShape.columns[i];
+        sql += fmt::format("{}{} {}{}{}", i ? ", " : "", c.name, c.type, c.primaryKey ? " PRIMARY KEY" : "",
+                           c.notNull ? " NOT NULL" : "");
+    }
+    return sql + ")";
+}
+
 Check InspectSchema(sqlite3* rDb, const Shape& rShape) {
     // Reading the schema reads the file's header and first page: anything that is not an SQLite
     // database fails here with NOTADB or CORRUPT. Any other failure (no permission, a WAL file

@@ -40,6 +40,8 @@ struct Shape {
     std::span<const Column> columns;
 };
 
+// The CREATE TABLE statement that makes rShape's table, which InspectSchema then finds Ours.
+std::string CreateTableSql(const Shape& rShape);
 // Looks at the first 16 bytes only: no SQLite connection touches the file.
 Check InspectHeader(const std::filesystem::path& rPath);
 // Reads the schema of the open connection rDb and runs SQLite's quick check over every page.

@@ -151,7 +151,6 @@ void UIModule::ProcessPointers(InputModule& rInput) {
     // The events as they came, so a press and its release within one frame are still a press at
     // where it went down and a release at where it came up.
     for (const InputEvent& e : rInput.FrameEvents()) {
-        if (e.type == InputEventType::Key) continue;
         PointerState* s = FindState(e.fingerId);
         switch (e.type) {
             case InputEventType::PointerDown:
