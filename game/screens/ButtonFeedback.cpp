@@ -99,7 +99,9 @@ void ButtonFeedback::WriteScale(Engine::Vec3 rScale) {
 void ButtonFeedback::Shake() {
     // The shake is an offset added to where the object stands (its anchored position on a canvas,
     // its local position elsewhere), swinging to both sides and dying out at exactly zero.
+    // The rectangle is looked up once per shake, not at every step of it.
     auto* rect = GetObject()->GetComponent<Engine::RectTransform>();
+    mShakeRect = rect;
     mShakeBase = rect ? rect->anchoredPosition.x : GetTransform()->GetLocalPosition().x;
     mShakeWritten = 0.f;
     Engine::TweenDef def;
@@ -116,7 +118,7 @@ void ButtonFeedback::Shake() {
 }
 
 void ButtonFeedback::WriteShake(float rOffset) {
-    auto* rect = GetObject()->GetComponent<Engine::RectTransform>();
+    Engine::RectTransform* rect = mShakeRect.Get();
     Engine::Vec3 local = GetTransform()->GetLocalPosition();
     float& x = rect ? rect->anchoredPosition.x : local.x;
     // Whatever else moved the button meanwhile keeps its move (the base follows it); untouched, the

@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
@@ -85,6 +86,7 @@ private:
     Engine::Vec3 mWritten{1.f};
     bool mYielded = false;
     Engine::Tween mShake;
+    Engine::Ref<Engine::RectTransform> mShakeRect;  // the object's rectangle, if it has one
     float mShakeBase = 0.f;     // where the object stands without the shake (x)
     float mShakeWritten = 0.f;  // the offset last written
     bool mGreyed = false;
