@@ -6,10 +6,10 @@
 #include "game/core/GameManager.h"
 #include "game/home/HomeController.h"
 #include "game/screens/MoneyText.h"
-#include "game/screens/MoneyText.h"
 #include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
+#include "game/screens/ViewWidgets.h"
 #include "game/screens/WidgetPlace.h"
 
 namespace UI::Scripts::ViewPanel {
@@ -36,8 +36,8 @@ bool CanGoToWork(const Engine::World& rWorld) {
 }  // namespace
 
 void ViewHomePanel::OnInitView() {
-    if (Engine::Button* b = mGoWorkBtn.Get()) b->onClick.AddListener([this] { ClickGoWorkBtn(); });
-    if (Engine::Button* b = mRestartBtn.Get()) b->onClick.AddListener([this] { OnClickRestartBtn(); });
+    OnClick(mGoWorkBtn, [this] { ClickGoWorkBtn(); });
+    OnClick(mRestartBtn, [this] { OnClickRestartBtn(); });
 }
 
 void ViewHomePanel::OnOpenView(const LanternView::LV_ViewDataMap&) {

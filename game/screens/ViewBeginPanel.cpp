@@ -13,6 +13,7 @@
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/UpgradeCardLook.h"
+#include "game/screens/ViewWidgets.h"
 #include "game/worker/WorkerSkin.h"
 
 #include <functional>
@@ -42,14 +43,6 @@ const char* LevelKey(EAbilityType rType) {
         case EAbilityType::Speed: return GameData::kSpeedAbilityLevel;
     }
     return GameData::kEnergyAbilityLevel;
-}
-
-void SetText(const Engine::Ref<Engine::Text>& rText, std::string rValue) {
-    if (Engine::Text* t = rText.Get()) t->SetText(std::move(rValue));
-}
-
-void OnClick(const Engine::Ref<Engine::Button>& rButton, std::function<void()> rAction) {
-    if (Engine::Button* b = rButton.Get()) b->onClick.AddListener(std::move(rAction));
 }
 
 // Whether the screen rTable can be built. Leaving the begin screen for one that cannot would close

@@ -8,6 +8,7 @@
 #include "game/screens/MoneyEffectFactory.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
+#include "game/screens/ViewWidgets.h"
 #include "game/screens/WidgetPlace.h"
 #include "game/store/SkinData.h"
 #include "game/store/StoreScrollPage.h"
@@ -27,14 +28,6 @@ Engine::Tween SlideTo(Engine::RectTransform* rMain, float rY) {
     return Engine::Tweens::To(
         rMain, [rMain] { return rMain->anchoredPosition.y; }, [rMain](float y) { rMain->anchoredPosition.y = y; }, rY,
         ViewStorePanel::kSlideTime);
-}
-
-void SetText(const Engine::Ref<Engine::Text>& rText, std::string rValue) {
-    if (Engine::Text* t = rText.Get()) t->SetText(std::move(rValue));
-}
-
-void OnClick(const Engine::Ref<Engine::Button>& rButton, std::function<void()> rAction) {
-    if (Engine::Button* b = rButton.Get()) b->onClick.AddListener(std::move(rAction));
 }
 
 }  // namespace
