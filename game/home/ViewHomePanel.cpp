@@ -1,12 +1,11 @@
 #include "game/home/ViewHomePanel.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameScreens.h"
 #include "game/home/HomeController.h"
 #include "game/screens/MoneyText.h"
-#include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/ViewWidgets.h"
@@ -22,7 +21,7 @@ namespace {
 // player stays home (one error line) rather than under a mask or on no screen at all.
 bool CanGoToWork(const Engine::World& rWorld) {
     for (const std::string& table : {UIPanel::SwitchMaskPanel, UIPanel::BeginPanel}) {
-        if (Engine::Resources::Exists(Bastion::UI::UIConfig::AB_UIPath + "/" + table)) continue;
+        if (GameCore::Manager::GameScreens::HasTemplateFile(table)) continue;
         Engine::Log::ErrorFormat("HomePanel: the screen '{}' has no template; staying at home", table);
         return false;
     }

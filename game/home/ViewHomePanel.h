@@ -1,8 +1,8 @@
 // ViewHomePanel: the home scene's screen ("HomePanel"): the money (punched at every payment), the
 // launch bar that floats 2 units above the figure while it stands on a purchase area, the way
 // back to work through the scene-switch mask, and a restart that reloads the home.
-// Depends on: lanternview, game/core (GameData, GameManager), game/screens (UIManager, the mask,
-// WidgetPlace), HomeController.
+// Depends on: lanternview, game/core (GameData, GameManager, GameScreens), game/screens (UIManager,
+// the mask, WidgetPlace), HomeController.
 #pragma once
 
 #include "engine/core/Engine.h"

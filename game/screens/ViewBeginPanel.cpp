@@ -1,15 +1,14 @@
 #include "game/screens/ViewBeginPanel.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameScreens.h"
 #include "game/fx/SoundSetting.h"
 #include "game/fx/VibrationManager.h"
 #include "game/screens/ButtonFeedback.h"
 #include "game/screens/MoneyText.h"
-#include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/UpgradeCardLook.h"
@@ -48,7 +47,7 @@ const char* LevelKey(EAbilityType rType) {
 // Whether the screen rTable can be built. Leaving the begin screen for one that cannot would close
 // every screen and strand the player with none, so a missing one is one error line and we stay.
 bool ScreenAvailable(const std::string& rTable) {
-    if (Engine::Resources::Exists(Bastion::UI::UIConfig::AB_UIPath + "/" + rTable)) return true;
+    if (GameCore::Manager::GameScreens::HasTemplateFile(rTable)) return true;
     Engine::Log::ErrorFormat("BeginPanel: the screen '{}' has no template; staying on the begin screen", rTable);
     return false;
 }
