@@ -71,16 +71,16 @@ void ViewHomePanel::RefreshLauncherBar(float rValue) {
 void ViewHomePanel::ClickGoWorkBtn() {
     auto* c = UIManager::Instance();
     if (!c || !CanGoToWork(*GetWorld())) return;
-    std::function<void()> toWork = &ViewHomePanel::SwitchToHome;
-    std::function<void()> finish = &ViewHomePanel::SwitchToHomeFinish;
+    std::function<void()> toWork = &ViewHomePanel::SwitchToWork;
+    std::function<void()> finish = &ViewHomePanel::SwitchToWorkFinish;
     c->OpenViewAndCloseOther(UIPanel::SwitchMaskPanel, true, {LanternView::LV_ViewData("Data", toWork, finish)});
 }
 
-void ViewHomePanel::SwitchToHome() {
+void ViewHomePanel::SwitchToWork() {
     if (auto* gm = GameCore::Manager::GameManager::Instance()) gm->LoadWorkScene();
 }
 
-void ViewHomePanel::SwitchToHomeFinish() {
+void ViewHomePanel::SwitchToWorkFinish() {
     if (auto* c = UIManager::Instance()) c->OpenView(UIPanel::BeginPanel, std::vector<LanternView::LV_ViewData>{});
 }
 
