@@ -42,6 +42,15 @@ void ButtonFeedback::Deny() {
     Play(mDenied, deniedClip);
 }
 
+ButtonFeedback* ButtonFeedback::Of(const Engine::Ref<Engine::Button>& rButton) {
+    Engine::Button* b = rButton.Get();
+    return b ? b->GetObject()->GetComponent<ButtonFeedback>() : nullptr;
+}
+
+void ButtonFeedback::DenyOn(const Engine::Ref<Engine::Button>& rButton) {
+    if (ButtonFeedback* f = Of(rButton)) f->Deny();
+}
+
 void ButtonFeedback::SetGreyed(bool rGreyed, std::string_view rReason) {
     auto* selectable = GetObject()->GetComponent<Engine::Selectable>();
     Engine::Graphic* graphic = selectable ? selectable->targetGraphic.Get() : nullptr;

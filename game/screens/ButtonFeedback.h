@@ -16,6 +16,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -50,6 +51,10 @@ public:
     // interactable, so its click still reaches the module.
     void SetGreyed(bool rGreyed, std::string_view rReason = {});
     bool IsGreyed() const { return mGreyed; }
+    // The ButtonFeedback on a bound button's object, or nullptr (no button, or none on it).
+    static ButtonFeedback* Of(const Engine::Ref<Engine::Button>& rButton);
+    // Deny() on a bound button's feedback, if it has one: a press a module refuses is never silent.
+    static void DenyOn(const Engine::Ref<Engine::Button>& rButton);
     // The voice of the last click or denial (0: none started), for a look at the audio backend.
     int LastVoice() const { return mVoice; }
     const std::string& LastClipName() const { return mLastPlayed; }

@@ -116,8 +116,7 @@ void ViewBeginPanel::DenyCard(EAbilityType rType) {
     const Engine::Ref<Engine::Button>& card = rType == EAbilityType::Energy   ? mEnergyUpgradeBtn
                                               : rType == EAbilityType::Income ? mIncomeUpgradeBtn
                                                                               : mSpeedUpgradeBtn;
-    if (Engine::Button* b = card.Get())
-        if (auto* feedback = b->GetObject()->GetComponent<ButtonFeedback>()) feedback->Deny();
+    ButtonFeedback::DenyOn(card);
 }
 
 void ViewBeginPanel::OnClickStartBtn() {
