@@ -8,6 +8,7 @@
 #include "game/screens/MoneyText.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
+#include "game/screens/ViewSwitchMaskPanel.h"
 #include "game/screens/ViewWidgets.h"
 #include "game/screens/WidgetPlace.h"
 
@@ -69,11 +70,8 @@ void ViewHomePanel::RefreshLauncherBar(float rValue) {
 }
 
 void ViewHomePanel::ClickGoWorkBtn() {
-    auto* c = UIManager::Instance();
-    if (!c || !CanGoToWork(*GetWorld())) return;
-    std::function<void()> toWork = &ViewHomePanel::SwitchToWork;
-    std::function<void()> finish = &ViewHomePanel::SwitchToWorkFinish;
-    c->OpenViewAndCloseOther(UIPanel::SwitchMaskPanel, true, {LanternView::LV_ViewData("Data", toWork, finish)});
+    if (!UIManager::Instance() || !CanGoToWork(*GetWorld())) return;
+    ViewSwitchMaskPanel::Open(&ViewHomePanel::SwitchToWork, &ViewHomePanel::SwitchToWorkFinish);
 }
 
 void ViewHomePanel::SwitchToWork() {

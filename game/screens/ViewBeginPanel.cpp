@@ -12,6 +12,7 @@
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/UpgradeCardLook.h"
+#include "game/screens/ViewSwitchMaskPanel.h"
 #include "game/screens/ViewWidgets.h"
 #include "game/worker/WorkerSkin.h"
 
@@ -140,15 +141,12 @@ void ViewBeginPanel::OnSettingBtnClick() {
 }
 
 void ViewBeginPanel::ClickGoHomeBtn() {
-    auto* c = UIManager::Instance();
-    if (!c || !ScreenAvailable(UIPanel::SwitchMaskPanel) || !ScreenAvailable(UIPanel::HomePanel)) return;
+    if (!UIManager::Instance() || !ScreenAvailable(UIPanel::SwitchMaskPanel) || !ScreenAvailable(UIPanel::HomePanel)) return;
     if (!GetWorld()->HasScene("Home")) {
         Engine::Log::Error("BeginPanel: there is no scene 'Home'; staying on the begin screen");
         return;
     }
-    std::function<void()> toHome = &ViewBeginPanel::SwitchToHome;
-    std::function<void()> finish = &ViewBeginPanel::SwitchToHomeFinish;
-    c->OpenViewAndCloseOther(UIPanel::SwitchMaskPanel, true, {LanternView::LV_ViewData("Data", toHome, finish)});
+    ViewSwitchMaskPanel::Open(&ViewBeginPanel::SwitchToHome, &ViewBeginPanel::SwitchToHomeFinish);
 }
 
 void ViewBeginPanel::SwitchToHome() {
