@@ -1,31 +1,12 @@
 #include "engine/render/GlAtlasTexture.h"
 
+#include "engine/render/HalveRgba.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
 
 namespace Engine {
-
-namespace {
-
-// One mip level from the one above it: each texel the mean of its 2x2 block, rounded, as
-// glGenerateMipmap's box filter makes it. The atlas is premultiplied, so plain means are right.
-// rSrc's rows are rStride pixels apart; rOut's follow one another.
-void HalveRgba(const uint8_t* rSrc, int rWidth, int rRows, int rStride, std::vector<uint8_t>& rOut) {
-    const int w = rWidth / 2, h = rRows / 2;
-    const size_t srcRow = size_t(rStride) * 4;
-    rOut.resize(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* a = rSrc + size_t(2 * y) * srcRow;
-        const uint8_t* b = a + srcRow;
-        uint8_t* d = &rOut[size_t(y) * w * 4];
-        for (int x = 0; x < w * 4; x += 4)
-            for (int c = 0; c < 4; ++c)
-                d[x + c] = uint8_t((a[2 * x + c] + a[2 * x + 4 + c] + b[2 * x + c] + b[2 * x + 4 + c] + 2) >> 2);
-    }
-}
-
-}  // namespace
 
 void GlAtlasTexture::Update(int& rRows, int& rTexels) {
     const FontAtlas& atlas = FontAtlas::Shared();

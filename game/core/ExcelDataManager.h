@@ -11,6 +11,7 @@
 #pragma once
 
 #include "game/core/EAbilityType.h"
+#include "game/core/GameData.h"
 
 #include <map>
 #include <memory>
@@ -24,7 +25,7 @@ public:
     ExcelDataManager() = delete;
 
     static constexpr int kMaxAbilityLevel = 20;
-    static constexpr int kFloorCount = 13;
+    static constexpr int kFloorCount = GameData::kTopFloorIndex + 1;  // 13
     static constexpr int kAbilityCount = 3;
     static constexpr int kMissingCost = 1000;  // the price of anything the table can't tell
     static constexpr const char* kAbilityDataPath = "Excel/AbilityData";

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/ExcelDataManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,7 +34,7 @@ int ReadInRange(const char* rKey, int rDefault, int rMin, int rMax) {
 }
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
-constexpr int kMinAbility = 1, kMaxAbility = 20;
+constexpr int kMinAbility = 1, kMaxAbility = ExcelDataManager::kMaxAbilityLevel;
 void Write(const char* rKey, int rValue) { Prefs::SetInt(rKey, rValue); }
 // Any stored number but 1 reads as off; an absent key reads as on.
 bool ReadFlag(const char* rKey) { return Prefs::GetInt(rKey, 1) == 1; }

@@ -76,7 +76,7 @@ void ViewBeginPanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     if (auto* bar = mLevelProgressBar.Get()) bar->SetUILevelProgress();
     RefreshUpgradeUI();
     // The store comes back here without a scene load: the worker puts on what was chosen there.
-    GameCore::Game::WorkerSkin::WearSelectedEverywhere();
+    GameCore::Game::WorkerSkin::WearSelectedEverywhere(*GetWorld());
 }
 
 void ViewBeginPanel::SetMoneyLabel() { SetText(mMoneyAmountText, MoneyText::Short(GameData::PlayerMoney())); }

@@ -24,10 +24,6 @@ namespace {
 // Frames between two taps on a screen: a quick player's pace, and time for the screen to answer.
 constexpr int kTapGap = 6;
 
-bool Has(const std::vector<std::string>& rTables, const std::string& rTable) {
-    return std::find(rTables.begin(), rTables.end(), rTable) != rTables.end();
-}
-
 const char* UpgradeButton(EAbilityType rType) {
     switch (rType) {
         case EAbilityType::Energy: return "EnergyUpgradeBtn";
@@ -51,10 +47,15 @@ BalanceSim::Seen BalanceSim::Observe() const {
     }
     s.floor = GameData::CurFloorIndex();
     s.money = GameData::PlayerMoney();
-    const std::vector<std::string> open = GameScreens::OpenViewTables();
-    s.begin = Has(open, GameScreens::BeginPanel);
-    s.fail = Has(open, GameScreens::GameFailPanel);
-    s.complete = Has(open, GameScreens::GameCompletePanel);
+    // Every frame: the shown views straight off the controller's pool, neither copied nor ordered.
+    if (auto* controller = UI::Scripts::UIManager::Instance())
+        for (const auto& v : controller->GetViewPool()) {
+            const LanternView::LV_AbstractView* view = v.Get();
+            if (!view || !view->GetObject()->IsActiveInHierarchy()) continue;
+            s.begin |= view->VIEWTABLE == GameScreens::BeginPanel;
+            s.fail |= view->VIEWTABLE == GameScreens::GameFailPanel;
+            s.complete |= view->VIEWTABLE == GameScreens::GameCompletePanel;
+        }
     return s;
 }
 

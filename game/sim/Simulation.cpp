@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TempFolder.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderModule.h"
@@ -10,32 +11,12 @@
 #include "game/sim/BalanceSim.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <limits>
 #include <system_error>
 
 namespace GameCore::Sim {
 
 namespace {
-
-// A folder only this run uses, removed when the run ends.
-class Workspace {
-public:
-    Workspace() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corneroffice-sim-XXXXXX").string();
-        if (mkdtemp(pattern.data())) mPath = pattern;
-    }
-    ~Workspace() {
-        std::error_code ec;
-        if (!mPath.empty()) std::filesystem::remove_all(mPath, ec);
-    }
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
-    const std::filesystem::path& Path() const { return mPath; }
-
-private:
-    std::filesystem::path mPath;
-};
 
 // The given store's file (with its write-ahead log, which may hold the latest sets) is copied into
 // the workspace and opened there: nothing of the run, not even the store's own repair of a damaged
@@ -61,7 +42,7 @@ bool CopyStore(const std::filesystem::path& rFrom, const std::filesystem::path& 
 
 std::optional<SimResult> RunSimulation(const SimOptions& rOptions, const std::filesystem::path& rFrom,
                                        const std::function<bool(Engine::World&)>& rPrepare) {
-    Workspace workspace;
+    const Engine::TempFolder workspace("corneroffice-sim");  // this run's only, removed when it ends
     if (workspace.Path().empty()) {
         Engine::Log::Error("simulate: cannot make a temporary folder for the run's preference store");
         return std::nullopt;

@@ -5,19 +5,12 @@
 #include "game/core/GameData.h"
 #include "game/store/SkinData.h"
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
 namespace GameCore::Game {
 
 namespace {
-
-// The figures that wear the selection now (main thread only).
-std::vector<WorkerSkin*>& Running() {
-    static std::vector<WorkerSkin*> sRunning;
-    return sRunning;
-}
 
 enum class Part { None, Shirt, Tie, Trousers, Hair };
 
@@ -127,17 +120,13 @@ void WorkerSkin::Wear(int rIndex) {
 
 void WorkerSkin::WearSelected() { Wear(Data::GameData::CurSelectSkinIndex()); }
 
-void WorkerSkin::WearSelectedEverywhere() {
+void WorkerSkin::WearSelectedEverywhere(Engine::World& rWorld) {
     // Copied: dressing creates objects, and nothing here may change the list while it is walked.
-    std::vector<WorkerSkin*> figures = Running();
+    const std::vector<WorkerSkin*> figures = rWorld.Enlisted<WorkerSkin>();
     for (WorkerSkin* f : figures) f->WearSelected();
 }
 
-void WorkerSkin::OnEnabled() { Running().push_back(this); }
-
-void WorkerSkin::OnDisabled() {
-    auto& running = Running();
-    running.erase(std::remove(running.begin(), running.end(), this), running.end());
-}
+void WorkerSkin::OnEnabled() { GetWorld()->Enlist(this); }
+void WorkerSkin::OnDisabled() { GetWorld()->Delist(this); }
 
 }  // namespace GameCore::Game

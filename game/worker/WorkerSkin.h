@@ -5,8 +5,9 @@
 // tired tint ("_Amount" on the torso's slot 1) works on every skin.
 //
 // Put it on the figure's root: on its first frame it wears the stored selection
-// (GameData::CurSelectSkinIndex), and WearSelectedEverywhere() re-dresses every running figure
-// (the begin screen calls it when it opens, since the store returns there without a scene load).
+// (GameData::CurSelectSkinIndex), and WearSelectedEverywhere() re-dresses every running figure of
+// a world, kept on the world's running list (the begin screen calls it when it opens, since the
+// store returns there without a scene load).
 // Dress() is the same look for any object tree, with no component. A skin index the list does not
 // hold is worn as skin 0's look of the built-in defaults (today's white shirt and red tie).
 // Depends on: engine/render (MeshRenderer), GameData, SkinData.
@@ -29,8 +30,8 @@ public:
 
     // Dresses every figure part under rFigure (itself included) in rLook.
     static void Dress(Engine::SceneObject* rFigure, const SkinAssetData& rLook);
-    // Every running WorkerSkin wears the stored selection again.
-    static void WearSelectedEverywhere();
+    // Every running WorkerSkin of rWorld wears the stored selection again.
+    static void WearSelectedEverywhere(Engine::World& rWorld);
 
     void OnStart() override { WearSelected(); }
     void OnEnabled() override;

@@ -3,6 +3,7 @@
 // or trip a sanitizer, whatever the input. Component types below cover every field kind.
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "tools/fuzz/FuzzScratch.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Registry::Register<FuzzTypes::Part>();
     Registry::Register<FuzzTypes::Plain>();
     // A small assets folder so that asset fields can also succeed.
-    auto root = std::filesystem::temp_directory_path() / "co_fuzz_assets";
+    const std::filesystem::path& root = FuzzSupport::ScratchFolder("co_fuzz_assets");
     std::filesystem::create_directories(root / "Prefabs");
     std::ofstream(root / "Prefabs/Pen.json") << R"({"$type":"Template","name":"Pen","components":[{"type":"Part"}]})";
     std::ofstream(root / "Numbers.json") << R"({"$type":"Numbers","values":[1,2,3]})";

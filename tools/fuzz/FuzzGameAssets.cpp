@@ -10,6 +10,7 @@
 #include "engine/services/Analytics.h"
 #include "game/core/GameWorld.h"
 #include "game/screens/UIManager.h"
+#include "tools/fuzz/FuzzScratch.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -24,8 +25,7 @@ fs::path gInput;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const fs::path root = fs::temp_directory_path() / "co_fuzz_game_assets";
-    fs::remove_all(root);
+    const fs::path root = FuzzSupport::ScratchFolder("co_fuzz_game_assets") / "assets";
     fs::copy(CO_GAME_ASSETS, root, fs::copy_options::recursive);
     fs::create_directories(root / "Fuzz");
     gInput = root / "Fuzz" / "Input.json";

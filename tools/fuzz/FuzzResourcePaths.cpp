@@ -5,6 +5,7 @@
 // game's files use and the known ways out (corpus/resource_paths).
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "tools/fuzz/FuzzScratch.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,8 +22,7 @@ fs::path gRoot;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const fs::path base = fs::temp_directory_path() / "co_fuzz_resource_paths";
-    fs::remove_all(base);
+    const fs::path base = FuzzSupport::ScratchFolder("co_fuzz_resource_paths");
     gRoot = base / "assets";
     fs::create_directories(gRoot / "Prefabs");
     const char* kTemplate = R"({"$type":"Template","name":"A"})";

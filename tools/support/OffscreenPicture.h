@@ -1,20 +1,19 @@
-// OffscreenPicture: the game's renderer drawing into a hidden window on SDL's offscreen driver, for
-// the tools that make pictures from the game's own assets (the program's icon, the store's skin
-// pictures). It owns the GL ES 3 context and a world with the game's modules over an assets folder,
-// and writes a frame drawn at twice the picture's size and halved, for smooth edges. Needs no
-// display. Depends on: SDL2, engine/render, game/core.
+// OffscreenPicture: the game's renderer drawing into the engine's offscreen window (SDL's offscreen
+// driver, EGL), for the tools that make pictures from the game's own assets (the program's icon,
+// the store's skin pictures). It owns the window with its GL ES 3 context and a world with the
+// game's modules over an assets folder, and writes a frame drawn at twice the picture's size and
+// halved, for smooth edges. Needs no display. Depends on: engine/platform, engine/render, game/core.
 #pragma once
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+#include "engine/render/HalveRgba.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderModule.h"
 #include "game/core/GameWorld.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,19 +26,13 @@ public:
     // rAssets. On failure one line naming rTool goes to stderr and Ok() is false.
     OffscreenPicture(std::string rTool, int rWidth, int rHeight, const std::string& rAssets)
         : mTool(std::move(rTool)), mWidth(rWidth), mHeight(rHeight) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr, "%s: SDL video: %s\n", mTool.c_str(), SDL_GetError());
-            return;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        mWindow = SDL_CreateWindow(mTool.c_str(), 0, 0, DrawnWidth(), DrawnHeight(), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        mContext = mWindow ? SDL_GL_CreateContext(mWindow) : nullptr;
-        if (!mContext) {
-            std::fprintf(stderr, "%s: no GL ES 3 context: %s\n", mTool.c_str(), SDL_GetError());
+        Engine::WindowDesc desc;
+        desc.title = mTool;
+        desc.width = DrawnWidth();
+        desc.height = DrawnHeight();
+        desc.offscreen = true;
+        if (!mWindow.Create(desc)) {
+            std::fprintf(stderr, "%s: %s\n", mTool.c_str(), mWindow.Error().c_str());
             return;
         }
         mWorld = std::make_unique<Engine::World>();
@@ -53,9 +46,7 @@ public:
     ~OffscreenPicture() {
         if (mRender) mRender->ShutdownGL();
         Engine::Resources::Clear();
-        mWorld.reset();  // before its context goes
-        if (mContext) SDL_GL_DeleteContext(mContext);
-        if (mWindow) SDL_DestroyWindow(mWindow);
+        mWorld.reset();  // before its context goes (with mWindow)
     }
     OffscreenPicture(const OffscreenPicture&) = delete;
     OffscreenPicture& operator=(const OffscreenPicture&) = delete;
@@ -84,7 +75,9 @@ public:
             std::fprintf(stderr, "%s: cannot read the frame back\n", mTool.c_str());
             return false;
         }
-        if (!Engine::WritePng(rFile, Halve(pixels, w, h), mWidth, mHeight)) return false;
+        std::vector<uint8_t> halved;
+        Engine::HalveRgba(pixels.data(), w, h, w, halved);
+        if (!Engine::WritePng(rFile, halved, mWidth, mHeight)) return false;
         std::printf("%s\n", rFile.c_str());
         return true;
     }
@@ -93,24 +86,9 @@ private:
     int DrawnWidth() const { return mWidth * 2; }
     int DrawnHeight() const { return mHeight * 2; }
 
-    // Halves a picture (rows from the top) by averaging each 2 x 2 block.
-    static std::vector<uint8_t> Halve(const std::vector<uint8_t>& rIn, int rW, int rH) {
-        std::vector<uint8_t> out(size_t(rW / 2) * size_t(rH / 2) * 4);
-        for (int y = 0; y < rH / 2; ++y)
-            for (int x = 0; x < rW / 2; ++x)
-                for (int c = 0; c < 4; ++c) {
-                    int sum = 0;
-                    for (int dy = 0; dy < 2; ++dy)
-                        for (int dx = 0; dx < 2; ++dx) sum += rIn[(size_t(2 * y + dy) * rW + size_t(2 * x + dx)) * 4 + c];
-                    out[(size_t(y) * (rW / 2) + x) * 4 + c] = uint8_t((sum + 2) / 4);
-                }
-        return out;
-    }
-
     std::string mTool;
     int mWidth, mHeight;
-    SDL_Window* mWindow = nullptr;
-    SDL_GLContext mContext = nullptr;
+    Engine::Window mWindow;  // declared first of the GL owners, so it goes last
     std::unique_ptr<Engine::World> mWorld;
     Engine::RenderModule* mRender = nullptr;
     bool mOk = false;
