@@ -8,7 +8,7 @@ PAGE_GAP left of the sub page on show, so the neighbours rest fully off the 1080
 """
 
 PANEL, PANEL_TEXT = "#FFFFFFEB", "#1F2A44"
-GREEN, GREEN_DARK, GREY = "#47C96B", "#43B05C", "#9AA3AF"
+GREEN, GREEN_DARK = "#47C96B", "#43B05C"
 SECONDARY = "#3DA5F4"
 CARD = "#EEF3FA"
 
@@ -25,25 +25,26 @@ def build(h):
     rect, image, obj, label, icon = h["rect"], h["image"], h["obj"], h["label"], h["icon"]
     button, feedback, full = h["button"], h["feedback"], h["full"]
 
-    def reason(path):
+    def reason():
         # The line under a greyed button that says why it cannot act; hidden until then.
         return obj("Reason", [rect((0, -112), (520, 50)), h["text"]("", 36, PANEL_TEXT, False)], active=False)
 
-    def big_button(name, x, color, children, reason_path):
-        fb = {"type": "ButtonFeedback", "fields": {"reasonLabel": reason_path + ":Text"}}
+    def big_button(name, x, color, children):
+        # A big button sits on the sheet, "Main/BG"; its feedback's reason line is its child.
+        fb = {"type": "ButtonFeedback", "fields": {"reasonLabel": f"Main/BG/{name}/Reason:Text"}}
         return obj(name, [rect((x, -560), (440, 170)), image(color, radius=85, raycast=True), button(), fb],
-                   children + [reason(reason_path)])
+                   children + [reason()])
 
     unlock = big_button("RandomUnlockBtn", -245, GREEN, [
         label("Title", "RANDOM UNLOCK", (0, 36), (420, 60), 40),
         icon("Coin", "🪙", (-85, -30), 64),
         label("UnlockPriceText", "", (60, -30), (200, 76), 64, align="MiddleLeft"),
-    ], "Main/BG/RandomUnlockBtn/Reason")
+    ])
     gift = big_button("AddMoneyRVBtn", 245, SECONDARY, [
         label("Title", "FREE GIFT", (0, 36), (420, 60), 40),
         icon("Gift", "🎁", (-100, -30), 64),
         label("AddMoneyAmountText", "", (75, -30), (220, 76), 64, align="MiddleLeft"),
-    ], "Main/BG/AddMoneyRVBtn/Reason")
+    ])
 
     sheet_top = -955 + SHEET_H  # in Main's units (Main is the 1080 x 1910 screen, centred)
     panel = {"$type": "Template", "name": "StorePanel", "layer": "UI",

@@ -41,7 +41,7 @@ void HomeActor::StopMove() {
 }
 
 bool HomeActor::IsDecorateArea(const Engine::Collider& rOther) {
-    return rOther.GetObject()->GetLayer() == Engine::Layers::NameToLayer("DecorateArea");
+    return rOther.GetObject()->GetLayer() == Engine::Layers::kDecorateArea;
 }
 
 void HomeActor::OnTriggerStay(Engine::Collider& rOther) {

@@ -1,15 +1,15 @@
 #include "game/home/ViewHomePanel.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameScreens.h"
 #include "game/home/HomeController.h"
 #include "game/screens/MoneyText.h"
-#include "game/screens/MoneyText.h"
-#include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
+#include "game/screens/ViewSwitchMaskPanel.h"
+#include "game/screens/ViewWidgets.h"
 #include "game/screens/WidgetPlace.h"
 
 namespace UI::Scripts::ViewPanel {
@@ -22,7 +22,7 @@ namespace {
 // player stays home (one error line) rather than under a mask or on no screen at all.
 bool CanGoToWork(const Engine::World& rWorld) {
     for (const std::string& table : {UIPanel::SwitchMaskPanel, UIPanel::BeginPanel}) {
-        if (Engine::Resources::Exists(Bastion::UI::UIConfig::AB_UIPath + "/" + table)) continue;
+        if (GameCore::Manager::GameScreens::HasTemplateFile(table)) continue;
         Engine::Log::ErrorFormat("HomePanel: the screen '{}' has no template; staying at home", table);
         return false;
     }
@@ -36,8 +36,8 @@ bool CanGoToWork(const Engine::World& rWorld) {
 }  // namespace
 
 void ViewHomePanel::OnInitView() {
-    if (Engine::Button* b = mGoWorkBtn.Get()) b->onClick.AddListener([this] { ClickGoWorkBtn(); });
-    if (Engine::Button* b = mRestartBtn.Get()) b->onClick.AddListener([this] { OnClickRestartBtn(); });
+    OnClick(mGoWorkBtn, [this] { ClickGoWorkBtn(); });
+    OnClick(mRestartBtn, [this] { OnClickRestartBtn(); });
 }
 
 void ViewHomePanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
@@ -70,18 +70,15 @@ void ViewHomePanel::RefreshLauncherBar(float rValue) {
 }
 
 void ViewHomePanel::ClickGoWorkBtn() {
-    auto* c = UIManager::Instance();
-    if (!c || !CanGoToWork(*GetWorld())) return;
-    std::function<void()> toWork = &ViewHomePanel::SwitchToHome;
-    std::function<void()> finish = &ViewHomePanel::SwitchToHomeFinish;
-    c->OpenViewAndCloseOther(UIPanel::SwitchMaskPanel, true, {LanternView::LV_ViewData("Data", toWork, finish)});
+    if (!UIManager::Instance() || !CanGoToWork(*GetWorld())) return;
+    ViewSwitchMaskPanel::Open(&ViewHomePanel::SwitchToWork, &ViewHomePanel::SwitchToWorkFinish);
 }
 
-void ViewHomePanel::SwitchToHome() {
+void ViewHomePanel::SwitchToWork() {
     if (auto* gm = GameCore::Manager::GameManager::Instance()) gm->LoadWorkScene();
 }
 
-void ViewHomePanel::SwitchToHomeFinish() {
+void ViewHomePanel::SwitchToWorkFinish() {
     if (auto* c = UIManager::Instance()) c->OpenView(UIPanel::BeginPanel, std::vector<LanternView::LV_ViewData>{});
 }
 

@@ -1,8 +1,8 @@
 // ViewHomePanel: the home scene's screen ("HomePanel"): the money (punched at every payment), the
 // launch bar that floats 2 units above the figure while it stands on a purchase area, the way
 // back to work through the scene-switch mask, and a restart that reloads the home.
-// Depends on: lanternview, game/core (GameData, GameManager), game/screens (UIManager, the mask,
-// WidgetPlace), HomeController.
+// Depends on: lanternview, game/core (GameData, GameManager, GameScreens), game/screens (UIManager,
+// the mask, WidgetPlace), HomeController.
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -28,8 +28,8 @@ public:
     void OnClickRestartBtn();
     // The two steps of the mask on the way back to work; they use no state of this screen, which
     // is gone by then.
-    static void SwitchToHome();
-    static void SwitchToHomeFinish();
+    static void SwitchToWork();
+    static void SwitchToWorkFinish();
 
     template <class V>
     static void Describe(V& v) {

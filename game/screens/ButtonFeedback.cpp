@@ -42,6 +42,15 @@ void ButtonFeedback::Deny() {
     Play(mDenied, deniedClip);
 }
 
+ButtonFeedback* ButtonFeedback::Of(const Engine::Ref<Engine::Button>& rButton) {
+    Engine::Button* b = rButton.Get();
+    return b ? b->GetObject()->GetComponent<ButtonFeedback>() : nullptr;
+}
+
+void ButtonFeedback::DenyOn(const Engine::Ref<Engine::Button>& rButton) {
+    if (ButtonFeedback* f = Of(rButton)) f->Deny();
+}
+
 void ButtonFeedback::SetGreyed(bool rGreyed, std::string_view rReason) {
     auto* selectable = GetObject()->GetComponent<Engine::Selectable>();
     Engine::Graphic* graphic = selectable ? selectable->targetGraphic.Get() : nullptr;
@@ -99,7 +108,9 @@ void ButtonFeedback::WriteScale(Engine::Vec3 rScale) {
 void ButtonFeedback::Shake() {
     // The shake is an offset added to where the object stands (its anchored position on a canvas,
     // its local position elsewhere), swinging to both sides and dying out at exactly zero.
+    // The rectangle is looked up once per shake, not at every step of it.
     auto* rect = GetObject()->GetComponent<Engine::RectTransform>();
+    mShakeRect = rect;
     mShakeBase = rect ? rect->anchoredPosition.x : GetTransform()->GetLocalPosition().x;
     mShakeWritten = 0.f;
     Engine::TweenDef def;
@@ -116,7 +127,7 @@ void ButtonFeedback::Shake() {
 }
 
 void ButtonFeedback::WriteShake(float rOffset) {
-    auto* rect = GetObject()->GetComponent<Engine::RectTransform>();
+    Engine::RectTransform* rect = mShakeRect.Get();
     Engine::Vec3 local = GetTransform()->GetLocalPosition();
     float& x = rect ? rect->anchoredPosition.x : local.x;
     // Whatever else moved the button meanwhile keeps its move (the base follows it); untouched, the

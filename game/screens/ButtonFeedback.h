@@ -16,7 +16,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
@@ -49,6 +51,10 @@ public:
     // interactable, so its click still reaches the module.
     void SetGreyed(bool rGreyed, std::string_view rReason = {});
     bool IsGreyed() const { return mGreyed; }
+    // The ButtonFeedback on a bound button's object, or nullptr (no button, or none on it).
+    static ButtonFeedback* Of(const Engine::Ref<Engine::Button>& rButton);
+    // Deny() on a bound button's feedback, if it has one: a press a module refuses is never silent.
+    static void DenyOn(const Engine::Ref<Engine::Button>& rButton);
     // The voice of the last click or denial (0: none started), for a look at the audio backend.
     int LastVoice() const { return mVoice; }
     const std::string& LastClipName() const { return mLastPlayed; }
@@ -85,6 +91,7 @@ private:
     Engine::Vec3 mWritten{1.f};
     bool mYielded = false;
     Engine::Tween mShake;
+    Engine::Ref<Engine::RectTransform> mShakeRect;  // the object's rectangle, if it has one
     float mShakeBase = 0.f;     // where the object stands without the shake (x)
     float mShakeWritten = 0.f;  // the offset last written
     bool mGreyed = false;

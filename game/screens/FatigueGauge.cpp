@@ -46,7 +46,7 @@ void FatigueGauge::OnUpdate() {
     GetTransform()->SetLocalScale(Engine::Vec3(PulseScaleFor(fatigue, pulseFrom, Engine::Time::GameTime())));
     if (Engine::SceneObject* badge = tiredBadge.Get()) {
         const bool tired = worker && worker->IsTired() && worker->CurState() != GameCore::Game::ECharacterState::Dead;
-        if (badge->IsActiveSelf() != tired) badge->SetActive(tired);
+        badge->SetActive(tired);  // a no-op when it already is
     }
 }
 

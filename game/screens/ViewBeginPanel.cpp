@@ -1,18 +1,19 @@
 #include "game/screens/ViewBeginPanel.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameScreens.h"
 #include "game/fx/SoundSetting.h"
 #include "game/fx/VibrationManager.h"
 #include "game/screens/ButtonFeedback.h"
 #include "game/screens/MoneyText.h"
-#include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/UpgradeCardLook.h"
+#include "game/screens/ViewSwitchMaskPanel.h"
+#include "game/screens/ViewWidgets.h"
 #include "game/worker/WorkerSkin.h"
 
 #include <functional>
@@ -44,18 +45,10 @@ const char* LevelKey(EAbilityType rType) {
     return GameData::kEnergyAbilityLevel;
 }
 
-void SetText(const Engine::Ref<Engine::Text>& rText, std::string rValue) {
-    if (Engine::Text* t = rText.Get()) t->SetText(std::move(rValue));
-}
-
-void OnClick(const Engine::Ref<Engine::Button>& rButton, std::function<void()> rAction) {
-    if (Engine::Button* b = rButton.Get()) b->onClick.AddListener(std::move(rAction));
-}
-
 // Whether the screen rTable can be built. Leaving the begin screen for one that cannot would close
 // every screen and strand the player with none, so a missing one is one error line and we stay.
 bool ScreenAvailable(const std::string& rTable) {
-    if (Engine::Resources::Exists(Bastion::UI::UIConfig::AB_UIPath + "/" + rTable)) return true;
+    if (GameCore::Manager::GameScreens::HasTemplateFile(rTable)) return true;
     Engine::Log::ErrorFormat("BeginPanel: the screen '{}' has no template; staying on the begin screen", rTable);
     return false;
 }
@@ -124,8 +117,7 @@ void ViewBeginPanel::DenyCard(EAbilityType rType) {
     const Engine::Ref<Engine::Button>& card = rType == EAbilityType::Energy   ? mEnergyUpgradeBtn
                                               : rType == EAbilityType::Income ? mIncomeUpgradeBtn
                                                                               : mSpeedUpgradeBtn;
-    if (Engine::Button* b = card.Get())
-        if (auto* feedback = b->GetObject()->GetComponent<ButtonFeedback>()) feedback->Deny();
+    ButtonFeedback::DenyOn(card);
 }
 
 void ViewBeginPanel::OnClickStartBtn() {
@@ -149,15 +141,12 @@ void ViewBeginPanel::OnSettingBtnClick() {
 }
 
 void ViewBeginPanel::ClickGoHomeBtn() {
-    auto* c = UIManager::Instance();
-    if (!c || !ScreenAvailable(UIPanel::SwitchMaskPanel) || !ScreenAvailable(UIPanel::HomePanel)) return;
+    if (!UIManager::Instance() || !ScreenAvailable(UIPanel::SwitchMaskPanel) || !ScreenAvailable(UIPanel::HomePanel)) return;
     if (!GetWorld()->HasScene("Home")) {
         Engine::Log::Error("BeginPanel: there is no scene 'Home'; staying on the begin screen");
         return;
     }
-    std::function<void()> toHome = &ViewBeginPanel::SwitchToHome;
-    std::function<void()> finish = &ViewBeginPanel::SwitchToHomeFinish;
-    c->OpenViewAndCloseOther(UIPanel::SwitchMaskPanel, true, {LanternView::LV_ViewData("Data", toHome, finish)});
+    ViewSwitchMaskPanel::Open(&ViewBeginPanel::SwitchToHome, &ViewBeginPanel::SwitchToHomeFinish);
 }
 
 void ViewBeginPanel::SwitchToHome() {

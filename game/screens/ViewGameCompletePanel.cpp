@@ -8,6 +8,7 @@
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/ViewPrizePanel.h"
+#include "game/screens/ViewWidgets.h"
 #include "game/screens/WidgetPlace.h"
 
 #include <string>
@@ -19,10 +20,6 @@ using Engine::WaitForSeconds;
 using GameCore::Data::GameData;
 
 namespace {
-
-void OnClick(const Engine::Ref<Engine::Button>& rButton, std::function<void()> rAction) {
-    if (Engine::Button* b = rButton.Get()) b->onClick.AddListener(std::move(rAction));
-}
 
 // Slides a rectangle in from rFromY back to where the template put it.
 void SlideInY(Engine::RectTransform* rRect, float rFromY, float rDuration) {

@@ -9,6 +9,7 @@
 #include "game/screens/MoneyText.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
+#include "game/screens/ViewWidgets.h"
 #include "game/screens/WidgetPlace.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
@@ -20,14 +21,6 @@ namespace UI::Scripts::ViewPanel {
 
 using GameCore::Data::GameData;
 using GameCore::Game::Buff::EBuffType;
-
-namespace {
-
-void OnClick(const Engine::Ref<Engine::Button>& rButton, std::function<void()> rAction) {
-    if (Engine::Button* b = rButton.Get()) b->onClick.AddListener(std::move(rAction));
-}
-
-}  // namespace
 
 void ViewGamingPanel::OnInitView() {
     OnClick(mCompleteBtn, [this] { OnClickCompleteBtn(); });

@@ -1,8 +1,20 @@
 #include "game/screens/ViewSwitchMaskPanel.h"
 
+#include "game/screens/UIManager.h"
+#include "game/screens/UIPanel.h"
 #include "lanternview/LV_ModuleConnector.h"
 
+#include <utility>
+
 namespace UI::Scripts::ViewPanel {
+
+bool ViewSwitchMaskPanel::Open(std::function<void()> rSwitch, std::function<void()> rFinish) {
+    auto* c = UIManager::Instance();
+    if (!c) return false;
+    c->OpenViewAndCloseOther(UIPanel::SwitchMaskPanel, true,
+                             {LanternView::LV_ViewData("Data", std::move(rSwitch), std::move(rFinish))});
+    return true;
+}
 
 void ViewSwitchMaskPanel::OnOpenView(const LanternView::LV_ViewDataMap& rParameters) {
     if (Engine::Transform* parent = GetTransform()->GetParent())

@@ -2,7 +2,8 @@
 // "UI/CircleMask" shader whose opening shrinks by mSwitchSpeed per fixed step from 1600 to 0 or
 // less, when the switch callback runs (the opener loads the other scene under the cover), then
 // grows again; past 2000 the finish callback runs (the opener's next screen) and the screen
-// closes itself. The opener passes both callbacks as values 0 and 1 of the view datum "Data".
+// closes itself. The opener passes both callbacks as values 0 and 1 of the view datum "Data"
+// (Open does it).
 // The template's "_Cover" makes 1600 the screen's diagonal, so the cover starts and ends fully
 // open at every aspect. Depends on: lanternview, engine/ui.
 #pragma once
@@ -18,6 +19,10 @@ namespace UI::Scripts::ViewPanel {
 
 class ViewSwitchMaskPanel : public LanternView::LV_AbstractModule {
 public:
+    // Opens the mask alone, every other screen closed: rSwitch runs under the full cover, rFinish
+    // once it has opened again. False when no screen controller is up.
+    static bool Open(std::function<void()> rSwitch, std::function<void()> rFinish);
+
     void OnOpenView(const LanternView::LV_ViewDataMap& rParameters) override;
     void OnFixedUpdate() override;
 

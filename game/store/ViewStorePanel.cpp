@@ -8,6 +8,7 @@
 #include "game/screens/MoneyEffectFactory.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
+#include "game/screens/ViewWidgets.h"
 #include "game/screens/WidgetPlace.h"
 #include "game/store/SkinData.h"
 #include "game/store/StoreScrollPage.h"
@@ -27,14 +28,6 @@ Engine::Tween SlideTo(Engine::RectTransform* rMain, float rY) {
     return Engine::Tweens::To(
         rMain, [rMain] { return rMain->anchoredPosition.y; }, [rMain](float y) { rMain->anchoredPosition.y = y; }, rY,
         ViewStorePanel::kSlideTime);
-}
-
-void SetText(const Engine::Ref<Engine::Text>& rText, std::string rValue) {
-    if (Engine::Text* t = rText.Get()) t->SetText(std::move(rValue));
-}
-
-void OnClick(const Engine::Ref<Engine::Button>& rButton, std::function<void()> rAction) {
-    if (Engine::Button* b = rButton.Get()) b->onClick.AddListener(std::move(rAction));
 }
 
 }  // namespace
@@ -94,17 +87,8 @@ void ViewStorePanel::UpdateMoneyTxt(int rCoin) { SetText(mMoneyAmountText, std::
 
 bool ViewStorePanel::GiftAvailable() { return GameData::StoreGiftFloor() < GameData::FloorsReached(); }
 
-ButtonFeedback* ViewStorePanel::FeedbackOf(const Engine::Ref<Engine::Button>& rButton) {
-    Engine::Button* b = rButton.Get();
-    return b ? b->GetObject()->GetComponent<ButtonFeedback>() : nullptr;
-}
-
-void ViewStorePanel::Refuse(const Engine::Ref<Engine::Button>& rButton) {
-    if (ButtonFeedback* f = FeedbackOf(rButton)) f->Deny();
-}
-
 void ViewStorePanel::RefreshButtons() {
-    if (ButtonFeedback* unlock = FeedbackOf(mRandomUnlockBtn)) {
+    if (ButtonFeedback* unlock = ButtonFeedback::Of(mRandomUnlockBtn)) {
         StoreScrollPage* page = mCurrentPage.Get();
         if (!page || page->GetCurPageLockAmount() == 0)
             unlock->SetGreyed(true, kAllUnlockedHere);
@@ -113,7 +97,7 @@ void ViewStorePanel::RefreshButtons() {
         else
             unlock->SetGreyed(false);
     }
-    if (ButtonFeedback* gift = FeedbackOf(mAddMoneyRVBtn)) {
+    if (ButtonFeedback* gift = ButtonFeedback::Of(mAddMoneyRVBtn)) {
         if (GiftAvailable())
             gift->SetGreyed(false);
         else
@@ -125,11 +109,11 @@ void ViewStorePanel::OnClickRandomUnlockBtn() {
     StoreScrollPage* page = mCurrentPage.Get();
     if (mClosing || !page) return;
     if (!page->CanControl()) {
-        Refuse(mRandomUnlockBtn);
+        ButtonFeedback::DenyOn(mRandomUnlockBtn);
         return;
     }
     if (!CanBuy(mUnlockPrice) || page->GetCurPageLockAmount() <= 0) {
-        Refuse(mRandomUnlockBtn);
+        ButtonFeedback::DenyOn(mRandomUnlockBtn);
         return;
     }
     // The page stores the charge with the unlock it pays for; the label follows the store.
@@ -140,7 +124,7 @@ void ViewStorePanel::OnClickAddMoneyRVBtn() {
     StoreScrollPage* page = mCurrentPage.Get();
     if (mClosing || mGiftFlying) return;
     if ((page && !page->CanControl()) || !GiftAvailable()) {
-        Refuse(mAddMoneyRVBtn);
+        ButtonFeedback::DenyOn(mAddMoneyRVBtn);
         return;
     }
     // The gift and the mark that it was taken are stored together at the press, so neither a
@@ -178,7 +162,7 @@ void ViewStorePanel::OnClickCloseBtn() {
     StoreScrollPage* page = mCurrentPage.Get();
     if (mClosing) return;
     if (page && !page->CanControl()) {
-        Refuse(mCloseBtn);  // the run ends on its own in about two seconds
+        ButtonFeedback::DenyOn(mCloseBtn);  // the run ends on its own in about two seconds
         return;
     }
     mClosing = true;

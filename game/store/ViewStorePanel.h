@@ -80,10 +80,6 @@ private:
     void UpdateMoneyTxt(int rCoin);
     // Greys or ungreys the random unlock and the gift for what a press would do now.
     void RefreshButtons();
-    // The "cannot act" answer on a bound button (a press that does nothing is never silent).
-    static void Refuse(const Engine::Ref<Engine::Button>& rButton);
-    // The ButtonFeedback of a bound button, or nullptr.
-    static ButtonFeedback* FeedbackOf(const Engine::Ref<Engine::Button>& rButton);
 
     Engine::Ref<Engine::Button> mCloseBtn;
     Engine::Ref<Engine::Button> mAddMoneyRVBtn;
