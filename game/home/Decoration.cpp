@@ -47,7 +47,7 @@ void Decoration::Buyout() {
 bool Decoration::MarkBought() {
     if (mIsBuyout) return false;
     mIsBuyout = true;
-    Engine::Log::InfoFormat("Decoration '{}' bought", GetObject()->GetName());
+    Engine::Log::Info("买下");
     if (auto* area = GetComponent<Engine::BoxCollider>()) area->SetEnabled(false);
     if (Engine::TextMesh* t = priceText.Get())
         if (Engine::Transform* holder = t->GetTransform()->GetParent()) holder->GetObject()->SetActive(false);
