@@ -71,14 +71,14 @@ void ViewHomePanel::RefreshLauncherBar(float rValue) {
 
 void ViewHomePanel::ClickGoWorkBtn() {
     if (!UIManager::Instance() || !CanGoToWork(*GetWorld())) return;
-    ViewSwitchMaskPanel::Open(&ViewHomePanel::SwitchToWork, &ViewHomePanel::SwitchToWorkFinish);
+    ViewSwitchMaskPanel::Open(&ViewHomePanel::SwitchToHome, &ViewHomePanel::SwitchToHomeFinish);
 }
 
-void ViewHomePanel::SwitchToWork() {
+void ViewHomePanel::SwitchToHome() {
     if (auto* gm = GameCore::Manager::GameManager::Instance()) gm->LoadWorkScene();
 }
 
-void ViewHomePanel::SwitchToWorkFinish() {
+void ViewHomePanel::SwitchToHomeFinish() {
     if (auto* c = UIManager::Instance()) c->OpenView(UIPanel::BeginPanel, std::vector<LanternView::LV_ViewData>{});
 }
 

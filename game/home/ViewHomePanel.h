@@ -28,8 +28,8 @@ public:
     void OnClickRestartBtn();
     // The two steps of the mask on the way back to work; they use no state of this screen, which
     // is gone by then.
-    static void SwitchToWork();
-    static void SwitchToWorkFinish();
+    static void SwitchToHome();
+    static void SwitchToHomeFinish();
 
     template <class V>
     static void Describe(V& v) {
