@@ -44,6 +44,10 @@ void Buff::OnTriggerExit(Engine::Collider& rOther) {
     if (Manager::IGamingPanel* panel = Panel()) panel->CloseBuffBtn();
 }
 
+Engine::Vec3 Buff::Bezier(Engine::Vec3 rP0, Engine::Vec3 rP1, Engine::Vec3 rP2, float rT) {
+    return MathTool::Bezier(rP0, rP1, rP2, rT);
+}
+
 void Buff::Flight::Begin(Engine::Vec3 rOriPos, std::function<void()> rFinish) {
     mOriPos = rOriPos;
     mIsFlying = true;
@@ -55,7 +59,7 @@ void Buff::Flight::Begin(Engine::Vec3 rOriPos, std::function<void()> rFinish) {
 void Buff::Flight::Step(Engine::Transform* rFlown) {
     if (!mIsFlying) return;
     mTicker += Engine::Time::DeltaTime();
-    if (rFlown) rFlown->SetPosition(MathTool::Bezier(mOriPos, mMidPos, mEndPos, mTicker));
+    if (rFlown) rFlown->SetPosition(Bezier(mOriPos, mMidPos, mEndPos, mTicker));
     if (mTicker > 1.f) {
         mIsFlying = false;
         if (mFinishFlyCallback) mFinishFlyCallback();

@@ -28,6 +28,10 @@ public:
     bool IsLaunched() const { return mLaunched; }
     EBuffType GetBuffType() const override { return buffType; }
 
+    // The quadratic Bezier point of start rP0, control rP1 and end rP2 at rT, per coordinate and
+    // unclamped (the flights of the love effect and the warm photo end a step past 1).
+    static Engine::Vec3 Bezier(Engine::Vec3 rP0, Engine::Vec3 rP1, Engine::Vec3 rP2, float rT);
+
     void OnTriggerEnter(Engine::Collider& rOther) override;
     void OnTriggerExit(Engine::Collider& rOther) override;
 

@@ -1,5 +1,5 @@
 // The pickups in play: the worker's hitbox entering and leaving them as the desk rises, what each
-// kind's launch does to the pickup and the worker, and the flights.
+// kind's launch does to the pickup and the worker, the flights, and the Bezier point.
 #include "BuffWorld.h"
 
 #include "engine/anim/Animator.h"
@@ -209,6 +209,18 @@ TEST(BuffLaunch, WarmsPhotoLandsOnTheDeskAndItsPoolPaysBesideTheDesks) {
     GameData::SetPlayerMoney(0);
     for (int i = 0; i < 60; ++i) run.Worker()->Work();
     EXPECT_EQ(GameData::PlayerMoney(), 2 * alone) << "both pools tick on every work step";
+}
+
+TEST(BuffFlight, TheBezierPointAtStartMiddleAndEnd) {
+    const Engine::Vec3 p0(0, 0, 0), p1(1, 2, 0), p2(4, 0, 2);
+    struct Case {
+        float t;
+        Engine::Vec3 expected;
+    };
+    for (const Case& c : {Case{0.f, p0}, Case{0.5f, 0.25f * p0 + 0.5f * p1 + 0.25f * p2}, Case{1.f, p2}}) {
+        const Engine::Vec3 got = Buff::Bezier(p0, p1, p2, c.t);
+        EXPECT_NEAR(glm::length(got - c.expected), 0.f, 1e-5f) << "t = " << c.t;
+    }
 }
 
 TEST(BuffLaunch, APickupLaunchesOnceAndShowsNoButtonWhenTheWorkerComesBack) {

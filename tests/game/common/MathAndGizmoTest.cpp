@@ -33,18 +33,6 @@ TEST(MathTool, GroundPlaneDistanceAndDirection) {
     EXPECT_EQ(MathTool::GetVector2({7, 8, 9}), Vec2(7, 9));
 }
 
-TEST(MathTool, TheBezierPointAtStartMiddleAndEnd) {
-    const Engine::Vec3 p0(0, 0, 0), p1(1, 2, 0), p2(4, 0, 2);
-    struct Case {
-        float t;
-        Engine::Vec3 expected;
-    };
-    for (const Case& c : {Case{0.f, p0}, Case{0.5f, 0.25f * p0 + 0.5f * p1 + 0.25f * p2}, Case{1.f, p2}}) {
-        const Engine::Vec3 got = MathTool::Bezier(p0, p1, p2, c.t);
-        EXPECT_NEAR(glm::length(got - c.expected), 0.f, 1e-5f) << "t = " << c.t;
-    }
-}
-
 void ExpectNear(Vec3 a, Vec3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-5);
     EXPECT_NEAR(a.y, b.y, 1e-5);
