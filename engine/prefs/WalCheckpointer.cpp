@@ -12,22 +12,20 @@ WalCheckpointer::WalCheckpointer(const std::filesystem::path& rFile) {
         mDb.Close();
         return;
     }
-    mThread = std::thread([this] { Run(); });
+    mServing = true;
 }
 
 WalCheckpointer::~WalCheckpointer() {
-    if (mThread.joinable()) {
-        {
-            std::lock_guard lock(mMutex);
-            mStop = true;
-        }
-        mWake.notify_one();
-        mThread.join();
+    {
+        std::lock_guard lock(mMutex);
+        mStop = true;  // and no thread starts from now on
     }
+    mWake.notify_one();
+    if (mThread.joinable()) mThread.join();
 }
 
 void WalCheckpointer::Watch(sqlite3* rDb) {
-    if (!mThread.joinable()) return;
+    if (!mServing) return;
     sqlite3_wal_hook(rDb, &WalCheckpointer::OnCommit, this);
     sqlite3_busy_handler(rDb, &WalCheckpointer::OnBusy, this);
 }
@@ -55,10 +53,15 @@ int WalCheckpointer::OnCommit(void* rSelf, sqlite3*, const char*, int rPages) {
     return SQLITE_OK;
 }
 
+// The thread starts with the first checkpoint asked for, not with the store: a store opens while
+// the window and its GL driver open, and a new thread waits for the program's libraries to be
+// loaded (tens of milliseconds in which the store's opening would wait too).
 void WalCheckpointer::Wake() {
+    if (!mServing) return;
     {
         std::lock_guard lock(mMutex);
         mWoken = true;
+        if (!mThread.joinable() && !mStop) mThread = std::thread([this] { Run(); });
     }
     mWake.notify_one();
 }

@@ -29,8 +29,8 @@ class WalCheckpointer {
 public:
     static constexpr int kPages = 1000;
 
-    // Opens its own connection to rFile and starts its thread; does nothing (with no thread) when
-    // the file cannot be opened.
+    // Opens its own connection to rFile; its thread starts at the first Wake. Does nothing (and
+    // never starts a thread) when the file cannot be opened.
     explicit WalCheckpointer(const std::filesystem::path& rFile);
     // Stops the thread (a checkpoint under way finishes first) and closes its connection.
     ~WalCheckpointer();
@@ -57,8 +57,9 @@ private:
     Sqlite::Connection mDb;
     mutable std::mutex mMutex;
     std::condition_variable mWake, mIdle;
+    bool mServing = false;  // the connection is open: commits may be watched, checkpoints made
     bool mStop = false, mWoken = false, mBusy = false, mRestarting = false;
-    std::thread mThread;
+    std::thread mThread;  // under mMutex
 };
 
 }  // namespace Engine::PrefsDetail

@@ -91,3 +91,34 @@ TEST(WalCheckpointer, SetsThatMeetTheCheckpointerAreNeitherLostNorDoubled) {
     ASSERT_TRUE(reader.Open(file, Connection::Mode::ReadOnly, error)) << error;
     ExpectEveryRowOnce(reader, kSets);
 }
+
+// A store opens while the window and its GL driver load, when a new thread has to wait for the
+// loader: the checkpointer starts its thread only once a checkpoint is due, and then checkpoints.
+TEST(WalCheckpointer, StartsItsThreadOnlyWhenACheckpointIsDue) {
+    auto threads = [] {
+        return std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator());
+    };
+    TempFolder tmp;
+    const fs::path file = tmp / "prefs.db";
+    Connection writer;
+    OpenWriter(writer, file);
+    const auto before = threads();
+    WalCheckpointer checkpointer(file);
+    checkpointer.Watch(writer.Handle());
+    Statement set(writer.Handle(), "INSERT INTO prefs(key, value) VALUES(?1, ?2)", Statement::Use::Again);
+    int sets = 0;
+    for (; sets < WalCheckpointer::kPages / 10; ++sets)
+        ASSERT_EQ(set.Bind(1, "Key" + std::to_string(sets)).Bind(2, sets).Run(), SQLITE_DONE) << writer.ErrorText();
+    EXPECT_EQ(threads(), before) << "a thread started before any checkpoint was due";
+
+    const auto journalBefore = fs::file_size(file.string() + "-wal");
+    for (; sets < 3 * WalCheckpointer::kPages; ++sets) {
+        ASSERT_EQ(set.Bind(1, "Key" + std::to_string(sets)).Bind(2, sets).Run(), SQLITE_DONE) << writer.ErrorText();
+        checkpointer.WaitIdle();
+    }
+    checkpointer.Unwatch(writer.Handle());
+    EXPECT_EQ(threads(), before + 1);
+    EXPECT_LT(fs::file_size(file.string() + "-wal"), 2 * journalBefore + WalCheckpointer::kPages * 4096)
+        << "no checkpoint restarted the journal";
+    ExpectEveryRowOnce(writer, sets);
+}
