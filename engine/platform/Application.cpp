@@ -16,6 +16,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
@@ -116,14 +117,18 @@ void Application::ChooseBackends(World& rWorld) {
 // waits on SDL. Meanwhile one thread opens the fonts and synthesises the built-in sounds, and
 // another runs the caller's job: it has the world to itself until the window is there, and must
 // touch neither SDL nor GL. Its first text waits for the fonts if they are still opening.
+// Once the launch frame is shown, and until that job is done, this thread starts the renderer
+// and has the driver build what the first frames draw with.
 bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepareWorld) {
     bool prepared = true;
+    std::atomic<bool> preparing{true};
     std::thread fontsAndSounds([] {
         FontAtlas::Shared().HasTextFont();
         for (std::string_view name : ClipLibrary::BuiltInNames()) ClipLibrary::Find(name);
     });
     std::thread worker([&] {
         if (rPrepareWorld) prepared = rPrepareWorld();
+        preparing = false;
     });
     WindowDesc desc;
     desc.title = mConfig.title;
@@ -144,6 +149,10 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
         GlBackend::ClearDefaultFramebuffer(mConfig.launchColor, pixelWidth, pixelHeight);
         mWindow.Swap();
         if (mConfig.printFirstFrameTime) PrintTime("firstFrameNs");
+        // The renderer starts at the display asked for; the window's own is published to the
+        // world once the preparation is done with it.
+        mRender->SetRenderScale(mConfig.renderScale);
+        if (mRender->InitGL()) mRender->WarmUpGpu([&] { return preparing.load(); });
     }
     worker.join();
     fontsAndSounds.join();
@@ -152,6 +161,7 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
         return false;
     }
     if (!prepared) {
+        if (mRender) mRender->ShutdownGL();
         mWindow.Destroy();
         return false;
     }
@@ -160,8 +170,7 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
 
 bool Application::StartRenderer(World& rWorld) {
     PublishDisplay(rWorld);
-    mRender->SetRenderScale(mConfig.renderScale);
-    if (!mRender->InitGL()) {
+    if (mRender->IsHeadless()) {
         Log::Error("corneroffice: the OpenGL ES 3.0 context cannot draw the game");
         mWindow.Destroy();
         return false;

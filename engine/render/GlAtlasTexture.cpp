@@ -13,45 +13,57 @@ void GlAtlasTexture::Update(int& rRows, int& rTexels) {
     if (mRows != atlas.Rows() || !mTexture) {
         if (mTexture) glDeleteTextures(1, &mTexture);
         mRows = atlas.Rows();
-        glGenTextures(1, &mTexture);
-        glBindTexture(GL_TEXTURE_2D, mTexture);
-        // Two mip levels keep far labels and shrunken emoji from shimmering; the atlas pads its
-        // entries enough that those levels do not bleed between neighbours.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, FontAtlas::kSize, mRows);
-        Clear();
-        mChanges.assign(1, AtlasRect{0, 0, FontAtlas::kSize, atlas.UsedRows()});
+        mTexture = MakeTexture(mRows);
+        // A new texture is written whole: the rectangle the atlas has drawn into, and clear
+        // texels below it, so that filtering next to an entry never reads undefined texels. (A
+        // GPU clear first would be shorter, but a software driver must then finish that clear
+        // before it can copy anything in.)
+        const int used = std::min(mRows, (atlas.UsedRows() + kBlock - 1) & ~(kBlock - 1));
+        UploadRect(AtlasRect{0, 0, FontAtlas::kSize, used}, rRows, rTexels);
+        UploadClearRowsFrom(used, rRows, rTexels);
     } else {
         atlas.ChangedSince(mVersion, mChanges);
+        glBindTexture(GL_TEXTURE_2D, mTexture);
+        for (const AtlasRect& r : mChanges) UploadRect(r, rRows, rTexels);
     }
-    glBindTexture(GL_TEXTURE_2D, mTexture);
-    for (const AtlasRect& r : mChanges) UploadRect(r, rRows, rTexels);
     mVersion = atlas.Version();
 }
 
-// Every level to clear texels, as the atlas's own rows are before anything is drawn in them:
-// filtering next to what is uploaded then never reads undefined texels.
-void GlAtlasTexture::Clear() {
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glClearColor(0, 0, 0, 0);
-    for (int level = 0; level < kLevels; ++level) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mTexture, level);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
+unsigned GlAtlasTexture::MakeTexture(int rRows) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // Two mip levels keep far labels and shrunken emoji from shimmering; the atlas pads its
+    // entries enough that those levels do not bleed between neighbours.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, FontAtlas::kSize, rRows);
+    return texture;
+}
+
+// Rows [rFirstRow, the texture's height) of every level to clear texels. The atlas keeps its
+// rows below the used ones clear, so level 0 comes from its pixels; the smaller levels from zeros.
+void GlAtlasTexture::UploadClearRowsFrom(int rFirstRow, int& rRows, int& rTexels) {
+    if (rFirstRow >= mRows) return;
+    const int rows = mRows - rFirstRow;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rFirstRow, FontAtlas::kSize, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    FontAtlas::Shared().Pixels().data() + size_t(rFirstRow) * FontAtlas::kSize * 4);
+    mLevel1.assign(size_t(FontAtlas::kSize / 2) * (rows / 2) * 4, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 1, 0, rFirstRow / 2, FontAtlas::kSize / 2, rows / 2, GL_RGBA, GL_UNSIGNED_BYTE,
+                    mLevel1.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 2, 0, rFirstRow / 4, FontAtlas::kSize / 4, rows / 4, GL_RGBA, GL_UNSIGNED_BYTE,
+                    mLevel1.data());
+    rRows += rows;
+    rTexels += FontAtlas::kSize * rows;
 }
 
 // One changed rectangle, widened to whole texels of the smallest level, so that each texel of
 // the smaller levels is made from level-0 texels that are all in it.
 void GlAtlasTexture::UploadRect(const AtlasRect& rRect, int& rRows, int& rTexels) {
-    constexpr int kBlock = 1 << (kLevels - 1);
     const int x0 = std::clamp(rRect.x0, 0, FontAtlas::kSize) & ~(kBlock - 1);
     const int y0 = std::clamp(rRect.y0, 0, mRows) & ~(kBlock - 1);
     const int x1 = std::min(FontAtlas::kSize, (std::max(rRect.x1, 0) + kBlock - 1) & ~(kBlock - 1));
@@ -69,6 +81,11 @@ void GlAtlasTexture::UploadRect(const AtlasRect& rRect, int& rRows, int& rTexels
     glTexSubImage2D(GL_TEXTURE_2D, 2, x0 / 4, y0 / 4, w / 4, h / 4, GL_RGBA, GL_UNSIGNED_BYTE, mLevel2.data());
     rRows += h;
     rTexels += w * h;
+}
+
+void GlAtlasTexture::StandIn() {
+    Release();
+    mTexture = MakeTexture(FontAtlas::kFirstRows);
 }
 
 unsigned GlAtlasTexture::Level0Sampler() {

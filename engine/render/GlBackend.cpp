@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace Engine {
 
@@ -296,6 +297,26 @@ void GlBackend::SetRenderScale(float rScale) { mState->renderScale = std::clamp(
 
 namespace {
 
+// Fills a mesh's buffers and describes its vertices, with the per-instance attributes that
+// BindInstances points, to the bound vertex array.
+void FillMeshBuffers(const GpuMesh& rMesh, const MeshVertex* rVertices, size_t rVertexCount, const uint32_t* rIndices,
+                     size_t rIndexCount) {
+    glBindBuffer(GL_ARRAY_BUFFER, rMesh.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(rVertexCount * sizeof(MeshVertex)), rVertices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, rMesh.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(rIndexCount * 4), rIndices, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, uv));
+    for (GLuint loc = 3; loc <= 11; ++loc) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribDivisor(loc, 1);
+    }
+}
+
 GpuMesh* Prepare(std::vector<GpuMesh>& rMeshes, const Mesh& rMesh) {
     if (rMesh.indices.empty()) return nullptr;
     if (rMeshes.size() < rMesh.id) rMeshes.resize(rMesh.id);
@@ -307,20 +328,7 @@ GpuMesh* Prepare(std::vector<GpuMesh>& rMeshes, const Mesh& rMesh) {
         glGenBuffers(1, &g.ibo);
     }
     glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(rMesh.vertices.size() * sizeof(MeshVertex)), rMesh.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(rMesh.indices.size() * 4), rMesh.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, uv));
-    for (GLuint loc = 3; loc <= 11; ++loc) {
-        glEnableVertexAttribArray(loc);
-        glVertexAttribDivisor(loc, 1);
-    }
+    FillMeshBuffers(g, rMesh.vertices.data(), rMesh.vertices.size(), rMesh.indices.data(), rMesh.indices.size());
     glBindVertexArray(0);
     g.version = rMesh.version;
     return &g;
@@ -442,6 +450,74 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     mStats.framesInFlight = s.fencesPending;
 }
 
+// Each step draws nothing into a one-pixel viewport (all vertices at one point) with the state a
+// kind of draw of Draw has, so the driver builds that draw's program and the pipeline state a
+// software driver compiles on the first draw with it. The steps go in the order of a frame, the
+// kinds every frame has first. Uses nothing outside the backend: the world may be being prepared
+// on another thread meanwhile.
+void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
+    State& s = *mState;
+    if (!s.ready) return;
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (!s.atlas.Texture()) s.atlas.StandIn();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const bool scaled = BindSceneTarget();
+    glViewport(0, 0, 1, 1);
+    const Mat4 identity(1.f);
+    RenderFrame frame;  // a sky and one sprite quad, all at the centre
+    frame.sprites.resize(4);
+
+    auto meshes = [&] {
+        if (!s.lit.Ready()) return;
+        BeginMeshes();
+        GpuMesh point;
+        glGenVertexArrays(1, &point.vao);
+        glGenBuffers(1, &point.vbo);
+        glGenBuffers(1, &point.ibo);
+        glBindVertexArray(point.vao);
+        const MeshVertex vertices[3] = {};
+        const uint32_t indices[3] = {0, 1, 2};
+        FillMeshBuffers(point, vertices, 3, indices, 3);
+        Instance instance{};
+        Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, &instance, sizeof instance);
+        BindInstances(0);
+        glUseProgram(s.lit.id);
+        glUniformMatrix4fv(s.lit.viewProjection, 1, GL_FALSE, &identity[0][0]);
+        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+        glBindVertexArray(0);
+        glDeleteVertexArrays(1, &point.vao);
+        glDeleteBuffers(1, &point.vbo);
+        glDeleteBuffers(1, &point.ibo);
+        glDisable(GL_CULL_FACE);
+    };
+    auto sky = [&] { DrawSkyBehindMeshes(frame); };
+    auto sprites = [&] { DrawSprites(frame, identity, 1.f); };
+    const std::vector<UiVertex> uiVertices(3);
+    const std::vector<uint32_t> uiIndices = {0, 1, 2};
+    auto ui = [&](bool rMipmapped) {
+        UiBatch batch;
+        batch.indexCount = 3;
+        batch.mipmapped = rMipmapped;
+        DrawUiBatches(uiVertices, uiIndices, {batch}, 1.f);
+    };
+    const std::function<void()> steps[] = {meshes, sky, [&] { ui(true); }, [&] { ui(false); }, sprites};
+    for (const auto& step : steps) {
+        if (!rKeepGoing()) break;
+        step();
+        // Sky and sprites draw into a one-pixel viewport; the scene target is drawn over the
+        // window's whole game area, which the first frame draws again.
+        glViewport(0, 0, 1, 1);
+    }
+    if (scaled && rKeepGoing() && s.upscale.Ready()) DrawUpscaledScene();
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    mStats = {};
+}
+
 void GlBackend::DrawSky(const RenderFrame& rFrame) {
     State& s = *mState;
     if (!s.sky.Ready()) return;
@@ -492,8 +568,7 @@ void GlBackend::ClearScene(const RenderFrame& rFrame, bool rScaled, bool rPillar
     }
 }
 
-void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjection) {
-    State& s = *mState;
+void GlBackend::BeginMeshes() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -501,7 +576,11 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
     // Our view mirrors z (see Camera::ViewMatrix), which turns outward-facing triangles
     // clockwise on screen.
     glFrontFace(GL_CW);
+}
 
+void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjection) {
+    State& s = *mState;
+    BeginMeshes();
     SortFrontToBack(rFrame.meshes);
     s.instances.resize(rFrame.meshes.size());
     for (size_t i = 0; i < s.order.size(); ++i) {
@@ -619,18 +698,24 @@ void GlBackend::DrawUpscaledScene() {
 }
 
 void GlBackend::DrawUi(const UiDrawList& rUi, float rAtlasV) {
+    DrawUiBatches(rUi.Vertices(), rUi.Indices(), rUi.Batches(), rAtlasV);
+    mStats.uiTriangles = int(rUi.Indices().size() / 3);
+}
+
+void GlBackend::DrawUiBatches(const std::vector<UiVertex>& rVertices, const std::vector<uint32_t>& rIndices,
+                              const std::vector<UiBatch>& rBatches, float rAtlasV) {
     State& s = *mState;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(s.uiVao);
-    Upload(GL_ARRAY_BUFFER, s.uiVbo, s.uiCap, rUi.Vertices().data(), rUi.Vertices().size() * sizeof(UiVertex));
-    Upload(GL_ELEMENT_ARRAY_BUFFER, s.uiIbo, s.uiIdxCap, rUi.Indices().data(), rUi.Indices().size() * 4);
+    Upload(GL_ARRAY_BUFFER, s.uiVbo, s.uiCap, rVertices.data(), rVertices.size() * sizeof(UiVertex));
+    Upload(GL_ELEMENT_ARRAY_BUFFER, s.uiIbo, s.uiIdxCap, rIndices.data(), rIndices.size() * 4);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.atlas.Texture());
     ShaderId current = ShaderId::Count;
     GLuint sampler = 0;  // 0: the texture's own filtering, with its mip levels
-    for (const UiBatch& batch : rUi.Batches()) {
+    for (const UiBatch& batch : rBatches) {
         Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask : s.ui;
         if (batch.indexCount == 0 || !program.Ready()) continue;
         if (const GLuint wanted = batch.mipmapped ? 0 : s.atlas.Level0Sampler(); wanted != sampler) {
@@ -650,7 +735,6 @@ void GlBackend::DrawUi(const UiDrawList& rUi, float rAtlasV) {
         ++mStats.drawCalls;
     }
     if (sampler) glBindSampler(0, 0);
-    mStats.uiTriangles = int(rUi.Indices().size() / 3);
 }
 
 void GlBackend::Finish() {

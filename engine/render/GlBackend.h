@@ -9,12 +9,15 @@
 #include "engine/core/Math.h"
 #include "engine/render/RenderBackend.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace Engine {
 
 struct MeshDraw;
+struct UiBatch;
+struct UiVertex;
 class UiDrawList;
 
 class GlBackend final : public RenderBackend {
@@ -34,6 +37,7 @@ public:
     void Shutdown() override;
     void Finish() override;
     void SetRenderScale(float rScale) override;
+    void WarmUp(const std::function<bool()>& rKeepGoing) override;
 
     // Fills the current context's default framebuffer with one colour: what a window shows
     // before the renderer is set up (the launch frame). Needs no Init.
@@ -48,12 +52,15 @@ private:
     void DrawPillarbox(const RenderFrame& rFrame, int rFbWidth, int rFbHeight);
     bool BindSceneTarget();
     void ClearScene(const RenderFrame& rFrame, bool rScaled, bool rPillarbox, bool rSkyAfterMeshes);
+    void BeginMeshes();
     void DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjection);
     void DrawSkyBehindMeshes(const RenderFrame& rFrame);
     void DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection);
     void DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjection, float rAtlasV);
     void DrawUpscaledScene();
     void DrawUi(const UiDrawList& rUi, float rAtlasV);
+    void DrawUiBatches(const std::vector<UiVertex>& rVertices, const std::vector<uint32_t>& rIndices,
+                       const std::vector<UiBatch>& rBatches, float rAtlasV);
     void DrawSky(const RenderFrame& rFrame);
     std::unique_ptr<State> mState;
 };

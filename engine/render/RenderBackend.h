@@ -6,6 +6,7 @@
 #include "engine/core/Display.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -38,6 +39,11 @@ public:
     virtual void Finish() {}
     // Releases GPU resources while the context is still current (GL); nothing for null.
     virtual void Shutdown() {}
+    // Builds ahead of the first frame, one kind of draw at a time while rKeepGoing() says so, the
+    // programs and pipeline states that frames draw with (a software driver compiles each on its
+    // first draw), drawing nothing that a frame does not draw over. Touches nothing outside the
+    // backend, so the world may be prepared on another thread meanwhile. Nothing for null.
+    virtual void WarmUp(const std::function<bool()>& rKeepGoing) { (void)rKeepGoing; }
     // Draws the world at this fraction of the screen's resolution and stretches it over the
     // screen (the UI stays at full resolution); 1 draws it at full resolution. Nothing for null.
     virtual void SetRenderScale(float rScale) { (void)rScale; }

@@ -29,6 +29,7 @@ void RenderModule::OnDisplayChanged(World&, const Display& rDisplay) {
 }
 
 bool RenderModule::InitGL() {
+    if (!mBackend->IsNull()) return true;
     auto gl = std::make_unique<GlBackend>();
     if (!gl->Init(mDisplay)) return false;
     mBackend = std::move(gl);

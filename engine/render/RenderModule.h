@@ -28,8 +28,12 @@ public:
     ~RenderModule() override;
 
     // Switches to the GL ES 3 backend on the current GL context, at the world's display. False
-    // (with an error line) when the context cannot serve; the module then stays headless.
+    // (with an error line) when the context cannot serve; the module then stays headless. Once
+    // on GL, a further call keeps the backend as it is.
     bool InitGL();
+    // Has the backend build the programs and pipeline states of the first frames ahead of them,
+    // while rKeepGoing() says so (see RenderBackend::WarmUp). Touches nothing of the world.
+    void WarmUpGpu(const std::function<bool()>& rKeepGoing) { mBackend->WarmUp(rKeepGoing); }
     // Frees GPU resources; call while the GL context is still current, before destroying it.
     void ShutdownGL();
     // The world drawn at this fraction of the screen's resolution, 0.5 to 1 (slow GPUs); the UI
