@@ -176,4 +176,35 @@ TEST_F(LitSceneTest, HalfRenderScaleShowsTheSamePictureOverTheWholeFrame) {
     EXPECT_FALSE(Near(At(gl.width / 2, 11), Color(1, 1, 1), 30)) << At(gl.width / 2, 11);
 }
 
+// The warm-up before the first frame draws nothing that frame shows: the first frame after it is
+// the one a renderer that never warmed up draws, world, text and all, at either render scale.
+TEST_F(LitSceneTest, AWarmedUpRendererDrawsItsFirstFrameAsAColdOneDoes) {
+    Box({0, 0, 0}, Color::Hex("#43B05C"));
+    UiTextStyle text;
+    text.color = Color(1, 1, 1);
+    text.fontSize = 160.f;
+    render->AddUiPass([&](World&, UiDrawList& rList) {
+        rList.AddRect({0, 0}, {1080, 200}, Color::Hex("#2C3E66"), 40.f);
+        rList.AddText({0, 0}, {1080, 200}, "Warm", text);
+    });
+    for (float scale : {1.f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        auto firstFrame = [&](bool rWarm) {
+            render->ShutdownGL();
+            EXPECT_TRUE(render->InitGL());
+            render->SetRenderScale(scale);
+            if (rWarm) render->WarmUpGpu([] { return true; });
+            Frame();
+            return pixels;
+        };
+        const std::vector<uint8_t> cold = firstFrame(false);
+        const std::vector<uint8_t> warm = firstFrame(true);
+        ASSERT_EQ(warm.size(), cold.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < warm.size(); ++i) differing += warm[i] != cold[i];
+        EXPECT_EQ(differing, 0u);
+    }
+    SavePicture("warmed_up_first_frame");
+}
+
 }  // namespace
