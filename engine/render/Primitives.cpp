@@ -35,18 +35,22 @@ void BuildBox(Mesh& m, Vec3 h) {
 }
 
 // Rounded box: a grid on each face whose lines crowd into the rounded margins; each grid point is
-// pulled onto the rounded surface (inner box grown by the radius).
+// pulled onto the rounded surface (inner box grown by the radius). A face holds half of each
+// rounded edge, the 45 degrees next to it, so a quarter circle of seg / 4 steps is seg / 8 on
+// each face, at equal angles: a grid point at tan(angle) * r out past the inner box is pulled to
+// that angle from the face's normal.
 void BuildRoundedBox(Mesh& m, Vec3 h, float r, int seg) {
     r = std::clamp(r, 0.f, std::min({h.x, h.y, h.z}));
-    int q = std::max(1, seg / 4);
+    const int q = std::max(1, seg / 8);
     Vec3 inner = h - Vec3(r);
     // Coordinates along one axis of half extent e: q steps over the margin, one across, q back.
     auto axis = [&](float e, std::vector<float>& out) {
         out.clear();
         float in = e - r;
-        for (int i = 0; i <= q; ++i) out.push_back(-e + r * (1 - std::cos(Math::Pi / 2 * i / q)));
+        auto margin = [&](int i) { return r * (1 - std::tan(Math::Pi / 4 * float(q - i) / float(q))); };
+        for (int i = 0; i <= q; ++i) out.push_back(-e + margin(i));
         if (in > 1e-6f) out.push_back(in);
-        for (int i = q - 1; i >= 0; --i) out.push_back(e - r * (1 - std::cos(Math::Pi / 2 * i / q)));
+        for (int i = q - 1; i >= 0; --i) out.push_back(e - margin(i));
         out.front() = -e;
         out.back() = e;
     };

@@ -8,6 +8,10 @@
 #include "engine/render/Primitives.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 #include <unistd.h>
 
 #include <filesystem>
@@ -69,6 +73,27 @@ TEST(PrimitivesTest, RoundedBoxKeepsItsFacesFlatAndRoundsItsCorners) {
             EXPECT_NEAR(v.normal.x, 1, 1e-5);
         }
     EXPECT_TRUE(found);
+}
+
+// A rounded edge's quarter circle is drawn in segments / 4 equal steps, as a cylinder of as many
+// segments draws its own: across the straight part of the edge between the +x and +y faces the
+// normals take the angles 0, 90 / steps, ... 90 degrees, and no others.
+TEST(PrimitivesTest, RoundedEdgesTurnInAQuarterOfTheSegmentsAtEqualAngles) {
+    for (int segments : {8, 16, 32}) {
+        SCOPED_TRACE(segments);
+        Mesh m = Primitives::Build({PrimitiveType::RoundedBox, {2, 1, 1}, 0.25f, segments});
+        std::vector<float> angles;  // from +x toward +y, degrees
+        for (auto& v : m.vertices)
+            if (std::abs(v.position.z - 0.25f) < 1e-5f && v.normal.x > -1e-5f && v.normal.y > -1e-5f &&
+                std::abs(v.normal.z) < 1e-5f && v.position.x > 0.75f - 1e-5f && v.position.y > 0.25f - 1e-5f)
+                angles.push_back(glm::degrees(std::atan2(v.normal.y, v.normal.x)));
+        std::sort(angles.begin(), angles.end());
+        angles.erase(std::unique(angles.begin(), angles.end(), [](float a, float b) { return std::abs(a - b) < 0.01f; }),
+                     angles.end());
+        const int steps = segments / 4;
+        ASSERT_EQ(int(angles.size()), steps + 1);
+        for (int i = 0; i <= steps; ++i) EXPECT_NEAR(angles[i], 90.f * i / steps, 0.01f);
+    }
 }
 
 TEST(PrimitivesTest, SameParametersShareOneMesh) {
