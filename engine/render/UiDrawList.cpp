@@ -263,29 +263,53 @@ void UiDrawList::AddText(Vec2 rMin, Vec2 rMax, std::string_view rText, const UiT
                 : st.verticalAlign == UiVerticalAlign::Bottom ? mn.y + block.y
                                                               : (mn.y + mx.y) * 0.5f + block.y * 0.5f;
     Use(ShaderId::UiDefault, {});
+    const Vec2 origin(x, top);
+    auto glyphQuad = [&](const PlacedGlyph& rGlyph, const Glyph& rEntry, Vec2 rOffset, float rGrow, uint32_t rColor) {
+        Quad q;
+        q.min = origin + rGlyph.min + rOffset - Vec2(rGrow);
+        q.max = origin + rGlyph.max + rOffset + Vec2(rGrow);
+        q.uvTopLeft = rEntry.uvMin;
+        q.uvBottomRight = rEntry.uvMax;
+        q.top = q.bottom = rColor;
+        q.radius = 0;
+        EmitQuad(q);
+    };
     auto emit = [&](Vec2 rOffset, const Color& rColor, bool rTintEmoji) {
         uint32_t c = PackColor(rColor);
         // Emoji keep their own colours, only faded by the text's alpha (and darkened for outlines).
         uint32_t ce = rTintEmoji ? c : PackColor(Color(1, 1, 1, rColor.a));
-        for (auto& pg : mGlyphScratch) {
-            Quad q;
-            q.min = Vec2(x, top) + pg.min + rOffset;
-            q.max = Vec2(x, top) + pg.max + rOffset;
-            q.uvTopLeft = pg.glyph->uvMin;
-            q.uvBottomRight = pg.glyph->uvMax;
-            q.top = q.bottom = pg.glyph->color ? ce : c;
-            q.radius = 0;
-            EmitQuad(q);
-        }
+        for (auto& pg : mGlyphScratch) glyphQuad(pg, *pg.glyph, rOffset, 0.f, pg.glyph->color ? ce : c);
     };
     if (st.shadowOffset != Vec2(0) && st.shadowColor.a > 0) emit(st.shadowOffset * mScale, st.shadowColor, true);
     if (st.outlineWidth > 0 && st.outlineColor.a > 0) {
-        float w = st.outlineWidth * mScale;
+        // A text glyph's outline is one quad of an atlas entry of its own; an emoji (or a glyph the
+        // atlas has no room for) is drawn eight times in the outline colour, moved to each side and
+        // along each diagonal. The width goes to the entry in a quarter of a raster pixel, so a text
+        // shrunk to fit a changing string makes a few entries rather than one for every size.
+        const float w = st.outlineWidth * mScale;
         const float d = 0.7071f;
         const Vec2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
-        for (Vec2 o : dirs) emit(o * w, st.outlineColor, true);
+        const uint32_t c = PackColor(st.outlineColor);
+        for (auto& pg : mGlyphScratch) {
+            float grow = 0.f;
+            if (const Glyph* outline = OutlineOf(atlas, pg, w, grow)) {
+                glyphQuad(pg, *outline, {0, 0}, grow, c);
+            } else {
+                for (Vec2 o : dirs) glyphQuad(pg, *pg.glyph, o * w, 0.f, c);
+            }
+        }
     }
     emit({0, 0}, st.color, false);
+}
+
+const Glyph* UiDrawList::OutlineOf(FontAtlas& rAtlas, const PlacedGlyph& rGlyph, float rWidth, float& rGrow) {
+    if (rGlyph.glyph->color) return nullptr;
+    const float scale = (rGlyph.max.x - rGlyph.min.x) / std::max(rGlyph.glyph->size.x, 1.f);  // pixels a texel
+    if (scale <= 1e-6f) return nullptr;
+    const float radius = std::max(0.25f, std::round(rWidth / scale * 4.f) / 4.f);
+    const Glyph* outline = rAtlas.FindOutline(rGlyph.glyph, radius);
+    if (outline) rGrow = (outline->size.x - rGlyph.glyph->size.x) * 0.5f * scale;
+    return outline;
 }
 
 }  // namespace Engine

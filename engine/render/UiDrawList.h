@@ -101,6 +101,11 @@ public:
     const std::vector<uint32_t>& Indices() const { return mIndices; }
     const std::vector<UiBatch>& Batches() const { return mBatches; }
 
+    // The atlas entry that outlines rGlyph, placed as it is, rWidth pixels wide, and in rGrow how
+    // far its quad reaches past the glyph's on every side (pixels). nullptr for an emoji, or when
+    // the atlas has no room. Made on first use: WarmGlyphs asks for the outlines texts will draw.
+    static const Glyph* OutlineOf(FontAtlas& rAtlas, const PlacedGlyph& rGlyph, float rWidth, float& rGrow);
+
 private:
     struct Quad {
         Vec2 min, max;      // pixels

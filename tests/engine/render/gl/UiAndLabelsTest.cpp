@@ -187,6 +187,57 @@ TEST_F(UiTest, TextAndIconsDrawInsideTheirRectangles) {
     EXPECT_GT(warm, 200);
 }
 
+// An outlined text draws each letter's outline as one quad; it must cover what the letter drawn
+// eight times in the outline colour, moved by the outline width to each side and along each
+// diagonal, covers, also when the text is shrunk to fit its box. The reference is the text without
+// an outline, drawn eight times so moved, and once more on top.
+TEST_F(UiTest, TextOutlineOfOneQuadALetterCoversWhatEightMovedCopiesCover) {
+    const Color kOutline = kPanel;
+    const struct {
+        const char* what;
+        float boxWidth;  // canvas units
+    } cases[] = {{"at its size", 1080.f}, {"shrunk to fit", 700.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiTextStyle text;
+        text.color = Color(1, 1, 1);
+        text.fontSize = 240.f;
+        text.shrinkToFit = true;
+        const Vec2 boxMin(540 - c.boxWidth / 2, 900), boxMax(540 + c.boxWidth / 2, 1300);
+        UiTextStyle outlined = text;
+        outlined.outlineWidth = 10.f;
+        outlined.outlineColor = kOutline;
+        draw = [&](UiDrawList& rList) { rList.AddText(boxMin, boxMax, "Store", outlined); };
+        Frame();
+        const std::vector<uint8_t> oneQuad = pixels;
+        EXPECT_EQ(render->LastFrame().ui.Indices().size(), 5u * 2 * 6) << "a fill and an outline quad a letter";
+        const float width = outlined.outlineWidth;
+        UiTextStyle copy = text;
+        copy.color = kOutline;
+        draw = [&](UiDrawList& rList) {
+            const float d = 0.7071f;
+            const Vec2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+            // Fitted as the outlined text is: to its box less the outline on either side.
+            const Vec2 inset(width, 0);
+            for (Vec2 o : dirs) rList.AddText(boxMin + inset + o * width, boxMax - inset + o * width, "Store", copy);
+            rList.AddText(boxMin + inset, boxMax - inset, "Store", text);
+        };
+        Frame();
+        SavePicture(std::string("text_outline_") + (c.boxWidth < 1000 ? "shrunk" : "plain"));
+        int outlineOne = 0, outlineCopies = 0, far = 0;
+        for (int y = 0; y < gl.height; ++y)
+            for (int x = 0; x < gl.width; ++x) {
+                const Rgba a = TestSupport::PixelAt(oneQuad, readW, readH, x, y), b = At(x, y);
+                outlineOne += Near(a, kOutline, 24);
+                outlineCopies += Near(b, kOutline, 24);
+                far += std::abs(a.r - b.r) > 64 || std::abs(a.g - b.g) > 64 || std::abs(a.b - b.b) > 64;
+            }
+        EXPECT_GT(outlineCopies, 300);
+        EXPECT_NEAR(outlineOne, outlineCopies, outlineCopies / 10);
+        EXPECT_LT(far, outlineCopies / 20);
+    }
+}
+
 // The atlas goes up only as far as its used rows: glyphs first needed in a later frame, at a
 // size not drawn before, grow those rows and must draw as they would had they been there when a
 // renderer first uploaded the atlas.
