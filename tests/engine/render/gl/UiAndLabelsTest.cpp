@@ -23,6 +23,24 @@ namespace {
 const Color kPanel = Color::Hex("#1F2A44");
 const Color kYellow = Color::Hex("#FFC629");
 
+// An outline drawn as one quad a letter (rOneQuad) covers about the pixels that eight moved copies
+// of the letters (rCopies) cover, in the outline colour, and no pixel is far from its reference.
+void ExpectTheSameOutline(const std::vector<uint8_t>& rOneQuad, const std::vector<uint8_t>& rCopies, int rWidth,
+                          int rHeight, const Color& rOutline) {
+    int outlineOne = 0, outlineCopies = 0, far = 0;
+    for (int y = 0; y < rHeight; ++y)
+        for (int x = 0; x < rWidth; ++x) {
+            const Rgba a = TestSupport::PixelAt(rOneQuad, rWidth, rHeight, x, y);
+            const Rgba b = TestSupport::PixelAt(rCopies, rWidth, rHeight, x, y);
+            outlineOne += Near(a, rOutline, 24);
+            outlineCopies += Near(b, rOutline, 24);
+            far += std::abs(a.r - b.r) > 64 || std::abs(a.g - b.g) > 64 || std::abs(a.b - b.b) > 64;
+        }
+    EXPECT_GT(outlineCopies, 300);
+    EXPECT_NEAR(outlineOne, outlineCopies, outlineCopies / 10);
+    EXPECT_LT(far, outlineCopies / 20);
+}
+
 // 270 x 480 pixels: the 1080-wide canvas at a quarter scale, 1920 canvas units high.
 class UiTest : public TestSupport::RenderFixture {
 protected:
@@ -224,17 +242,7 @@ TEST_F(UiTest, TextOutlineOfOneQuadALetterCoversWhatEightMovedCopiesCover) {
         };
         Frame();
         SavePicture(std::string("text_outline_") + (c.boxWidth < 1000 ? "shrunk" : "plain"));
-        int outlineOne = 0, outlineCopies = 0, far = 0;
-        for (int y = 0; y < gl.height; ++y)
-            for (int x = 0; x < gl.width; ++x) {
-                const Rgba a = TestSupport::PixelAt(oneQuad, readW, readH, x, y), b = At(x, y);
-                outlineOne += Near(a, kOutline, 24);
-                outlineCopies += Near(b, kOutline, 24);
-                far += std::abs(a.r - b.r) > 64 || std::abs(a.g - b.g) > 64 || std::abs(a.b - b.b) > 64;
-            }
-        EXPECT_GT(outlineCopies, 300);
-        EXPECT_NEAR(outlineOne, outlineCopies, outlineCopies / 10);
-        EXPECT_LT(far, outlineCopies / 20);
+        ExpectTheSameOutline(oneQuad, pixels, readW, readH, kOutline);
     }
 }
 
@@ -458,17 +466,7 @@ TEST_F(LabelAndParticleTest, OutlineOfOneQuadALetterCoversWhatEightMovedCopiesCo
     addLabel({0, 0, 0}, Color::Hex("#FFC629"), 0.f);
     Frame();
     SavePicture("label_outline");
-    int outlineOne = 0, outlineCopies = 0, far = 0;
-    for (int y = 0; y < gl.height; ++y)
-        for (int x = 0; x < gl.width; ++x) {
-            const Rgba a = TestSupport::PixelAt(oneQuad, readW, readH, x, y), b = At(x, y);
-            outlineOne += Near(a, kOutline, 24);
-            outlineCopies += Near(b, kOutline, 24);
-            far += std::abs(a.r - b.r) > 64 || std::abs(a.g - b.g) > 64 || std::abs(a.b - b.b) > 64;
-        }
-    EXPECT_GT(outlineCopies, 300);
-    EXPECT_NEAR(outlineOne, outlineCopies, outlineCopies / 10);
-    EXPECT_LT(far, outlineCopies / 20);
+    ExpectTheSameOutline(oneQuad, pixels, readW, readH, kOutline);
 }
 
 TEST_F(LabelAndParticleTest, ParticleBurstIsVisibleAroundItsEmitter) {
