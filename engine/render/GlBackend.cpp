@@ -450,11 +450,10 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     mStats.framesInFlight = s.fencesPending;
 }
 
-// Each step draws nothing into a one-pixel viewport (all vertices at one point) with the state a
-// kind of draw of Draw has, so the driver builds that draw's program and the pipeline state a
-// software driver compiles on the first draw with it. The steps go in the order of a frame, the
-// kinds every frame has first. Uses nothing outside the backend: the world may be being prepared
-// on another thread meanwhile.
+// Each step draws nothing (all vertices at one point, into a one-pixel viewport) with the state
+// and into the framebuffer of one kind of draw of Draw, so the driver builds that draw's program
+// and the pipeline state a software driver compiles on its first draw. The kinds every frame has
+// go first. Uses nothing outside the backend: the world may be being prepared on another thread.
 void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
     State& s = *mState;
     if (!s.ready) return;
@@ -463,15 +462,24 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (!s.atlas.Texture()) s.atlas.StandIn();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const bool scaled = BindSceneTarget();
-    glViewport(0, 0, 1, 1);
+    // The world's passes draw into the scene target at a reduced render scale; the UI always into
+    // the window's framebuffer.
+    bool scaled = false;
+    auto intoScene = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        scaled = BindSceneTarget();
+        glViewport(0, 0, 1, 1);
+    };
+    auto intoWindow = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, 1, 1);
+    };
     const Mat4 identity(1.f);
     RenderFrame frame;  // a sky and one sprite quad, all at the centre
     frame.sprites.resize(4);
-
     auto meshes = [&] {
         if (!s.lit.Ready()) return;
+        intoScene();
         BeginMeshes();
         GpuMesh point;
         glGenVertexArrays(1, &point.vao);
@@ -493,25 +501,37 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
         glDeleteBuffers(1, &point.ibo);
         glDisable(GL_CULL_FACE);
     };
-    auto sky = [&] { DrawSkyBehindMeshes(frame); };
-    auto sprites = [&] { DrawSprites(frame, identity, 1.f); };
     const std::vector<UiVertex> uiVertices(3);
     const std::vector<uint32_t> uiIndices = {0, 1, 2};
     auto ui = [&](bool rMipmapped) {
+        intoWindow();
         UiBatch batch;
         batch.indexCount = 3;
         batch.mipmapped = rMipmapped;
         DrawUiBatches(uiVertices, uiIndices, {batch}, 1.f);
     };
-    const std::function<void()> steps[] = {meshes, sky, [&] { ui(true); }, [&] { ui(false); }, sprites};
+    const std::function<void()> steps[] = {
+        meshes,
+        [&] {
+            intoScene();
+            DrawSkyBehindMeshes(frame);
+        },
+        [&] { ui(true); },
+        [&] { ui(false); },
+        [&] {
+            intoScene();
+            DrawSprites(frame, identity, 1.f);
+        },
+        // Over the window's whole game area, which the first frame draws again.
+        [&] {
+            if (scaled && s.upscale.Ready()) DrawUpscaledScene();
+        },
+    };
     for (const auto& step : steps) {
         if (!rKeepGoing()) break;
         step();
-        // Sky and sprites draw into a one-pixel viewport; the scene target is drawn over the
-        // window's whole game area, which the first frame draws again.
-        glViewport(0, 0, 1, 1);
     }
-    if (scaled && rKeepGoing() && s.upscale.Ready()) DrawUpscaledScene();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
