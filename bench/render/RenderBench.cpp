@@ -1,19 +1,25 @@
 // Frame cost of the renderer at the game's portrait size (1080 x 1920), offscreen on SDL's
 // offscreen video driver: a scene of 200 lit meshes, 50 text labels and 3 particle effects,
-// against a frame that only clears and presents. Each iteration is one whole world frame plus the
-// swap, waited for on the GPU. The C++ heap allocations of a steady frame are counted by
-// replacing the global operator new in this program (the GL driver's own mallocs are not).
+// against a frame that only clears and presents (target: at most ten times that), and the game's
+// own begin screen (the floor, the worker, the outlined titles and the upgrade cards). Each
+// iteration is one whole world frame plus the swap, waited for on the GPU. The C++ heap
+// allocations of a steady frame are counted by replacing the global operator new in this program
+// (the GL driver's own mallocs are not).
 //   build/release/bench/render/bench_render
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchProfile.h"
+#include "bench/support/HeadlessGame.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/TextMesh.h"
+#include "engine/services/Analytics.h"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -90,7 +96,9 @@ void BuildScene(World& rWorld) {
     }
 }
 
-void RunFrames(benchmark::State& rState, bool rFullScene) {
+// Measures the frames of a world that rBuild fills, drawn by the GL renderer at the bench's size.
+template <class F>
+void RunFrames(benchmark::State& rState, F&& rBuild) {
     Offscreen& gl = Gl();
     if (!gl.context) {
         rState.SkipWithError("no offscreen GL ES 3 context");
@@ -103,12 +111,7 @@ void RunFrames(benchmark::State& rState, bool rFullScene) {
         rState.SkipWithError("renderer did not start");
         return;
     }
-    if (rFullScene) {
-        BuildScene(world);
-    } else {
-        // Only a clear: a camera that clears to one colour and nothing to draw.
-        world.CreateObject("Camera")->AddComponent<Camera>()->clearMode = CameraClear::SolidColor;
-    }
+    rBuild(world);
     world.RunFrames(120);  // warm up: glyphs rasterised, particles at their steady count, buffers grown
     render->Finish();
     long long before = BenchSupport::AllocationCount();
@@ -144,11 +147,30 @@ void BM_SceneHeadlessCollect(benchmark::State& rState) {
     rState.counters["quads"] = render->Stats().sprites;
 }
 
-void BM_ClearAndPresent(benchmark::State& rState) { RunFrames(rState, false); }
-void BM_Scene200Meshes50Labels3Effects(benchmark::State& rState) { RunFrames(rState, true); }
+void BM_ClearAndPresent(benchmark::State& rState) {
+    // Only a clear: a camera that clears to one colour and nothing to draw.
+    RunFrames(rState, [](World& rWorld) {
+        rWorld.CreateObject("Camera")->AddComponent<Camera>()->clearMode = CameraClear::SolidColor;
+    });
+}
+void BM_Scene200Meshes50Labels3Effects(benchmark::State& rState) { RunFrames(rState, BuildScene); }
+
+// The game as the program starts it, on its own assets and a store of the bench's own: the begin
+// screen of the first floor, still, before the first tap.
+void BM_GameBeginScreen(benchmark::State& rState) {
+    {
+        BenchSupport::BenchProfile profile("render-bench", CO_GAME_ASSETS);
+        RunFrames(rState, [](World& rWorld) {
+            rWorld.AddModule<InputModule>();
+            BenchSupport::StartHeadlessGame(rWorld, false);
+        });
+    }
+    Analytics::Shutdown();
+}
 
 BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_Scene200Meshes50Labels3Effects)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_GameBeginScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_SceneHeadlessCollect)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
