@@ -9,12 +9,15 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Analytics.h"
 #include "engine/render/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/render/FontAtlas.h"
 #include "engine/render/RenderModule.h"
 #include "game/buffs/BuffManager.h"
 #include "game/core/CameraFollow.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameStartup.h"
 #include "game/core/GameWorld.h"
 #include "game/core/HeadlessReport.h"
 #include "game/core/LevelManager.h"
@@ -312,4 +315,28 @@ TEST(LevelScene, TheFirstFrameAfterALoadFramesTheWorker) {
         run.world.RunFrames(1);  // the reload happens at the end of this frame
         check();
     }
+}
+
+// The first tap opens the screen of play; its texts and their outlines are in the font atlas from
+// the start, so that frame neither makes the atlas taller nor sends a new texture of it.
+TEST(LevelScene, TheFirstTapNeedsNoTallerFontAtlas) {
+    TestSupport::ScopedPrefs prefs;
+    Engine::Resources::SetRoot(CO_GAME_ASSETS);
+    {
+        Engine::World world;
+        world.SetDisplay(Engine::Display::Whole(540, 960));
+        world.AddModule<Engine::InputModule>();
+        world.AddModule<Engine::RenderModule>();  // the null backend still paints the UI's texts
+        Engine::UseJsonScenes(world);
+        bool damaged = false;
+        ASSERT_TRUE(GameCore::PrepareGame(world, "", false, damaged));
+        world.RunFrames(3);
+        ASSERT_EQ(world.ActiveSceneName(), "1");
+        const int rows = Engine::FontAtlas::Shared().Rows();
+        GameManager::Instance()->GameStart();
+        world.RunFrames(60);
+        EXPECT_TRUE(GameManager::Instance()->IsGaming());
+        EXPECT_EQ(Engine::FontAtlas::Shared().Rows(), rows);
+    }
+    Engine::Analytics::Shutdown();
 }
