@@ -29,7 +29,7 @@ void RenderModule::OnDisplayChanged(World&, const Display& rDisplay) {
 }
 
 bool RenderModule::InitGL() {
-    if (!mBackend->IsNull()) return true;
+    if (dynamic_cast<GlBackend*>(mBackend.get())) return true;
     auto gl = std::make_unique<GlBackend>();
     if (!gl->Init(mDisplay)) return false;
     mBackend = std::move(gl);
