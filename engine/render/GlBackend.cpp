@@ -11,8 +11,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 

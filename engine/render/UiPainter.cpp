@@ -94,9 +94,9 @@ void WarmGlyphs(const std::vector<SceneObject*>& rRoots, float rCanvasScale) {
                 atlas.Layout(text->text, text->fontSize * rCanvasScale, TextAlign::Left, scratch);
                 float grow = 0;
                 if (text->outline && text->outlineWidth > 0)
-                    for (const PlacedGlyph& g : scratch) UiDrawList::OutlineOf(atlas, g, text->outlineWidth * rCanvasScale, grow);
-            }
-            else if (auto* label = ComponentCast<TextMesh>(c.get()))
+                    for (const PlacedGlyph& g : scratch)
+                        UiDrawList::OutlineOf(atlas, g, text->outlineWidth * rCanvasScale, grow);
+            } else if (auto* label = ComponentCast<TextMesh>(c.get()))
                 label->WarmGlyphs();
             else if (auto* image = ComponentCast<Image>(c.get()); image && image->sprite.rfind("emoji:", 0) == 0)
                 atlas.FindEmoji(std::string_view(image->sprite).substr(6));

@@ -58,12 +58,12 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rSh
     // begin screen: read both now, while the window opens, so that frame only has to build them.
     // The screen of play that the first tap opens, the home scene and the two screens of the trip
     // there are read too, so neither waits on the disk. Their texts and icons go into the font
-    // atlas, at the size the screen will ask for, so the first tap's frame makes no new glyphs.
+    // atlas, at the size the screen will ask for, so the first tap finds them there.
     const Engine::RenderModule* render = rWorld.GetModule<Engine::RenderModule>();
     const std::string& ui = Bastion::UI::UIConfig::AB_UIPath;
-    for (const std::string& path : {Engine::SceneAssetPath(Manager::Launch::LevelSceneName()),
-                                    ui + "/BeginPanel", ui + "/GamingPanel", Engine::SceneAssetPath("Home"),
-                                    ui + "/SwitchMaskPanel", ui + "/HomePanel"}) {
+    for (const std::string& path :
+         {Engine::SceneAssetPath(Manager::Launch::LevelSceneName()), ui + "/BeginPanel", ui + "/GamingPanel",
+          Engine::SceneAssetPath("Home"), ui + "/SwitchMaskPanel", ui + "/HomePanel"}) {
         if (!Engine::Resources::Preload<Engine::Template>(path) || !render) continue;
         Engine::WarmGlyphs(Engine::Resources::Load<Engine::Template>(path)->Roots(), rWorld.GetDisplay().CanvasScale());
     }

@@ -95,9 +95,7 @@ TEST(WalCheckpointer, SetsThatMeetTheCheckpointerAreNeitherLostNorDoubled) {
 // A store opens while the window and its GL driver load, when a new thread has to wait for the
 // loader: the checkpointer starts its thread only once a checkpoint is due, and then checkpoints.
 TEST(WalCheckpointer, StartsItsThreadOnlyWhenACheckpointIsDue) {
-    auto threads = [] {
-        return std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator());
-    };
+    auto threads = [] { return std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()); };
     TempFolder tmp;
     const fs::path file = tmp / "prefs.db";
     Connection writer;

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 using namespace Engine;
 
@@ -88,8 +88,9 @@ TEST(PrimitivesTest, RoundedEdgesTurnInAQuarterOfTheSegmentsAtEqualAngles) {
                 std::abs(v.normal.z) < 1e-5f && v.position.x > 0.75f - 1e-5f && v.position.y > 0.25f - 1e-5f)
                 angles.push_back(glm::degrees(std::atan2(v.normal.y, v.normal.x)));
         std::sort(angles.begin(), angles.end());
-        angles.erase(std::unique(angles.begin(), angles.end(), [](float a, float b) { return std::abs(a - b) < 0.01f; }),
-                     angles.end());
+        angles.erase(
+            std::unique(angles.begin(), angles.end(), [](float a, float b) { return std::abs(a - b) < 0.01f; }),
+            angles.end());
         const int steps = segments / 4;
         ASSERT_EQ(int(angles.size()), steps + 1);
         for (int i = 0; i <= steps; ++i) EXPECT_NEAR(angles[i], 90.f * i / steps, 0.01f);
