@@ -300,6 +300,15 @@ const Glyph* FontAtlas::FindOutline(const Glyph* rGlyph, float rRadius) {
     return &mOutlines.emplace(key, out).first->second;
 }
 
+const Glyph* FontAtlas::FindOutline(const PlacedGlyph& rPlaced, float rWidth, float rStep, float& rGrow) {
+    const float scale = (rPlaced.max.x - rPlaced.min.x) / std::max(rPlaced.glyph->size.x, 1.f);  // pixels a texel
+    if (rWidth <= 0 || scale <= 1e-6f) return nullptr;
+    const float radius = std::max(rStep, std::round(rWidth / scale / rStep) * rStep);
+    const Glyph* outline = FindOutline(rPlaced.glyph, radius);
+    if (outline) rGrow = (outline->size.x - rPlaced.glyph->size.x) * 0.5f * scale;
+    return outline;
+}
+
 void FontAtlas::ChangedSince(uint32_t rSince, std::vector<AtlasRect>& rOut) const {
     rOut.clear();
     if (rSince >= mVersion) return;

@@ -77,6 +77,11 @@ public:
     // glyph by the same whole number of pixels on every side, and its bearing is moved to match.
     // nullptr for a colour glyph, a glyph without pixels, or when the atlas is full.
     const Glyph* FindOutline(const Glyph* rGlyph, float rRadius);
+    // The outline of a glyph as Layout placed it, rWidth of the layout's pixels wide, the width
+    // taken to whole steps of rStep raster pixels (coarser steps make fewer entries for text drawn
+    // at many sizes). rGrow is how far the outline's quad reaches past the glyph's on every side,
+    // in the layout's pixels. nullptr as FindOutline, or for no width.
+    const Glyph* FindOutline(const PlacedGlyph& rPlaced, float rWidth, float rStep, float& rGrow);
 
     // Lays out UTF-8 text (lines split at '\n') at rPixelSize: glyph quads relative to an origin at
     // the top of the first line, x aligned by rAlign around 0 (Left: starts at 0). Appends to rOut

@@ -20,11 +20,7 @@ bool TextMesh::LayOut() {
 }
 
 const Glyph* TextMesh::OutlineOf(const PlacedGlyph& rGlyph, float& rPad) const {
-    if (outlineWidth <= 0) return nullptr;
-    const float scale = (rGlyph.max.x - rGlyph.min.x) / std::max(rGlyph.glyph->size.x, 1.f);  // layout pixels a texel
-    const Glyph* outline = FontAtlas::Shared().FindOutline(rGlyph.glyph, outlineWidth * kRasterPixels / std::max(scale, 1e-6f));
-    if (outline) rPad = (outline->size.x - rGlyph.glyph->size.x) * 0.5f * scale;
-    return outline;
+    return FontAtlas::Shared().FindOutline(rGlyph, outlineWidth * kRasterPixels, kOutlineStep, rPad);
 }
 
 void TextMesh::WarmGlyphs() {

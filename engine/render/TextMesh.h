@@ -57,6 +57,8 @@ public:
 private:
     // Lays the text out again when the string or alignment changed; false when nothing shows.
     bool LayOut();
+    // An outline's width goes to its atlas entry in sixteenths of a raster pixel.
+    static constexpr float kOutlineStep = 1.f / 16.f;
     // The atlas entry of a laid-out letter's outline, with the layout pixels it adds on each
     // side; nullptr when the letter is drawn moved eight times instead (a colour glyph).
     const Glyph* OutlineOf(const PlacedGlyph& rGlyph, float& rPad) const;

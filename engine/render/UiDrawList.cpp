@@ -284,15 +284,14 @@ void UiDrawList::AddText(Vec2 rMin, Vec2 rMax, std::string_view rText, const UiT
     if (st.outlineWidth > 0 && st.outlineColor.a > 0) {
         // A text glyph's outline is one quad of an atlas entry of its own; an emoji (or a glyph the
         // atlas has no room for) is drawn eight times in the outline colour, moved to each side and
-        // along each diagonal. The width goes to the entry in a quarter of a raster pixel, so a text
-        // shrunk to fit a changing string makes a few entries rather than one for every size.
+        // along each diagonal.
         const float w = st.outlineWidth * mScale;
         const float d = 0.7071f;
         const Vec2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
         const uint32_t c = PackColor(st.outlineColor);
         for (auto& pg : mGlyphScratch) {
             float grow = 0.f;
-            if (const Glyph* outline = OutlineOf(atlas, pg, w, grow)) {
+            if (const Glyph* outline = atlas.FindOutline(pg, w, kOutlineStep, grow)) {
                 glyphQuad(pg, *outline, {0, 0}, grow, c);
             } else {
                 for (Vec2 o : dirs) glyphQuad(pg, *pg.glyph, o * w, 0.f, c);
@@ -300,16 +299,6 @@ void UiDrawList::AddText(Vec2 rMin, Vec2 rMax, std::string_view rText, const UiT
         }
     }
     emit({0, 0}, st.color, false);
-}
-
-const Glyph* UiDrawList::OutlineOf(FontAtlas& rAtlas, const PlacedGlyph& rGlyph, float rWidth, float& rGrow) {
-    if (rGlyph.glyph->color) return nullptr;
-    const float scale = (rGlyph.max.x - rGlyph.min.x) / std::max(rGlyph.glyph->size.x, 1.f);  // pixels a texel
-    if (scale <= 1e-6f) return nullptr;
-    const float radius = std::max(0.25f, std::round(rWidth / scale * 4.f) / 4.f);
-    const Glyph* outline = rAtlas.FindOutline(rGlyph.glyph, radius);
-    if (outline) rGrow = (outline->size.x - rGlyph.glyph->size.x) * 0.5f * scale;
-    return outline;
 }
 
 }  // namespace Engine

@@ -101,10 +101,10 @@ public:
     const std::vector<uint32_t>& Indices() const { return mIndices; }
     const std::vector<UiBatch>& Batches() const { return mBatches; }
 
-    // The atlas entry that outlines rGlyph, placed as it is, rWidth pixels wide, and in rGrow how
-    // far its quad reaches past the glyph's on every side (pixels). nullptr for an emoji, or when
-    // the atlas has no room. Made on first use: WarmGlyphs asks for the outlines texts will draw.
-    static const Glyph* OutlineOf(FontAtlas& rAtlas, const PlacedGlyph& rGlyph, float rWidth, float& rGrow);
+    // A text's outline width goes to its atlas entries (FontAtlas::FindOutline) in steps of this
+    // many raster pixels, so a text shrunk to fit a changing string makes a few entries rather
+    // than one for every size. WarmGlyphs asks for the same.
+    static constexpr float kOutlineStep = 0.25f;
 
 private:
     struct Quad {

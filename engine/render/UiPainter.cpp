@@ -95,7 +95,7 @@ void WarmGlyphs(const std::vector<SceneObject*>& rRoots, float rCanvasScale) {
                 float grow = 0;
                 if (text->outline && text->outlineWidth > 0)
                     for (const PlacedGlyph& g : scratch)
-                        UiDrawList::OutlineOf(atlas, g, text->outlineWidth * rCanvasScale, grow);
+                        atlas.FindOutline(g, text->outlineWidth * rCanvasScale, UiDrawList::kOutlineStep, grow);
             } else if (auto* label = ComponentCast<TextMesh>(c.get()))
                 label->WarmGlyphs();
             else if (auto* image = ComponentCast<Image>(c.get()); image && image->sprite.rfind("emoji:", 0) == 0)
