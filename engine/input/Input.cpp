@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -13,16 +14,14 @@ bool Lifted(const Touch& rTouch) { return rTouch.phase == TouchPhase::Ended || r
 
 }  // namespace
 
-Touch* InputModule::FindTouch(int rFingerId) {
+const Touch* InputModule::FindTouch(int rFingerId) const {
     for (auto& t : mTouches)
         if (t.fingerId == rFingerId) return &t;
     return nullptr;
 }
 
-const Touch* InputModule::FindTouch(int rFingerId) const {
-    for (auto& t : mTouches)
-        if (t.fingerId == rFingerId) return &t;
-    return nullptr;
+Touch* InputModule::FindTouch(int rFingerId) {
+    return const_cast<Touch*>(std::as_const(*this).FindTouch(rFingerId));
 }
 
 bool InputModule::IsDown(int rFingerId) const {
