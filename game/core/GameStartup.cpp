@@ -24,6 +24,9 @@ bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
     sLock = std::make_unique<Engine::ProfileLock>(rPrefsFile);
     if (sLock->GetState() != Engine::ProfileLock::State::Taken) {
         Engine::Prefs::Open(rPrefsFile);
+        // The events' store beside it too, which the game's services would otherwise open in
+        // the first frame.
+        Engine::Analytics::Initialize(Engine::Analytics::FileBeside(Engine::Prefs::Path()));
         return true;
     }
     if (rHeadless) {

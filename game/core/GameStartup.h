@@ -14,10 +14,11 @@ class World;
 
 namespace GameCore {
 
-// Opens the process's preference store at rPrefsFile for this game, one game per profile: when
-// another game holds the profile, this one says so in one line and plays on without saving (its
-// store kept in memory, no analytics), or, for a headless run, returns false. The profile stays
-// held until the process ends. Touches neither SDL nor GL, so it may run while the window opens.
+// Opens the process's preference store at rPrefsFile for this game, and the analytics store
+// beside it, one game per profile: when another game holds the profile, this one says so in one
+// line and plays on without saving (its store kept in memory, no analytics), or, for a headless
+// run, returns false. The profile stays held until the process ends. Touches neither SDL nor GL,
+// so it may run while the window opens.
 bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless);
 
 // Installs the game's modules and types, attaches the input script when one is given, checks
