@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/HelperGlContext.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/PngReader.h"
@@ -60,7 +61,10 @@ Application::Application(ApplicationConfig rConfig) : mConfig(std::move(rConfig)
     if (mConfig.frames < 0 && mConfig.mode != RunMode::Windowed) mConfig.frames = 60;
 }
 
-Application::~Application() { Close(); }
+Application::~Application() {
+    Close();
+    JoinDriverWarmer();
+}
 
 bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening) {
     if (!CheckConfig()) return false;
@@ -149,6 +153,7 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
         GlBackend::ClearDefaultFramebuffer(mConfig.launchColor, pixelWidth, pixelHeight);
         mWindow.Swap();
         if (mConfig.printFirstFrameTime) PrintTime("firstFrameNs");
+        StartDriverWarmer();
         // The renderer starts at the display asked for; the window's own is published to the
         // world once the preparation is done with it.
         mRender->SetRenderScale(mConfig.renderScale);
@@ -162,16 +167,32 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
     }
     if (!prepared) {
         if (mRender) mRender->ShutdownGL();
+        JoinDriverWarmer();
         mWindow.Destroy();
         return false;
     }
     return true;
 }
 
+void Application::StartDriverWarmer() {
+    std::unique_ptr<HelperGlContext> context = HelperGlContext::ForCurrentDisplay();
+    if (!context) return;
+    mDriverWarmer = std::thread([context = std::move(context)] {
+        if (!context->MakeCurrent()) return;
+        GlBackend::WarmDriver();
+        context->Release();
+    });
+}
+
+void Application::JoinDriverWarmer() {
+    if (mDriverWarmer.joinable()) mDriverWarmer.join();
+}
+
 bool Application::StartRenderer(World& rWorld) {
     PublishDisplay(rWorld);
     if (mRender->IsHeadless()) {
         Log::Error("corneroffice: the OpenGL ES 3.0 context cannot draw the game");
+        JoinDriverWarmer();
         mWindow.Destroy();
         return false;
     }
@@ -185,6 +206,7 @@ void Application::Close() {
     // GPU resources go while their context is still current.
     if (mRender && mWindow.IsOpen()) mRender->ShutdownGL();
     mRender = nullptr;
+    JoinDriverWarmer();
     mWindow.Destroy();
 }
 
@@ -300,6 +322,7 @@ bool Application::RunOneFrame(World& rWorld) {
         if (last && !mConfig.screenshotPath.empty()) WriteScreenshot();
         mWindow.Swap();
         if (mFramesRun == 1 && mConfig.printFirstFrameTime) PrintTime("firstWorldFrameNs");
+        if (mFramesRun == 1) JoinDriverWarmer();
         if (mConfig.mode == RunMode::Windowed && !last) PaceFrame(rWorld);
     }
     return !last;

@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace Engine {
@@ -113,6 +114,11 @@ private:
     void ChooseBackends(World& rWorld);
     bool OpenWindowWhilePreparing(const std::function<bool()>& rPrepareWorld);
     bool StartRenderer(World& rWorld);
+    // A helper thread with a context of its own pays the driver's once-a-process start-up while
+    // this thread shows the launch frame and builds the first one; joined after that frame, and
+    // before the window goes.
+    void StartDriverWarmer();
+    void JoinDriverWarmer();
     void PumpEvents(World& rWorld);
     void HandleEvent(World& rWorld, const SDL_Event& rEvent);
     // Publishes the window's drawable as the world's display.
@@ -123,6 +129,7 @@ private:
 
     ApplicationConfig mConfig;
     Window mWindow;
+    std::thread mDriverWarmer;
     SdlInputSource mInputSource;
     InputModule* mInput = nullptr;
     RenderModule* mRender = nullptr;

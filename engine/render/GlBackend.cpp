@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 namespace Engine {
 
@@ -109,6 +110,22 @@ struct Program {
         mask = glGetUniformLocation(id, "uMask");
     }
 };
+
+// The backend's programs, in the order of State's.
+struct ProgramSource {
+    const char *vertex, *fragment, *name;
+};
+const ProgramSource kPrograms[] = {
+    {GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"},
+    {GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"},
+    {GlShaders::kSkyVertex, GlShaders::kColorFragment, "Sky"},
+    {GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"},
+    {GlShaders::kLineVertex, GlShaders::kColorFragment, "Line"},
+    {GlShaders::kUiVertex, GlShaders::kUiFragment, "UI/Default"},
+    {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"},
+    {GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"},
+};
+constexpr size_t kSkyProgram = 2;
 
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
@@ -205,21 +222,12 @@ bool GlBackend::Init(const Display& rDisplay) {
         Log::ErrorFormat("Render: the GL context is version {}.{}; OpenGL ES 3.0 is needed", version / 10, version % 10);
         return false;
     }
-    using namespace GlShaders;
-    struct {
-        Program* p;
-        const char *vs, *fs, *name;
-    } progs[] = {
-        {&s.lit, kLitVertex, kLitFragment, "Lit"},        {&s.unlit, kUnlitVertex, kUnlitFragment, "Unlit"},
-        {&s.sky, kSkyVertex, kColorFragment, "Sky"},        {&s.sprite, kSpriteVertex, kSpriteFragment, "Sprite"},
-        {&s.line, kLineVertex, kColorFragment, "Line"},    {&s.ui, kUiVertex, kUiFragment, "UI/Default"},
-        {&s.uiMask, kUiVertex, kUiMaskFragment, "UI/CircleMask"},
-        {&s.upscale, kUpscaleVertex, kUpscaleFragment, "Upscale"},
-    };
-    for (auto& p : progs) {
-        p.p->vertex = p.vs;
-        p.p->fragment = p.fs;
-        p.p->name = p.name;
+    Program* programs[] = {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale};
+    static_assert(std::size(programs) == std::size(kPrograms));
+    for (size_t i = 0; i < std::size(kPrograms); ++i) {
+        programs[i]->vertex = kPrograms[i].vertex;
+        programs[i]->fragment = kPrograms[i].fragment;
+        programs[i]->name = kPrograms[i].name;
     }
     glGenVertexArrays(1, &s.emptyVao);
     glGenBuffers(1, &s.instanceVbo);
@@ -272,6 +280,36 @@ bool GlBackend::Init(const Display& rDisplay) {
 
     s.ready = true;
     return true;
+}
+
+void GlBackend::WarmDriver() {
+    LetEpoxyFindGlx();
+    if (epoxy_gl_version() == 0) return;
+    // The sky's program needs no vertex buffer: one triangle of it into one pixel starts both the
+    // compiler and the code generator.
+    const ProgramSource& sky = kPrograms[kSkyProgram];
+    const GLuint program = Link(sky.vertex, sky.fragment, sky.name);
+    if (!program) return;
+    GLuint framebuffer = 0, colour = 0, vao = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glViewport(0, 0, 1, 1);
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glUseProgram(program);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glFinish();
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &vao);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colour);
+    glDeleteProgram(program);
 }
 
 void GlBackend::ClearDefaultFramebuffer(const Color& rColor, int rWidth, int rHeight) {

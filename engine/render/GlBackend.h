@@ -42,6 +42,10 @@ public:
     // Fills the current context's default framebuffer with one colour: what a window shows
     // before the renderer is set up (the launch frame). Needs no Init.
     static void ClearDefaultFramebuffer(const Color& rColor, int rWidth, int rHeight);
+    // Links one of the programs and draws one pixel with it in whatever context is current, then
+    // frees it all: what a driver does once a process (starting its shader compiler and its code
+    // generator), done on a helper thread while the main thread has other work. Needs no Init.
+    static void WarmDriver();
 
 private:
     struct State;

@@ -1,0 +1,34 @@
+// HelperGlContext: a GL ES 3.0 context of its own for a helper thread, on the display of the
+// context current on the calling thread. It shares nothing with that context and has no surface
+// (it draws into framebuffers it makes). It exists to pay, away from the main thread, the costs
+// a driver has once per process: its shader compiler's start-up and the first code it generates.
+// Depends on: EGL (through libepoxy). Only where the current context is an EGL one (SDL's
+// offscreen and Wayland drivers, a phone's): elsewhere none is made.
+#pragma once
+
+#include <memory>
+
+namespace Engine {
+
+class HelperGlContext {
+public:
+    // Made on the thread whose context is current; null when there is no EGL context current or
+    // its display cannot give a context without a surface.
+    static std::unique_ptr<HelperGlContext> ForCurrentDisplay();
+    ~HelperGlContext();
+    HelperGlContext(const HelperGlContext&) = delete;
+    HelperGlContext& operator=(const HelperGlContext&) = delete;
+
+    // On the helper thread: makes the context and makes it current there, or returns false.
+    bool MakeCurrent();
+    // On the helper thread, before it ends: the context is current nowhere after it.
+    void Release();
+
+private:
+    HelperGlContext(void* rDisplay, void* rConfig) : mDisplay(rDisplay), mConfig(rConfig) {}
+    void* mDisplay;
+    void* mConfig;
+    void* mContext = nullptr;
+};
+
+}  // namespace Engine
