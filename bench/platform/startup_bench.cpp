@@ -4,9 +4,11 @@
 // nothing of the previous run is in memory. Target: the game at most 1.5 times the bare program.
 // The game's first presented frame is its launch frame (one colour, as soon as the GL context
 // exists); the time to its first frame of the world (the tower with its screen) is reported
-// beside it, as world_ms and world_over_bare.
+// beside it, as world_ms and world_over_bare. Beside those, floor_ms and floor_over_bare time
+// bench_driver_floor: the bare program plus one draw with each of the three programs a world frame
+// needs, which is as early as any first world frame can come on this driver.
 //
-//   bench_platform_startup            (under xvfb-run -a for the windowed pair too)
+//   bench_platform_startup            (under xvfb-run -a for the windowed runs too)
 #include "bench/support/Spawn.h"
 
 #include <benchmark/benchmark.h>
@@ -39,19 +41,22 @@ Marks TimeToFirstFrames(const std::vector<std::string>& rArgs) {
     return {SecondsAfter(run.output, "firstFrameNs", run.startNs), SecondsAfter(run.output, "firstWorldFrameNs", run.startNs)};
 }
 
-// Each iteration starts the bare program and then the game, so both see the same machine load;
-// the time reported is the game's, with the bare program's, the world frame's and the ratios as
-// counters.
-void RunPair(benchmark::State& rState, const std::vector<std::string>& rBare, const std::vector<std::string>& rGame) {
-    double bareSum = 0, gameSum = 0, worldSum = 0;
+// Each iteration starts the bare program, the driver's floor and then the game, so all see the
+// same machine load; the time reported is the game's, with the bare program's, the floor's, the
+// world frame's and the ratios as counters.
+void RunPrograms(benchmark::State& rState, const std::vector<std::string>& rBare,
+                 const std::vector<std::string>& rFloor, const std::vector<std::string>& rGame) {
+    double bareSum = 0, floorSum = 0, gameSum = 0, worldSum = 0;
     for (auto _ : rState) {
         double bare = TimeToFirstFrames(rBare).firstFrame;
+        double floor = TimeToFirstFrames(rFloor).firstFrame;
         Marks game = TimeToFirstFrames(rGame);
-        if (bare < 0 || game.firstFrame < 0 || game.firstWorldFrame < 0) {
+        if (bare < 0 || floor < 0 || game.firstFrame < 0 || game.firstWorldFrame < 0) {
             rState.SkipWithError("a program did not report a presented frame");
             return;
         }
         bareSum += bare;
+        floorSum += floor;
         gameSum += game.firstFrame;
         worldSum += game.firstWorldFrame;
         rState.SetIterationTime(game.firstFrame);
@@ -60,6 +65,8 @@ void RunPair(benchmark::State& rState, const std::vector<std::string>& rBare, co
         const double n = double(rState.iterations());
         rState.counters["bare_ms"] = bareSum * 1000 / n;
         rState.counters["game_over_bare"] = gameSum / bareSum;
+        rState.counters["floor_ms"] = floorSum * 1000 / n;
+        rState.counters["floor_over_bare"] = floorSum / bareSum;
         rState.counters["world_ms"] = worldSum * 1000 / n;
         rState.counters["world_over_bare"] = worldSum / bareSum;
     }
@@ -71,12 +78,13 @@ std::string ThrowAwayPrefs() {
 }
 
 void BM_StartupOffscreen(benchmark::State& rState) {
-    RunPair(rState, {CO_BARE_PROGRAM, "--offscreen"},
-            {CO_GAME_PROGRAM, "--offscreen", "--frames", "1", "--print-first-frame-time", "--prefs", ThrowAwayPrefs()});
+    RunPrograms(
+        rState, {CO_BARE_PROGRAM, "--offscreen"}, {CO_FLOOR_PROGRAM, "--offscreen"},
+        {CO_GAME_PROGRAM, "--offscreen", "--frames", "1", "--print-first-frame-time", "--prefs", ThrowAwayPrefs()});
 }
 void BM_StartupWindowed(benchmark::State& rState) {
-    RunPair(rState, {CO_BARE_PROGRAM},
-            {CO_GAME_PROGRAM, "--frames", "1", "--print-first-frame-time", "--prefs", ThrowAwayPrefs()});
+    RunPrograms(rState, {CO_BARE_PROGRAM}, {CO_FLOOR_PROGRAM},
+                {CO_GAME_PROGRAM, "--frames", "1", "--print-first-frame-time", "--prefs", ThrowAwayPrefs()});
 }
 
 }  // namespace
