@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // The UI samples a texture of the atlas's kind (three levels, trilinear), here one texel.
+    // The UI samples a texture with trilinear filtering, as it does the atlas; here one texel.
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);

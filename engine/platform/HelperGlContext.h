@@ -1,7 +1,7 @@
 // HelperGlContext: a GL ES 3.0 context of its own for a helper thread, on the display of the
 // context current on the calling thread. It shares nothing with that context and has no surface
-// (it draws into framebuffers it makes). It exists to pay, away from the main thread, the costs
-// a driver has once per process: its shader compiler's start-up and the first code it generates.
+// (what draws there makes its own framebuffer). It exists to pay, away from the main thread, the
+// costs a driver has once a process: its shader compiler's start-up and the first code it generates.
 // Depends on: EGL (through libepoxy). Only where the current context is an EGL one (SDL's
 // offscreen and Wayland drivers, a phone's): elsewhere none is made.
 #pragma once
