@@ -74,6 +74,22 @@ GLuint Link(const char* rVertex, const char* rFragment, const char* rName) {
     return p;
 }
 
+// The backend's programs, in the order of State's.
+struct ProgramSource {
+    const char *vertex, *fragment, *name;
+};
+const ProgramSource kPrograms[] = {
+    {GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"},
+    {GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"},
+    {GlShaders::kSkyVertex, GlShaders::kColorFragment, "Sky"},
+    {GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"},
+    {GlShaders::kLineVertex, GlShaders::kColorFragment, "Line"},
+    {GlShaders::kUiVertex, GlShaders::kUiFragment, "UI/Default"},
+    {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"},
+    {GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"},
+};
+constexpr size_t kSkyProgram = 2;
+
 // A program is linked when it is first drawn with: on a software driver compiling and linking
 // one costs up to a millisecond even from the driver's shader cache (the process's first, several),
 // and a frame that has no particles, lines or masks should not pay for theirs before it is shown.
@@ -82,16 +98,14 @@ struct Program {
     GLuint id = 0;
     GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1, tired = -1;
     GLint top = -1, bottom = -1, atlas = -1, atlasV = -1, screen = -1, mask = -1;
-    const char* vertex = nullptr;
-    const char* fragment = nullptr;
-    const char* name = "";
+    const ProgramSource* source = nullptr;
     bool tried = false;
 
     // Links on the first call (a failure is reported then, once); false while it cannot draw.
     bool Ready() {
         if (!tried) {
             tried = true;
-            id = Link(vertex, fragment, name);
+            id = Link(source->vertex, source->fragment, source->name);
             if (id) Locate();
         }
         return id != 0;
@@ -110,22 +124,6 @@ struct Program {
         mask = glGetUniformLocation(id, "uMask");
     }
 };
-
-// The backend's programs, in the order of State's.
-struct ProgramSource {
-    const char *vertex, *fragment, *name;
-};
-const ProgramSource kPrograms[] = {
-    {GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"},
-    {GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"},
-    {GlShaders::kSkyVertex, GlShaders::kColorFragment, "Sky"},
-    {GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"},
-    {GlShaders::kLineVertex, GlShaders::kColorFragment, "Line"},
-    {GlShaders::kUiVertex, GlShaders::kUiFragment, "UI/Default"},
-    {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"},
-    {GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"},
-};
-constexpr size_t kSkyProgram = 2;
 
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
@@ -224,11 +222,7 @@ bool GlBackend::Init(const Display& rDisplay) {
     }
     Program* programs[] = {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale};
     static_assert(std::size(programs) == std::size(kPrograms));
-    for (size_t i = 0; i < std::size(kPrograms); ++i) {
-        programs[i]->vertex = kPrograms[i].vertex;
-        programs[i]->fragment = kPrograms[i].fragment;
-        programs[i]->name = kPrograms[i].name;
-    }
+    for (size_t i = 0; i < std::size(kPrograms); ++i) programs[i]->source = &kPrograms[i];
     glGenVertexArrays(1, &s.emptyVao);
     glGenBuffers(1, &s.instanceVbo);
 
@@ -285,30 +279,26 @@ bool GlBackend::Init(const Display& rDisplay) {
 void GlBackend::WarmDriver() {
     LetEpoxyFindGlx();
     if (epoxy_gl_version() == 0) return;
-    // The sky's program needs no vertex buffer: one triangle of it into one pixel starts both the
-    // compiler and the code generator.
+    // The sky's program needs no vertex buffer: one triangle of it into a one-pixel target starts
+    // both the compiler and the code generator.
     const ProgramSource& sky = kPrograms[kSkyProgram];
     const GLuint program = Link(sky.vertex, sky.fragment, sky.name);
     if (!program) return;
-    GLuint framebuffer = 0, colour = 0, vao = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glGenRenderbuffers(1, &colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-    glViewport(0, 0, 1, 1);
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    glUseProgram(program);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glFinish();
-    glUseProgram(0);
-    glBindVertexArray(0);
-    glDeleteVertexArrays(1, &vao);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &colour);
+    GlSceneTarget target;
+    if (target.Bind(1, 1)) {
+        GLuint vao = 0;
+        glViewport(0, 0, 1, 1);
+        glGenVertexArrays(1, &vao);
+        glBindVertexArray(vao);
+        glUseProgram(program);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glFinish();
+        glUseProgram(0);
+        glBindVertexArray(0);
+        glDeleteVertexArrays(1, &vao);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        target.Release();
+    }
     glDeleteProgram(program);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/GlBackend.h"
+#include "engine/render/GlSceneTarget.h"
 
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
@@ -46,16 +47,9 @@ TEST(HelperGlContext, DrawsOnItsOwnThreadWhileTheWindowsContextDrawsOnThisOne) {
         if (!current) return;
         otherContext = eglGetCurrentContext() != windowContext;
         GlBackend::WarmDriver();
-        GLuint framebuffer = 0, colour = 0;
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glGenRenderbuffers(1, &colour);
-        glBindRenderbuffer(GL_RENDERBUFFER, colour);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-        helperPixel = ClearAndRead(0.f, 1.f, 0.f);
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteRenderbuffers(1, &colour);
+        GlSceneTarget target;  // the helper has no surface: it draws into a framebuffer of its own
+        if (target.Bind(1, 1)) helperPixel = ClearAndRead(0.f, 1.f, 0.f);
+        target.Release();
         helper->Release();
     });
     const std::array<uint8_t, 4> windowPixel = ClearAndRead(1.f, 0.f, 0.f);
