@@ -40,9 +40,15 @@ Mesh* MeshRenderer::ResolveMesh() {
     }
     PrimitiveParams p{primitive, size, radius, segments};
     if (mResolved && mResolvedName.empty() && p == mResolvedParams) return mResolved;
-    mResolved = Primitives::Get(p);
     mResolvedName.clear();
     mResolvedParams = p;
+    // A box, a cylinder or a sphere is its unit shape stretched: the same mesh for every size,
+    // so they share instanced runs. Rounded boxes and capsules keep their corners' size.
+    const bool stretched =
+        p.type == PrimitiveType::Box || p.type == PrimitiveType::Cylinder || p.type == PrimitiveType::Sphere;
+    mMeshScale = stretched ? glm::max(p.size, Vec3(1e-4f)) : Vec3(1);
+    if (stretched) p.size = Vec3(1);
+    mResolved = Primitives::Get(p);
     return mResolved;
 }
 

@@ -32,8 +32,13 @@ public:
     void SetFloatOnSlot(int rSlot, const std::string& rName, float rValue);
 
     // The mesh drawn now (built, looked up or loaded on first use, again after a parameter
-    // changed); nullptr when the named mesh does not exist (reported once per name).
+    // changed); nullptr when the named mesh does not exist (reported once per name). Boxes,
+    // cylinders and spheres are one mesh of unit size per kind, stretched by MeshScale(), so
+    // every box of a scene is drawn in one instanced run whatever its size.
     Mesh* ResolveMesh();
+    // The scale the resolved mesh is drawn at, in its own frame: the size of a stretched
+    // primitive, otherwise (1, 1, 1). Valid after ResolveMesh().
+    Vec3 MeshScale() const { return mMeshScale; }
 
     // A running renderer stands on its world's list of renderers, which the frame draws.
     void OnEnabled() override;
@@ -55,6 +60,7 @@ private:
     Mesh* mResolved = nullptr;
     std::string mResolvedName;
     PrimitiveParams mResolvedParams{PrimitiveType::None};
+    Vec3 mMeshScale{1, 1, 1};
 };
 
 }  // namespace Engine

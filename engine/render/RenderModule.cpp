@@ -97,7 +97,9 @@ void RenderModule::Collect(World& rWorld) {
         for (MeshRenderer* r : rWorld.Enlisted<MeshRenderer>()) {
             Mesh* mesh = r->ResolveMesh();
             if (!mesh) continue;
-            const Mat4& model = r->GetTransform()->LocalToWorld();
+            const Vec3 stretch = r->MeshScale();
+            const Mat4& placed = r->GetTransform()->LocalToWorld();
+            const Mat4 model = stretch == Vec3(1) ? placed : glm::scale(placed, stretch);
             // What the camera cannot see costs neither its materials' lookups nor the GPU's time.
             if (!frustum.MayContainBox(mesh->boundsMin, mesh->boundsMax, model)) continue;
             const Vec3 centre = Vec3(model * Vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.f));

@@ -108,6 +108,39 @@ TEST(PrimitivesTest, SameParametersShareOneMesh) {
     EXPECT_EQ(Primitives::Get({PrimitiveType::None}), nullptr);
 }
 
+// Boxes, cylinders and spheres of any size are one unit mesh a kind stretched by the renderer's
+// mesh scale, so a room of boxes is one instanced run; shapes with corners keep meshes of their own.
+TEST(PrimitivesTest, RenderersStretchOneUnitMeshForBoxesCylindersAndSpheres) {
+    World world;
+    struct Case {
+        PrimitiveType type;
+        bool shared;
+    } cases[] = {{PrimitiveType::Box, true}, {PrimitiveType::Cylinder, true}, {PrimitiveType::Sphere, true},
+                 {PrimitiveType::RoundedBox, false}, {PrimitiveType::Capsule, false}};
+    for (const Case& c : cases) {
+        auto* small = world.CreateObject("Small")->AddComponent<MeshRenderer>();
+        auto* big = world.CreateObject("Big")->AddComponent<MeshRenderer>();
+        small->primitive = big->primitive = c.type;
+        small->size = {0.4f, 0.5f, 0.4f};
+        big->size = {2.f, 3.f, 2.f};
+        Mesh* a = small->ResolveMesh();
+        Mesh* b = big->ResolveMesh();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a == b, c.shared) << EnumName(c.type);
+        // What is drawn spans the size either way: the mesh's extent times the mesh scale.
+        for (MeshRenderer* r : {small, big}) {
+            Mesh* m = r->ResolveMesh();
+            const Vec3 drawn = (m->boundsMax - m->boundsMin) * r->MeshScale();
+            EXPECT_NEAR(drawn.y, r->size.y, 1e-4f) << EnumName(c.type);
+            EXPECT_NEAR(drawn.x, r->size.x, 1e-4f) << EnumName(c.type);
+        }
+        // A new size takes effect on the next resolve.
+        big->size = {1.f, 4.f, 1.f};
+        Mesh* m = big->ResolveMesh();
+        EXPECT_NEAR((m->boundsMax.y - m->boundsMin.y) * big->MeshScale().y, 4.f, 1e-4f) << EnumName(c.type);
+    }
+}
+
 TEST(MeshAssetTest, ReadsPositionsSubmeshesAndComputesMissingNormals) {
     const char* text = R"({"positions":[0,0,0, 1,0,0, 0,1,0, 0,0,1],
                            "submeshes":[[0,2,1], [0,1,3]]})";
