@@ -38,6 +38,10 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import office_floors as floors  # noqa: E402
+from office_kit import box, lit, node, tr  # noqa: E402,F401  (the home's generator takes them from here)
+
 BOARD = 0.088
 FLOORS = 13
 BOARDS = [60, 155, 290, 430, 520, 565, 600, 640, 680, 690, 705, 715, 735]
@@ -82,54 +86,11 @@ WALL, FLOOR, SLAB = "#F4E9D8", "#C89B6D", "#E6DED2"
 DESK, CHAIR, MONITOR, GLOW = "#8A5A3B", "#3A4252", "#2B2F36", "#7FD3FF"
 BOARD_FACE, BOARD_EDGE, BOARD_STRIPE = "#43B05C", "#8BDB98", "#2E7D43"
 SHIRT, TROUSERS, SKIN, HAIR, SHOES, TIE = "#F7F9FC", "#2C3E66", "#F1C27D", "#3B2A20", "#1E1E24", "#E2483D"
-# Walls get a slightly different tint per floor so the climb reads.
-WALL_TINTS = ["#F4E9D8", "#F2E4D0", "#EFE6DA", "#F4E2CF", "#EDE3D6", "#F3E7D2", "#EEE0CF",
-              "#F1E9DC", "#F4E6D3", "#ECE2D4", "#F2E8D6", "#EFE3D1", "#F5EBDD"]
-
-
-def lit(color, amount=None):
-    m = {"shader": "Lit", "colors": [{"name": "_Color", "value": color}]}
-    if amount is not None:
-        m["floats"] = [{"name": "_Amount", "value": amount}]
-    return m
-
-
-def tr(pos=(0, 0, 0), rot=None, scale=None):
-    f = {"position": list(pos)}
-    if rot is not None:
-        f["rotation"] = list(rot)
-    if scale is not None:
-        f["scale"] = list(scale)
-    return {"type": "Transform", "fields": f}
 
 
 def solid(size):
     """A static collider of the drawn size: what the ragdoll lands on."""
     return [{"type": "BoxCollider", "fields": {"size": list(size)}}]
-
-
-def box(name, pos, size, color, rot=None, primitive="Box", extra=None, children=None, layer=None):
-    o = {"name": name,
-         "components": [tr(pos, rot), {"type": "MeshRenderer", "fields": {
-             "primitive": primitive, "size": list(size), "materials": [lit(color)]}}]}
-    if extra:
-        o["components"] += extra
-    if children:
-        o["children"] = children
-    if layer:
-        o["layer"] = layer
-    return o
-
-
-def node(name, pos=(0, 0, 0), components=None, children=None, rot=None, active=True, layer=None):
-    o = {"name": name, "components": [tr(pos, rot)] + (components or [])}
-    if children:
-        o["children"] = children
-    if not active:
-        o["active"] = False
-    if layer:
-        o["layer"] = layer
-    return o
 
 
 def write(root, path, doc):
@@ -162,30 +123,22 @@ def earn_money():
 def floor_template(i):
     y = floor_base(i)
     height = room_height(i)
-    wall = WALL_TINTS[i % len(WALL_TINTS)]
+    wall, floor, slab, _ = floors.PALETTES[i]
+    desk_colour, chair_colour, chair_back = floors.FURNITURE[floors.tier(i)]
     wall_h = height - 0.2  # up to the underside of the next floor's slab
     half_w, half_d = ROOM_W / 2, ROOM_D / 2
     room = [
         # A little wider than the side walls' outer faces: the walls below end under it, unseen.
-        box("FloorSlab", (0, -0.1, 0), (ROOM_W + 0.24, 0.2, ROOM_D), FLOOR, extra=solid((ROOM_W, 0.2, ROOM_D))),
+        box("FloorSlab", (0, -0.1, 0), (ROOM_W + 0.24, 0.2, ROOM_D), floor, extra=solid((ROOM_W, 0.2, ROOM_D))),
         # The walls stop under the next floor's slab and the back wall ends inside the side walls:
         # no face of one floor lies in a plane with a face of the next (no z-fighting).
         box("BackWall", (0, wall_h / 2, -half_d), (ROOM_W - 0.02, wall_h, 0.2), wall),
         box("WallLeft", (-half_w, wall_h / 2, 0), (0.2, wall_h, ROOM_D), wall),
         box("WallRight", (half_w, wall_h / 2, 0), (0.2, wall_h, ROOM_D), wall),
-        box("WindowLeft", (-1.6, 2.2, -half_d + 0.11), (1.3, 1.6, 0.02), "#2B3A67"),
-        box("WindowRight", (1.6, 2.2, -half_d + 0.11), (1.3, 1.6, 0.02), "#F29E6D"),
-    ] + [
-        # The high rooms of the upper floors: rows of windows all the way up, so the climb reads.
-        box("Window%s%d" % (side, row), (x, 2.2 + WINDOW_ROW * row, -half_d + 0.11), (1.3, 1.6, 0.02), color)
-        for row in range(1, int((height - 2.2 - HEADROOM) / WINDOW_ROW) + 1)
-        for side, x, color in (("Left", -1.6, "#2B3A67"), ("Right", 1.6, "#F29E6D"))
-    ] + [
-        box("Plant", (-2.3, 0.45, -1.3), (0.5, 0.9, 0.5), "#3F8F4A", primitive="RoundedBox"),
-        box("Pot", (-2.3, 0.15, -1.3), (0.45, 0.3, 0.45), "#B5633A", primitive="Cylinder"),
+    ] + floors.room_parts(i, y, wall_h) + [
         # The ceiling slab lies where the next floor's slab does: a little thicker, narrower and
         # shallower than that one, so no face of the two shares a plane (no z-fighting).
-        box("CeilingSlab", (0, height - 0.13, -0.39), (ROOM_W - 0.02, 0.22, ROOM_D - 0.82), SLAB),
+        box("CeilingSlab", (0, height - 0.13, -0.39), (ROOM_W - 0.02, 0.22, ROOM_D - 0.82), slab),
         node("Ceiling", (0, ceiling_rise(i), 0)),
     ]
     desk = node("Desk", (0, 0, 0.3), components=[
@@ -193,9 +146,9 @@ def floor_template(i):
             "workPos": "Desk/WorkPos", "moneyAmountText": "Desk/Label:TextMesh",
             "earnMoneyPool": "Desk/EarnMoneyPool:EarnMoneyPool", "chair": "Desk/Chair",
             "chairTarget": "Desk/ChairTarget", "photoTarget": "Desk/PhotoTarget"}}], children=[
-        box("Top", (0, 0.74, 0), (1.6, 0.08, 0.9), DESK, extra=solid((1.6, 0.08, 0.9))),
-        box("LegL", (-0.72, 0.35, 0), (0.08, 0.7, 0.8), DESK),
-        box("LegR", (0.72, 0.35, 0), (0.08, 0.7, 0.8), DESK),
+        box("Top", (0, 0.74, 0), (1.6, 0.08, 0.9), desk_colour, extra=solid((1.6, 0.08, 0.9))),
+        box("LegL", (-0.72, 0.35, 0), (0.08, 0.7, 0.8), desk_colour),
+        box("LegR", (0.72, 0.35, 0), (0.08, 0.7, 0.8), desk_colour),
         # The monitor stands to one side so the camera sees the worker's face.
         box("Monitor", (0.5, 1.05, 0.15), (0.6, 0.4, 0.05), MONITOR, rot=(0, -25, 0), children=[
             box("Glow", (0, 0, -0.03), (0.54, 0.33, 0.01), GLOW)]),
@@ -209,8 +162,8 @@ def floor_template(i):
         node("EarnMoneyPool", (0, 1.3, -0.2), components=[
             {"type": "EarnMoneyPool", "fields": {"mPrefab": "Prefabs/EarnMoney", "intervalTime": 0.4}}]),
         node("PhotoTarget", (0.55, 0.8, 0.1)),
-        box("Chair", (0, 0.24, -1.35), (0.55, 0.08, 0.55), CHAIR, children=[
-            box("Back", (0, 0.35, -0.26), (0.55, 0.6, 0.06), CHAIR),
+        box("Chair", (0, 0.24, -1.35), (0.55, 0.08, 0.55), chair_colour, children=[
+            box("Back", (0, 0.05 + chair_back / 2, -0.26), (0.55, chair_back, 0.06), chair_colour),
             box("Post", (0, -0.12, 0), (0.06, 0.24, 0.06), CHAIR)]),
         node("ChairTarget", (0, 0.24, -0.8)),
     ])
