@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include "engine/input/Input.h"
 #include "game/buffs/BuffManager.h"
 #include "game/common/EventCenter.h"
 #include "game/core/GameData.h"
@@ -22,6 +23,17 @@ void GameManager::OnStart() {
     GameScreens::Init(canvas ? canvas->GetTransform() : nullptr);
     GameScreens::OpenView(GameScreens::BeginPanel);
     AddEvent();
+}
+
+void GameManager::OnUpdate() {
+    if (Instance() != this) return;
+    if (Engine::InputModule* input = Engine::Input::Module()) input->SetSpaceFingerOn(SpaceIsAFinger());
+}
+
+bool GameManager::SpaceIsAFinger() const {
+    if (GameScreens::OnlyOpen(GameScreens::BeginPanel)) return true;
+    // A pause stops game time.
+    return IsGaming() && GetWorld()->Time().timeScale > 0.f && GameScreens::OnlyOpen(GameScreens::GamingPanel);
 }
 
 void GameManager::AddEvent() {
