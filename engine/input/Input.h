@@ -38,13 +38,18 @@ struct Touch {
     bool pressOverWidget = false;
 };
 
-enum class InputEventType { PointerDown, PointerMove, PointerUp, Key };
+// Key is a key going down (by name); Text is typed text (UTF-8, in `key`), which the focused text
+// field takes.
+enum class InputEventType { PointerDown, PointerMove, PointerUp, Key, Text };
+inline bool IsPointerEvent(InputEventType rType) {
+    return rType == InputEventType::PointerDown || rType == InputEventType::PointerMove || rType == InputEventType::PointerUp;
+}
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;
     int fingerId = -1;      // kMouseFingerId for the mouse, >= 0 for touch fingers
     Vec2 position{0, 0};    // pixels from the lower-left corner
-    std::string key;        // Key events: the key's name ("space", "escape", "a", ...)
+    std::string key;        // Key events: the key's name ("space", "escape", "a", ...); Text: the text
 };
 
 class InputModule : public WorldModule {
