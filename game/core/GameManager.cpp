@@ -5,8 +5,10 @@
 #include "game/core/GameData.h"
 #include "game/core/GameScreens.h"
 #include "game/core/Launch.h"
+#include "game/core/SaveWatch.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/worker/Character.h"
+#include "game/screens/NoticeBar.h"
 #include "game/worker/PlayerController.h"
 
 namespace GameCore::Manager {
@@ -21,6 +23,9 @@ void GameManager::OnStart() {
     Engine::SceneObject* canvas = GetWorld()->FindObject("Canvas");
     GameScreens::Init(canvas ? canvas->GetTransform() : nullptr);
     GameScreens::OpenView(GameScreens::BeginPanel);
+    // Both live as long as this object: across every scene load.
+    UI::Scripts::NoticeBar::Create(*GetWorld(), GetTransform());
+    GetObject()->AddComponent<SaveWatch>();
     AddEvent();
 }
 

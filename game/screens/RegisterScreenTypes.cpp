@@ -17,6 +17,7 @@
 #include "game/screens/MoneyRewardEffect.h"
 #include "game/screens/ViewBeginPanel.h"
 #include "game/screens/ViewGameCompletePanel.h"
+#include "game/screens/NoticeBar.h"
 #include "game/screens/ViewGameFailPanel.h"
 #include "game/screens/ViewGamingPanel.h"
 #include "game/screens/ViewPrizePanel.h"
@@ -37,6 +38,7 @@ void RegisterScreenTypes() {
     Registry::Register<UIItem::StorePanel::MoneyRewardEffect>();
     Registry::Register<ModulePressCall>();
     Registry::Register<DebugOnly>();
+    Registry::Register<NoticeBar>();
     Registry::Register<HoldHint>();
     Registry::Register<FatigueGauge>();
     Registry::Register<FloorBadge>();

@@ -9,6 +9,7 @@
 #include "engine/ui/UI.h"
 #include "game/core/GameWorld.h"
 #include "game/screens/FloorBadge.h"
+#include "game/screens/NoticeBar.h"
 #include "game/screens/UIManager.h"
 #include "tests/support/ScopedPrefs.h"
 #include "tests/support/TempFolder.h"
@@ -35,6 +36,7 @@ struct ScreenRun {
     }
     ~ScreenRun() {
         UI::Scripts::UIManager::Reset();
+        UI::Scripts::NoticeBar::Reset();
         Engine::Analytics::Shutdown();
         Engine::Resources::Clear();
     }
