@@ -8,7 +8,6 @@
 #include "game/core/SaveWatch.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/worker/Character.h"
-#include "game/screens/NoticeBar.h"
 #include "game/worker/PlayerController.h"
 
 namespace GameCore::Manager {
@@ -23,8 +22,7 @@ void GameManager::OnStart() {
     Engine::SceneObject* canvas = GetWorld()->FindObject("Canvas");
     GameScreens::Init(canvas ? canvas->GetTransform() : nullptr);
     GameScreens::OpenView(GameScreens::BeginPanel);
-    // Both live as long as this object: across every scene load.
-    UI::Scripts::NoticeBar::Create(*GetWorld(), GetTransform());
+    // It lives as long as this object: across every scene load.
     GetObject()->AddComponent<SaveWatch>();
     AddEvent();
 }

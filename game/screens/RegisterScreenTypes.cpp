@@ -8,6 +8,7 @@
 #include "game/screens/FloorBadge.h"
 #include "game/screens/HandUI.h"
 #include "game/screens/HoldHint.h"
+#include "game/screens/NoticeBoard.h"
 #include "game/screens/PauseMenu.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelProgressBar.h"
@@ -17,7 +18,6 @@
 #include "game/screens/MoneyRewardEffect.h"
 #include "game/screens/ViewBeginPanel.h"
 #include "game/screens/ViewGameCompletePanel.h"
-#include "game/screens/NoticeBar.h"
 #include "game/screens/ViewGameFailPanel.h"
 #include "game/screens/ViewGamingPanel.h"
 #include "game/screens/ViewPrizePanel.h"
@@ -38,10 +38,10 @@ void RegisterScreenTypes() {
     Registry::Register<UIItem::StorePanel::MoneyRewardEffect>();
     Registry::Register<ModulePressCall>();
     Registry::Register<DebugOnly>();
-    Registry::Register<NoticeBar>();
     Registry::Register<HoldHint>();
     Registry::Register<FatigueGauge>();
     Registry::Register<FloorBadge>();
+    Registry::Register<NoticeBoard>();
     Registry::Register<PauseMenu>();
     Registry::Register<PulseScale>();
     Registry::Register<ButtonFeedback>();

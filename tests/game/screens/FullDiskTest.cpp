@@ -4,6 +4,8 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveWatch.h"
+#include "game/screens/NoticeBoard.h"
 #include "tests/game/screens/ScreenRun.h"
 #include "tests/support/FullDiskVfs.h"
 
@@ -22,14 +24,14 @@ struct Played {
     int storedMoney = 0;   // what the file holds once the run has closed its store
     int energyLevel = 0;
     size_t prefsLines = 0; // error lines of the store
-    std::string noticeWhileFull, noticeAfter;  // the text on the notice bar at 39 s and at the end
+    std::string noticeWhileFull, noticeAfter;  // the gaming screen's notice at 39 s and at the end
 };
 
-// The notice bar's text as drawn: empty when its band is hidden.
+// The gaming screen's notice as shown: empty while its box is hidden.
 std::string ShownNotice(const ScreenRun& rRun) {
-    Engine::SceneObject* band = rRun.world.FindObject("Game/NoticeBar/Band");
-    if (!band || !band->IsActiveInHierarchy()) return {};
-    return band->GetTransform()->Find("Text")->GetObject()->GetComponent<Engine::Text>()->GetText();
+    Engine::SceneObject* box = rRun.Find("GamingPanel", "Notices/Box");
+    if (!box || !box->IsActiveInHierarchy()) return {};
+    return ScreenTest::TextAt(rRun, "GamingPanel", "Notices/Box/Text");
 }
 
 // One minute of play on the first floor: work two seconds, rest three, from a fresh store. With
@@ -80,6 +82,8 @@ TEST(FullDisk, PlayKeepsEveryCoinAndTheFileGetsThemOnceThereIsRoom) {
     EXPECT_EQ(filled.storedMoney, normal.money);
     EXPECT_EQ(filled.prefsLines, 1u) << "one line for the whole spell";
     EXPECT_EQ(normal.noticeWhileFull, "");
-    EXPECT_EQ(filled.noticeWhileFull, "The disk is full: not saving. Nothing is lost; it is saved when there is room.");
+    EXPECT_EQ(filled.noticeWhileFull,
+              UI::Scripts::NoticeBoard::Wrap(GameCore::Manager::SaveWatch::NoticeText("database or disk is full"), 34));
+    EXPECT_NE(filled.noticeWhileFull.find("disk is full"), std::string::npos);
     EXPECT_EQ(filled.noticeAfter, "") << "the notice goes once all is written";
 }

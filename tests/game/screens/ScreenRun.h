@@ -4,12 +4,12 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Notices.h"
 #include "engine/input/Input.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/UI.h"
 #include "game/core/GameWorld.h"
 #include "game/screens/FloorBadge.h"
-#include "game/screens/NoticeBar.h"
 #include "game/screens/UIManager.h"
 #include "tests/support/ScopedPrefs.h"
 #include "tests/support/TempFolder.h"
@@ -36,7 +36,7 @@ struct ScreenRun {
     }
     ~ScreenRun() {
         UI::Scripts::UIManager::Reset();
-        UI::Scripts::NoticeBar::Reset();
+        Engine::Notices::Clear();
         Engine::Analytics::Shutdown();
         Engine::Resources::Clear();
     }
