@@ -274,7 +274,7 @@ TEST(GamingPanel, TheWinShortcutFinishesTheFloorItIsOn) {
         EXPECT_TRUE(run.IsOpen(c.screenAfter));
         EXPECT_FALSE(c.floorIndex < 12 && run.IsOpen("GameCompletePanel"));
         EXPECT_EQ(GameData::CurFloorIndex(), c.floorAfter);
-        EXPECT_EQ(GameData::CurGameLevel(), level) << "only the complete screen's ways out count a tower";
+        EXPECT_EQ(GameData::CurGameLevel(), level + (c.floorIndex == 12 ? 1 : 0)) << "only a climbed tower counts";
         UI::Scripts::DebugOnly::SetDebugMode(false);
     }
 }
