@@ -47,7 +47,7 @@ FLOORS = 13
 BOARDS = [60, 155, 290, 430, 520, 565, 600, 640, 680, 690, 705, 715, 735]
 CEILING_MARGIN = 0.1  # boards: the marker stands this much below the last board's top
 WINDOW_ROW = 3.2  # height between two rows of windows on the back wall
-HEADROOM = 1.9  # from the ceiling marker to the slab above: the worker stands on the desk
+HEADROOM = 2.55  # from the ceiling marker to the slab above: the promoted worker stands and dances there
 PRICE_BASES = (120, 150, 180)  # the first upgrade of Energy, Income and Speed
 PRICE_GROWTH = 1.6
 ABILITY_LEVELS = 20
@@ -120,6 +120,16 @@ def earn_money():
         {"type": "EarnMoney", "fields": {"text": ".:TextMesh", "showController": "Anim/EarnMoneyShow"}}]}
 
 
+# The way up from the floor below, in the desk's frame (the desk of the floor below stands at the
+# same x and z, one HEADROOM lower once its column is full): beside that desk, out in front of
+# the building, up in front of this floor, over this desk and down to the work position. The
+# worker never passes through a slab or a desk.
+OUT_Z = ROOM_D / 2 + 0.55  # the slabs' front edge, and the worker's depth, behind
+BELOW = round(-HEADROOM + BOARD * CEILING_MARGIN, 4)
+APPROACH = [("Side", (1.35, BELOW, -0.75)), ("Out", (1.35, BELOW, OUT_Z)), ("Front", (0, 1.45, OUT_Z)),
+            ("Over", (0, 1.45, -0.75))]
+
+
 def floor_template(i):
     y = floor_base(i)
     height = room_height(i)
@@ -145,7 +155,8 @@ def floor_template(i):
         {"type": "Desk", "fields": {
             "workPos": "Desk/WorkPos", "moneyAmountText": "Desk/Label:TextMesh",
             "earnMoneyPool": "Desk/EarnMoneyPool:EarnMoneyPool", "chair": "Desk/Chair",
-            "chairTarget": "Desk/ChairTarget", "photoTarget": "Desk/PhotoTarget"}}], children=[
+            "chairTarget": "Desk/ChairTarget", "photoTarget": "Desk/PhotoTarget",
+            "approach": ["Desk/Approach/" + n for n, _ in APPROACH]}}], children=[
         box("Top", (0, 0.74, 0), (1.6, 0.08, 0.9), desk_colour, extra=solid((1.6, 0.08, 0.9))),
         box("LegL", (-0.72, 0.35, 0), (0.08, 0.7, 0.8), desk_colour),
         box("LegR", (0.72, 0.35, 0), (0.08, 0.7, 0.8), desk_colour),
@@ -166,6 +177,7 @@ def floor_template(i):
             box("Back", (0, 0.05 + chair_back / 2, -0.26), (0.55, chair_back, 0.06), chair_colour),
             box("Post", (0, -0.12, 0), (0.06, 0.24, 0.06), CHAIR)]),
         node("ChairTarget", (0, 0.24, -0.8)),
+        node("Approach", children=[node(n, p) for n, p in APPROACH]),
     ])
     return {"$type": "Template", "name": "Floor%02d" % i,
             "components": [tr((0, y, 0)), {"type": "Floor", "fields": {"desk": "Desk:Desk", "ceiling": "Ceiling"}}],
@@ -314,6 +326,7 @@ def curve(path, prop, keys):
 
 
 B = "Body/Hips/"
+STAND_Z = -0.1  # standing, the worker steps back from the desk: the legs clear its back edge
 
 
 def clip(name, length, curves, loop=True, events=None):
@@ -336,11 +349,12 @@ def worker_clips(typing):
                                 curve(B + "Torso/HeadPart", "rotation", [(0, (35, 0, 0))])])
     stand = clip("Stand", 1.0, [curve(B + "LegL", "rotation", [(0, (90, 0, 0))]),
                                 curve(B + "LegR", "rotation", [(0, (90, 0, 0))]),
-                                curve(B[:-1], "position", [(0, (0, 0.95, 0))]),
+                                curve(B[:-1], "position", [(0, (0, 0.95, STAND_Z))]),
                                 curve(B + "Torso/ArmL", "rotation", [(0, (0, 0, -10))]),
                                 curve(B + "Torso/ArmR", "rotation", [(0, (0, 0, 10))])])
-    dance = clip("Dance", 1.6, [curve(B[:-1], "position", [(0, (0, 0.95, 0)), (0.4, (0, 1.15, 0)), (0.8, (0, 0.95, 0)),
-                                                          (1.2, (0, 1.15, 0)), (1.6, (0, 0.95, 0))]),
+    dance = clip("Dance", 1.6, [curve(B[:-1], "position", [(0, (0, 0.95, STAND_Z)), (0.4, (0, 1.15, STAND_Z)),
+                                                          (0.8, (0, 0.95, STAND_Z)), (1.2, (0, 1.15, STAND_Z)),
+                                                          (1.6, (0, 0.95, STAND_Z))]),
                                 curve(B + "LegL", "rotation", [(0, (90, 0, 0))]), curve(B + "LegR", "rotation", [(0, (90, 0, 0))]),
                                 curve(B + "Torso/ArmL", "rotation", [(0, (0, 0, -150)), (0.4, (0, 0, -120)), (0.8, (0, 0, -150)),
                                                                      (1.2, (0, 0, -120)), (1.6, (0, 0, -150))]),

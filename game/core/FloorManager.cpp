@@ -27,6 +27,9 @@ void FloorManager::Init() {
         Engine::Log::ErrorFormat("FloorManager: no floor for floor index {}", i);
         return;
     }
+    // The finished floor stays in view below: its desk shows no number any more.
+    if (Game::Floor* done = curCreateFloors.empty() ? nullptr : curCreateFloors[0].Get(); done && done->desk)
+        if (Engine::TextMesh* label = done->desk->moneyAmountText.Get()) label->SetText("");
     Game::Desk* desk = cur->desk.Get();
     if (auto* player = Game::PlayerController::Instance(); player && desk->workPos) {
         Engine::Transform* root = player->GetTransform();
@@ -51,6 +54,9 @@ Game::Floor* FloorManager::LoadNextFloor() {
         Engine::Log::ErrorFormat("FloorManager: no next floor for floor index {}", i);
         return nullptr;
     }
+    // The finished floor stays in view below: its desk shows no number any more.
+    if (Game::Floor* done = curCreateFloors.empty() ? nullptr : curCreateFloors[0].Get(); done && done->desk)
+        if (Engine::TextMesh* label = done->desk->moneyAmountText.Get()) label->SetText("");
     Game::Desk* desk = cur->desk.Get();
     if (auto* player = Game::PlayerController::Instance(); player && desk->workPos)
         player->GetTransform()->SetParent(desk->workPos.Get(), true);

@@ -39,6 +39,10 @@ public:
     // where it reaches kTiredExpressionWeight, and rising from there.
     static constexpr float kFreshExpressionSpan = 175.f;
     static constexpr float kTiredExpressionWeight = kTiredFatigue / kFreshExpressionSpan;
+    // The move up a floor: the worker glides to the new desk in kMoveSeconds, and the begin
+    // screen opens kMoveStepSeconds after the move began.
+    static constexpr float kMoveSeconds = 2.f;
+    static constexpr float kMoveStepSeconds = 3.f;
     // The heartbeat's volume for each point of fatigue above the sweat threshold.
     static constexpr float kHeartVolumePerFatigue = 0.015f;
 

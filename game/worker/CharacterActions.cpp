@@ -47,9 +47,28 @@ Engine::Routine Character::MoveSteps() {
         if (auto* floors = level->GetFloorManager()) floors->LoadNextFloor();
     Floor* floor = CurFloor();
     auto* player = PlayerController::Instance();
-    if (floor && floor->desk && floor->desk->workPos && player)
-        Engine::Tweens::Move(player->GetTransform(), floor->desk->workPos->GetPosition(), 2.f).SetEase(Engine::Ease::Linear);
-    co_await Engine::WaitForSeconds{3.f};
+    float moved = 0.f;
+    // The dance's banknotes stop as the worker leaves: those in the air fall away during the
+    // move, so none is left over the finished floor or under the begin screen.
+    if (Engine::ParticleSystem* fountain = moneyFountainEffect.Get()) fountain->Stop();
+    if (floor && floor->desk && floor->desk->workPos && player) {
+        // The way up: the new desk's approach points, then its work position, at one speed
+        // over the move's 2 s (a desk without approach points is reached in a straight line).
+        std::vector<Engine::Vec3> path{player->GetTransform()->GetPosition()};
+        for (const auto& p : floor->desk->approach)
+            if (Engine::Transform* t = p.Get()) path.push_back(t->GetPosition());
+        path.push_back(floor->desk->workPos->GetPosition());
+        float length = 0.f;
+        for (size_t k = 1; k < path.size(); ++k) length += glm::length(path[k] - path[k - 1]);
+        for (size_t k = 1; k < path.size() && length > 0.f; ++k) {
+            const float leg = kMoveSeconds * glm::length(path[k] - path[k - 1]) / length;
+            if (leg <= 0.f) continue;
+            Engine::Tweens::Move(player->GetTransform(), path[k], leg).SetEase(Engine::Ease::Linear);
+            co_await Engine::WaitForSeconds{leg};
+            moved += leg;
+        }
+    }
+    co_await Engine::WaitForSeconds{std::max(0.f, kMoveStepSeconds - moved)};
     if (auto* timeline = GetComponent<Engine::TimelinePlayer>()) timeline->Stop();
     if (auto* gm = GameManager::Instance()) gm->GameHalftime();
     mCurState = ECharacterState::None;
