@@ -88,20 +88,35 @@ void LevelManager::MoneyBoardLevelUp() {
 }
 
 void LevelManager::OnRiseComplete() {
-    FloorManager* f = mFloorManager.Get();
+    const FloorManager* f = mFloorManager.Get();
     Game::Floor* floor = f ? f->CurFloor() : nullptr;
     if (!floor || !floor->desk || !floor->ceiling) return;
     if (floor->desk->GetTransform()->GetPosition().y < floor->ceiling->GetPosition().y) return;
     // Death is final for the floor: a rise still moving when the worker died finishes nothing.
     Game::Character* worker = Worker();
     if (worker && worker->CurState() == Game::ECharacterState::Dead) return;
+    Finish();
+}
+
+bool LevelManager::FinishFloor() {
+    auto* gm = GameManager::Instance();
+    Game::Character* worker = Worker();
+    if (!gm || !gm->IsGaming() || !worker) return false;
+    if (worker->CurState() != Game::ECharacterState::Resting && worker->CurState() != Game::ECharacterState::Working) return false;
+    Finish();
+    return true;
+}
+
+void LevelManager::Finish() {
+    FloorManager* f = mFloorManager.Get();
+    Game::Character* worker = Worker();
     // The report names the finished floor, so it goes out before the top floor starts the tower
     // again from the bottom.
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();
     if (GameData::CurFloorIndex() >= GameData::kTopFloorIndex) {
-        // The tower is climbed: the next one starts from the bottom and the prize comes nearer
-        // (stored now, so a stop on the complete screen cannot replay the top floor); the complete
-        // screen's ways out move the level on and reload.
+        // The tower is climbed: the next one starts from the bottom, the level rises and the
+        // prize comes nearer, stored now, so a stop on the complete screen loses nothing and
+        // replays nothing; the complete screen's ways out only reload.
         GameData::CompleteTower();
         if (auto* gm = GameManager::Instance()) gm->GameComplete();
     } else if (worker) {
