@@ -205,6 +205,27 @@ TEST(LevelScene, AtEnergyAndSpeedTwentyHoldingSixSecondsFinishesTheFirstFloor) {
     EXPECT_GT(report["money"].get<int>(), 0);
 }
 
+// Quitting mid-floor and starting the game again (the launch scene, as the program starts) brings
+// back the column of boards already built on the floor.
+TEST(LevelScene, AGameStartedAgainMidFloorHasItsColumnBack) {
+    SceneRun run;
+    run.Launch();
+    GameManager::Instance()->GameStart();
+    Character* worker = run.Worker();
+    while (LevelManager::Instance()->ColumnBoards() < 6) {
+        worker->fatigueValue = 0;
+        worker->Work();
+        run.world.RunFrames(1);
+    }
+    run.world.RunSeconds(0.5f);
+    const float deskY = LevelManager::Instance()->GetFloorManager()->CurFloor()->desk->GetTransform()->GetPosition().y;
+    ASSERT_TRUE(run.world.LoadSceneNow("Launch"));
+    run.world.RunFrames(3);
+    ASSERT_EQ(run.world.ActiveSceneName(), "1");
+    EXPECT_EQ(LevelManager::Instance()->ColumnBoards(), 6);
+    EXPECT_FLOAT_EQ(LevelManager::Instance()->GetFloorManager()->CurFloor()->desk->GetTransform()->GetPosition().y, deskY);
+}
+
 TEST(LevelScene, TheDeadWorkerFallsAsARagdollAndLandsInTheRoom) {
     SceneRun run;
     run.Launch();
