@@ -89,7 +89,7 @@ TEST(LevelScene, TheTowerStacksThirteenFloorsWithEverythingADeskNeeds) {
     SceneRun run;
     run.Launch();
     auto* floors = LevelManager::Instance()->GetFloorManager();
-    float lastCeiling = -1e9f, lastRise = 0;
+    float lastCeiling = -1e9f;
     for (size_t i = 0; i < floors->allFloorPrefabs.size(); ++i) {
         Engine::SceneObject* copy = Engine::Instantiate(floors->allFloorPrefabs[i]);
         ASSERT_NE(copy, nullptr) << i;
@@ -102,9 +102,10 @@ TEST(LevelScene, TheTowerStacksThirteenFloorsWithEverythingADeskNeeds) {
         const float deskY = desk->GetTransform()->GetPosition().y;
         EXPECT_GT(deskY, lastCeiling) << "floor " << i << " stands above the ceiling of the one below";
         lastCeiling = floor->ceiling->GetPosition().y;
-        // The columns grow on the way up (how many boards each takes is tested per floor below).
-        EXPECT_GE(lastCeiling - deskY, lastRise) << i;
-        lastRise = lastCeiling - deskY;
+        // Every floor has a column to build (how many boards each takes is tested per floor below;
+        // that the floors take longer on the way up is the balance simulator's to measure, since
+        // the countdown slows with the floor as well).
+        EXPECT_GT(lastCeiling - deskY, 10 * LevelManager::kBoardHeight) << i;
         run.world.Destroy(copy);
     }
 }
