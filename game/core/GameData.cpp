@@ -69,12 +69,25 @@ void GameData::CompleteTower() {
     Prefs::SetInts({{kCurFloorIndex, 0}, {kFloorBoards, 0}, {kPrizeProgressValue, prize}});
 }
 
+namespace {
+// The balance after adding rAmount: in 64 bits, so a balance near the limit stops there instead of
+// wrapping to a debt, and never below 0.
+int BalancePlus(int rAmount) {
+    const int64_t sum = int64_t(GameData::PlayerMoney()) + int64_t(rAmount);
+    return int(std::clamp<int64_t>(sum, 0, kIntMax));
+}
+}  // namespace
+
 int GameData::AddPlayerMoney(int rAmount) {
-    // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
-    const int64_t sum = int64_t(PlayerMoney()) + int64_t(rAmount);
-    const int balance = int(std::clamp<int64_t>(sum, 0, kIntMax));
+    const int balance = BalancePlus(rAmount);
     SetPlayerMoney(balance);
     return balance;
+}
+
+bool GameData::AddPlayerMoney(int rAmount, std::initializer_list<std::pair<std::string_view, int>> rAlso) {
+    std::vector<std::pair<std::string_view, int32_t>> values{{kPlayerMoney, BalancePlus(rAmount)}};
+    values.insert(values.end(), rAlso.begin(), rAlso.end());
+    return Prefs::Store().SetInts(values);
 }
 
 int GameData::FloorsReached() {

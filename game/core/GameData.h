@@ -40,6 +40,9 @@ public:
     // Adds rAmount to the balance, saturating at the largest int (and never below 0); returns the
     // new balance. Every credit of money goes through it.
     static int AddPlayerMoney(int rAmount);
+    // The same credit, stored together with what it records (key and new value) in one
+    // transaction. False, with nothing changed, when the store refuses the write.
+    static bool AddPlayerMoney(int rAmount, std::initializer_list<std::pair<std::string_view, int>> rAlso);
     // Prize progress in percent, 0 to 100 ("PrizeProgressValue", default 0).
     static int PrizeProgressValue();
     static void SetPrizeProgressValue(int rValue);

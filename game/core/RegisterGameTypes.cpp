@@ -27,6 +27,7 @@
 #include "game/worker/EarnMoney.h"
 #include "game/worker/EarnMoneyPool.h"
 #include "game/worker/PlayerController.h"
+#include "game/worker/WorkerFace.h"
 
 namespace GameCore {
 
@@ -43,6 +44,7 @@ void RegisterGameTypes() {
     Registry::Register<Camera::CameraFollow>();
     Registry::Register<Game::Character>();
     Registry::Register<Game::PlayerController>();
+    Registry::Register<Game::WorkerFace>();
     Registry::Register<Pools::EarnMoneyPool>();
     Registry::Register<Game::EarnMoney>();
     Registry::Register<Game::Buff::BuffManager>();
