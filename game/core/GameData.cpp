@@ -66,7 +66,16 @@ void GameData::SetSpeedAbilityLevel(int rValue) { Write(kSpeedAbilityLevel, rVal
 
 void GameData::CompleteTower() {
     const int prize = std::min(PrizeProgressValue() + kPrizeStepPerTower, 100);
-    Prefs::SetInts({{kCurFloorIndex, 0}, {kFloorBoards, 0}, {kPrizeProgressValue, prize}});
+    const int level = int(std::min<int64_t>(int64_t(CurGameLevel()) + 1, kIntMax - 1));
+    Prefs::SetInts({{kCurFloorIndex, 0}, {kFloorBoards, 0}, {kPrizeProgressValue, prize}, {kGameLevel, level}});
+}
+
+void GameData::GrantPrize(std::string_view rSkinKey, int rMoney) {
+    const int64_t sum = int64_t(PlayerMoney()) + int64_t(std::max(rMoney, 0));
+    std::vector<std::pair<std::string_view, int32_t>> values{{kPrizeProgressValue, 0},
+                                                             {kPlayerMoney, int(std::min<int64_t>(sum, kIntMax))}};
+    if (!rSkinKey.empty()) values.emplace_back(rSkinKey, 1);
+    Prefs::Store().SetInts(values);
 }
 
 namespace {

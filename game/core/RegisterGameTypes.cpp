@@ -17,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Launch.h"
 #include "game/core/LevelManager.h"
+#include "game/core/SaveWatch.h"
 #include "game/core/MoneyBoardPool.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/fx/RegisterFxTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
     Registry::Register<Manager::Launch>();
     Registry::Register<SDK::SDKManager>();
     Registry::Register<Manager::GameManager>();
+    Registry::Register<Manager::SaveWatch>();
     Registry::Register<Manager::LevelManager>();
     Registry::Register<Manager::FloorManager>();
     Registry::Register<Game::Floor>();
