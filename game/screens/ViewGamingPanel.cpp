@@ -152,9 +152,7 @@ void ViewGamingPanel::ClickBuffBtn() {
             if (auto* effect = MoneyEffectFactory::GetCoinRewardEffect(UIRoot())) {
                 // The money is read when the coins land, not at the press.
                 Engine::Ref<ViewGamingPanel> self(this);
-                effect->Init(WidgetPlace::GetPoint(mBuff.Get()),
-                             WidgetPlace::GetPoint(mMoneyAmountText ? mMoneyAmountText->GetRectTransform() : nullptr),
-                             kRewardCoins, kRewardRadius, [self] {
+                effect->Init(WidgetPlace::GetPoint(mBuff.Get()), WidgetPlace::GetPoint(mMoneyCoin.Get()), kRewardCoins, kRewardRadius, [self] {
                                  GameData::AddPlayerMoney(BuffReward(GameData::CurFloorIndex()));
                                  if (ViewGamingPanel* panel = self.Get()) panel->RefreshMoneyUI();
                              });
