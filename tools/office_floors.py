@@ -46,9 +46,6 @@ FURNITURE = {"intern": ("#B08A63", "#6F7683", 0.45), "clerk": ("#9C7A5B", "#3A42
              "manager": ("#8A5A3B", "#2F3A4D", 0.7), "director": ("#6B4329", "#5A3A2A", 0.75),
              "executive": ("#4A2C1C", "#4A2418", 0.9)}
 
-TOWER_TOP = 560.0  # about the top floor's base: where the skyline has all but sunk
-
-
 def tier(i):
     for name, lo, hi in TIERS:
         if lo <= i <= hi:
@@ -56,9 +53,10 @@ def tier(i):
     raise ValueError("no tier for floor %d" % i)
 
 
-def city(world_y):
-    """How high a window's skyline reaches (a share of the window) at a height in the tower."""
-    return max(0.08, min(0.62, 0.62 - 0.54 * world_y / TOWER_TOP))
+def city(world_y, tower_top):
+    """How high a window's skyline reaches (a share of the window) at a height in the tower whose
+    top floor stands at tower_top: most of the window at the bottom, a strip at the top."""
+    return max(0.08, min(0.62, 0.62 - 0.54 * world_y / tower_top))
 
 
 def signature_props(t, i, base_y):
@@ -127,22 +125,22 @@ def mix_trim(i):
     return kit.mix(PALETTES[i][3], "#8A5A3B", 0.4)
 
 
-def office_windows(t, i, base_y):
+def office_windows(t, i, base_y, top):
     """The office's own windows, at the height the player sees the room at."""
     y = base_y + 2.2
     if t == "intern":
         return [kit.back_window("Window", 1.45, 2.25, 1.0, 1.2, 0, i, brick=True, bands=3)]
     if t == "clerk":
-        return [kit.back_window("Window", 1.35, 2.25, 1.6, 1.4, city(y), i)]
+        return [kit.back_window("Window", 1.35, 2.25, 1.6, 1.4, city(y, top), i)]
     if t == "manager":
-        return [kit.back_window("Window", 1.3, 2.2, 1.8, 1.7, city(y), i, frame="#DDE3E8")]
+        return [kit.back_window("Window", 1.3, 2.2, 1.8, 1.7, city(y, top), i, frame="#DDE3E8")]
     if t == "director":
-        return [kit.back_window("Window", 0.45, 2.45, 1.2, 1.6, city(y), i, frame="#4A2C1C")]
-    return [kit.back_window("WideWindow", 0.0, 2.3, 4.7, 2.5, city(y), i, frame="#2E1F18", bands=5),
-            kit.left_window("SideWindow", -0.5, 2.3, 2.6, 2.5, city(y), i + 100, frame="#2E1F18", bands=5)]
+        return [kit.back_window("Window", 0.45, 2.45, 1.2, 1.6, city(y, top), i, frame="#4A2C1C")]
+    return [kit.back_window("WideWindow", 0.0, 2.3, 4.7, 2.5, city(y, top), i, frame="#2E1F18", bands=5),
+            kit.left_window("SideWindow", -0.5, 2.3, 2.6, 2.5, city(y, top), i + 100, frame="#2E1F18", bands=5)]
 
 
-def upper_wall(t, i, base_y, first, top, trim):
+def upper_wall(t, i, base_y, first, top, trim, tower_top):
     """The wall of a tall room above the office, in rows: windows, panels and shelves by turns
     (the executives' glass tower is windows all the way up)."""
     rows = []
@@ -153,7 +151,7 @@ def upper_wall(t, i, base_y, first, top, trim):
         name = "Row%02d" % k
         if kind == "windows":
             rows.append(kit.node(name, children=[
-                kit.back_window("Window%d" % n, x, y, 1.3, 1.6, city(base_y + y), i * 97 + k * 7 + n, bands=2, mullion=False)
+                kit.back_window("Window%d" % n, x, y, 1.3, 1.6, city(base_y + y, tower_top), i * 97 + k * 7 + n, bands=2, mullion=False)
                 for n, x in enumerate((-1.9, 0.0, 1.9))]))
         elif kind == "panels":
             rows.append(kit.node(name, (0, y - 1.0, kit.BACK_Z), children=[
@@ -168,14 +166,14 @@ def upper_wall(t, i, base_y, first, top, trim):
     return rows
 
 
-def room_parts(i, base_y, wall_h):
+def room_parts(i, base_y, wall_h, tower_top):
     """Everything of floor i's room but its slabs, walls and desk: windows, props, the tall wall."""
     t = tier(i)
     trim = PALETTES[i][3]
     skirting = [kit.box("Skirting", (0, 0.06, kit.BACK_Z + 0.015), (5.76, 0.12, 0.03), trim)]
     if t == "director":  # wood panelling on the back wall under a rail
         skirting = [kit.panelling("Panelling", 1.15, mix_trim(i), "#4A2C1C")]
-    return [kit.node("Windows", children=office_windows(t, i, base_y)),
+    return [kit.node("Windows", children=office_windows(t, i, base_y, tower_top)),
             kit.node("Props", children=signature_props(t, i, base_y) + floor_props(i)),
             kit.node("Trim", children=skirting),
-            kit.node("UpperWall", children=upper_wall(t, i, base_y, 4.6, wall_h - 0.4, trim))]
+            kit.node("UpperWall", children=upper_wall(t, i, base_y, 4.6, wall_h - 0.4, trim, tower_top))]
