@@ -81,10 +81,13 @@ void LevelManager::MoneyBoardLevelUp() {
                 .OnComplete([this] { OnRiseComplete(); });
     if (auto* vibration = VibrationManager::Instance()) vibration->Vibrate(EVibrationType::Light);
     // The column before this board, so the label runs one board behind.
-    const float progress = ProgressAt(below);
-    if (Engine::TextMesh* label = desk->moneyAmountText.Get()) label->SetText(fmt::format("{0}%", int(progress)));
+    ShowProgress(*desk, ProgressAt(below));
+}
+
+void LevelManager::ShowProgress(Game::Desk& rDesk, float rProgress) {
+    if (Engine::TextMesh* label = rDesk.moneyAmountText.Get()) label->SetText(fmt::format("{0}%", int(rProgress)));
     if (auto* gm = GameManager::Instance())
-        if (IGamingPanel* panel = gm->GamingPanel()) panel->RefreshProfessionLevelUI(progress * 0.01f);
+        if (IGamingPanel* panel = gm->GamingPanel()) panel->RefreshProfessionLevelUI(rProgress * 0.01f);
 }
 
 void LevelManager::OnRiseComplete() {
@@ -95,6 +98,8 @@ void LevelManager::OnRiseComplete() {
     // Death is final for the floor: a rise still moving when the worker died finishes nothing.
     Game::Character* worker = Worker();
     if (worker && worker->CurState() == Game::ECharacterState::Dead) return;
+    // The label ran a board behind; the finished floor reads its whole climb.
+    ShowProgress(*floor->desk, CurWorkProgress());
     // The report names the finished floor, so it goes out before the top floor starts the tower
     // again from the bottom.
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();
