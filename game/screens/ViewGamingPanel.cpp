@@ -36,6 +36,8 @@ void ViewGamingPanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     Engine::Transform* root = UIRoot();
     mCanvasRT = root ? root->GetObject()->GetComponent<Engine::RectTransform>() : nullptr;
     RefreshMoneyUI();
+    // A floor taken up again (after a quit or a retry) shows the column it has.
+    if (auto* level = GameCore::Manager::LevelManager::Instance()) RefreshProfessionLevelUI(level->CurWorkProgress() * 0.01f);
     if (Engine::Text* t = mNextProfessionLevel.Get())
         t->SetText(GameCore::Data::ExcelDataManager::GetProfessionLevelName(GameData::CurFloorIndex()));
 }
