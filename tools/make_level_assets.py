@@ -14,24 +14,27 @@ earlier; the room's slab leaves HEADROOM above the marker for the worker on the 
 
 How the column heights and the prices were chosen. They are the balance of the whole tower and
 were tuned with the simulator that plays the real game (`corneroffice simulate`, game/sim), not
-with a copy of its formulas:
+with a copy of its formulas, for a phone session: floors of a minute or two, the tower in under
+half an hour. The measure is the simulator's human (`--policy human --runs 10`: it sees the gauge
+a quarter of a second late, lets go near 65 with a jitter of 8, rests to a drawn level, takes the
+gift, the coffee and the pickups it reaches, and buys the cheapest upgrade it can):
   - floor 0 (60 boards): a fresh worker held without rest makes about 30 boards in the 11 s it
-    takes to burn out, so holding fails; working to 70 fatigue and resting to 0 climbs it in
-    about 32 s with no death; at Energy and Speed 20 a board comes every 5 frames and one hold of
-    5 s climbs it.
-  - the floors above: a player who works to 70, rests to 0 and, at every begin screen, buys the
-    cheapest upgrade it can afford should spend about 0.5 + 6.5 * (i / 12) ** 0.75 minutes on floor
-    i (floor 1 about 1.5 min, floor 6 about 4.4, floor 12 about 7): the floors get longer on the
-    way up and the tower takes about an hour. Each floor's count was scaled by target / measured
-    time and the run repeated until the counts settled (the player's upgrades, and so the next
-    floor's pace, depend on the money the floors below paid). The counts then grow mostly early:
-    the slower countdown of the high floors (15 frames more per floor) lengthens them by itself.
-  - prices: each ability's price grows by PRICE_GROWTH per level from its first price. With the
-    gentler growth the tables had (1.37) the money of the middle floors bought every level by floor
-    11 and the last floors went by in a blur of maximum Speed; at 1.6 the player climbing the tower
-    ends near level 16, so an upgrade is still worth saving for at the top.
-Measured (seed 1): `corneroffice simulate --policy player` climbs the 13 floors in about 55 minutes
-of play with no death, the longest floor (12) about 7 minutes.
+    takes to burn out, so holding fails; the human climbs it in about 35 s with no death; at
+    Energy and Speed 20 a board comes every 5 frames and one hold of 5 s climbs it.
+  - the floors above: the human's median time on floor i should rise from about a minute on
+    floor 1 to under three minutes at the top (35 + 135 * (i / 12) ** 0.6 seconds), never below
+    the floor two under it, with no 90th percentile above four minutes. Each floor's count was
+    scaled by target / measured median and the runs repeated until the counts settled (the
+    upgrades, and so the next floor's pace, depend on the money the floors below paid). The
+    counts level off from floor 4: the slower countdown of the high floors (15 frames more per
+    floor) lengthens them by itself, and the top floors hold a few boards less to stay in time.
+  - prices: each ability's price grows by PRICE_GROWTH per level from its first price; at 1.6
+    the human ends the tower near level 14, so an upgrade is still worth saving for at the top.
+Measured (10 seeds): the human climbs the tower in about 25 minutes of play with no death, the
+longest floor (12) about 2.6 minutes; the `player` policy (lets go at exactly 70) climbs it with no
+death; a greedy human (`--aim 90`) dies on every floor from floor 1 on but climbs them all, the
+column being kept across the retry; an adapting one (`--aim 90 --adapt`) climbs the tower in
+about 29 minutes.
 """
 import json
 import math
@@ -40,7 +43,7 @@ import sys
 
 BOARD = 0.088
 FLOORS = 13
-BOARDS = [60, 155, 290, 430, 520, 565, 600, 640, 680, 690, 705, 715, 735]
+BOARDS = [60, 130, 190, 225, 245, 250, 255, 255, 260, 255, 240, 235, 230]
 CEILING_MARGIN = 0.1  # boards: the marker stands this much below the last board's top
 WINDOW_ROW = 3.2  # height between two rows of windows on the back wall
 HEADROOM = 1.9  # from the ceiling marker to the slab above: the worker stands on the desk
@@ -238,6 +241,51 @@ def ragdoll_part(name, pos, size, color, shape="Box", children=None, joint_to=No
     return {"name": name, "layer": "Ragdoll", "components": comps, "children": children or []}
 
 
+EYE, MOUTH = "#1E1E24", "#7A2E2E"
+
+
+def face(character=None):
+    """The worker's eyes and mouth on the front of the head (a 0.46 ball, +z toward the camera),
+    sized to read on a phone. WorkerFace shows one look of eyes and one of mouth for the mood:
+    open eyes (narrowed by their height as fatigue rises), closed lines, crosses or smiling
+    arcs; a smile, a flat line or a frown. The home's figure has no worker: its face stays fresh."""
+    z = 0.215
+
+    def bar(name, x, y, w, h, color, angle=0):
+        return box(name, (x, y, z), (w, h, 0.03), color, rot=(0, 0, angle) if angle else None)
+
+    def pair(name, make, active=True):
+        return node(name, children=[make("L", -0.09), make("R", 0.09)], active=active)
+
+    def cross(side, x):
+        return node("Cross" + side, (x, 0.035, 0), children=[bar("A", 0, 0, 0.09, 0.022, EYE, 45),
+                                                           bar("B", 0, 0, 0.09, 0.022, EYE, -45)])
+
+    def arc(side, x):  # a smiling eye: a little roof
+        return node("Arc" + side, (x, 0.04, 0), children=[bar("A", -0.02, 0, 0.05, 0.022, EYE, 35),
+                                                        bar("B", 0.02, 0, 0.05, 0.022, EYE, -35)])
+
+    def mouth(name, bend, active):  # bend > 0: the corners up (a smile), < 0: down
+        return node(name, (0, -0.095, 0), active=active, children=[
+            bar("Mid", 0, -0.01 * bend, 0.07, 0.024, MOUTH),
+            bar("L", -0.05, 0, 0.045, 0.024, MOUTH, -30 * bend),
+            bar("R", 0.05, 0, 0.045, 0.024, MOUTH, 30 * bend)])
+
+    fields = {"openEyes": "Eyes", "closedEyes": "Closed", "crossEyes": "Crosses", "happyEyes": "Arcs",
+              "smile": "Smile", "flatMouth": "Flat", "frown": "Frown"}
+    base = "Player/Worker/Body/Hips/Torso/HeadPart/Face/" if character else "Figure/Body/Hips/Torso/HeadPart/Face/"
+    fields = {k: base + v for k, v in fields.items()}
+    if character:
+        fields["character"] = character
+    return node("Face", (0, 0, 0), components=[{"type": "WorkerFace", "fields": fields}], children=[
+        node("Eyes", (0, 0.035, 0), children=[bar("EyeL", -0.09, 0, 0.07, 0.09, EYE),
+                                              bar("EyeR", 0.09, 0, 0.07, 0.09, EYE)]),
+        pair("Closed", lambda side, x: bar("Lid" + side, x, 0.03, 0.08, 0.02, EYE), active=False),
+        node("Crosses", active=False, children=[cross("L", -0.09), cross("R", 0.09)]),
+        node("Arcs", active=False, children=[arc("L", -0.09), arc("R", 0.09)]),
+        mouth("Smile", 1, True), mouth("Flat", 0, False), mouth("Frown", -1, False)])
+
+
 def worker():
     p = "Player/Worker/Body/"
     torso_materials = [lit(SHIRT), lit(SHIRT, 0.0)]  # slot 1: the tired tint ("_Amount")
@@ -249,8 +297,7 @@ def worker():
                 ragdoll_part("HeadPart", (0, 0.5, 0), (0.46, 0.46, 0.46), SKIN, shape="Sphere",
                              joint_to=p + "Hips/Torso", children=[
                     box("Hair", (0, 0.14, -0.03), (0.48, 0.2, 0.46), HAIR, primitive="RoundedBox"),
-                    box("EyeL", (-0.09, 0.03, 0.22), (0.06, 0.06, 0.02), "#1E1E24"),
-                    box("EyeR", (0.09, 0.03, 0.22), (0.06, 0.06, 0.02), "#1E1E24")]),
+                    face("Player/Worker:Character")]),
                 ragdoll_part("ArmL", (-0.3, 0.05, 0.12), (0.13, 0.45, 0.13), SHIRT, joint_to=p + "Hips/Torso"),
                 ragdoll_part("ArmR", (0.3, 0.05, 0.12), (0.13, 0.45, 0.13), SHIRT, joint_to=p + "Hips/Torso")]),
             ragdoll_part("LegL", (-0.12, -0.05, 0.25), (0.16, 0.16, 0.5), TROUSERS, joint_to=p + "Hips", children=[
@@ -429,7 +476,8 @@ def ui_rect(pos, size, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
 
 def debug_canvas():
     """The development aids of a --debug run, on a canvas of their own above the screens: the
-    pointer hand (Space) and the level-jump field (J). The hand takes no pointer input."""
+    pointer hand (Space) and the level-jump field (J: a floor number, 1 to 13). The hand takes no
+    pointer input."""
     def pose(name, scale):
         return {"name": name, "layer": "UI", "components": [
             {"type": "Transform", "fields": {"scale": [scale, scale, 1]}}, ui_rect((0, 0), (130, 130)),
@@ -441,7 +489,8 @@ def debug_canvas():
         ui_rect((0, -560), (520, 110), (0.5, 1)),  # below the top bar and the floor badge
         {"type": "Image", "fields": {"color": "#FFFFFFEB", "sprite": "rounded", "cornerRadius": 30,
                                      "raycastTarget": True}},
-        {"type": "InputField", "fields": {"textComponent": "Game/DebugCanvas/JumpLevel/Text:Text"}}],
+        {"type": "InputField", "fields": {"textComponent": "Game/DebugCanvas/JumpLevel/Text:Text",
+                                          "digitsOnly": True, "characterLimit": 2}}],
         "children": [{"name": "Text", "layer": "UI", "components": [
             ui_rect((0, 0), (480, 90)),
             {"type": "Text", "fields": {"text": "", "fontSize": 48, "color": "#1F2A44", "bold": True}}]}]}

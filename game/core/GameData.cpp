@@ -48,7 +48,9 @@ void GameData::SetPlayerMoney(int rValue) { Write(kPlayerMoney, rValue); }
 int GameData::PrizeProgressValue() { return ReadInRange(kPrizeProgressValue, 0, 0, 100); }
 void GameData::SetPrizeProgressValue(int rValue) { Write(kPrizeProgressValue, rValue); }
 int GameData::CurFloorIndex() { return ReadInRange(kCurFloorIndex, 0, 0, kTopFloorIndex); }
-void GameData::SetCurFloorIndex(int rValue) { Write(kCurFloorIndex, rValue); }
+void GameData::SetCurFloorIndex(int rValue) { Prefs::SetInts({{kCurFloorIndex, rValue}, {kFloorBoards, 0}}); }
+int GameData::FloorBoards() { return ReadInRange(kFloorBoards, 0, 0, kIntMax); }
+void GameData::StoreFloorBoards(int rBoards) { Prefs::SetInts({{kPlayerMoney, PlayerMoney()}, {kFloorBoards, rBoards}}); }
 int GameData::CurSelectSkinIndex() { return ReadInRange(kCurSelectSkinIndex, 0, 0, kIntMax); }
 void GameData::SetCurSelectSkinIndex(int rValue) { Write(kCurSelectSkinIndex, rValue); }
 bool GameData::VibrateIsOn() { return ReadFlag(kVibrateIsOn); }
@@ -64,15 +66,37 @@ void GameData::SetSpeedAbilityLevel(int rValue) { Write(kSpeedAbilityLevel, rVal
 
 void GameData::CompleteTower() {
     const int prize = std::min(PrizeProgressValue() + kPrizeStepPerTower, 100);
-    Prefs::SetInts({{kCurFloorIndex, 0}, {kPrizeProgressValue, prize}});
+    const int level = int(std::min<int64_t>(int64_t(CurGameLevel()) + 1, kIntMax - 1));
+    Prefs::SetInts({{kCurFloorIndex, 0}, {kFloorBoards, 0}, {kPrizeProgressValue, prize}, {kGameLevel, level}});
 }
 
+void GameData::GrantPrize(std::string_view rSkinKey, int rMoney) {
+    const int64_t sum = int64_t(PlayerMoney()) + int64_t(std::max(rMoney, 0));
+    std::vector<std::pair<std::string_view, int32_t>> values{{kPrizeProgressValue, 0},
+                                                             {kPlayerMoney, int(std::min<int64_t>(sum, kIntMax))}};
+    if (!rSkinKey.empty()) values.emplace_back(rSkinKey, 1);
+    Prefs::Store().SetInts(values);
+}
+
+namespace {
+// The balance after adding rAmount: in 64 bits, so a balance near the limit stops there instead of
+// wrapping to a debt, and never below 0.
+int BalancePlus(int rAmount) {
+    const int64_t sum = int64_t(GameData::PlayerMoney()) + int64_t(rAmount);
+    return int(std::clamp<int64_t>(sum, 0, kIntMax));
+}
+}  // namespace
+
 int GameData::AddPlayerMoney(int rAmount) {
-    // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
-    const int64_t sum = int64_t(PlayerMoney()) + int64_t(rAmount);
-    const int balance = int(std::clamp<int64_t>(sum, 0, kIntMax));
+    const int balance = BalancePlus(rAmount);
     SetPlayerMoney(balance);
     return balance;
+}
+
+bool GameData::AddPlayerMoney(int rAmount, std::initializer_list<std::pair<std::string_view, int>> rAlso) {
+    std::vector<std::pair<std::string_view, int32_t>> values{{kPlayerMoney, BalancePlus(rAmount)}};
+    values.insert(values.end(), rAlso.begin(), rAlso.end());
+    return Prefs::Store().SetInts(values);
 }
 
 int GameData::FloorsReached() {
@@ -97,6 +121,11 @@ int GameData::GetDecorationPrice(std::string_view rName, int rScenePrice) {
 bool GameData::PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice) {
     const std::string priceKey = DecorationPriceKey(rName);
     return Pay(rAmount, {{priceKey, rNewPrice}});
+}
+
+bool GameData::BuyOutDecoration(std::string_view rName, int rRest) {
+    const std::string priceKey = DecorationPriceKey(rName);
+    return Pay(std::max(rRest, 0), {{rName, 1}, {priceKey, 0}});
 }
 
 bool GameData::Pay(int rPrice, std::initializer_list<std::pair<std::string_view, int>> rBought) {

@@ -1,10 +1,12 @@
 #include "game/core/GameManager.h"
 
+#include "engine/input/Input.h"
 #include "game/buffs/BuffManager.h"
 #include "game/common/EventCenter.h"
 #include "game/core/GameData.h"
 #include "game/core/GameScreens.h"
 #include "game/core/Launch.h"
+#include "game/core/SaveWatch.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
@@ -21,7 +23,20 @@ void GameManager::OnStart() {
     Engine::SceneObject* canvas = GetWorld()->FindObject("Canvas");
     GameScreens::Init(canvas ? canvas->GetTransform() : nullptr);
     GameScreens::OpenView(GameScreens::BeginPanel);
+    // It lives as long as this object: across every scene load.
+    GetObject()->AddComponent<SaveWatch>();
     AddEvent();
+}
+
+void GameManager::OnUpdate() {
+    if (Instance() != this) return;
+    if (Engine::InputModule* input = Engine::Input::Module()) input->SetSpaceFingerOn(SpaceIsAFinger());
+}
+
+bool GameManager::SpaceIsAFinger() const {
+    if (GameScreens::OnlyOpen(GameScreens::BeginPanel)) return true;
+    // A pause stops game time.
+    return IsGaming() && GetWorld()->Time().timeScale > 0.f && GameScreens::OnlyOpen(GameScreens::GamingPanel);
 }
 
 void GameManager::AddEvent() {

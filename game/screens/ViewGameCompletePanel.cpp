@@ -1,6 +1,7 @@
 #include "game/screens/ViewGameCompletePanel.h"
 
 #include "engine/input/Input.h"
+#include "game/core/ExcelDataManager.h"
 #include "game/screens/MoneyEffectFactory.h"
 #include "game/screens/MoneyText.h"
 #include "game/screens/PrizeReward.h"
@@ -42,6 +43,8 @@ void ViewGameCompletePanel::OnInitView() {
 
 void ViewGameCompletePanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(MoneyText::Short(GameData::PlayerMoney()));
+    if (Engine::Text* t = mWinText.Get())
+        t->SetText(GameCore::Data::ExcelDataManager::GetProfessionLevelName(GameData::kTopFloorIndex));
     const int prize = GameData::PrizeProgressValue();
     if (Engine::Image* img = mLightBox.Get()) img->SetFillAmount(float(prize) / 100.f);
     if (Engine::Text* t = mPrizePercentText.Get()) t->SetText(std::to_string(prize) + "%");
@@ -89,7 +92,7 @@ Engine::Routine ViewGameCompletePanel::SequenceOpenUI() {
     if (GameData::PrizeProgressValue() >= 100) {
         if (mOpenPrizeBtn) mOpenPrizeBtn->GetObject()->SetActive(true);
         if (mGiveUpPrizeBtn) mGiveUpPrizeBtn->GetObject()->SetActive(true);
-        GameData::SetPrizeProgressValue(0);
+        // The progress stays full until the prize is granted or given up: a quit here keeps it.
         ScaleTo(mOpenPrizeBtn.Get(), 1.f, 0.3f).SetEase(Engine::Ease::OutBack);
         co_await WaitForSeconds{2.f};
         ScaleTo(mGiveUpPrizeBtn.Get(), 1.f, 0.3f);
@@ -134,19 +137,19 @@ void ViewGameCompletePanel::OnClickMultipleRVBtn() {
         GameData::AddPlayerMoney(reward);
         // The coins fly on under the UI root; if the screen was closed meanwhile the player has
         // already been moved on, and a second load would throw a new game back.
-        if (self) AdvanceLevelAndLoad();
+        if (self) LoadStoredLevel();
     };
     if (!effect) {
         landed();
         return;
     }
     effect->Init(WidgetPlace::GetPoint(mMultipleRVBtn ? mMultipleRVBtn->GetObject()->GetComponent<Engine::RectTransform>() : nullptr),
-                 WidgetPlace::GetPoint(mMoney.Get()), kRewardCoins, kRewardRadius, landed);
+                 WidgetPlace::GetPoint(mMoneyCoin.Get()), kRewardCoins, kRewardRadius, landed);
 }
 
 void ViewGameCompletePanel::OnClickNextBtn() {
     if (std::exchange(mIsLeaving, true)) return;
-    AdvanceLevelAndLoad();
+    LoadStoredLevel();
 }
 
 void ViewGameCompletePanel::OnClickOpenPrizeBtn() {
@@ -159,6 +162,9 @@ void ViewGameCompletePanel::OnClickOpenPrizeBtn() {
     if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(MoneyText::Short(GameData::PlayerMoney()));
 }
 
-void ViewGameCompletePanel::OnClickGiveUpPrizeBtn() { OpenMultiplePartUI(); }
+void ViewGameCompletePanel::OnClickGiveUpPrizeBtn() {
+    if (!mPrizeOpened && !mIsLeaving) GameData::SetPrizeProgressValue(0);  // the player let this prize go
+    OpenMultiplePartUI();
+}
 
 }  // namespace UI::Scripts::ViewPanel

@@ -34,6 +34,8 @@ const std::vector<IntProperty>& IntProperties() {
         {"EnergyAbilityLevel", 1, GameData::EnergyAbilityLevel, GameData::SetEnergyAbilityLevel, 1, 20},
         {"IncomeAbilityLevel", 1, GameData::IncomeAbilityLevel, GameData::SetIncomeAbilityLevel, 1, 20},
         {"SpeedAbilityLevel", 1, GameData::SpeedAbilityLevel, GameData::SetSpeedAbilityLevel, 1, 20},
+        // Written with the money; setting the floor index empties it.
+        {"FloorBoards", 0, GameData::FloorBoards, GameData::StoreFloorBoards, 0, kIntMax},
     };
     return all;
 }
@@ -151,6 +153,11 @@ TEST(GameData, MoneyAdditionsSaturateAtTheLargestBalance) {
         GameData::SetPlayerMoney(c.balance);
         EXPECT_EQ(GameData::AddPlayerMoney(c.amount), c.after) << c.balance << " + " << c.amount;
         EXPECT_EQ(GameData::PlayerMoney(), c.after);
+        // A credit that records something with it (the store's gift) saturates the same way.
+        GameData::SetPlayerMoney(c.balance);
+        EXPECT_TRUE(GameData::AddPlayerMoney(c.amount, {{GameData::kStoreGiftFloor, c.after % 7}}));
+        EXPECT_EQ(GameData::PlayerMoney(), c.after) << c.balance << " + " << c.amount;
+        EXPECT_EQ(GameData::StoreGiftFloor(), c.after % 7);
     }
 }
 
