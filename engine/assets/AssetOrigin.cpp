@@ -4,10 +4,19 @@
 
 namespace Engine {
 
+namespace {
+thread_local AssetDamage tFirst;
+}
+
+void AssetReports::Begin() { tFirst = {}; }
+const AssetDamage& AssetReports::First() { return tFirst; }
+
 void ReportAssetError(const AssetOrigin& rOrigin, std::string_view rPointer, std::string_view rProblem) {
     const std::string& file = rOrigin.file.empty() ? rOrigin.path : rOrigin.file;
-    if (rPointer.empty()) Log::ErrorFormat("Asset {}: {}", file, rProblem);
-    else Log::ErrorFormat("Asset {} at {}: {}", file, rPointer, rProblem);
+    std::string line = rPointer.empty() ? fmt::format("Asset {}: {}", file, rProblem)
+                                        : fmt::format("Asset {} at {}: {}", file, rPointer, rProblem);
+    if (!tFirst) tFirst = {file, line};
+    Log::Error(line);
 }
 
 }  // namespace Engine

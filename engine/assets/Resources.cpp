@@ -142,9 +142,32 @@ std::shared_ptr<const void> Resources::LoadAny(std::string_view rPath) {
     return LoadErased(rPath, typeid(void), "");
 }
 
+namespace {
+// Loads under way on this thread: the outermost one starts the reports afresh, and a failed one
+// leaves its damage for LastDamage. (The loading list is the cycle check's, shared by threads.)
+thread_local int tDepth = 0;
+struct Outermost {
+    Outermost() {
+        if (tDepth++ == 0) AssetReports::Begin();
+    }
+    ~Outermost() { --tDepth; }
+};
+}  // namespace
+
+const AssetDamage& Resources::LastDamage() { return AssetReports::First(); }
+
+AssetDamage Resources::CheckErased(const std::function<bool()>& rLoad) {
+    LogCapture quiet{LogCapture::ThisThread{}};
+    if (rLoad()) return {};
+    AssetDamage damage = LastDamage();
+    if (!damage) damage = {"an asset", quiet.Errors().empty() ? std::string() : quiet.Errors().front()};
+    return damage;
+}
+
 std::shared_ptr<const void> Resources::LoadErased(std::string_view rPath, std::type_index rType,
                                                   const std::string& rTypeName) {
     EnsureBuiltins();
+    Outermost outermost;
     State& s = S();
     AssetOrigin origin{std::string(rPath), std::string(rPath) + ".json"};
     if (std::string why = CheckPath(rPath); !why.empty()) {

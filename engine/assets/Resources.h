@@ -55,6 +55,16 @@ public:
     static bool Preload(std::string_view rPath) {
         return PreloadErased([&] { return Load<T>(rPath) != nullptr; });
     }
+    // What broke this thread's latest load that failed: the file of its first error line (the
+    // innermost one: a floor that a scene refers to, not the scene) and that line. Empty when the
+    // latest load succeeded.
+    static const AssetDamage& LastDamage();
+    // Loads rPath with its lines kept quiet: empty when it loads, else what broke it (as
+    // LastDamage). For a check that says its own one line.
+    template <class T>
+    static AssetDamage Check(std::string_view rPath) {
+        return CheckErased([&] { return Load<T>(rPath) != nullptr; });
+    }
     // Loads whatever kind the file declares (the asset checker). None on any problem.
     static std::shared_ptr<const void> LoadAny(std::string_view rPath);
 
@@ -88,6 +98,7 @@ private:
     static void AddLoader(std::string rKind, std::type_index rType, std::string rTypeName, AnyLoadFn rLoad);
     static bool HasLoaderFor(std::type_index rType);
     static bool PreloadErased(const std::function<bool()>& rLoad);
+    static AssetDamage CheckErased(const std::function<bool()>& rLoad);
     // rType = typeid(void): any kind.
     static std::shared_ptr<const void> LoadErased(std::string_view rPath, std::type_index rType,
                                                   const std::string& rTypeName);
