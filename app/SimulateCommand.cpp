@@ -1,5 +1,7 @@
 #include "SimulateCommand.h"
 
+#include "NumberOptions.h"
+
 #include "game/sim/SimReport.h"
 #include "game/sim/Simulation.h"
 
@@ -14,16 +16,17 @@ SimulateCommand::SimulateCommand(CLI::App& rApp) {
         ->check(CLI::IsMember({"hold", "careful", "player"}))
         ->capture_default_str();
     mCommand->add_option("--work-to", mOptions.workTo, "Fatigue the careful finger works up to")
-        ->check(CLI::Range(0.f, 100.f))
+        ->check(NumberOptions::Number(0, 100))
         ->capture_default_str();
     mCommand->add_option("--rest-to", mOptions.restTo, "Fatigue the careful finger rests down to")
-        ->check(CLI::Range(0.f, 100.f))
+        ->check(NumberOptions::Number(0, 100))
         ->capture_default_str();
-    mCommand->add_option("--floors", mOptions.floors, "Floors to climb from the stored one")->check(CLI::Range(1, 1000))->capture_default_str();
+    mCommand->add_option("--floors", mOptions.floors, "Floors to climb from the stored one")->check(NumberOptions::WholeNumber<int>(1, 1000))->capture_default_str();
     mCommand->add_option("--seed", mOptions.seed, "Seed of the game's random source; a seed repeats its run exactly")
+        ->check(NumberOptions::WholeNumber<uint64_t>(0, UINT64_MAX))
         ->capture_default_str();
     mCommand->add_option("--max-deaths", mOptions.maxDeaths, "Deaths on one floor that end the run")
-        ->check(CLI::Range(1, 1000))
+        ->check(NumberOptions::WholeNumber<int>(1, 1000))
         ->capture_default_str();
     mCommand->add_option("--csv", mCsv, "Also write the rows to FILE as CSV");
 }

@@ -102,6 +102,14 @@ TEST(HeadlessRun, OptionsOutOfBoundsAreOneErrorAndNoRun) {
         {{"--size", "0x960"}, "from 1 to 16384"},
         {{"--script", tmp.Path().string()}, "is not a plain file"},
         {{"--script", "/dev/zero"}, "is not a plain file"},
+        {{"--render-scale", "nan"}, "--render-scale: must be a number from 0.5 to 1"},
+        {{"--render-scale", "1.5"}, "--render-scale: must be a number from 0.5 to 1"},
+        {{"--prefs", ""}, "--prefs: must name a file"},
+        {{"--assets", ""}, "--assets: must name a file"},
+        {{"--seed", "-1"}, "--seed: must be a whole number from 0 to 18446744073709551615"},
+        {{"--seed", "18446744073709551616"}, "--seed: must be a whole number from 0 to 18446744073709551615"},
+        {{"--frames", "-1"}, "--frames: must be a whole number from 0 to 2147483647"},
+        {{"--frames", "1e3"}, "--frames: must be a whole number from 0 to 2147483647"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--headless", "--frames", "5", "--prefs", prefs};
@@ -109,6 +117,7 @@ TEST(HeadlessRun, OptionsOutOfBoundsAreOneErrorAndNoRun) {
         Result r = RunProgram(args);
         EXPECT_NE(r.code, 0) << c.args[0] << " " << c.args[1];
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_LT(r.err.size(), 200u) << "a short message: " << r.err;
         EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << "no run";
     }
 }
