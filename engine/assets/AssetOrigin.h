@@ -29,6 +29,11 @@ namespace AssetReports {
 void Begin();
 // The first report of this thread's latest outermost load.
 const AssetDamage& First();
+// A load that fails again as remembered: its damage stands as this load's first report.
+void Repeat(const AssetDamage& rDamage);
+// The load was asked for another kind than the file holds: the caller's mistake, not the file's.
+void MarkWrongKind();
+bool AskedWrongKind();
 }  // namespace AssetReports
 
 }  // namespace Engine

@@ -11,7 +11,8 @@
 // A resource path is confined to the assets folder: an empty or absolute path, a "." or ".."
 // segment, a backslash or a file that resolves (through links) outside the folder is bad input.
 // Bad input of any kind gets one error line naming the file, the JSON location and the problem,
-// and Load returns none; nothing half-read is kept.
+// and Load returns none; nothing half-read is kept. A path that failed fails again at once with no
+// second line (until Clear or SetRoot), so a fault is said once however often it is asked for.
 #pragma once
 
 #include "engine/assets/AssetOrigin.h"
@@ -75,7 +76,8 @@ public:
 
     // Drops every cached asset that only the cache holds (also ones freed by that). Returns how many.
     static size_t UnloadUnused();
-    // Drops the whole cache; assets still held elsewhere live on, uncached.
+    // Drops the whole cache and the paths remembered as broken; assets still held elsewhere live
+    // on, uncached.
     static void Clear();
     static size_t CachedCount();
     static bool IsCached(std::string_view rPath);
@@ -102,6 +104,8 @@ private:
     // rType = typeid(void): any kind.
     static std::shared_ptr<const void> LoadErased(std::string_view rPath, std::type_index rType,
                                                   const std::string& rTypeName);
+    static std::shared_ptr<const void> ReadAndLoad(const AssetOrigin& rOrigin, const std::string& rKey,
+                                                   std::type_index rType, const std::string& rTypeName);
 };
 
 // ---- templates --------------------------------------------------------------------------------

@@ -89,6 +89,20 @@ TEST(HeadlessRun, ABrokenScriptIsOneErrorAndNoRun) {
     EXPECT_EQ(r.out.find("\"frames\""), std::string::npos);
 }
 
+// A script line is outside text: quoted with its control bytes escaped, so that an escape
+// sequence never reaches the terminal and a NUL byte does not cut the line short.
+TEST(HeadlessRun, ABadScriptLineIsQuotedWithItsControlBytesEscaped) {
+    TempFolder tmp;
+    const std::string script = (tmp / "bad.txt").string();
+    std::ofstream(script, std::ios::binary) << std::string("at 0.2 up \x1b[2J\x1b]0;owned\x07\0tail\n", 30);
+    Result r = RunProgram({"--headless", "--frames", "10", "--prefs", (tmp / "p.db").string(), "--script", script});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(R"(unexpected text '\x1b[2J\x1b]0;owned\x07\0tail')"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "no raw escape byte";
+    EXPECT_EQ(r.err.find('\0'), std::string::npos);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
 TEST(HeadlessRun, OptionsOutOfBoundsAreOneErrorAndNoRun) {
     TempFolder tmp;
     const std::string prefs = (tmp / "p.db").string();
