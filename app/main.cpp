@@ -1,5 +1,6 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "AnalyticsCommand.h"
+#include "PageReport.h"
 #include "PrefsCommands.h"
 #include "SimulateCommand.h"
 #include "engine/assets/Assets.h"
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
     app.add_option("--render-scale", config.renderScale,
                    "Draw the world at this fraction of the window's resolution, 0.5 to 1 (slow GPUs); the UI stays sharp")
         ->check(CLI::Range(0.5, 1.0));
+    app.add_option("--max-world-pixel-ratio", config.maxWorldPixelRatio,
+                   "Draw the world at no more than this many pixels per window point, lowering the render scale down to "
+                   "0.5 on dense screens (the web page sets 2 for phones); the UI stays sharp")
+        ->check(CLI::Range(1.0, 4.0));
     app.add_option("--dt", config.fixedFrameTime, "Fixed frame time in seconds for headless and offscreen runs")
         ->check([](const std::string& s) { return Engine::FrameTimeProblem(s); });
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
@@ -102,6 +107,7 @@ int main(int argc, char** argv) {
             return GameCore::OpenProfile(prefsFile, headlessRun) && GameCore::PrepareGame(world, script, !headlessRun, damaged);
         }))
         return 1;
+    ShareReportWithPage([&world] { return GameCore::HeadlessReport(world); });
     int code = application.Run(world);
     if (damaged) code = 1;
     if (config.mode == Engine::RunMode::Headless) std::printf("%s\n", GameCore::HeadlessReport(world).c_str());
