@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_level_assets import (HAIR, SHIRT, SHOES, SKIN, TIE, TROUSERS, box, curve, look_euler,  # noqa: E402
+from make_level_assets import (HAIR, SHIRT, SHOES, SKIN, TIE, TROUSERS, box, curve, face, look_euler,  # noqa: E402
                                lit, node, tr, write)
 
 ROOM_W, ROOM_D, WALL_H = 4.8, 6.8, 2.6
@@ -244,8 +244,7 @@ def figure_body():
     torso_materials = [lit(SHIRT), lit(SHIRT, 0.0)]
     head = shape("HeadPart", (0, 0.5, 0), (0.46, 0.46, 0.46), SKIN, primitive="Sphere", children=[
         shape("Hair", (0, 0.14, -0.03), (0.48, 0.2, 0.46), HAIR),
-        box("EyeL", (-0.09, 0.03, 0.22), (0.06, 0.06, 0.02), "#1E1E24"),
-        box("EyeR", (0.09, 0.03, 0.22), (0.06, 0.06, 0.02), "#1E1E24")])
+        face()])
     torso = shape("Torso", (0, 0.33, 0), (0.46, 0.5, 0.3), SHIRT, materials=torso_materials, children=[
         box("Tie", (0, 0.02, 0.16), (0.08, 0.36, 0.02), TIE),
         head,

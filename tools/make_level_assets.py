@@ -238,6 +238,51 @@ def ragdoll_part(name, pos, size, color, shape="Box", children=None, joint_to=No
     return {"name": name, "layer": "Ragdoll", "components": comps, "children": children or []}
 
 
+EYE, MOUTH = "#1E1E24", "#7A2E2E"
+
+
+def face(character=None):
+    """The worker's eyes and mouth on the front of the head (a 0.46 ball, +z toward the camera),
+    sized to read on a phone. WorkerFace shows one look of eyes and one of mouth for the mood:
+    open eyes (narrowed by their height as fatigue rises), closed lines, crosses or smiling
+    arcs; a smile, a flat line or a frown. The home's figure has no worker: its face stays fresh."""
+    z = 0.215
+
+    def bar(name, x, y, w, h, color, angle=0):
+        return box(name, (x, y, z), (w, h, 0.03), color, rot=(0, 0, angle) if angle else None)
+
+    def pair(name, make, active=True):
+        return node(name, children=[make("L", -0.09), make("R", 0.09)], active=active)
+
+    def cross(side, x):
+        return node("Cross" + side, (x, 0.035, 0), children=[bar("A", 0, 0, 0.09, 0.022, EYE, 45),
+                                                           bar("B", 0, 0, 0.09, 0.022, EYE, -45)])
+
+    def arc(side, x):  # a smiling eye: a little roof
+        return node("Arc" + side, (x, 0.04, 0), children=[bar("A", -0.02, 0, 0.05, 0.022, EYE, 35),
+                                                        bar("B", 0.02, 0, 0.05, 0.022, EYE, -35)])
+
+    def mouth(name, bend, active):  # bend > 0: the corners up (a smile), < 0: down
+        return node(name, (0, -0.095, 0), active=active, children=[
+            bar("Mid", 0, -0.01 * bend, 0.07, 0.024, MOUTH),
+            bar("L", -0.05, 0, 0.045, 0.024, MOUTH, -30 * bend),
+            bar("R", 0.05, 0, 0.045, 0.024, MOUTH, 30 * bend)])
+
+    fields = {"openEyes": "Eyes", "closedEyes": "Closed", "crossEyes": "Crosses", "happyEyes": "Arcs",
+              "smile": "Smile", "flatMouth": "Flat", "frown": "Frown"}
+    base = "Player/Worker/Body/Hips/Torso/HeadPart/Face/" if character else "Figure/Body/Hips/Torso/HeadPart/Face/"
+    fields = {k: base + v for k, v in fields.items()}
+    if character:
+        fields["character"] = character
+    return node("Face", (0, 0, 0), components=[{"type": "WorkerFace", "fields": fields}], children=[
+        node("Eyes", (0, 0.035, 0), children=[bar("EyeL", -0.09, 0, 0.07, 0.09, EYE),
+                                              bar("EyeR", 0.09, 0, 0.07, 0.09, EYE)]),
+        pair("Closed", lambda side, x: bar("Lid" + side, x, 0.03, 0.08, 0.02, EYE), active=False),
+        node("Crosses", active=False, children=[cross("L", -0.09), cross("R", 0.09)]),
+        node("Arcs", active=False, children=[arc("L", -0.09), arc("R", 0.09)]),
+        mouth("Smile", 1, True), mouth("Flat", 0, False), mouth("Frown", -1, False)])
+
+
 def worker():
     p = "Player/Worker/Body/"
     torso_materials = [lit(SHIRT), lit(SHIRT, 0.0)]  # slot 1: the tired tint ("_Amount")
@@ -249,8 +294,7 @@ def worker():
                 ragdoll_part("HeadPart", (0, 0.5, 0), (0.46, 0.46, 0.46), SKIN, shape="Sphere",
                              joint_to=p + "Hips/Torso", children=[
                     box("Hair", (0, 0.14, -0.03), (0.48, 0.2, 0.46), HAIR, primitive="RoundedBox"),
-                    box("EyeL", (-0.09, 0.03, 0.22), (0.06, 0.06, 0.02), "#1E1E24"),
-                    box("EyeR", (0.09, 0.03, 0.22), (0.06, 0.06, 0.02), "#1E1E24")]),
+                    face("Player/Worker:Character")]),
                 ragdoll_part("ArmL", (-0.3, 0.05, 0.12), (0.13, 0.45, 0.13), SHIRT, joint_to=p + "Hips/Torso"),
                 ragdoll_part("ArmR", (0.3, 0.05, 0.12), (0.13, 0.45, 0.13), SHIRT, joint_to=p + "Hips/Torso")]),
             ragdoll_part("LegL", (-0.12, -0.05, 0.25), (0.16, 0.16, 0.5), TROUSERS, joint_to=p + "Hips", children=[

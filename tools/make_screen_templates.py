@@ -181,6 +181,21 @@ def floor_badge():
     ])
 
 
+def notice_board(top=-495):
+    # The run's standing notices ("this one is not saving", "the disk is full"), its top edge
+    # `top` below the screen's: on the begin screen under the floor badge, above the start area's
+    # label and between the side buttons at every aspect; in play under the profession bar.
+    # Hidden while there are none; it takes no presses, so it never keeps the finger from working.
+    # The promotion banner, drawn after it, covers it for its few seconds.
+    path = "Notices"
+    return obj(path, [rect((0, top), (680, 120), (0.5, 1), pivot=(0.5, 1)),
+                      {"type": "NoticeBoard", "fields": {"box": f"{path}/Box", "text": f"{path}/Box/Text", "lineLength": 34}}], [
+        obj("Box", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)), image(TIRED + "E6", radius=30)], [
+            fit(label("Text", "", (0, 0), (650, 110), 38)),
+        ], active=False),
+    ])
+
+
 def start_area_rect(bottom=440, top=440):
     # Stretched between the upgrade cards (their tops at 415) and as far from the top, so on every
     # shape of screen, 3:4 included, no card covers any of the start area and "TAP TO START" stays
@@ -207,6 +222,7 @@ def begin_panel():
                          image(GREEN, radius=20, fillMethod="Horizontal", fillAmount=0)]),
             *[level_marker(i, x) for i, x in enumerate(xs)],
         ]),
+        notice_board(),
         floor_badge(),
         side_button("ShopBtn", "👔", "Store", 150),
         side_button("GoHomeBtn", "🏠", "Home", -60),
@@ -338,6 +354,7 @@ def gaming_panel():
         money_pill(),
         hold_hint(),
         fatigue_gauge(),
+        notice_board(-300),
         obj("Coffee", [rect((540, 1100), (170, 170), (0, 0)), image("#FFFFFF", "circle", raycast=True), button(), FEEDBACK], [
             obj("Slider", [rect(size=(150, 150)), image("#8A5A3B", "circle", fillMethod="Radial360", fillAmount=1,
                                                           fillOrigin=2)]),

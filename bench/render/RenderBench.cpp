@@ -1,7 +1,9 @@
 // Frame cost of the renderer at the game's portrait size (1080 x 1920), offscreen on SDL's
 // offscreen video driver: a scene of 200 lit meshes, 50 text labels and 3 particle effects,
 // against a frame that only clears and presents (target: at most ten times that), and the game's
-// own begin screen (the floor, the worker, the outlined titles and the upgrade cards). Each
+// own begin screen (the floor, the worker, the outlined titles and the upgrade cards) and a frame
+// of play on the first and on the top floor (the worker working at the desk, the gaming screen,
+// floating money and boards rising). Each
 // iteration is one whole world frame plus the swap, waited for on the GPU. The C++ heap
 // allocations of a steady frame are counted by replacing the global operator new in this program
 // (the GL driver's own mallocs are not).
@@ -20,6 +22,12 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/TextMesh.h"
 #include "engine/services/Analytics.h"
+#include "game/core/FloorManager.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/worker/Character.h"
+#include "game/worker/PlayerController.h"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -55,6 +63,14 @@ Offscreen& Gl() {
     static Offscreen sGl;
     return sGl;
 }
+
+// Holds the worker's fatigue where play is steady, before every frame step of the worker.
+struct KeepFresh : Behaviour {
+    GameCore::Game::Character* worker = nullptr;
+    void OnUpdate() override {
+        if (worker) worker->fatigueValue = 40.f;
+    }
+};
 
 void BuildScene(World& rWorld) {
     SceneObject* cam = rWorld.CreateObject("Camera");
@@ -168,9 +184,41 @@ void BM_GameBeginScreen(benchmark::State& rState) {
     Analytics::Shutdown();
 }
 
+// A frame of play at 1080 x 1920: the game started on floor index rState.range(0), the start
+// tapped and the worker held at work at a fixed fatigue (never tired, never dead), the ceiling
+// out of reach so the floor stays in play. This is the frame a player sees most.
+void BM_GamePlayFrame(benchmark::State& rState) {
+    {
+        BenchSupport::BenchProfile profile("render-bench-play", CO_GAME_ASSETS);
+        GameCore::Data::GameData::SetCurFloorIndex(int(rState.range(0)));
+        GameCore::Game::Character* worker = nullptr;
+        bool working = false;
+        RunFrames(rState, [&](World& rWorld) {
+            rWorld.AddModule<InputModule>();
+            BenchSupport::StartHeadlessGame(rWorld, false);
+            GameCore::Manager::GameManager::Instance()->GameStart();
+            rWorld.RunFrames(30);  // the gaming screen opens before the first touch
+            auto* level = GameCore::Manager::LevelManager::Instance();
+            Transform* ceiling = level->GetFloorManager()->CurFloor()->ceiling.Get();
+            ceiling->SetPosition(ceiling->GetPosition() + Vec3(0, 1e6f, 0));
+            worker = GameCore::Game::PlayerController::Instance()->Character();
+            InputEvent down;
+            down.type = InputEventType::PointerDown;
+            down.position = {float(kWidth) / 2, float(kHeight) * 0.4f};
+            rWorld.GetModule<InputModule>()->Push(down);
+            // Keeps the worker fresh through the warm-up and the measured frames.
+            rWorld.CreateObject("Fresh")->AddComponent<KeepFresh>()->worker = worker;
+        });
+        working = worker && worker->CurState() == GameCore::Game::ECharacterState::Working;
+        if (!working) rState.SkipWithError("the worker was not working");
+    }
+    Analytics::Shutdown();
+}
+
 BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_Scene200Meshes50Labels3Effects)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_GameBeginScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_GamePlayFrame)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_SceneHeadlessCollect)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -166,7 +167,13 @@ void PrefStore::OpenForReading() {
     }
 }
 
-PrefStore::~PrefStore() { CloseDb(); }
+PrefStore::~PrefStore() {
+    // A last try for what the disk refused; what it still refuses is gone with the process.
+    if (!Flush())
+        Log::ErrorFormat("prefs: {} values of this session could not be written to '{}' ({}); they are lost",
+                         mUnsaved.size(), mPath.string(), mUnsavedReason);
+    CloseDb();
+}
 
 bool PrefStore::OpenFile(Mode rMode, std::string& rError) {
     CloseDb();
@@ -229,6 +236,7 @@ void PrefStore::Forget(std::string_view rKey) const {
 }
 
 PrefStore::Stored PrefStore::Find(std::string_view rKey) const {
+    if (auto it = mUnsaved.find(rKey); it != mUnsaved.end()) return {Stored::Kind::Value, it->second, {}};
     int rc = mGet.Bind(1, rKey).Step();
     Stored out;
     if (rc == SQLITE_ROW) out = ReadValue(mGet.Handle(), 0);
@@ -242,8 +250,92 @@ int32_t PrefStore::GetInt(std::string_view rKey, int32_t rDefault) const {
     return Readable(rKey, stored) ? stored.value : rDefault;
 }
 
+namespace {
+
+std::chrono::milliseconds gRetryInterval{3000};
+
+// Refusals of a store that writes its file that are the disk's and pass: a full disk, a failing or vanished device, a file made
+// read-only under us, a lock held too long. Anything else (a constraint) would be refused again.
+bool IsDiskRefusal(int rCode) {
+    switch (rCode & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_PROTOCOL: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+std::chrono::milliseconds PrefStore::RetryInterval() { return gRetryInterval; }
+void PrefStore::SetRetryInterval(std::chrono::milliseconds rInterval) { gRetryInterval = rInterval; }
+
+int PrefStore::WriteAll(std::span<const std::pair<std::string_view, int32_t>> rValues, std::string& rError) {
+    auto failed = [&](int rCode) {
+        rError = mDb.ErrorText();
+        mDb.Exec("ROLLBACK");  // SQLite may have rolled back already: then this one fails, harmlessly
+        return rCode;
+    };
+    if (!mDb.Exec("BEGIN IMMEDIATE")) return failed(sqlite3_extended_errcode(mDb.Handle()));
+    for (auto& [key, value] : rValues)
+        if (int rc = mSet.Bind(1, key).Bind(2, value).Run(); rc != SQLITE_DONE) return failed(rc);
+    if (!mDb.Exec("COMMIT")) return failed(sqlite3_extended_errcode(mDb.Handle()));
+    for (auto& [key, value] : rValues) Forget(key);
+    return SQLITE_DONE;
+}
+
+void PrefStore::KeepUnsaved(std::span<const std::pair<std::string_view, int32_t>> rValues, const std::string& rWhy) {
+    if (mUnsaved.empty()) {
+        // One line for the whole spell: the sets that follow go to memory without one each.
+        Log::ErrorFormat("prefs: cannot write '{}' ({}); playing on with this session's values in memory, "
+                         "trying again every {} s",
+                         mPath.string(), rWhy, std::max<long long>(1, gRetryInterval.count() / 1000));
+        mNextTry = std::chrono::steady_clock::now() + gRetryInterval;
+    }
+    mUnsavedReason = rWhy;
+    for (auto& [key, value] : rValues) {
+        if (auto it = mUnsaved.find(key); it != mUnsaved.end()) it->second = value;
+        else mUnsaved.emplace(std::string(key), value);
+        Forget(key);
+    }
+}
+
+void PrefStore::Retry() {
+    if (!mUnsaved.empty() && std::chrono::steady_clock::now() >= mNextTry) Flush();
+}
+
+bool PrefStore::Flush() {
+    if (mUnsaved.empty()) return true;
+    std::vector<std::pair<std::string_view, int32_t>> values(mUnsaved.begin(), mUnsaved.end());
+    std::string why;
+    if (int rc = WriteAll(values, why); rc != SQLITE_DONE) {
+        mUnsavedReason = why;
+        mNextTry = std::chrono::steady_clock::now() + gRetryInterval;
+        return false;
+    }
+    Log::InfoFormat("prefs: wrote the {} values kept in memory to '{}'; saving as usual again", mUnsaved.size(),
+                    mPath.string());
+    mUnsaved.clear();
+    mUnsavedReason.clear();
+    return true;
+}
+
 bool PrefStore::SetInt(std::string_view rKey, int32_t rValue) {
-    if (mSet.Bind(1, rKey).Bind(2, rValue).Run() != SQLITE_DONE) {
+    const std::pair<std::string_view, int32_t> one[] = {{rKey, rValue}};
+    if (!mUnsaved.empty()) {
+        KeepUnsaved(one, mUnsavedReason);
+        Retry();
+        return true;
+    }
+    if (int rc = mSet.Bind(1, rKey).Bind(2, rValue).Run(); rc != SQLITE_DONE) {
+        if (IsPersistent() && IsDiskRefusal(rc)) {
+            KeepUnsaved(one, mDb.ErrorText());
+            return true;
+        }
         ReportStep("write", rKey);
         return false;
     }
@@ -253,26 +345,27 @@ bool PrefStore::SetInt(std::string_view rKey, int32_t rValue) {
 
 bool PrefStore::SetInts(std::span<const std::pair<std::string_view, int32_t>> rValues) {
     if (rValues.empty()) return true;
-    if (!mDb.Exec("BEGIN IMMEDIATE")) {
-        ReportStep("start writing", rValues.front().first);
-        return false;
+    if (!mUnsaved.empty()) {
+        KeepUnsaved(rValues, mUnsavedReason);
+        Retry();
+        return true;
     }
-    for (auto& [key, value] : rValues) {
-        if (SetInt(key, value)) continue;
-        mDb.Exec("ROLLBACK");
-        return false;
+    std::string why;
+    const int rc = WriteAll(rValues, why);
+    if (rc == SQLITE_DONE) return true;
+    if (IsPersistent() && IsDiskRefusal(rc)) {
+        KeepUnsaved(rValues, why);
+        return true;
     }
-    if (!mDb.Exec("COMMIT")) {
-        ReportStep("commit", rValues.front().first);
-        mDb.Exec("ROLLBACK");
-        return false;
-    }
-    return true;
+    Log::ErrorFormat("prefs: cannot write '{}' and what goes with it in '{}': {}", rValues.front().first,
+                     mPath.string(), why);
+    return false;
 }
 
 bool PrefStore::HasKey(std::string_view rKey) const { return Readable(rKey, Find(rKey)); }
 
 bool PrefStore::DeleteKey(std::string_view rKey) {
+    if (auto it = mUnsaved.find(rKey); it != mUnsaved.end()) mUnsaved.erase(it);
     if (mDelete.Bind(1, rKey).Run() != SQLITE_DONE) {
         ReportStep("delete", rKey);
         return false;
@@ -287,6 +380,8 @@ bool PrefStore::DeleteAll() {
         Log::ErrorFormat("prefs: cannot reset '{}': {}", mPath.string(), error);
         return false;
     }
+    mUnsaved.clear();
+    mUnsavedReason.clear();
     mReported.clear();
     return true;
 }
@@ -300,7 +395,11 @@ std::vector<std::pair<std::string, int32_t>> PrefStore::All() const {
         if (Stored stored = ReadValue(q.Handle(), 1); Readable(key, stored)) out.emplace_back(std::move(key), stored.value);
     }
     if (rc != SQLITE_DONE) Log::ErrorFormat("prefs: cannot list '{}': {}", mPath.string(), mDb.ErrorText());
-    return out;
+    if (mUnsaved.empty()) return out;
+    // What waits in memory is newer than the file.
+    std::map<std::string, int32_t, std::less<>> merged(out.begin(), out.end());
+    for (auto& [key, value] : mUnsaved) merged[key] = value;
+    return {merged.begin(), merged.end()};
 }
 
 fs::path PrefStore::DefaultPath() {

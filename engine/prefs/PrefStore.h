@@ -12,6 +12,11 @@
 // empty store. When the file cannot be written at all (read-only folder) the store keeps this
 // session's values in memory, starting from what the file holds when it can still be read.
 //
+// A write the disk refuses (full, failing, locked for too long) loses nothing: the store keeps the
+// value in memory, reads it back from there, says so in one error line, and tries again every
+// RetryInterval(); the try writes every value it keeps in one transaction. A write refused for
+// another reason (a constraint of another program's) fails as before, the old value staying.
+//
 // A value that is not a 32-bit whole number (text, a blob, a fraction or a 64-bit number that
 // another program wrote) reads as no value: the caller's default, with one error line per key.
 // A store opened for reading only (the prefs tool's list and get) never creates, changes or moves
@@ -21,9 +26,11 @@
 #include "engine/sqlite/Connection.h"
 #include "engine/sqlite/Statement.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>  // std::less<> for the key set
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -76,12 +83,14 @@ public:
     int32_t GetInt(std::string_view rKey, int32_t rDefault) const;
     // What rKey holds, with no line logged (but for a read that fails).
     Stored Find(std::string_view rKey) const;
-    // Stores rValue under rKey, committed when it returns. False (with an error line) when the
-    // write failed; the old value then stays.
+    // Stores rValue under rKey, committed when it returns, or kept in memory when the disk refuses
+    // it (see HasUnsaved). False (with an error line) when the write was refused otherwise; the
+    // old value then stays.
     bool SetInt(std::string_view rKey, int32_t rValue);
     // Stores every pair in one transaction, committed when it returns: all of them or, when any
-    // write fails (one error line), none, the old values staying. For what must change together,
-    // such as money and what it bought.
+    // write is refused (one error line), none, the old values staying. When the disk refuses it,
+    // all of them are kept in memory together. For what must change together, such as money and
+    // what it bought.
     bool SetInts(std::span<const std::pair<std::string_view, int32_t>> rValues);
     // True when rKey holds a value GetInt can read.
     bool HasKey(std::string_view rKey) const;
@@ -90,6 +99,21 @@ public:
     bool DeleteAll();
     // Every stored key and readable value, ordered by key (the others get their line and are left out).
     std::vector<std::pair<std::string, int32_t>> All() const;
+
+    // True while some values of this session live only in memory because the disk refused them.
+    bool HasUnsaved() const { return !mUnsaved.empty(); }
+    // How many values wait to be written; the disk's last refusal in SQLite's words ("database or
+    // disk is full"), empty when nothing waits.
+    size_t UnsavedCount() const { return mUnsaved.size(); }
+    const std::string& UnsavedReason() const { return mUnsavedReason; }
+    // Writes the values kept in memory when a try is due (RetryInterval() after the last refusal).
+    // Costs a clock read when something waits and nothing otherwise: meant to be called every frame.
+    void Retry();
+    // Tries to write the values kept in memory now. True when nothing waits any more.
+    bool Flush();
+    // Time between two tries (3 s); tests shorten it.
+    static std::chrono::milliseconds RetryInterval();
+    static void SetRetryInterval(std::chrono::milliseconds rInterval);
 
     const std::filesystem::path& Path() const { return mPath; }
     OpenState State() const { return mState; }
@@ -110,6 +134,10 @@ private:
     void OpenMemory(const std::vector<std::pair<std::string, int32_t>>& rSeed);
     void CloseDb();
     void ReportStep(const char* rWhat, std::string_view rKey) const;
+    // Keeps rValues in memory after the disk refused them; the first refusal of a run gets its line.
+    void KeepUnsaved(std::span<const std::pair<std::string_view, int32_t>> rValues, const std::string& rWhy);
+    // One transaction of rValues; SQLITE_DONE or the failing step's code (rError: its text), nothing logged.
+    int WriteAll(std::span<const std::pair<std::string_view, int32_t>> rValues, std::string& rError);
     // True when rStored is a value; for an unreadable one, logs its line (once per key).
     bool Readable(std::string_view rKey, const Stored& rStored) const;
     void Forget(std::string_view rKey) const;
@@ -123,6 +151,10 @@ private:
     Sqlite::Statement mDelete;
     // Checkpoints the journal off the game's thread while sets reach the file.
     std::unique_ptr<PrefsDetail::WalCheckpointer> mCheckpointer;
+    // Values the disk refused, by key, and when they are tried again.
+    std::map<std::string, int32_t, std::less<>> mUnsaved;
+    std::string mUnsavedReason;
+    std::chrono::steady_clock::time_point mNextTry;
     // Keys whose unreadable value has had its line; cleared when the key is set or deleted.
     mutable std::set<std::string, std::less<>> mReported;
 };

@@ -3,13 +3,10 @@
 using namespace Engine;
 
 SceneObject* ObjectsPool::GetInstance() {
-    while (!mPoolInstanceQueue.empty()) {
-        Ref<SceneObject> next = mPoolInstanceQueue.front();
-        mPoolInstanceQueue.pop_front();
-        // A queued copy destroyed from outside is skipped rather than handed out as none.
-        if (!next) continue;
+    // A queued copy destroyed from outside is skipped rather than handed out as none.
+    if (SceneObject* next = mPoolInstanceQueue.Take()) {
         next->SetActive(true);
-        return next.Get();
+        return next;
     }
     if (!mPrefab) {
         Log::ErrorFormat("ObjectsPool on '{}' has no template to spawn a copy from", GetObject()->GetName());
@@ -20,7 +17,7 @@ SceneObject* ObjectsPool::GetInstance() {
 
 void ObjectsPool::RecoveryInstance(SceneObject* rObj) {
     if (!rObj) return;
-    mPoolInstanceQueue.push_back(rObj);
+    mPoolInstanceQueue.Give(rObj);
     rObj->SetActive(false);
     rObj->GetTransform()->SetParent(GetTransform());
 }

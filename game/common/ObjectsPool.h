@@ -4,8 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-
-#include <deque>
+#include "engine/core/Pool.h"
 
 class ObjectsPool : public Engine::Behaviour {
 public:
@@ -20,7 +19,7 @@ public:
     // not check where the object came from.
     void RecoveryInstance(Engine::SceneObject* rObj);
 
-    size_t WaitingCount() const { return mPoolInstanceQueue.size(); }
+    size_t WaitingCount() const { return mPoolInstanceQueue.Count(); }
 
     template <class V>
     static void Describe(V& v) {
@@ -29,5 +28,5 @@ public:
     }
 
 private:
-    std::deque<Engine::Ref<Engine::SceneObject>> mPoolInstanceQueue;
+    Engine::Pool<Engine::SceneObject> mPoolInstanceQueue;
 };

@@ -64,15 +64,37 @@ void GameData::SetSpeedAbilityLevel(int rValue) { Write(kSpeedAbilityLevel, rVal
 
 void GameData::CompleteTower() {
     const int prize = std::min(PrizeProgressValue() + kPrizeStepPerTower, 100);
-    Prefs::SetInts({{kCurFloorIndex, 0}, {kPrizeProgressValue, prize}});
+    const int level = int(std::min<int64_t>(int64_t(CurGameLevel()) + 1, kIntMax - 1));
+    Prefs::SetInts({{kCurFloorIndex, 0}, {kPrizeProgressValue, prize}, {kGameLevel, level}});
 }
 
+void GameData::GrantPrize(std::string_view rSkinKey, int rMoney) {
+    const int64_t sum = int64_t(PlayerMoney()) + int64_t(std::max(rMoney, 0));
+    std::vector<std::pair<std::string_view, int32_t>> values{{kPrizeProgressValue, 0},
+                                                             {kPlayerMoney, int(std::min<int64_t>(sum, kIntMax))}};
+    if (!rSkinKey.empty()) values.emplace_back(rSkinKey, 1);
+    Prefs::Store().SetInts(values);
+}
+
+namespace {
+// The balance after adding rAmount: in 64 bits, so a balance near the limit stops there instead of
+// wrapping to a debt, and never below 0.
+int BalancePlus(int rAmount) {
+    const int64_t sum = int64_t(GameData::PlayerMoney()) + int64_t(rAmount);
+    return int(std::clamp<int64_t>(sum, 0, kIntMax));
+}
+}  // namespace
+
 int GameData::AddPlayerMoney(int rAmount) {
-    // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
-    const int64_t sum = int64_t(PlayerMoney()) + int64_t(rAmount);
-    const int balance = int(std::clamp<int64_t>(sum, 0, kIntMax));
+    const int balance = BalancePlus(rAmount);
     SetPlayerMoney(balance);
     return balance;
+}
+
+bool GameData::AddPlayerMoney(int rAmount, std::initializer_list<std::pair<std::string_view, int>> rAlso) {
+    std::vector<std::pair<std::string_view, int32_t>> values{{kPlayerMoney, BalancePlus(rAmount)}};
+    values.insert(values.end(), rAlso.begin(), rAlso.end());
+    return Prefs::Store().SetInts(values);
 }
 
 int GameData::FloorsReached() {

@@ -34,12 +34,19 @@ public:
     static void SetPlayerMoney(int rValue);
     // What one climbed tower adds to PrizeProgressValue: a prize every second tower.
     static constexpr int kPrizeStepPerTower = 50;
-    // The top floor is done: the floor index goes back to 0 and the prize progress rises by
-    // kPrizeStepPerTower (up to 100), both in one transaction.
+    // The top floor is done: the floor index goes back to 0, the level (towers climbed) rises by
+    // one and the prize progress by kPrizeStepPerTower (up to 100), all in one transaction, so a
+    // stop on the complete screen neither replays the top floor nor loses the tower.
     static void CompleteTower();
+    // The prize is given: the prize progress goes back to 0 together with what it gave, the skin
+    // key rSkinKey unlocked (none when empty) and rMoney credited (saturating), in one transaction.
+    static void GrantPrize(std::string_view rSkinKey, int rMoney);
     // Adds rAmount to the balance, saturating at the largest int (and never below 0); returns the
     // new balance. Every credit of money goes through it.
     static int AddPlayerMoney(int rAmount);
+    // The same credit, stored together with what it records (key and new value) in one
+    // transaction. False, with nothing changed, when the store refuses the write.
+    static bool AddPlayerMoney(int rAmount, std::initializer_list<std::pair<std::string_view, int>> rAlso);
     // Prize progress in percent, 0 to 100 ("PrizeProgressValue", default 0).
     static int PrizeProgressValue();
     static void SetPrizeProgressValue(int rValue);

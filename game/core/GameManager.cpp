@@ -5,6 +5,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameScreens.h"
 #include "game/core/Launch.h"
+#include "game/core/SaveWatch.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
@@ -21,6 +22,8 @@ void GameManager::OnStart() {
     Engine::SceneObject* canvas = GetWorld()->FindObject("Canvas");
     GameScreens::Init(canvas ? canvas->GetTransform() : nullptr);
     GameScreens::OpenView(GameScreens::BeginPanel);
+    // It lives as long as this object: across every scene load.
+    GetObject()->AddComponent<SaveWatch>();
     AddEvent();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Notices.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/prefs/Prefs.h"
@@ -23,6 +24,7 @@ bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
     static std::unique_ptr<Engine::ProfileLock> sLock;
     sLock = std::make_unique<Engine::ProfileLock>(rPrefsFile);
     if (sLock->GetState() != Engine::ProfileLock::State::Taken) {
+        Engine::Notices::Withdraw(kProfileHeldNotice);
         Engine::Prefs::Open(rPrefsFile);
         // The events' store beside it too, which the game's services would otherwise open in
         // the first frame.
@@ -37,6 +39,8 @@ bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
         "corneroffice: another game is running on the profile '{}'; this one plays on without saving anything", rPrefsFile.string());
     Engine::Prefs::Open(rPrefsFile, Engine::PrefStore::Access::Session);
     Engine::Analytics::Disable();
+    // The log line is for the terminal; the player sees this on the begin screen.
+    Engine::Notices::Post(kProfileHeldNotice, "Another Corner Office is running: this one is not saving");
     return true;
 }
 

@@ -99,9 +99,9 @@ void LevelManager::OnRiseComplete() {
     // again from the bottom.
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();
     if (GameData::CurFloorIndex() >= GameData::kTopFloorIndex) {
-        // The tower is climbed: the next one starts from the bottom and the prize comes nearer
-        // (stored now, so a stop on the complete screen cannot replay the top floor); the complete
-        // screen's ways out move the level on and reload.
+        // The tower is climbed: the next one starts from the bottom, the level rises and the
+        // prize comes nearer, stored now, so a stop on the complete screen loses nothing and
+        // replays nothing; the complete screen's ways out only reload.
         GameData::CompleteTower();
         if (auto* gm = GameManager::Instance()) gm->GameComplete();
     } else if (worker) {

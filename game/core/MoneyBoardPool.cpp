@@ -5,18 +5,19 @@
 namespace GameCore::Pools {
 
 Engine::Transform* MoneyBoardPool::GetOneMoneyBoard() {
-    if (int(mAllMoneyBoards.size()) < kMaxBoards) {
-        Engine::SceneObject* board = Engine::Instantiate(moneyBoard, GetTransform());
-        if (!board) {
+    Engine::Transform* board = nullptr;
+    if (mSpawned < kMaxBoards) {
+        Engine::SceneObject* copy = Engine::Instantiate(moneyBoard, GetTransform());
+        if (!copy) {
             Engine::Log::Error("MoneyBoardPool: no money board template");
             return nullptr;
         }
-        if (mAllMoneyBoards.capacity() < size_t(kMaxBoards)) mAllMoneyBoards.reserve(kMaxBoards);
-        mAllMoneyBoards.emplace_back(board->GetTransform());
-        return board->GetTransform();
+        ++mSpawned;
+        board = copy->GetTransform();
+    } else {
+        board = mAllMoneyBoards.Take();
     }
-    Engine::Transform* board = mAllMoneyBoards[mMoneyBoardIndex].Get();
-    mMoneyBoardIndex = (mMoneyBoardIndex + 1) % kMaxBoards;
+    mAllMoneyBoards.Give(board);
     return board;
 }
 

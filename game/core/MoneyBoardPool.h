@@ -1,12 +1,12 @@
 // MoneyBoardPool: hands out the money boards of the column under the desk: new copies until 50
-// exist, then the oldest one again and again (the bottom of the column moves to the top).
-// Depends on: engine/core, engine/assets (PrefabRef, Instantiate).
+// exist, then the oldest one again and again (the bottom of the column moves to the top; one
+// destroyed by hand is skipped). Depends on: engine/core (Pool), engine/assets (PrefabRef,
+// Instantiate).
 #pragma once
 
 #include "engine/assets/PrefabRef.h"
 #include "engine/core/Engine.h"
-
-#include <vector>
+#include "engine/core/Pool.h"
 
 namespace GameCore::Pools {
 
@@ -19,7 +19,7 @@ public:
     // The board to place next; a child of the pool's object. nullptr without a template.
     Engine::Transform* GetOneMoneyBoard();
     // How many boards were spawned so far.
-    int BoardCount() const { return int(mAllMoneyBoards.size()); }
+    int BoardCount() const { return mSpawned; }
 
     template <class V>
     static void Describe(V& v) {
@@ -28,8 +28,9 @@ public:
     }
 
 private:
-    std::vector<Engine::Ref<Engine::Transform>> mAllMoneyBoards;
-    int mMoneyBoardIndex = 0;
+    // Every board spawned, in the order they are handed out again: each one placed goes last.
+    Engine::Pool<Engine::Transform> mAllMoneyBoards;
+    int mSpawned = 0;
 };
 
 }  // namespace GameCore::Pools

@@ -17,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Launch.h"
 #include "game/core/LevelManager.h"
+#include "game/core/SaveWatch.h"
 #include "game/core/MoneyBoardPool.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/fx/RegisterFxTypes.h"
@@ -27,6 +28,7 @@
 #include "game/worker/EarnMoney.h"
 #include "game/worker/EarnMoneyPool.h"
 #include "game/worker/PlayerController.h"
+#include "game/worker/WorkerFace.h"
 
 namespace GameCore {
 
@@ -35,6 +37,7 @@ void RegisterGameTypes() {
     Registry::Register<Manager::Launch>();
     Registry::Register<SDK::SDKManager>();
     Registry::Register<Manager::GameManager>();
+    Registry::Register<Manager::SaveWatch>();
     Registry::Register<Manager::LevelManager>();
     Registry::Register<Manager::FloorManager>();
     Registry::Register<Game::Floor>();
@@ -43,6 +46,7 @@ void RegisterGameTypes() {
     Registry::Register<Camera::CameraFollow>();
     Registry::Register<Game::Character>();
     Registry::Register<Game::PlayerController>();
+    Registry::Register<Game::WorkerFace>();
     Registry::Register<Pools::EarnMoneyPool>();
     Registry::Register<Game::EarnMoney>();
     Registry::Register<Game::Buff::BuffManager>();

@@ -7,8 +7,8 @@ namespace GameCore::Game::Home {
 
 Money* Wallet::GetInstance(Engine::Vec3 rBornPos) {
     // A parked banknote can still die by hand; those are skipped, not reused.
-    while (!mPoolInstanceQueue.empty() && !mPoolInstanceQueue.front()) mPoolInstanceQueue.pop_front();
-    if (mPoolInstanceQueue.empty()) {
+    Money* money = mPoolInstanceQueue.Take();
+    if (!money) {
         if (!mMoneyPrefab) {
             Engine::Log::Error("Wallet: no banknote template");
             return nullptr;
@@ -17,15 +17,13 @@ Money* Wallet::GetInstance(Engine::Vec3 rBornPos) {
         if (!copy) return nullptr;
         copy->GetTransform()->SetPositionAndRotation(rBornPos, Engine::Quat(1, 0, 0, 0));
         copy->SetActive(true);
-        Money* money = copy->GetComponent<Money>();
+        money = copy->GetComponent<Money>();
         if (!money) {
             Engine::Log::ErrorFormat("Wallet: the banknote template \"{}\" has no Money", copy->GetName());
             GetWorld()->Destroy(copy);
         }
         return money;
     }
-    Money* money = mPoolInstanceQueue.front().Get();
-    mPoolInstanceQueue.pop_front();
     money->GetObject()->SetActive(true);
     money->GetTransform()->SetPosition(rBornPos);
     return money;
@@ -33,7 +31,7 @@ Money* Wallet::GetInstance(Engine::Vec3 rBornPos) {
 
 void Wallet::RecoveryInstance(Money* rMoney) {
     if (!rMoney) return;
-    mPoolInstanceQueue.emplace_back(rMoney);
+    mPoolInstanceQueue.Give(rMoney);
     rMoney->GetObject()->SetActive(false);
     rMoney->GetTransform()->SetParent(GetTransform(), true);
 }

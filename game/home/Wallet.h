@@ -5,10 +5,9 @@
 
 #include "engine/assets/PrefabRef.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Pool.h"
 #include "game/common/Singleton_Mono.h"
 #include "game/home/Money.h"
-
-#include <deque>
 
 namespace GameCore::Game::Home {
 
@@ -22,7 +21,7 @@ public:
     // A banknote flies from the figure to rEndPos.
     void Buy(Engine::Vec3 rEndPos);
 
-    size_t IdleCount() const { return mPoolInstanceQueue.size(); }
+    size_t IdleCount() const { return mPoolInstanceQueue.Count(); }
 
     template <class V>
     static void Describe(V& v) {
@@ -32,7 +31,7 @@ public:
 
 private:
     Engine::PrefabRef mMoneyPrefab;
-    std::deque<Engine::Ref<Money>> mPoolInstanceQueue;
+    Engine::Pool<Money> mPoolInstanceQueue;
 };
 
 }  // namespace GameCore::Game::Home

@@ -16,13 +16,14 @@ PrizeReward PrizeReward::Grant() {
     if (auto skins = SkinData::Load())
         for (const SkinAssetData& s : skins->UsableSkins())
             if (!GameData::IsUnlock(s.index)) locked.push_back(s);
+    // The prize progress is used up in the same transaction as the prize is given.
     if (locked.empty()) {
         reward.money = kChestMoney;
-        GameData::AddPlayerMoney(kChestMoney);
+        GameData::GrantPrize({}, kChestMoney);
         return reward;
     }
     const SkinAssetData& won = locked[size_t(Engine::Random::Range(0, int(locked.size())))];
-    GameData::UnlockSkin(won.index);
+    GameData::GrantPrize(GameData::SkinKey(won.index), 0);
     reward.skinIndex = won.index;
     reward.skinName = won.name;
     reward.skinIcon = won.icon;

@@ -16,7 +16,8 @@ struct PrizeReward {
 
     bool IsSkin() const { return skinIndex >= 0; }
 
-    // Draws the prize and stores it at once (the unlock, or the money through AddPlayerMoney).
+    // Draws the prize and stores it at once with the prize progress back at 0, in one transaction
+    // (GameData::GrantPrize).
     static PrizeReward Grant();
 };
 

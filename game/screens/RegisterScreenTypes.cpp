@@ -8,6 +8,7 @@
 #include "game/screens/FloorBadge.h"
 #include "game/screens/HandUI.h"
 #include "game/screens/HoldHint.h"
+#include "game/screens/NoticeBoard.h"
 #include "game/screens/PauseMenu.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelProgressBar.h"
@@ -40,6 +41,7 @@ void RegisterScreenTypes() {
     Registry::Register<HoldHint>();
     Registry::Register<FatigueGauge>();
     Registry::Register<FloorBadge>();
+    Registry::Register<NoticeBoard>();
     Registry::Register<PauseMenu>();
     Registry::Register<PulseScale>();
     Registry::Register<ButtonFeedback>();

@@ -19,11 +19,16 @@ inline Engine::Tween ScaleTo(Engine::Component* rWidget, float rScale, float rDu
     return Engine::Tweens::Scale(rWidget->GetTransform(), rScale, rDuration);
 }
 
-// The one way a result screen moves the player on: the stored level rises by one and the level
-// scene of that level loads (which brings back the begin screen).
+// The level scene of the stored level loads again (which brings back the begin screen): the way
+// off the complete screen, whose tower was counted at its top (GameData::CompleteTower).
+inline void LoadStoredLevel() {
+    if (auto* gm = GameCore::Manager::GameManager::Instance()) gm->LoadSceneByLevel();
+}
+
+// The failed screen's skip: the stored level rises by one, then the level scene of that level loads.
 inline void AdvanceLevelAndLoad() {
     GameCore::Data::GameData::SetCurGameLevel(GameCore::Data::GameData::CurGameLevel() + 1);
-    if (auto* gm = GameCore::Manager::GameManager::Instance()) gm->LoadSceneByLevel();
+    LoadStoredLevel();
 }
 
 }  // namespace UI::Scripts::ViewPanel

@@ -89,7 +89,7 @@ Engine::Routine ViewGameCompletePanel::SequenceOpenUI() {
     if (GameData::PrizeProgressValue() >= 100) {
         if (mOpenPrizeBtn) mOpenPrizeBtn->GetObject()->SetActive(true);
         if (mGiveUpPrizeBtn) mGiveUpPrizeBtn->GetObject()->SetActive(true);
-        GameData::SetPrizeProgressValue(0);
+        // The progress stays full until the prize is granted or given up: a quit here keeps it.
         ScaleTo(mOpenPrizeBtn.Get(), 1.f, 0.3f).SetEase(Engine::Ease::OutBack);
         co_await WaitForSeconds{2.f};
         ScaleTo(mGiveUpPrizeBtn.Get(), 1.f, 0.3f);
@@ -134,7 +134,7 @@ void ViewGameCompletePanel::OnClickMultipleRVBtn() {
         GameData::AddPlayerMoney(reward);
         // The coins fly on under the UI root; if the screen was closed meanwhile the player has
         // already been moved on, and a second load would throw a new game back.
-        if (self) AdvanceLevelAndLoad();
+        if (self) LoadStoredLevel();
     };
     if (!effect) {
         landed();
@@ -146,7 +146,7 @@ void ViewGameCompletePanel::OnClickMultipleRVBtn() {
 
 void ViewGameCompletePanel::OnClickNextBtn() {
     if (std::exchange(mIsLeaving, true)) return;
-    AdvanceLevelAndLoad();
+    LoadStoredLevel();
 }
 
 void ViewGameCompletePanel::OnClickOpenPrizeBtn() {
@@ -159,6 +159,9 @@ void ViewGameCompletePanel::OnClickOpenPrizeBtn() {
     if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(MoneyText::Short(GameData::PlayerMoney()));
 }
 
-void ViewGameCompletePanel::OnClickGiveUpPrizeBtn() { OpenMultiplePartUI(); }
+void ViewGameCompletePanel::OnClickGiveUpPrizeBtn() {
+    if (!mPrizeOpened && !mIsLeaving) GameData::SetPrizeProgressValue(0);  // the player let this prize go
+    OpenMultiplePartUI();
+}
 
 }  // namespace UI::Scripts::ViewPanel

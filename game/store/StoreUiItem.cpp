@@ -41,8 +41,6 @@ void StoreUiItem::SetUnlock() {
         if (auto* feedback = b->GetObject()->GetComponent<UI::Scripts::ButtonFeedback>()) feedback->SetGreyed(false);
     }
     mData->SetIsUnlock(true);
-    GameData::UnlockSkin(mData->Index());
-    GameData::SetCurSelectSkinIndex(mData->Index());
 }
 
 void StoreUiItem::OnClick() {

@@ -18,7 +18,8 @@ public:
     // Fills the card from rData, owned by the page, and wires its button; returns this.
     virtual StoreUiItem* Init(std::shared_ptr<SkinUiData> rData, StoreScrollPage* rParentPage);
     void SetSelectImage(bool rActive);
-    // Shows the skin unlocked and stores it as unlocked and selected.
+    // Shows the skin unlocked. Stores nothing: the random unlock stored the unlock, the selection
+    // and the charge together when it began.
     void SetUnlock();
     virtual void UpdateUi() {}
 

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameData.h"
 #include "game/screens/MoneyEffectFactory.h"
@@ -12,10 +11,6 @@
 #include "game/screens/WidgetPlace.h"
 #include "game/store/SkinData.h"
 #include "game/store/StoreScrollPage.h"
-
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace UI::Scripts::ViewPanel {
 
@@ -130,10 +125,7 @@ void ViewStorePanel::OnClickAddMoneyRVBtn() {
     // The gift and the mark that it was taken are stored together at the press, so neither a
     // second press nor leaving mid-flight can give it twice or lose it; the counter moves when
     // the coins land.
-    // In 64 bits, so a balance near the limit stops there instead of wrapping to a debt.
-    const int money = int(std::min<int64_t>(int64_t(GameData::PlayerMoney()) + kGiftAmount, std::numeric_limits<int>::max()));
-    if (!Engine::Prefs::SetInts({{GameData::kPlayerMoney, money},
-                                 {GameData::kStoreGiftFloor, GameData::FloorsReached()}})) {
+    if (!GameData::AddPlayerMoney(kGiftAmount, {{GameData::kStoreGiftFloor, GameData::FloorsReached()}})) {
         Engine::Log::Error("ViewStorePanel: the gift could not be stored; nothing was given");
         return;
     }

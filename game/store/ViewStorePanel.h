@@ -6,7 +6,7 @@
 //
 // A button that cannot act shows it: the random unlock and the gift are greyed with their reason
 // and deny a press (ButtonFeedback). Once the panel is closing, no button acts.
-// Depends on: lanternview, engine/tween, engine/prefs, GameData, UIManager, MoneyEffectFactory,
+// Depends on: lanternview, engine/tween, GameData, UIManager, MoneyEffectFactory,
 // StoreScrollPage, SkinData.
 #pragma once
 

@@ -14,14 +14,8 @@ void EarnMoneyPool::CreateEarnMoney() {
 }
 
 Game::EarnMoney* EarnMoneyPool::GetInstance() {
-    Game::EarnMoney* money = nullptr;
     // Popups destroyed behind the pool's back (with their scene) are skipped.
-    while (mCount > 0 && !money) {
-        money = mPoolInstanceQueue[mHead].Get();
-        mPoolInstanceQueue[mHead].Reset();
-        mHead = (mHead + 1) % int(mPoolInstanceQueue.size());
-        --mCount;
-    }
+    Game::EarnMoney* money = mPoolInstanceQueue.Take();
     if (money) {
         money->GetObject()->SetActive(true);
     } else {
@@ -38,18 +32,7 @@ Game::EarnMoney* EarnMoneyPool::GetInstance() {
 
 void EarnMoneyPool::RecoveryInstance(Game::EarnMoney* rEarnMoney) {
     if (!rEarnMoney) return;
-    const int size = int(mPoolInstanceQueue.size());
-    if (mCount == size) {
-        // Full: unroll the ring into a larger one.
-        std::vector<Engine::Ref<Game::EarnMoney>> grown;
-        grown.reserve(size_t(std::max(8, size * 2)));
-        for (int i = 0; i < mCount; ++i) grown.push_back(mPoolInstanceQueue[(mHead + i) % size]);
-        grown.resize(grown.capacity());
-        mPoolInstanceQueue = std::move(grown);
-        mHead = 0;
-    }
-    mPoolInstanceQueue[(mHead + mCount) % int(mPoolInstanceQueue.size())] = rEarnMoney;
-    ++mCount;
+    mPoolInstanceQueue.Give(rEarnMoney);
     rEarnMoney->GetObject()->SetActive(false);
     rEarnMoney->GetTransform()->SetParent(GetTransform());
 }

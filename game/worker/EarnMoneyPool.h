@@ -6,8 +6,7 @@
 
 #include "engine/assets/PrefabRef.h"
 #include "engine/core/Engine.h"
-
-#include <vector>
+#include "engine/core/Pool.h"
 
 namespace GameCore::Game {
 class EarnMoney;
@@ -29,7 +28,7 @@ public:
     // The popup template (scenes set it through the described field; code-built scenes here).
     void SetPrefab(Engine::PrefabRef rPrefab) { mPrefab = std::move(rPrefab); }
     // Popups waiting in the queue.
-    int PooledCount() const { return mCount; }
+    int PooledCount() const { return int(mPoolInstanceQueue.Count()); }
 
     template <class V>
     static void Describe(V& v) {
@@ -40,10 +39,8 @@ public:
 
 private:
     Engine::PrefabRef mPrefab;
-    // A first-in-first-out ring that only grows, so a steady stream of popups allocates nothing.
-    std::vector<Engine::Ref<Game::EarnMoney>> mPoolInstanceQueue;
-    int mHead = 0;
-    int mCount = 0;
+    // A steady stream of popups allocates nothing once the pool has grown.
+    Engine::Pool<Game::EarnMoney> mPoolInstanceQueue;
     float mCountTime = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/sqlite/SqliteFile.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FullDiskVfs.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WalCommits.h"
 
@@ -201,6 +202,98 @@ TEST(PrefStore, SetIntsWritesAllPairsInOneTransactionOrNone) {
     // The store goes on working after the failed batch.
     EXPECT_TRUE(store.SetInt("PlayerMoney", 90));
     EXPECT_EQ(store.GetInt("PlayerMoney", 0), 90);
+}
+
+// ---- a disk that fills ------------------------------------------------------------------------
+
+namespace {
+
+// Sets the time between two tries for one test.
+class ScopedRetryInterval {
+public:
+    explicit ScopedRetryInterval(std::chrono::milliseconds rInterval) : mOld(PrefStore::RetryInterval()) {
+        PrefStore::SetRetryInterval(rInterval);
+    }
+    ~ScopedRetryInterval() { PrefStore::SetRetryInterval(mOld); }
+
+private:
+    std::chrono::milliseconds mOld;
+};
+
+int32_t ReadFromFile(const fs::path& rFile, const char* rKey) {
+    return PrefStore(rFile, PrefStore::Access::ReadOnly).GetInt(rKey, -1);
+}
+
+}  // namespace
+
+// The sets of a session on a disk that fills go on in memory with one line for the whole spell,
+// read back as set, a purchase stays whole, and nothing is tried before its time.
+TEST(PrefStoreFullDisk, KeepsTheSessionInMemoryWithOneLine) {
+    TempFolder tmp;
+    const fs::path file = tmp / "prefs.db";
+    TestSupport::FullDiskVfs disk;
+    ScopedRetryInterval later(std::chrono::hours(1));
+    PrefStore store(file);
+    ASSERT_TRUE(store.SetInt("PlayerMoney", 100));
+    disk.Fill();
+    LogCapture log;
+    for (int32_t money = 110; money <= 1000; money += 10) EXPECT_TRUE(store.SetInt("PlayerMoney", money));
+    EXPECT_EQ(store.GetInt("PlayerMoney", 0), 1000) << "the money shown keeps rising";
+    std::pair<std::string_view, int32_t> purchase[] = {{"PlayerMoney", 400}, {"EnergyAbilityLevel", 2}};
+    EXPECT_TRUE(store.SetInts(purchase)) << "a purchase is not refused";
+    EXPECT_EQ(store.GetInt("PlayerMoney", 0), 400);
+    EXPECT_EQ(store.GetInt("EnergyAbilityLevel", 1), 2);
+    EXPECT_TRUE(store.HasKey("EnergyAbilityLevel"));
+    EXPECT_EQ(store.All(), (std::vector<std::pair<std::string, int32_t>>{{"EnergyAbilityLevel", 2}, {"PlayerMoney", 400}}));
+    ASSERT_EQ(log.CountErrors(), 1u);
+    EXPECT_TRUE(log.Contains("disk is full")) << log.Errors()[0];
+    EXPECT_TRUE(store.HasUnsaved());
+    EXPECT_EQ(store.UnsavedCount(), 2u);
+    EXPECT_EQ(ReadFromFile(file, "PlayerMoney"), 100);
+
+    // Room again, but no try is due yet: the values wait; asked now, they are written at once.
+    disk.Free();
+    const int refused = disk.Refused();
+    store.Retry();
+    EXPECT_TRUE(store.HasUnsaved());
+    EXPECT_EQ(disk.Refused(), refused) << "no write was tried before its time";
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.HasUnsaved());
+    EXPECT_EQ(ReadFromFile(file, "PlayerMoney"), 400);
+    EXPECT_EQ(ReadFromFile(file, "EnergyAbilityLevel"), 2);
+    EXPECT_EQ(log.CountErrors(), 1u);
+}
+
+// Tries come by themselves with the sets once due; what is still kept at the end is written when
+// the store closes, and a refusal that is not the disk's is still refused.
+TEST(PrefStoreFullDisk, TriesAgainAndWritesEverythingOnceThereIsRoom) {
+    TempFolder tmp;
+    const fs::path file = tmp / "prefs.db";
+    TestSupport::FullDiskVfs disk;
+    ScopedRetryInterval everySet(std::chrono::milliseconds(0));
+    {
+        PrefStore store(file);
+        disk.Fill();
+        LogCapture log;
+        EXPECT_TRUE(store.SetInt("PlayerMoney", 10));
+        EXPECT_TRUE(store.SetInt("GameLevel", 3));
+        EXPECT_GT(disk.Refused(), 1) << "each set tried again";
+        EXPECT_EQ(log.CountErrors(), 1u) << "failed tries say nothing more";
+        disk.Free();
+        EXPECT_TRUE(store.SetInt("PlayerMoney", 20));
+        EXPECT_FALSE(store.HasUnsaved());
+        EXPECT_EQ(ReadFromFile(file, "GameLevel"), 3);
+        EXPECT_EQ(ReadFromFile(file, "PlayerMoney"), 20);
+
+        // A second spell, still unwritten when the store closes while there is room.
+        disk.Fill();
+        EXPECT_TRUE(store.SetInt("PlayerMoney", 30));
+        EXPECT_EQ(log.CountErrors(), 2u) << "a new spell has its own line";
+        PrefStore::SetRetryInterval(std::chrono::hours(1));
+        EXPECT_TRUE(store.SetInt("PlayerMoney", 40));
+        disk.Free();
+    }
+    EXPECT_EQ(ReadFromFile(file, "PlayerMoney"), 40);
 }
 
 TEST(PrefStore, FileIsTheDocumentedTableInWalMode) {

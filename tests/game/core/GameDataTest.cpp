@@ -151,6 +151,11 @@ TEST(GameData, MoneyAdditionsSaturateAtTheLargestBalance) {
         GameData::SetPlayerMoney(c.balance);
         EXPECT_EQ(GameData::AddPlayerMoney(c.amount), c.after) << c.balance << " + " << c.amount;
         EXPECT_EQ(GameData::PlayerMoney(), c.after);
+        // A credit that records something with it (the store's gift) saturates the same way.
+        GameData::SetPlayerMoney(c.balance);
+        EXPECT_TRUE(GameData::AddPlayerMoney(c.amount, {{GameData::kStoreGiftFloor, c.after % 7}}));
+        EXPECT_EQ(GameData::PlayerMoney(), c.after) << c.balance << " + " << c.amount;
+        EXPECT_EQ(GameData::StoreGiftFloor(), c.after % 7);
     }
 }
 

@@ -78,7 +78,8 @@ TEST(CompletePanel, PrizeBranchAtAFullProgress) {
         const char* percent;
         int storedAfter;
     };
-    for (Case c : {Case{100, true, "100%", 0}, Case{99, false, "99%", 99}}) {
+    // The progress stays full while the prize is only offered: it is used up when granted.
+    for (Case c : {Case{100, true, "100%", 100}, Case{99, false, "99%", 99}}) {
         ScreenRun run;
         GameData::SetPrizeProgressValue(c.prize);
         OpenResult(run, "GameCompletePanel");
@@ -97,6 +98,7 @@ TEST(CompletePanel, PrizeBranchAtAFullProgress) {
         run.Tap(run.CentreOf("GameCompletePanel", "OpenPrizeBtn"));
         ASSERT_TRUE(run.IsOpen("PrizePanel"));
         EXPECT_TRUE(run.IsOpen("GameCompletePanel"));
+        EXPECT_EQ(GameData::PrizeProgressValue(), 0);
         run.Tap(run.CentreOf("PrizePanel", "CollectBtn"));
         run.world.RunFrames(2);
         EXPECT_FALSE(run.IsOpen("PrizePanel"));
@@ -117,10 +119,12 @@ TEST(CompletePanel, GiveUpPrizeGoesToTheMultiplier) {
     EXPECT_FALSE(run.Find("GameCompletePanel", "GiveUpPrizeBtn")->IsActiveSelf());
     EXPECT_TRUE(panel->IsMultipleStart());
     EXPECT_FALSE(run.IsOpen("PrizePanel"));
+    EXPECT_EQ(GameData::PrizeProgressValue(), 0) << "a prize given up is gone";
 }
 
-// Every way out of a result screen, and what it does to the stored level and money.
-TEST(ResultPanels, LevelMovesOnOnlyThroughNextClaimAndSkip) {
+// Every way out of a result screen, and what it does to the stored level and money. The complete
+// screen's tower was counted at its top (GameData::CompleteTower): its ways out only reload.
+TEST(ResultPanels, LevelMovesOnOnlyThroughSkip) {
     struct Case {
         const char* name;
         const char* table;
@@ -128,8 +132,8 @@ TEST(ResultPanels, LevelMovesOnOnlyThroughNextClaimAndSkip) {
         bool credits;
     };
     const Case cases[] = {
-        {"next", "GameCompletePanel", 1, false},
-        {"claim", "GameCompletePanel", 1, true},
+        {"next", "GameCompletePanel", 0, false},
+        {"claim", "GameCompletePanel", 0, true},
         {"retry", "GameFailPanel", 0, false},
         {"skip", "GameFailPanel", 1, false},
     };
@@ -179,8 +183,8 @@ TEST(ResultPanels, ASecondWayOutWhileOneRunsDoesNothing) {
         int levelRise;
     };
     const Case cases[] = {
-        {"claim, then next while the coins fly", "GameCompletePanel", 1},
-        {"next and claim in one frame", "GameCompletePanel", 1},
+        {"claim, then next while the coins fly", "GameCompletePanel", 0},
+        {"next and claim in one frame", "GameCompletePanel", 0},
         {"skip twice", "GameFailPanel", 1},
         {"retry, then skip", "GameFailPanel", 0},
     };
@@ -268,6 +272,45 @@ TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNex
     EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), "Level 2");
     EXPECT_EQ(GameData::CurFloorIndex(), 0);
     EXPECT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::None);
+}
+
+// A quit on the complete screen, before any way out is pressed, loses neither the climbed tower
+// nor the prize it brought: both are stored at the tower's top, the prize is used up only when it
+// is granted, and the way out does not count the tower a second time.
+TEST(ResultPanels, AQuitOnTheCompleteScreenKeepsTheTowerAndThePrize) {
+    ScreenRun run;
+    GameData::SetCurFloorIndex(12);
+    GameData::SetPrizeProgressValue(100 - GameData::kPrizeStepPerTower);
+    run.Launch();
+    auto* gm = GameCore::Manager::GameManager::Instance();
+    gm->GameStart();
+    run.world.RunFrames(1);
+    auto* level = GameCore::Manager::LevelManager::Instance();
+    GameCore::Game::Floor* top = level->GetFloorManager()->CurFloor();
+    Engine::Transform* desk = top->desk->GetTransform();
+    Engine::Vec3 at = desk->GetPosition();
+    at.y = top->ceiling->GetPosition().y - 0.05f;
+    desk->SetPosition(at);
+    level->MoneyBoardLevelUp();
+    run.world.RunSeconds(5.f);
+    ASSERT_TRUE(run.IsOpen("GameCompletePanel"));
+    ASSERT_TRUE(run.Find("GameCompletePanel", "OpenPrizeBtn")->IsActiveSelf());
+    // What a quit here leaves in the file.
+    run.prefs.Restart();
+    EXPECT_EQ(GameData::CurGameLevel(), 1) << "the tower is counted at its top";
+    EXPECT_EQ(GameData::CurFloorIndex(), 0);
+    EXPECT_EQ(GameData::PrizeProgressValue(), 100) << "the prize waits until it is granted";
+
+    run.Tap(run.CentreOf("GameCompletePanel", "OpenPrizeBtn"));
+    ASSERT_TRUE(run.IsOpen("PrizePanel"));
+    EXPECT_EQ(GameData::PrizeProgressValue(), 0);
+    run.Tap(run.CentreOf("PrizePanel", "CollectBtn"));
+    run.world.RunSeconds(3.f);
+    run.Tap(run.CentreOf("GameCompletePanel", "NextBtn"));
+    run.world.RunFrames(3);
+    ASSERT_TRUE(run.IsOpen("BeginPanel"));
+    EXPECT_EQ(GameData::CurGameLevel(), 1) << "the way out does not count the tower again";
+    EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), "Level 2");
 }
 
 TEST(CompletePanel, AClaimOnABalanceNearTheLimitStopsAtTheLargestValue) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Notices.h"
 #include "engine/input/Input.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/UI.h"
@@ -35,6 +36,7 @@ struct ScreenRun {
     }
     ~ScreenRun() {
         UI::Scripts::UIManager::Reset();
+        Engine::Notices::Clear();
         Engine::Analytics::Shutdown();
         Engine::Resources::Clear();
     }

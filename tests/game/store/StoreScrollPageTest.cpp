@@ -99,6 +99,24 @@ TEST(StoreScrollPage, ALoneLockedItemUnlocksAfterFourTenthsOfASecond) {
     EXPECT_EQ(Engine::Prefs::GetInt("CurSelectSkinIndex", 0), 1);
 }
 
+TEST(StoreScrollPage, TheUnlockIsStoredAtThePressAndTheRunsEndWritesNothing) {
+    StoreRun run(SkinList(2));
+    GameData::SetPlayerMoney(150);
+    run.OpenStore();
+    run.PressButton("Main/BG/RandomUnlockBtn");
+    ASSERT_FALSE(run.Page()->CanControl());
+    EXPECT_EQ(GameData::PlayerMoney(), 0);
+    EXPECT_TRUE(GameData::IsUnlock(1));
+    EXPECT_EQ(GameData::CurSelectSkinIndex(), 1);
+    // The prefs tool, on the same store, picks the first skin again while the highlight runs ...
+    GameData::SetCurSelectSkinIndex(0);
+    run.world.RunSeconds(0.5f);
+    ASSERT_TRUE(run.Page()->CanControl());
+    EXPECT_TRUE(run.Item(1)->IsUnlock());
+    // ... and the card that shows the unlock at the end leaves the store as it stands.
+    EXPECT_EQ(GameData::CurSelectSkinIndex(), 0);
+}
+
 TEST(StoreScrollPage, SixLockedItemsAndTwelveHopsVisitEachTwiceAndUnlockTheLast) {
     // Skins 1 to 7: the first sub page holds six locked skins.
     StoreRun run(SkinList(7, 1));
