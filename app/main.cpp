@@ -4,6 +4,7 @@
 #include "PrefsCommands.h"
 #include "SimulateCommand.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Notices.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
@@ -13,6 +14,7 @@
 #include "game/screens/DebugOnly.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <iostream>
@@ -107,7 +109,12 @@ int main(int argc, char** argv) {
             return GameCore::OpenProfile(prefsFile, headlessRun) && GameCore::PrepareGame(world, script, !headlessRun, damaged);
         }))
         return 1;
-    ShareReportWithPage([&world] { return GameCore::HeadlessReport(world); });
+    // The page's scripts also read the standing notices the begin screen shows.
+    ShareReportWithPage([&world] {
+        nlohmann::json report = nlohmann::json::parse(GameCore::HeadlessReport(world));
+        report["notices"] = Engine::Notices::Texts();
+        return report.dump();
+    });
     int code = application.Run(world);
     if (damaged) code = 1;
     if (config.mode == Engine::RunMode::Headless) std::printf("%s\n", GameCore::HeadlessReport(world).c_str());

@@ -49,11 +49,9 @@ async function saved(page) {
   await page.waitForFunction((n) => Module.coSyncs > n, { timeout: h.kWaitMs, polling: 50 }, syncs);
 }
 
-async function note(page) {
-  return page.evaluate(() => {
-    const n = document.getElementById("note");
-    return n.hidden ? "" : n.textContent;
-  });
+// The run's standing notices, which the begin screen shows.
+async function notices(page) {
+  return (await h.report(page)).notices;
 }
 
 // Whether the row y of the screenshot is one colour across [x0, x1) (the pillarbox's sky is a
@@ -76,7 +74,7 @@ const cases = {
     assert.ok(await page.evaluate(() => document.getElementById("loading").classList.contains("done")),
               "the loading screen is still over the game");
     assert.equal(await page.evaluate(() => document.getElementById("stopped").hidden), true);
-    assert.equal(await note(page), "", "a lone tab says it is not saving");
+    assert.deepEqual(await notices(page), [], "a lone tab has a notice");
   },
 
   // A tap starts play; a held touch earns money and raises fatigue; letting go rests.
@@ -117,8 +115,8 @@ const cases = {
     await saved(first);
     const second = await h.openGame(s);
     assert.equal(await second.evaluate(() => Module.coProfileLock), "taken");
-    assert.equal(await note(second), kNotSaving);
-    assert.equal(await note(first), "");
+    assert.deepEqual(await notices(second), [kNotSaving]);
+    assert.deepEqual(await notices(first), []);
     assert.equal((await h.report(second)).money, money, "the second tab does not read the save");
     await first.close();  // the saving tab goes; the second keeps playing without saving
     await h.moreFrames(second, 30);

@@ -10,7 +10,6 @@
   const kSyncEverySeconds = 1;
   const kLockName = "corneroffice-profile";
   const kLockWaitMs = 1500;  // a reload's old page lets the lock go as it unloads
-  const kNotSaving = "Another Corner Office is running: this one is not saving";
 
   const $ = (id) => document.getElementById(id);
   const loading = $("loading");
@@ -209,9 +208,9 @@
       onRuntimeInitialized: () => {
         progress.started = true;
         showProgress("Starting");
+        // A tab without the profile never copies: the game says on screen that it is not saving.
         save.saving = lock === "held";
         if (save.saving) setInterval(syncNow, kSyncEverySeconds * 1000);
-        else $("note").textContent = kNotSaving, $("note").hidden = false;
       },
       coFirstWorldFrame: () => {
         Module.coFirstWorldFrameMs = performance.now();
