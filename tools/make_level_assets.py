@@ -473,7 +473,8 @@ def ui_rect(pos, size, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
 
 def debug_canvas():
     """The development aids of a --debug run, on a canvas of their own above the screens: the
-    pointer hand (Space) and the level-jump field (J). The hand takes no pointer input."""
+    pointer hand (Space) and the level-jump field (J: a floor number, 1 to 13). The hand takes no
+    pointer input."""
     def pose(name, scale):
         return {"name": name, "layer": "UI", "components": [
             {"type": "Transform", "fields": {"scale": [scale, scale, 1]}}, ui_rect((0, 0), (130, 130)),
@@ -485,7 +486,8 @@ def debug_canvas():
         ui_rect((0, -560), (520, 110), (0.5, 1)),  # below the top bar and the floor badge
         {"type": "Image", "fields": {"color": "#FFFFFFEB", "sprite": "rounded", "cornerRadius": 30,
                                      "raycastTarget": True}},
-        {"type": "InputField", "fields": {"textComponent": "Game/DebugCanvas/JumpLevel/Text:Text"}}],
+        {"type": "InputField", "fields": {"textComponent": "Game/DebugCanvas/JumpLevel/Text:Text",
+                                          "digitsOnly": True, "characterLimit": 2}}],
         "children": [{"name": "Text", "layer": "UI", "components": [
             ui_rect((0, 0), (480, 90)),
             {"type": "Text", "fields": {"text": "", "fontSize": 48, "color": "#1F2A44", "bold": True}}]}]}

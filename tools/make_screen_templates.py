@@ -106,9 +106,14 @@ def dim(color="#1F2A4499"):
 
 def primary_button(name, value, pos, size=(620, 170), font=80, anchor=(0.5, 0.5), scale=None, active=True,
                    extra=(), icon_emoji=None):
-    children = [label("Text", value, (30 if icon_emoji else 0, 0), (size[0] - 120, size[1] - 20), font, PRIMARY_TEXT, False)]
     if icon_emoji:
-        children.insert(0, icon("Icon", icon_emoji, (-size[0] / 2 + 80, 0), 100))
+        # The words take the room right of the icon (its right edge at 130 from the button's),
+        # so a long one shrinks rather than running under it.
+        left, right = -size[0] / 2 + 145, size[0] / 2 - 30
+        words = fit(label("Text", value, ((left + right) / 2, 0), (right - left, size[1] - 20), font, PRIMARY_TEXT, False))
+        children = [icon("Icon", icon_emoji, (-size[0] / 2 + 80, 0), 100), words]
+    else:
+        children = [label("Text", value, (0, 0), (size[0] - 120, size[1] - 20), font, PRIMARY_TEXT, False)]
     return obj(name, [rect(pos, size, anchor), image(PRIMARY, radius=size[1] / 2, raycast=True), button(), FEEDBACK, *extra],
                children, active=active, scale=scale)
 
@@ -159,13 +164,24 @@ def side_button(name, emoji, title, y):
                       button(), FEEDBACK], [icon("Icon", emoji, (0, 22), 90), label("Label", title, (0, -55), (170, 50), 36)])
 
 
-def toggle(name, emoji, y):
-    on = f"SettingBtn/Content/BG/{name}/On"
-    return obj(name, [rect((0, y), (130, 130)), image(GREY, radius=30, raycast=True),
-                      {"type": "Toggle", "fields": {"isOn": True, "graphic": on}}, FEEDBACK], [
-        obj("On", [rect(size=(130, 130)), image(SECONDARY, radius=30)]),
-        icon("Icon", emoji, (0, 0), 80),
+# A switch's icon in each state: on, off.
+SWITCH_ICONS = {"Sound": ("🔊", "🔇"), "Vibrate": ("📳", "📴")}
+
+
+def switch(name, path, pos, size, radius, icon_size):
+    # Grey when off with the "off" icon; blue when on with the "on" icon. Each face is one object
+    # the toggle shows only in its own state.
+    on_icon, off_icon = SWITCH_ICONS[name]
+    return obj(name, [rect(pos, (size, size)), image(GREY, radius=radius, raycast=True),
+                      {"type": "Toggle", "fields": {"isOn": True, "onFace": f"{path}/{name}/On",
+                                                    "offFace": f"{path}/{name}/Off"}}, FEEDBACK], [
+        obj("On", [rect(size=(size, size)), image(SECONDARY, radius=radius)], [icon("Icon", on_icon, (0, 0), icon_size)]),
+        obj("Off", [rect(size=(size, size))], [icon("Icon", off_icon, (0, 0), icon_size)], active=False),
     ])
+
+
+def toggle(name, x):
+    return switch(name, "SettingBtn/Content/BG", (x, 0), 120, 30, 76)
 
 
 def floor_badge():
@@ -215,7 +231,7 @@ def begin_panel():
             icon("Hand", "👆", (0, -170), 140),
         ]),
         money_pill(),
-        obj("Level", [rect((0, -200), (700, 120), (0.5, 1))], [label("Text", "Level 1", (0, 0), (700, 120), 96)]),
+        obj("Level", [rect((0, -220), (700, 120), (0.5, 1))], [label("Text", "Level 1", (0, 0), (700, 120), 96)]),
         obj("LevelProgressBar", [rect((0, -330), (width, 40), (0.5, 1)), image("#1F2A4480", radius=20),
                                  {"type": "LevelProgressBar", "fields": {"greenBar": "LevelProgressBar/Fill"}}], [
             obj("Fill", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)),
@@ -229,14 +245,15 @@ def begin_panel():
         upgrade_card("EnergyUpgradeBtn", "⚡", "Energy", -345),
         upgrade_card("IncomeUpgradeBtn", "💵", "Income", 0),
         upgrade_card("SpeedUpgradeBtn", "⏱️", "Speed", 345),
-        # Settings last: its fold-out lies over whatever is below it.
+        # Settings last: its fold-out lies over whatever is below it. It folds down beside the
+        # button, in the top row, where it covers none of the level bar under it.
         obj("SettingBtn", [rect((30, -40), (120, 120), (0, 1), pivot=(0, 1)), image(SECONDARY, radius=30, raycast=True),
                            button(), FEEDBACK], [
             icon("Icon", "⚙️", (0, 0), 84),
-            obj("Content", [rect((0, -10), (150, 320), (0.5, 0), pivot=(0.5, 1))], [
+            obj("Content", [rect((10, 10), (270, 140), (1, 1), pivot=(0, 1))], [
                 obj("BG", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)), image(PANEL, radius=36)], [
-                    toggle("Vibrate", "📳", 75),
-                    toggle("Sound", "🔊", -75),
+                    toggle("Vibrate", -65),
+                    toggle("Sound", 65),
                 ]),
             ], scale=(1, 0, 1)),
         ]),
@@ -269,7 +286,7 @@ def fatigue_gauge():
     # Under the profession bar: how close death is, and (while the worker is tired) why it comes
     # so fast and what cures it. Red is the worker's tired tint.
     path = "FatigueGauge"
-    return obj(path, [rect((0, -345), (700, 110), (0.5, 1)),
+    return obj(path, [rect((0, -385), (700, 110), (0.5, 1)),
                       {"type": "FatigueGauge", "fields": {"fill": f"{path}/Track/Fill", "tiredBadge": f"{path}/Tired"}}], [
         icon("Icon", "😓", (-300, 0), 84),
         obj("Track", [rect((40, 0), (600, 48)), image("#1F2A4499", radius=24)], [
@@ -291,12 +308,7 @@ def pause_menu():
     # The pause button top-left (where the begin screen keeps its settings) and the pause screen
     # over everything: the world dimmed, "PAUSED", resume, the two switches, quit.
     path = "Pause"
-    sw = lambda name, emoji, x: obj(name, [rect((x, -40), (150, 150)), image(GREY, radius=36, raycast=True),
-                                            {"type": "Toggle", "fields": {"isOn": True, "graphic": f"{path}/Panel/Box/{name}/On"}},
-                                            FEEDBACK], [
-        obj("On", [rect(size=(150, 150)), image(SECONDARY, radius=36)]),
-        icon("Icon", emoji, (0, 0), 90),
-    ])
+    sw = lambda name, x: switch(name, f"{path}/Panel/Box", (x, -40), 150, 36, 90)
     return obj(path, [full(), {"type": "PauseMenu", "fields": {
         "panel": f"{path}/Panel", "pauseBtn": f"{path}/PauseBtn", "resumeBtn": f"{path}/Panel/Box/ResumeBtn",
         "quitBtn": f"{path}/Panel/Box/QuitBtn", "soundToggle": f"{path}/Panel/Box/Sound",
@@ -309,8 +321,8 @@ def pause_menu():
                 label("Title", "PAUSED", (0, 300), (700, 130), 96, PANEL_TEXT, False),
                 obj("ResumeBtn", [rect((0, 120), (560, 160)), image(CARD, radius=80, raycast=True), button(), FEEDBACK],
                     [label("Text", "RESUME", (0, 0), (500, 130), 72)]),
-                sw("Sound", "🔊", -100),
-                sw("Vibrate", "📳", 100),
+                sw("Sound", -100),
+                sw("Vibrate", 100),
                 obj("QuitBtn", [rect((0, -260), (420, 120)), image(SECONDARY, radius=60, raycast=True), button(), FEEDBACK],
                     [label("Text", "QUIT", (0, 0), (380, 100), 56)]),
             ]),
@@ -345,7 +357,8 @@ def gaming_panel():
     return template("GamingPanel", "ViewGamingPanel", [
         # The tint goes first and takes no input: it must never keep the finger from working.
         obj("Warning", [full(), image("#FFFFFF00", "gradient:#F2545B:#F2545B")]),
-        obj("Profession", [rect((0, -230), (760, 64), (0.5, 1)), image("#1F2A4499", radius=32)], [
+        # Under the top row (the pause button and the money pill), so no title runs beneath the pill.
+        obj("Profession", [rect((0, -270), (760, 64), (0.5, 1)), image("#1F2A4499", radius=32)], [
             obj("Slider", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)),
                            image(GREEN, radius=32, fillMethod="Horizontal", fillAmount=0)]),
             fit(label("NextLevel", "Intern", (0, 80), (760, 70), 48)),
@@ -379,8 +392,9 @@ ZONES = [(0.0, 0.265, "x2", "#8BDB98"), (0.265, 0.43, "x3", "#3DA5F4"), (0.43, 0
 def multiple_bar():
     zones = []
     for i, (a, b, name, color) in enumerate(ZONES):
+        # The zone's label stands under the bar, where the needle never passes.
         zones.append(obj(f"Zone{i}", [rect(size=(0, 0), anchor=(a, 0), anchor_max=(b, 1)), image(color, "")],
-                         [label("Text", name, (0, 0), (150, 70), 44)]))
+                         [label("Text", name, (0, -110), (150, 70), 44)]))
     return obj("MultipleBar", [rect((0, 60), (900, 100)), {"type": "Slider", "fields": {
         "value": 0, "interactable": False, "handleRect": "MultipleBar/HandleArea/Handle"}}], [
         *zones,
@@ -399,7 +413,8 @@ def complete_panel():
         money_pill((-30, -320)),
         obj("Win", [rect((0, 420), (1000, 320))], [
             icon("Icon", "🏆", (0, 70), 180),
-            label("Text", "PROMOTED!", (0, -110), (1000, 130), 96, PRIMARY),
+            # The title the climb made of him, written by the screen.
+            fit(label("Text", "", (0, -110), (1000, 130), 96, PRIMARY)),
         ]),
         obj("Prize", [rect((0, 180), (600, 110)), image(PANEL, radius=36)], [
             obj("LightBox", [rect(size=(-20, -20), anchor=(0, 0), anchor_max=(1, 1)),

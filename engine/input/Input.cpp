@@ -28,7 +28,7 @@ bool InputModule::IsDown(int rFingerId) const {
     const Touch* t = FindTouch(rFingerId);
     bool down = t && !Lifted(*t);
     for (const InputEvent& e : mQueue)
-        if (e.fingerId == rFingerId && e.type != InputEventType::Key && e.type != InputEventType::PointerMove)
+        if (e.fingerId == rFingerId && (e.type == InputEventType::PointerDown || e.type == InputEventType::PointerUp))
             down = e.type == InputEventType::PointerDown;
     return down;
 }
@@ -43,7 +43,7 @@ void InputModule::ReleaseAll() {
     for (const Touch& t : mTouches)
         if (!Lifted(t)) held.push_back({t.fingerId, t.position});
     for (const InputEvent& e : mQueue) {
-        if (e.type == InputEventType::Key) continue;
+        if (!IsPointerEvent(e.type)) continue;
         auto it = std::find_if(held.begin(), held.end(), [&](const Held& h) { return h.fingerId == e.fingerId; });
         if (e.type == InputEventType::PointerUp) {
             if (it != held.end()) held.erase(it);
@@ -104,6 +104,8 @@ void InputModule::Apply(const InputEvent& rEvent) {
         case InputEventType::Key:
             mKeysDown.push_back(rEvent.key);
             return;
+        case InputEventType::Text:
+            return;  // read from FrameEvents by the focused text field
         case InputEventType::PointerDown: {
             Touch* t = FindTouch(rEvent.fingerId);
             if (!t) {

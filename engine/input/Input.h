@@ -38,13 +38,18 @@ struct Touch {
     bool pressOverWidget = false;
 };
 
-enum class InputEventType { PointerDown, PointerMove, PointerUp, Key };
+// Key is a key going down (by name); Text is typed text (UTF-8, in `key`), which the focused text
+// field takes.
+enum class InputEventType { PointerDown, PointerMove, PointerUp, Key, Text };
+inline bool IsPointerEvent(InputEventType rType) {
+    return rType == InputEventType::PointerDown || rType == InputEventType::PointerMove || rType == InputEventType::PointerUp;
+}
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;
     int fingerId = -1;      // kMouseFingerId for the mouse, >= 0 for touch fingers
     Vec2 position{0, 0};    // pixels from the lower-left corner
-    std::string key;        // Key events: the key's name ("space", "escape", "a", ...)
+    std::string key;        // Key events: the key's name ("space", "escape", "a", ...); Text: the text
 };
 
 class InputModule : public WorldModule {
@@ -86,6 +91,12 @@ public:
     // without a window always has it).
     void SetHasFocus(bool rFocus) { mHasFocus = rFocus; }
     bool HasFocus() const { return mHasFocus; }
+    // Whether the Space bar also presses as a finger of its own (SdlInputSource: at one fixed
+    // point of the game area) or is only a key. On by default; a game turns it off where that point
+    // would press the wrong thing (a screen's button), so Space is then a key the screen reads. A
+    // press already down lifts as usual.
+    void SetSpaceFingerOn(bool rOn) { mSpaceFingerOn = rOn; }
+    bool SpaceFingerOn() const { return mSpaceFingerOn; }
 
     // The user-interface test "is the pointer with this finger id over a widget now", filled in
     // by the widget layer (each call casts a ray: for a press, read PressBeganOverWidget).
@@ -106,6 +117,7 @@ private:
     bool mPointerHeld = false, mPointerDown = false, mPointerUp = false;
     bool mPointerReleasePending = false;
     bool mHasFocus = true;
+    bool mSpaceFingerOn = true;
     int mPointerFinger = kMouseFingerId;
     Vec2 mPointerPosition{0, 0};
 };

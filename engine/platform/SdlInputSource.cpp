@@ -89,10 +89,15 @@ bool SdlInputSource::Handle(const SDL_Event& rEvent, InputModule& rInput, const 
             e.type = InputEventType::Key;
             e.key = KeyName(rEvent.key.keysym.sym);
             if (e.key.empty()) return false;
-            if (rEvent.key.keysym.sym == SDLK_SPACE && !rInput.IsDown(kSpaceFingerId))
+            if (rEvent.key.keysym.sym == SDLK_SPACE && rInput.SpaceFingerOn() && !rInput.IsDown(kSpaceFingerId))
                 rInput.Push({InputEventType::PointerDown, kSpaceFingerId, SpacePoint(rDisplay), {}});
             break;
         }
+        case SDL_TEXTINPUT:
+            e.type = InputEventType::Text;
+            e.key = rEvent.text.text;
+            if (e.key.empty()) return false;
+            break;
         case SDL_KEYUP: {
             if (rEvent.key.keysym.sym != SDLK_SPACE || !rInput.IsDown(kSpaceFingerId)) return false;
             e.type = InputEventType::PointerUp;

@@ -26,7 +26,8 @@ public:
     void SetWindowPoints(int rWidth, int rHeight);
     // The space bar is a finger of its own for keyboard players: it presses at this share of the
     // game's area (x, y from the lower-left), inside the begin screen's start area and below the
-    // worker in play.
+    // worker in play; only while the input module has it on (InputModule::SetSpaceFingerOn), and
+    // the key itself is always reported too.
     static constexpr float kSpaceX = 0.5f, kSpaceY = 0.4f;
     static constexpr int kSpaceFingerId = -2;
     // Feeds one SDL event into rInput, at rDisplay's pixels. Returns true when it was an input

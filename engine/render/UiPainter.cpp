@@ -122,12 +122,14 @@ void UiPainter::Paint(World& rWorld, UiDrawList& rList) {
         rList.SetCanvasScale(canvas->GetScaleFactor());
         mGraphics.clear();
         Collect(canvas->GetObject());
-        for (Graphic* g : mGraphics) {
-            if (auto* image = ComponentCast<Image>(g)) PaintImage(*image, rList);
-            else if (auto* text = ComponentCast<Text>(g)) PaintText(*text, rList);
-        }
+        for (Graphic* g : mGraphics) PaintGraphic(*g, rList);
     }
     rList.SetCanvasScale(baseScale);
+}
+
+void UiPainter::PaintGraphic(const Graphic& rGraphic, UiDrawList& rList) {
+    if (auto* image = ComponentCast<Image>(static_cast<const Component*>(&rGraphic))) PaintImage(*image, rList);
+    else if (auto* text = ComponentCast<Text>(static_cast<const Component*>(&rGraphic))) PaintText(*text, rList);
 }
 
 }  // namespace Engine

@@ -26,6 +26,10 @@ class UiPainter {
 public:
     // Adds every visible widget of rWorld, each canvas at its own scale.
     void Paint(World& rWorld, UiDrawList& rList);
+    // Adds rGraphic (an Image or a Text) alone, at the list's current scale, as a frame draws it:
+    // where a layout check looks for what a widget really covers (a text's letters, an emoji's
+    // bitmap) rather than its rectangle.
+    static void PaintGraphic(const Graphic& rGraphic, UiDrawList& rList);
 
 private:
     void Collect(SceneObject* rObject);

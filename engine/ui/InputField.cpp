@@ -48,7 +48,9 @@ void InputField::DeactivateInputField() {
 
 void InputField::AppendText(std::string_view rUtf8) {
     if (!mFocused) return;
-    SetText(text + std::string(rUtf8));
+    std::string typed(rUtf8);
+    if (digitsOnly) std::erase_if(typed, [](char c) { return c < '0' || c > '9'; });
+    if (!typed.empty()) SetText(text + typed);
 }
 
 void InputField::Backspace() {

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -28,6 +29,8 @@ void Toggle::OnEnabled() {
 
 void Toggle::RefreshGraphic() {
     if (Graphic* g = graphic.Get()) g->SetEnabled(isOn);
+    if (SceneObject* face = onFace.Get()) face->SetActive(isOn);
+    if (SceneObject* face = offFace.Get()) face->SetActive(!isOn);
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 // Toggle: an on/off switch. A click flips it; onValueChanged fires only when the value changes.
-// The optional graphic (a check mark) is shown while it is on. Depends on: engine/core.
+// The optional graphic (a check mark) is shown while it is on; the optional faces are whole
+// objects (a tile and its icon) active only while it is on, or only while it is off, so a switch
+// can show a different icon in each state. Depends on: engine/core.
 #pragma once
 
 #include "engine/ui/Selectable.h"
@@ -11,6 +13,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
 public:
     bool isOn = false;
     Ref<Graphic> graphic;
+    Ref<SceneObject> onFace;
+    Ref<SceneObject> offFace;
     UIEvent<bool> onValueChanged;
 
     bool IsOn() const { return isOn; }
@@ -31,6 +35,8 @@ public:
         Selectable::Describe(v);
         v.Field("isOn", &Toggle::isOn);
         v.Field("graphic", &Toggle::graphic);
+        v.Field("onFace", &Toggle::onFace);
+        v.Field("offFace", &Toggle::offFace);
     }
 
 private:

@@ -169,6 +169,9 @@ void UIModule::ProcessPointers(InputModule& rInput) {
                 }
                 break;
             case InputEventType::Key: break;
+            case InputEventType::Text:
+                if (InputField* f = mFocused.Get()) f->AppendText(e.key);
+                break;
         }
     }
 }

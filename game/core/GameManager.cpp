@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include "engine/input/Input.h"
 #include "game/buffs/BuffManager.h"
 #include "game/common/EventCenter.h"
 #include "game/core/GameData.h"
@@ -25,6 +26,17 @@ void GameManager::OnStart() {
     // It lives as long as this object: across every scene load.
     GetObject()->AddComponent<SaveWatch>();
     AddEvent();
+}
+
+void GameManager::OnUpdate() {
+    if (Instance() != this) return;
+    if (Engine::InputModule* input = Engine::Input::Module()) input->SetSpaceFingerOn(SpaceIsAFinger());
+}
+
+bool GameManager::SpaceIsAFinger() const {
+    if (GameScreens::OnlyOpen(GameScreens::BeginPanel)) return true;
+    // A pause stops game time.
+    return IsGaming() && GetWorld()->Time().timeScale > 0.f && GameScreens::OnlyOpen(GameScreens::GamingPanel);
 }
 
 void GameManager::AddEvent() {

@@ -25,6 +25,13 @@ public:
     bool IsGaming() const { return mCurStatus == EGameStatus::Gaming; }
 
     void OnStart() override;
+    // Tells input whether the Space bar is a finger (SpaceIsAFinger) for the next frame's keys.
+    void OnUpdate() override;
+    // The Space bar presses as a finger only where that press is the obvious one: the start tap
+    // on the begin screen alone, and the worker's work in play (the gaming screen alone, not
+    // paused). Elsewhere it is only a key, which a screen may read for its one obvious button;
+    // a press in the middle there would land on whatever button lies under it.
+    bool SpaceIsAFinger() const;
 
     // The begin screen's start: gaming screen up, the worker sits after half-time, status Gaming,
     // analytics level start.

@@ -50,6 +50,19 @@ IGamingPanel* GameScreens::FetchGamingPanel() {
     return nullptr;
 }
 
+bool GameScreens::OnlyOpen(const std::string& rTable) {
+    auto* c = UI::Scripts::UIManager::Instance();
+    if (!c) return false;
+    bool found = false;
+    for (auto& v : c->GetViewPool()) {
+        LanternView::LV_AbstractView* view = v.Get();
+        if (!view || !view->GetObject()->IsActiveInHierarchy()) continue;
+        if (view->VIEWTABLE != rTable) return false;
+        found = true;
+    }
+    return found;
+}
+
 std::vector<std::string> GameScreens::OpenViewTables() {
     std::vector<std::string> out;
     auto* c = UI::Scripts::UIManager::Instance();

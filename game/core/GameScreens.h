@@ -37,6 +37,8 @@ public:
     static IGamingPanel* FetchGamingPanel();
     // The table names of the open views, bottom to top (for the headless report).
     static std::vector<std::string> OpenViewTables();
+    // True when rTable's view is open and no other view is.
+    static bool OnlyOpen(const std::string& rTable);
 };
 
 }  // namespace GameCore::Manager

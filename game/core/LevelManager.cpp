@@ -88,13 +88,28 @@ void LevelManager::MoneyBoardLevelUp() {
 }
 
 void LevelManager::OnRiseComplete() {
-    FloorManager* f = mFloorManager.Get();
+    const FloorManager* f = mFloorManager.Get();
     Game::Floor* floor = f ? f->CurFloor() : nullptr;
     if (!floor || !floor->desk || !floor->ceiling) return;
     if (floor->desk->GetTransform()->GetPosition().y < floor->ceiling->GetPosition().y) return;
     // Death is final for the floor: a rise still moving when the worker died finishes nothing.
     Game::Character* worker = Worker();
     if (worker && worker->CurState() == Game::ECharacterState::Dead) return;
+    Finish();
+}
+
+bool LevelManager::FinishFloor() {
+    auto* gm = GameManager::Instance();
+    Game::Character* worker = Worker();
+    if (!gm || !gm->IsGaming() || !worker) return false;
+    if (worker->CurState() != Game::ECharacterState::Resting && worker->CurState() != Game::ECharacterState::Working) return false;
+    Finish();
+    return true;
+}
+
+void LevelManager::Finish() {
+    FloorManager* f = mFloorManager.Get();
+    Game::Character* worker = Worker();
     // The report names the finished floor, so it goes out before the top floor starts the tower
     // again from the bottom.
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();

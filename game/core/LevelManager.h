@@ -43,6 +43,11 @@ public:
     void MoneyBoardLevelUp();
     // Boards in the current desk's column.
     int ColumnBoards() const { return mColumnBoards; }
+    // The current floor is done, as when the desk's last rise reaches the ceiling: below the top
+    // the worker is promoted to the next floor, at the top the tower is climbed and the complete
+    // screen follows. Only during play, with the worker at his desk (resting or working): false
+    // otherwise. The last rise and the debug WIN button both come here.
+    bool FinishFloor();
 
     template <class V>
     static void Describe(V& v) {
@@ -55,6 +60,7 @@ public:
 
 private:
     void OnRiseComplete();
+    void Finish();
     float ProgressAt(float rDeskY) const;
     float ColumnTop() const { return mColumnBase + float(mColumnBoards) * kBoardHeight; }
 

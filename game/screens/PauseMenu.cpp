@@ -36,7 +36,9 @@ void PauseMenu::OnUpdate() {
     mHadFocus = focus;
     const bool escape = Engine::Input::GetKeyDown("escape");
     if (mPaused) {
-        if (escape) Resume();
+        // Space is not a finger on this screen (GameManager::SpaceIsAFinger): it resumes, the one
+        // obvious thing to do here, and never reaches the quit button in the middle.
+        if (escape || Engine::Input::GetKeyDown("space")) Resume();
         return;
     }
     auto* gm = GameCore::Manager::GameManager::Instance();

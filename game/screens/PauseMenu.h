@@ -2,7 +2,7 @@
 // focus during play stops game time (World time scale 0) and shows the small pause screen:
 // resume, the sound and vibration switches, quit. Pausing lets go of the worker, and a press held
 // into the pause never works after it, so resuming never leaves a stuck press: work starts again
-// with a fresh press. Escape on the pause screen resumes. Depends on: engine/input, engine/ui,
+// with a fresh press. Escape or Space on the pause screen resumes. Depends on: engine/input, engine/ui,
 // GameData, GameManager, PlayerController, Character, game/fx (sound setting).
 #pragma once
 

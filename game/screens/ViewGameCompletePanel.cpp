@@ -1,6 +1,7 @@
 #include "game/screens/ViewGameCompletePanel.h"
 
 #include "engine/input/Input.h"
+#include "game/core/ExcelDataManager.h"
 #include "game/screens/MoneyEffectFactory.h"
 #include "game/screens/MoneyText.h"
 #include "game/screens/PrizeReward.h"
@@ -42,6 +43,8 @@ void ViewGameCompletePanel::OnInitView() {
 
 void ViewGameCompletePanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(MoneyText::Short(GameData::PlayerMoney()));
+    if (Engine::Text* t = mWinText.Get())
+        t->SetText(GameCore::Data::ExcelDataManager::GetProfessionLevelName(GameData::kTopFloorIndex));
     const int prize = GameData::PrizeProgressValue();
     if (Engine::Image* img = mLightBox.Get()) img->SetFillAmount(float(prize) / 100.f);
     if (Engine::Text* t = mPrizePercentText.Get()) t->SetText(std::to_string(prize) + "%");
@@ -141,7 +144,7 @@ void ViewGameCompletePanel::OnClickMultipleRVBtn() {
         return;
     }
     effect->Init(WidgetPlace::GetPoint(mMultipleRVBtn ? mMultipleRVBtn->GetObject()->GetComponent<Engine::RectTransform>() : nullptr),
-                 WidgetPlace::GetPoint(mMoney.Get()), kRewardCoins, kRewardRadius, landed);
+                 WidgetPlace::GetPoint(mMoneyCoin.Get()), kRewardCoins, kRewardRadius, landed);
 }
 
 void ViewGameCompletePanel::OnClickNextBtn() {

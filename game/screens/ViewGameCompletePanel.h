@@ -51,7 +51,9 @@ public:
         v.Field("mBlueTop", &ViewGameCompletePanel::mBlueTop, BindUIPath("BlueTop"));
         v.Field("mMoney", &ViewGameCompletePanel::mMoney, BindUIPath("Money"));
         v.Field("mMoneyAmountText", &ViewGameCompletePanel::mMoneyAmountText, BindUIPath("Money/Amount"));
+        v.Field("mMoneyCoin", &ViewGameCompletePanel::mMoneyCoin, BindUIPath("Money/Coin"));
         v.Field("mWin", &ViewGameCompletePanel::mWin, BindUIPath("Win"));
+        v.Field("mWinText", &ViewGameCompletePanel::mWinText, BindUIPath("Win/Text"));
         v.Field("mPrize", &ViewGameCompletePanel::mPrize, BindUIPath("Prize"));
         v.Field("mLightBox", &ViewGameCompletePanel::mLightBox, BindUIPath("Prize/LightBox"));
         v.Field("mPrizePercentText", &ViewGameCompletePanel::mPrizePercentText, BindUIPath("Prize/PercentText"));
@@ -71,7 +73,11 @@ private:
     Engine::Ref<Engine::RectTransform> mBlueTop;
     Engine::Ref<Engine::RectTransform> mMoney;
     Engine::Ref<Engine::Text> mMoneyAmountText;
+    // The money pill's coin icon, where the claim's coins land.
+    Engine::Ref<Engine::RectTransform> mMoneyCoin;
     Engine::Ref<Engine::RectTransform> mWin;
+    // Under the trophy: the title the climb has made of the worker (the banner says what was done).
+    Engine::Ref<Engine::Text> mWinText;
     Engine::Ref<Engine::RectTransform> mPrize;
     Engine::Ref<Engine::Image> mLightBox;
     Engine::Ref<Engine::Text> mPrizePercentText;

@@ -1,5 +1,6 @@
 #include "game/screens/ViewGameFailPanel.h"
 
+#include "engine/input/Input.h"
 #include "game/screens/ResultScreenUtil.h"
 
 #include <utility>
@@ -18,6 +19,15 @@ Engine::Routine ViewGameFailPanel::SequenceOpenUI() {
     ScaleTo(mTitle.Get(), 1.f, 0.3f);
     co_await Engine::WaitForSeconds{1.5f};
     ScaleTo(mRetryBtn.Get(), 1.f, 0.3f).SetEase(Engine::Ease::OutBack);
+    co_await Engine::WaitForSeconds{0.3f};
+    mRetryShown = true;
+}
+
+// A player tapping Space to work as the worker burns out does not skip this screen unseen: the
+// key counts only once the button it presses is there.
+void ViewGameFailPanel::OnUpdate() {
+    if (!mRetryShown || !Engine::Input::GetKeyDown("space")) return;
+    if (Engine::Button* b = mRetryBtn.Get()) b->Click();
 }
 
 void ViewGameFailPanel::OnClickRetryBtn() {

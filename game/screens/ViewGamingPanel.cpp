@@ -5,6 +5,7 @@
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
 #include "game/screens/MoneyEffectFactory.h"
 #include "game/screens/MoneyText.h"
 #include "game/screens/UIManager.h"
@@ -118,8 +119,12 @@ void ViewGamingPanel::CloseBuffBtn() {
         for (Engine::Transform* child : buff->GetTransform()->Children()) child->SetLocalScale(Engine::Vec3(0.f));
 }
 
+// WIN finishes the floor the way its last board does, so what follows is what a player sees:
+// the promotion to the next floor below the top, the complete screen ("TOWER CLIMBED") only at the
+// tower's top. (Opening the complete screen itself on any floor named a climb that never was and
+// moved the level on from the middle of a tower.)
 void ViewGamingPanel::OnClickCompleteBtn() {
-    if (auto* c = UIManager::Instance()) c->OpenViewAndCloseOther(UIPanel::GameCompletePanel, true, {});
+    if (auto* level = GameCore::Manager::LevelManager::Instance()) level->FinishFloor();
 }
 
 void ViewGamingPanel::OnClickFailBtn() {
@@ -149,9 +154,7 @@ void ViewGamingPanel::ClickBuffBtn() {
             if (auto* effect = MoneyEffectFactory::GetCoinRewardEffect(UIRoot())) {
                 // The money is read when the coins land, not at the press.
                 Engine::Ref<ViewGamingPanel> self(this);
-                effect->Init(WidgetPlace::GetPoint(mBuff.Get()),
-                             WidgetPlace::GetPoint(mMoneyAmountText ? mMoneyAmountText->GetRectTransform() : nullptr),
-                             kRewardCoins, kRewardRadius, [self] {
+                effect->Init(WidgetPlace::GetPoint(mBuff.Get()), WidgetPlace::GetPoint(mMoneyCoin.Get()), kRewardCoins, kRewardRadius, [self] {
                                  GameData::AddPlayerMoney(BuffReward(GameData::CurFloorIndex()));
                                  if (ViewGamingPanel* panel = self.Get()) panel->RefreshMoneyUI();
                              });

@@ -68,6 +68,7 @@ public:
         v.Field("mCoffeeBtn", &ViewGamingPanel::mCoffeeBtn, BindUIPath("Coffee"));
         v.Field("mCoffeeSlider", &ViewGamingPanel::mCoffeeSlider, BindUIPath("Coffee/Slider"));
         v.Field("mMoneyAmountText", &ViewGamingPanel::mMoneyAmountText, BindUIPath("Money/Amount"));
+        v.Field("mMoneyCoin", &ViewGamingPanel::mMoneyCoin, BindUIPath("Money/Coin"));
         v.Field("Warning", &ViewGamingPanel::Warning, BindUIPath("Warning"));
         v.Field("mIsWarning", &ViewGamingPanel::mIsWarning);
         v.Field("mProfessionSlider", &ViewGamingPanel::mProfessionSlider, BindUIPath("Profession/Slider"));
@@ -95,6 +96,8 @@ private:
     Engine::Ref<Engine::Button> mCoffeeBtn;
     Engine::Ref<Engine::Image> mCoffeeSlider;
     Engine::Ref<Engine::Text> mMoneyAmountText;
+    // The money pill's coin icon, where reward coins land.
+    Engine::Ref<Engine::RectTransform> mMoneyCoin;
     Engine::Ref<Engine::RectTransform> mCanvasRT;
     Engine::Ref<Engine::Image> Warning;
     bool mIsWarning = false;

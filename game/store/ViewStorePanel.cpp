@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/GameData.h"
 #include "game/screens/MoneyEffectFactory.h"
+#include "game/screens/MoneyText.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/ViewWidgets.h"
@@ -78,7 +79,7 @@ StoreScrollPage* ViewStorePanel::CreatePage() {
 
 bool ViewStorePanel::CanBuy(int rPrice) const { return GameData::PlayerMoney() >= rPrice; }
 
-void ViewStorePanel::UpdateMoneyTxt(int rCoin) { SetText(mMoneyAmountText, std::to_string(rCoin)); }
+void ViewStorePanel::UpdateMoneyTxt(int rCoin) { SetText(mMoneyAmountText, MoneyText::Short(rCoin)); }
 
 bool ViewStorePanel::GiftAvailable() { return GameData::StoreGiftFloor() < GameData::FloorsReached(); }
 
@@ -147,7 +148,7 @@ void ViewStorePanel::OnClickAddMoneyRVBtn() {
     mGiftFlying = true;
     const Engine::RectTransform* from =
         mAddMoneyRVBtn ? mAddMoneyRVBtn->GetObject()->GetComponent<Engine::RectTransform>() : nullptr;
-    effect->Init(WidgetPlace::GetPoint(from), WidgetPlace::GetPoint(mMoney.Get()), kFlightCoins, kFlightRadius, landed);
+    effect->Init(WidgetPlace::GetPoint(from), WidgetPlace::GetPoint(mMoneyCoin.Get()), kFlightCoins, kFlightRadius, landed);
 }
 
 void ViewStorePanel::OnClickCloseBtn() {

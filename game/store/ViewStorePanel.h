@@ -67,6 +67,7 @@ public:
         v.Field("mPageParent", &ViewStorePanel::mPageParent, BindUIPath("Main/BG"));
         v.Field("mMain", &ViewStorePanel::mMain, BindUIPath("Main"));
         v.Field("mMoneyAmountText", &ViewStorePanel::mMoneyAmountText, BindUIPath("Money/AmountText"));
+        v.Field("mMoneyCoin", &ViewStorePanel::mMoneyCoin, BindUIPath("Money/Coin"));
         v.Field("mUnlockPrice", &ViewStorePanel::mUnlockPrice);
         v.Method("OnClickRandomUnlockBtn", &ViewStorePanel::OnClickRandomUnlockBtn);
         v.Method("OnClickAddMoneyRVBtn", &ViewStorePanel::OnClickAddMoneyRVBtn);
@@ -90,6 +91,8 @@ private:
     Engine::Ref<Engine::Transform> mPageParent;
     Engine::Ref<Engine::RectTransform> mMain;
     Engine::Ref<Engine::Text> mMoneyAmountText;
+    // The money pill's coin icon, where the gift's coins land.
+    Engine::Ref<Engine::RectTransform> mMoneyCoin;
     int mUnlockPrice = kUnlockPrice;
     Engine::Ref<StoreScrollPage> mCurrentPage;
     std::shared_ptr<const Engine::Template> mPagePrefab;

@@ -16,6 +16,15 @@ void PlayerController::OnUpdate() {
     const bool gaming = gm && gm->IsGaming();
     TrackPress(gaming);
     if (gaming) ControlBehavior();
+    else LetGoOutsidePlay();
+}
+
+// Play ended under a held finger (the tower's top opens the complete screen): the hold is no
+// longer anyone's, so the worker rests now rather than working on behind the screen. The other
+// ends put him in a state of their own (promoting, dead), which this leaves alone.
+void PlayerController::LetGoOutsidePlay() {
+    Game::Character* c = mCharacter.Get();
+    if (c && c->CurState() == ECharacterState::Working) c->Rest();
 }
 
 void PlayerController::TrackPress(bool rGaming) {

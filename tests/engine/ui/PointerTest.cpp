@@ -155,6 +155,24 @@ TEST_F(PointerTest, ToggleNotifiesOnlyWhenItsValueChanges) {
     EXPECT_FALSE(check->IsEnabled());
 }
 
+TEST_F(PointerTest, ToggleShowsOnlyTheFaceOfItsState) {
+    auto* toggle = WidgetWith<Toggle>("Toggle", {0, 0, 200, 200});
+    SceneObject* on = Widget("On", {0, 0, 200, 200}, toggle->GetObject());
+    SceneObject* off = Widget("Off", {0, 0, 200, 200}, toggle->GetObject());
+    toggle->onFace = on;
+    toggle->offFace = off;
+    Frame();
+    EXPECT_FALSE(on->IsActiveSelf());
+    EXPECT_TRUE(off->IsActiveSelf());
+    Down({100, 100});
+    Up({100, 100});
+    EXPECT_TRUE(on->IsActiveSelf());
+    EXPECT_FALSE(off->IsActiveSelf());
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(on->IsActiveSelf());
+    EXPECT_TRUE(off->IsActiveSelf());
+}
+
 TEST_F(PointerTest, DragBeginsPastTheThresholdAndEndsOnReleaseWithoutAClick) {
     SceneObject* panel = Widget("Panel", {0, 0, 1000, 400});
     panel->AddComponent<Image>();

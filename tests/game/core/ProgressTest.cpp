@@ -445,3 +445,33 @@ TEST(BoardColumn, ARiseThatEndsAfterDeathOnTheTopFloorDoesNotResetTheTower) {
     EXPECT_EQ(GameData::CurFloorIndex(), 12);
     EXPECT_EQ(run.world.SceneLoadCount(), loads);
 }
+
+// A hold that runs into the end of play leaves the worker as that end names him: resting under
+// the complete screen, at half-time on the next floor after a promotion, dead after a burn-out, never working on with nobody at the controls.
+TEST(Promotion, AHoldIntoTheEndOfPlayLeavesTheWorkerAsThatEndNamesHim) {
+    struct Case {
+        const char* name;
+        int floor;
+        bool burnOut;
+        ECharacterState after;
+    };
+    const Case cases[] = {
+        {"the tower's top", 12, false, ECharacterState::Resting},
+        {"a floor below it: promoted, at half-time", 3, false, ECharacterState::None},
+        {"a burn-out", 3, true, ECharacterState::Dead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelWorld run(LevelOptions{.boardsPerFloor = c.burnOut ? 1000 : 3});
+        GameData::SetCurFloorIndex(c.floor);
+        run.Play();
+        run.Press();
+        for (int i = 0; i < 1200 && run.Game()->IsGaming(); ++i) run.world.RunFrames(1);
+        ASSERT_FALSE(run.Game()->IsGaming()) << "play ended under the held finger";
+        run.world.RunSeconds(0.5f);
+        EXPECT_NE(run.Worker()->CurState(), ECharacterState::Working) << "nobody works him now";
+        run.Release();
+        run.world.RunFrames(2);
+        EXPECT_EQ(run.Worker()->CurState(), c.after);
+    }
+}

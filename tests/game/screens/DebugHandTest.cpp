@@ -1,12 +1,16 @@
 // The development aids of a --debug run over the real launch scene: the pointer hand follows the
-// pointer with its two poses, Space and J show and hide the hand and the level-jump field, and
-// neither aid takes a press from the game.
+// pointer with its two poses, Space and J show and hide the hand and the level-jump field, a floor
+// typed into the field is where its entry leads, and neither aid takes a press from the game.
+#include "engine/platform/SdlInputSource.h"
+#include "game/core/GameData.h"
 #include "game/screens/DebugOnly.h"
 #include "game/screens/HandUI.h"
 #include "tests/game/screens/ScreenRun.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+using GameCore::Data::GameData;
 using ScreenTest::ScreenRun;
 
 namespace {
@@ -87,15 +91,61 @@ TEST(DebugHand, SpaceTwiceLeavesTheHandAsItWasAndJShowsTheJumpField) {
     run.Key("j");
     run.world.RunFrames(1);
     EXPECT_TRUE(field->IsActiveSelf());
-    // Typing into the field: its keys are the field's, not the aids'.
+    // Typing into the field: Space is the field's, not the hand's; J still closes the field.
     run.Tap(Engine::Vec2(540, 1920 - 615));  // the field, under the top bar
     ASSERT_TRUE(field->GetComponent<Engine::InputField>()->IsFocused());
     run.Key("space");
-    run.Key("j");
     run.world.RunFrames(1);
     EXPECT_TRUE(hand->IsActiveSelf());
-    EXPECT_TRUE(field->IsActiveSelf());
-    EXPECT_EQ(run.world.ActiveSceneName(), "1") << "the jump does nothing";
+    run.Key("j");
+    run.world.RunFrames(1);
+    EXPECT_FALSE(field->IsActiveSelf()) << "J closes the field it is typing into";
+    EXPECT_EQ(GameData::CurFloorIndex(), 0) << "closing jumps nowhere";
+}
+
+// The level jump as the desktop types it (SDL's key and text events through the platform's input
+// source): digits go into the field, Return jumps to that floor under the begin screen; what is
+// not a floor is one error line and no jump.
+TEST(DebugHand, AFloorTypedIntoTheJumpFieldIsWhereReturnLeads) {
+    struct Case {
+        const char* typed;
+        int floorIndexAfter;
+        size_t errors;
+    };
+    for (Case c : {Case{"7", 6, 0}, Case{"13", 12, 0}, Case{"0", 0, 1}, Case{"x99", 0, 1}}) {
+        SCOPED_TRACE(c.typed);
+        DebugRun run;
+        run.Launch();
+        Engine::SdlInputSource source;
+        auto feed = [&](const SDL_Event& e) { source.Handle(e, *run.Input(), run.world.GetDisplay()); };
+        auto key = [&](SDL_Keycode k) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = k;
+            feed(e);
+            e.type = SDL_KEYUP;
+            feed(e);
+        };
+        key(SDLK_j);
+        run.world.RunFrames(1);
+        Engine::SceneObject* field = run.Part("JumpLevel");
+        ASSERT_TRUE(field->IsActiveSelf());
+        run.Tap(Engine::Vec2(540, 1920 - 615));
+        for (const char* ch = c.typed; *ch; ++ch) {
+            SDL_Event e{};
+            e.type = SDL_TEXTINPUT;
+            e.text.text[0] = *ch;
+            feed(e);
+        }
+        run.world.RunFrames(1);
+        const std::string digits = std::string(c.typed).substr(c.typed[0] == 'x' ? 1 : 0);
+        EXPECT_EQ(field->GetComponent<Engine::InputField>()->GetText(), digits) << "the field takes digits";
+        key(SDLK_RETURN);
+        run.world.RunFrames(3);
+        EXPECT_EQ(GameData::CurFloorIndex(), c.floorIndexAfter);
+        EXPECT_TRUE(run.IsOpen("BeginPanel"));
+        EXPECT_EQ(run.log.CountErrors(), c.errors);
+    }
 }
 
 TEST(DebugHand, TheHandUnderThePointerTakesNoPress) {

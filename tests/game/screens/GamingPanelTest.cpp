@@ -248,14 +248,35 @@ TEST(GamingPanel, ShortcutsOnlyInDebugRuns) {
         StartPlay(run);
         for (const char* path : {"CompleteBtn", "FailBtn", "RestartBtn"})
             EXPECT_EQ(run.Find("GamingPanel", path)->IsActiveSelf(), debug) << path;
-        if (debug) {
-            const int status = int(GameCore::Manager::GameManager::Instance()->CurStatus());
-            run.Tap(run.CentreOf("GamingPanel", "CompleteBtn"));
-            EXPECT_TRUE(run.IsOpen("GameCompletePanel"));
-            EXPECT_EQ(int(GameCore::Manager::GameManager::Instance()->CurStatus()), status);
-        }
     }
     UI::Scripts::DebugOnly::SetDebugMode(false);
+}
+
+// WIN finishes the floor as its last board would: the complete screen, which says the tower is
+// climbed, comes only at the tower's top; below it the worker is promoted to the next floor.
+TEST(GamingPanel, TheWinShortcutFinishesTheFloorItIsOn) {
+    struct Case {
+        int floorIndex;
+        const char* screenAfter;
+        int floorAfter;
+    };
+    for (Case c : {Case{2, "BeginPanel", 3}, Case{12, "GameCompletePanel", 0}}) {
+        SCOPED_TRACE(c.floorIndex);
+        UI::Scripts::DebugOnly::SetDebugMode(true);
+        ScreenRun run;
+        GameData::SetCurFloorIndex(c.floorIndex);
+        StartPlay(run);
+        const int level = GameData::CurGameLevel();
+        run.Tap(run.CentreOf("GamingPanel", "CompleteBtn"));
+        run.world.RunFrames(1);
+        EXPECT_FALSE(run.IsOpen("GameCompletePanel")) << "not at once, and not as a climb below the top";
+        run.world.RunSeconds(8.f);
+        EXPECT_TRUE(run.IsOpen(c.screenAfter));
+        EXPECT_FALSE(c.floorIndex < 12 && run.IsOpen("GameCompletePanel"));
+        EXPECT_EQ(GameData::CurFloorIndex(), c.floorAfter);
+        EXPECT_EQ(GameData::CurGameLevel(), level + (c.floorIndex == 12 ? 1 : 0)) << "only a climbed tower counts";
+        UI::Scripts::DebugOnly::SetDebugMode(false);
+    }
 }
 
 TEST(GamingPanel, CoffeeBubbleStaysWhereItFirstShowed) {

@@ -1,6 +1,7 @@
 // The result screens and the coin flight on the real templates: the multiplier by bar value, the
 // tap that stops the bar, the prize branch, and the only ways the stored level moves on.
 #include "ScreenRun.h"
+#include "game/core/ExcelDataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/FloorManager.h"
@@ -265,6 +266,9 @@ TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNex
     ASSERT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::Complete);
     run.world.RunSeconds(2.f);
     ASSERT_TRUE(run.IsOpen("GameCompletePanel"));
+    // Under the banner's "TOWER CLIMBED", the title the climb made of the worker.
+    EXPECT_EQ(TextAt(run, "GameCompletePanel", "Win/Text"),
+              GameCore::Data::ExcelDataManager::GetProfessionLevelName(GameData::kTopFloorIndex));
     run.world.RunSeconds(3.f);
     run.Tap(run.CentreOf("GameCompletePanel", "NextBtn"));
     run.world.RunFrames(3);

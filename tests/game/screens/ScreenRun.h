@@ -62,18 +62,19 @@ struct ScreenRun {
     }
     // A press at a canvas point (1080-wide canvas units, lower-left origin), held for one frame.
     void Tap(Engine::Vec2 rCanvas) {
-        const Engine::Vec2 px = rCanvas * (540.f / 1080.f);
-        Input()->Push({Engine::InputEventType::PointerDown, Engine::InputModule::kMouseFingerId, px, {}});
+        Press(rCanvas);
         world.RunFrames(1);
-        Input()->Push({Engine::InputEventType::PointerUp, Engine::InputModule::kMouseFingerId, px, {}});
+        Release(rCanvas);
         world.RunFrames(1);
     }
+    // The pointer goes down or up at a canvas point, in pixels of the world's display.
     void Press(Engine::Vec2 rCanvas) {
-        Input()->Push({Engine::InputEventType::PointerDown, Engine::InputModule::kMouseFingerId, rCanvas * 0.5f, {}});
+        Input()->Push({Engine::InputEventType::PointerDown, Engine::InputModule::kMouseFingerId, Pixels(rCanvas), {}});
     }
     void Release(Engine::Vec2 rCanvas) {
-        Input()->Push({Engine::InputEventType::PointerUp, Engine::InputModule::kMouseFingerId, rCanvas * 0.5f, {}});
+        Input()->Push({Engine::InputEventType::PointerUp, Engine::InputModule::kMouseFingerId, Pixels(rCanvas), {}});
     }
+    Engine::Vec2 Pixels(Engine::Vec2 rCanvas) const { return rCanvas * world.GetDisplay().CanvasScale(); }
     // The canvas point of the centre of the gaming screen's buff button on show (the largest).
     Engine::Vec2 ShownBuffButton() const {
         Engine::SceneObject* buff = Find("GamingPanel", "Buff");

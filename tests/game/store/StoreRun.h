@@ -61,7 +61,7 @@ struct StoreRun : ScreenTest::ScreenRun {
         world.RunFrames(1);
         for (int k = 1; k <= 4; ++k) {
             Input()->Push({Engine::InputEventType::PointerMove, Engine::InputModule::kMouseFingerId,
-                           (from + Engine::Vec2(rDx * k / 4.f, 0)) * 0.5f, {}});
+                           Pixels(from + Engine::Vec2(rDx * k / 4.f, 0)), {}});
             world.RunFrames(1);
         }
         Release(from + Engine::Vec2(rDx, 0));
