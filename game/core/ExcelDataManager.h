@@ -1,22 +1,10 @@
-// ExcelDataManager: the game's balance tables. Loads the ability prices and the profession titles
-// from their data assets on first use and keeps them for the life of the process.
-// Depends on: engine/assets (Resources), GameData (the stored levels), EAbilityType, ExcelData,
-// ProfessionLevelData.
-//
-// A table shorter than the game needs (fewer than 3 abilities, fewer than 20 rows, fewer than 13
-// titles) is reported as one error line when it loads (the asset checker fails on it), and the
-// game plays on: a level the table has no row for costs the last price that ability's list has
-// (kMissingCost when it has none, as for an unknown ability), and a floor without a title is
-// called "Floor N" (N = index + 1).
+// ExcelDataManager: the game's balance tables, the process's one BalanceTables: each table is read
+// on its first use and kept for the life of the process. Depends on: BalanceTables.
 #pragma once
 
-#include "game/core/EAbilityType.h"
-#include "game/core/GameData.h"
+#include "game/core/BalanceTables.h"
 
-#include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace GameCore::Data {
 
@@ -24,39 +12,30 @@ class ExcelDataManager {
 public:
     ExcelDataManager() = delete;
 
-    static constexpr int kMaxAbilityLevel = 20;
-    static constexpr int kFloorCount = GameData::kTopFloorIndex + 1;  // 13
-    static constexpr int kAbilityCount = 3;
-    static constexpr int kMissingCost = 1000;  // the price of anything the table can't tell
-    static constexpr const char* kAbilityDataPath = "Excel/AbilityData";
-    static constexpr const char* kProfessionDataPath = "Excel/ProfessionLevelData";
+    static constexpr int kMaxAbilityLevel = BalanceTables::kMaxAbilityLevel;
+    static constexpr int kFloorCount = BalanceTables::kFloorCount;
+    static constexpr int kAbilityCount = BalanceTables::kAbilityCount;
+    static constexpr int kMissingCost = BalanceTables::kMissingCost;
+    static constexpr const char* kAbilityDataPath = BalanceTables::kAbilityDataPath;
+    static constexpr const char* kProfessionDataPath = BalanceTables::kProfessionDataPath;
 
-    // Builds the cost lists from "Excel/AbilityData" (replacing any earlier ones).
-    static void LoadAbilityData();
-    // The price of the next level of rType at its stored level; 1000 for a value outside the three.
-    static int GetAbilityCost(EAbilityType rType);
-    // Whether rType's stored level is at the maximum (20 or more); true for an unknown value.
-    static bool IsMaxAbilityLevel(EAbilityType rType);
-    // Builds the 13 titles from "Excel/ProfessionLevelData".
-    static void LoadProfessionData();
-    // The title of floor index rFloorLevel (0 to 12); "" outside the tower.
-    static std::string GetProfessionLevelName(int rFloorLevel);
-
-    // The same answers for a given level (1 to 20; a level outside is taken as the nearest end).
-    static int GetAbilityCost(EAbilityType rType, int rLevel);
-    static bool IsMaxAbilityLevel(EAbilityType rType, int rLevel);
-
-    // Makes both tables known to the loader as data assets, with their row-count checks. Called
-    // by the loads themselves; the asset checker calls it to check the files.
-    static void RegisterTypes();
-    // Forgets both tables so that the next call loads again (tests only).
-    static void ResetForTests();
+    // What BalanceTables says of the same names, over the process's tables.
+    static void LoadAbilityData() { Tables().LoadAbilityData(); }
+    static int GetAbilityCost(EAbilityType rType) { return Tables().GetAbilityCost(rType); }
+    static bool IsMaxAbilityLevel(EAbilityType rType) { return BalanceTables::IsMaxAbilityLevel(rType); }
+    static void LoadProfessionData() { Tables().LoadProfessionData(); }
+    static std::string GetProfessionLevelName(int rFloorLevel) { return Tables().GetProfessionLevelName(rFloorLevel); }
+    static int GetAbilityCost(EAbilityType rType, int rLevel) { return Tables().GetAbilityCost(rType, rLevel); }
+    static bool IsMaxAbilityLevel(EAbilityType rType, int rLevel) {
+        return BalanceTables::IsMaxAbilityLevel(rType, rLevel);
+    }
+    static void RegisterTypes() { BalanceTables::RegisterTypes(); }
 
 private:
-    static int StoredLevel(EAbilityType rType);
-
-    static std::unique_ptr<std::map<EAbilityType, std::vector<int>>> mAbilityDataDic;
-    static std::unique_ptr<std::vector<std::string>> allProfession;
+    static BalanceTables& Tables() {
+        static BalanceTables sTables;
+        return sTables;
+    }
 };
 
 }  // namespace GameCore::Data

@@ -23,6 +23,9 @@ public:
     EGameStatus CurStatus() const { return mCurStatus; }
     void SetCurStatus(EGameStatus rStatus) { mCurStatus = rStatus; }
     bool IsGaming() const { return mCurStatus == EGameStatus::Gaming; }
+    // The floor index the begin screen's badge showed last in this game (-1: none yet). Kept here
+    // because the manager lives as long as the game while the screens come and go.
+    int floorBadgeShown = -1;
 
     void OnStart() override;
     // Tells input whether the Space bar is a finger (SpaceIsAFinger) for the next frame's keys.

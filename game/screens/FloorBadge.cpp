@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameData.h"
+#include "game/core/GameManager.h"
 
 namespace UI::Scripts {
 
@@ -18,8 +19,10 @@ std::string FloorBadge::FloorLine(int rFloorIndex) {
 void FloorBadge::OnStart() {
     const int floor = GameCore::Data::GameData::CurFloorIndex();
     if (Engine::Text* t = floorText.Get()) t->SetText(FloorLine(floor));
-    const bool promoted = sLastFloor >= 0 && floor > sLastFloor;
-    sLastFloor = floor;
+    GameCore::Manager::GameManager* game = GameCore::Manager::GameManager::Instance();
+    const int last = game ? game->floorBadgeShown : -1;
+    const bool promoted = last >= 0 && floor > last;
+    if (game) game->floorBadgeShown = floor;
     if (promoted) ShowBanner(ExcelDataManager::GetProfessionLevelName(floor));
 }
 

@@ -1,9 +1,10 @@
 // FloorBadge: where the player stands in the tower, on the begin screen beside the level:
 // "Floor 3 of 13 · Junior Clerk" (the floor's title, as the gaming screen names it). When the floor
 // has risen since the badge last showed, a "PROMOTED: <title>" banner pops in under it and goes
-// after `bannerSeconds`. What floor it showed last is remembered for the process, so the store's
-// round trip back to the begin screen does not promote anyone twice. Depends on: engine/tween,
-// engine/ui, GameData, ExcelDataManager.
+// after `bannerSeconds`. What floor it showed last is remembered by the game manager (which lives
+// as long as the game), so the store's round trip back to the begin screen does not promote anyone
+// twice; without a manager nobody is promoted. Depends on: engine/tween, engine/ui, GameData,
+// GameManager, ExcelDataManager.
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -24,8 +25,6 @@ public:
 
     // "Floor N of 13 · Title" for floor index rFloorIndex (0-based).
     static std::string FloorLine(int rFloorIndex);
-    // Forgets the floor last shown (a new process, or a test's fresh game).
-    static void ForgetLastFloor() { sLastFloor = -1; }
 
     template <class V>
     static void Describe(V& v) {
@@ -39,8 +38,6 @@ public:
 private:
     void ShowBanner(const std::string& rTitle);
     Engine::Routine HideBanner();
-
-    static inline int sLastFloor = -1;
 };
 
 }  // namespace UI::Scripts

@@ -119,13 +119,15 @@ std::vector<StoreUiItem*> StoreScrollPage::CurrentLockedItems() const {
 
 int StoreScrollPage::GetCurPageLockAmount() const { return int(CurrentLockedItems().size()); }
 
+int StoreScrollPage::DrawHops(int rLocked) { return rLocked <= 1 ? 1 : Engine::Random::Range(0, rLocked) + (8 - rLocked) * rLocked; }
+
 bool StoreScrollPage::OnRandomBtnClick(int rPrice) {
     if (inRandom) return false;
     std::vector<StoreUiItem*> locked = CurrentLockedItems();
     const int n = int(locked.size());
     if (n == 0) return false;
     // R hops cycling over the locked items; the highlight ends on hop R - 1.
-    const int hops = n == 1 ? 1 : Engine::Random::Range(0, n) + (8 - n) * n;
+    const int hops = DrawHops(n);
     StoreUiItem* winner = locked[size_t((hops - 1) % n)];
     const int index = winner->Data()->Index();
     // The charge, the unlock and the selection in one transaction, before anything moves.
@@ -133,7 +135,6 @@ bool StoreScrollPage::OnRandomBtnClick(int rPrice) {
         Engine::Log::Error("StoreScrollPage: the random unlock could not be stored; nothing was charged");
         return false;
     }
-    mHops = hops;
     inRandom = true;
     // The view holds still under a finger while the highlight runs.
     if (Engine::ScrollRect* view = scroll.Get()) view->horizontal = false;

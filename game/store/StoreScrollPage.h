@@ -55,15 +55,10 @@ public:
     // refreshes its buttons).
     std::function<void()> onChanged;
 
-    // For the store and tests: what the page is made of. Transient.
-    int SubPageCount() const { return subPageCount; }
-    float Per() const { return per; }
-    float TargetPos() const { return targetPos; }
-    int LastHops() const { return mHops; }
-    const std::vector<Engine::Ref<StoreUiItem>>& Items() const { return storeUiItems; }
-    StoreUiItem* SelectedItem() const { return selectUiItem.Get(); }
-    Engine::ScrollRect* Scroll() const { return scroll.Get(); }
-    Engine::Transform* PointsParent() const { return pointsParent.Get(); }
+    // The number of hops of a random unlock over rLocked locked items (one draw from
+    // Engine::Random for two or more): 1 for one item, else (8 - n) * n plus 0..n-1, so the
+    // highlight goes round about eight - n times. The winner is the item of hop R - 1.
+    static int DrawHops(int rLocked);
 
     template <class V>
     static void Describe(V& v) {
@@ -100,5 +95,4 @@ private:
     std::shared_ptr<const Engine::Template> pointPrefab;
     std::vector<Engine::Ref<StoreUiItem>> storeUiItems;
     Engine::Ref<StoreUiItem> selectUiItem;
-    int mHops = 0;
 };

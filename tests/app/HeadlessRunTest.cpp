@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -73,10 +72,7 @@ TEST(HeadlessRun, EveryLaunchIsSeededAfreshAndSeedRepeatsARun) {
     const auto c = run({"--seed", "1234"}, "c.db"), d = run({"--seed", "1234"}, "d.db");
     EXPECT_EQ(c["seed"], 1234);
     EXPECT_EQ(c["buffs"], d["buffs"]);
-    // Over a few seeds the offer changes: the seed is what decides it.
-    std::set<std::string> offers;
-    for (const char* seed : {"1", "2", "3", "4", "5", "6"}) offers.insert(run({"--seed", seed}, "e.db")["buffs"].dump());
-    EXPECT_GT(offers.size(), 1u);
+    // That the seed decides the offer is the draw's own test (BuffDraw, in one process).
 }
 
 TEST(HeadlessRun, ABrokenScriptIsOneErrorAndNoRun) {

@@ -84,6 +84,7 @@ TEST(BuffPlacement, AnEmptyOfferOrAMissingTemplateIsOneErrorAndNoPickup) {
 }
 
 TEST(BuffDraw, TwoPlacementsOnTheFirstFloorGiveFourDifferentKindsAndNeverWarm) {
+    std::set<std::vector<EBuffType>> firstOffers;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         BuffWorld run;
         run.LoadWithBuffs();
@@ -92,11 +93,14 @@ TEST(BuffDraw, TwoPlacementsOnTheFirstFloorGiveFourDifferentKindsAndNeverWarm) {
         for (int i = 0; i < 2; ++i) {
             run.Buffs()->InitBuff();
             for (EBuffType k : run.PlacedKinds()) kinds.push_back(k);
+            if (i == 0) firstOffers.insert(run.PlacedKinds());
         }
         ASSERT_EQ(kinds.size(), 4u);
         EXPECT_EQ(std::set<EBuffType>(kinds.begin(), kinds.end()).size(), 4u) << "seed " << seed;
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), EBuffType::Warm), 0) << "seed " << seed;
     }
+    // The seed is what decides the offer.
+    EXPECT_GT(firstOffers.size(), 1u);
 }
 
 TEST(BuffDraw, AboveTheFirstFloorEveryKindComesOnceBeforeAnyRepeatsWarmIncluded) {

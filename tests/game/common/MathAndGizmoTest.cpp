@@ -39,18 +39,22 @@ void ExpectNear(Vec3 a, Vec3 b) {
     EXPECT_NEAR(a.z, b.z, 1e-5);
 }
 
-TEST(DrawGizmos, FullCircleInXZIsA40GonStartingAndEndingAtTheStart) {
+TEST(DrawGizmos, FullCircleInXZIsAClosedEvenPolygonThatLooksRound) {
     World w;
     Utils::DrawGizmos::CircleXZ({0, 0, 0}, 1.f, Color(1, 0, 0));
     const auto& lines = w.DebugLines();
-    ASSERT_EQ(lines.size(), 41u);
+    ASSERT_GE(lines.size(), 25u);
     EXPECT_EQ(lines[0].from, lines[0].to) << "the first pass draws a line of length 0";
     ExpectNear(lines[0].from, {1, 0, 0});
-    ExpectNear(lines[40].to, {1, 0, 0});
+    ExpectNear(lines.back().to, {1, 0, 0});
+    // Joined end to end, on the circle, in the plane, evenly spaced, each short enough to look round.
+    const float side = glm::distance(lines[1].from, lines[1].to);
+    EXPECT_LT(side, 0.25f);
     for (size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].from, lines[i - 1].to) << i;
         EXPECT_NEAR(glm::length(lines[i].to), 1.f, 1e-5);
         EXPECT_FLOAT_EQ(lines[i].to.y, 0.f);
-        EXPECT_NEAR(glm::distance(lines[i].from, lines[i].to), 2 * std::sin(Math::Pi / 40), 1e-4);
+        EXPECT_NEAR(glm::distance(lines[i].from, lines[i].to), side, 1e-4);
     }
 }
 

@@ -58,14 +58,18 @@ TEST(Singleton_Mono, DontDestroyKeepsTheManagerButNotADuplicate) {
 
 class Settings : public Utils::Singleton<Settings> {
 public:
+    static inline int sConstructed = 0;
+    Settings() { ++sConstructed; }
     int initialised = 0;
     void Initialize() override { ++initialised; }
 };
 
-TEST(Singleton, CreatesOnceAndInitialisesOnce) {
+TEST(Singleton, CreatesOnFirstUseAndSetsUpBeforeTheFirstCallerSeesIt) {
+    EXPECT_EQ(Settings::sConstructed, 0) << "nothing is made before it is asked for";
     Settings* a = Settings::Instance();
-    Settings* b = Settings::Instance();
-    EXPECT_EQ(a, b);
+    EXPECT_EQ(a->initialised, 1) << "set up before Instance returns";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Settings::Instance(), a);
+    EXPECT_EQ(Settings::sConstructed, 1);
     EXPECT_EQ(a->initialised, 1);
 }
 

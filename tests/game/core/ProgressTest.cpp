@@ -3,6 +3,7 @@
 #include "tests/game/support/LevelWorld.h"
 
 #include "engine/prefs/Prefs.h"
+#include "game/core/CameraFollow.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/UI.h"
 #include "game/core/GameWorld.h"
-#include "game/screens/FloorBadge.h"
 #include "game/screens/UIManager.h"
 #include "tests/support/ScopedPrefs.h"
 #include "tests/support/TempFolder.h"
@@ -32,7 +31,6 @@ struct ScreenRun {
         GameCore::InstallGameModules(world);
         Engine::UseJsonScenes(world);
         world.SetDisplay(Engine::Display::Whole(540, 960));
-        UI::Scripts::FloorBadge::ForgetLastFloor();  // a fresh game: nobody was promoted yet
     }
     ~ScreenRun() {
         UI::Scripts::UIManager::Reset();

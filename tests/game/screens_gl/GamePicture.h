@@ -12,7 +12,6 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/UI.h"
 #include "game/core/GameWorld.h"
-#include "game/screens/FloorBadge.h"
 #include "game/screens/UIManager.h"
 #include "tests/support/GlWindow.h"
 #include "tests/support/ScopedPrefs.h"
@@ -33,7 +32,6 @@ protected:
     virtual int H() const = 0;
 
     void SetUp() override {
-        UI::Scripts::FloorBadge::ForgetLastFloor();  // a fresh game: nobody was promoted yet
         gl = std::make_unique<TestSupport::GlWindow>(W(), H());
         ASSERT_TRUE(gl->Ok()) << gl->error;
         // As a window of that size shows it: a screen wider than 3:4 has the game in its middle.

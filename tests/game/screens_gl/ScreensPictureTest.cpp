@@ -186,10 +186,11 @@ TEST_F(ScreensPicture, StoreShowsTheWorkerInEachSkinLocksTheSelectionAndThePrice
     world.RunSeconds(0.7f);
     Frame();
     Save("store");
-    // The six cards of the first sub page, found through the page's own list.
+    // The six cards of the first sub page: the grid's first cards.
     auto* store = Module<UI::Scripts::ViewPanel::ViewStorePanel>();
     ASSERT_NE(store, nullptr);
-    const auto& items = store->CurrentPage()->Items();
+    std::vector<StoreUiItem*> items;
+    store->CurrentPage()->GetObject()->GetComponentsInChildren<StoreUiItem>(items, true);
     ASSERT_EQ(items.size(), 12u);
     const auto rectOf = [](SceneObject* o) {
         UIRect r = o->GetComponent<RectTransform>()->GetCanvasRect();

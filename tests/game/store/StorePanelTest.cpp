@@ -38,8 +38,8 @@ TEST(StorePanel, AFreshStoreShowsSkinZeroUnlockedAndSelectedAndTheNumbersItActsO
     EXPECT_FALSE(run.IsOpen("BeginPanel"));
     StoreScrollPage* page = run.Page();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->Items().size(), 12u);
-    EXPECT_EQ(page->SubPageCount(), 2);
+    ASSERT_EQ(run.Items().size(), 12u);
+    EXPECT_EQ(run.SubPageCount(), 2);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(run.Item(i)->IsUnlock(), i == 0);
@@ -108,7 +108,7 @@ TEST(StorePanel, TheUnlockItPaysForIsStoredWithTheChargeBeforeTheAnimation) {
     EXPECT_EQ(GameData::PlayerMoney(), 350);
     // The animation ends on the same skin.
     run.world.RunSeconds(2.5f);
-    EXPECT_EQ(run.Page()->SelectedItem(), run.Item(winner));
+    EXPECT_EQ(run.Selected(), run.Item(winner));
     EXPECT_TRUE(run.Item(winner)->IsUnlock());
     EXPECT_FALSE(run.Item(winner)->GetObject()->Find("Mask")->IsActiveSelf());
     EXPECT_EQ(GameData::CurSelectSkinIndex(), winner);
@@ -233,7 +233,7 @@ TEST(StorePanel, BrokenSkinListsGiveOneErrorLineAndAStoreThatStillCloses) {
         run.OpenStore();
         ASSERT_TRUE(run.IsOpen("StorePanel"));
         ASSERT_NE(run.Page(), nullptr);
-        EXPECT_EQ(run.Page()->Items().size(), c.items);
+        EXPECT_EQ(run.Items().size(), c.items);
         ASSERT_EQ(run.log.CountErrors(), 1u) << AllErrors(run);
         EXPECT_NE(run.log.Errors().front().find(c.error), std::string::npos) << run.log.Errors().front();
         run.PressButton("Main/BG/RandomUnlockBtn");

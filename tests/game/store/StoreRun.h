@@ -68,7 +68,28 @@ struct StoreRun : ScreenTest::ScreenRun {
         world.RunFrames(1);
     }
     void PressButton(const std::string& rPath) { Tap(CentreOf("StorePanel", rPath)); }
-    StoreUiItem* Item(int rPosition) const { return Page()->Items()[size_t(rPosition)].Get(); }
+    // What the page is made of, read from its tree as a person sees it: the cards in list order
+    // (the grid's order), the card with the selection mark, the scroll view on the page's root and
+    // the row of indicator points.
+    std::vector<StoreUiItem*> Items() const {
+        std::vector<StoreUiItem*> out;
+        Page()->GetObject()->GetComponentsInChildren<StoreUiItem>(out, true);
+        return out;
+    }
+    StoreUiItem* Item(int rPosition) const { return Items()[size_t(rPosition)]; }
+    StoreUiItem* Selected() const {
+        for (StoreUiItem* item : Items())
+            if (item->IsSelectShown()) return item;
+        return nullptr;
+    }
+    Engine::ScrollRect* Scroll() const { return Page()->GetObject()->GetComponent<Engine::ScrollRect>(); }
+    Engine::Transform* Points() const { return Page()->GetObject()->Find("Points")->GetTransform(); }
+    // Sub pages: the active indicator points.
+    int SubPageCount() const {
+        int points = 0;
+        for (Engine::Transform* p : Points()->Children()) points += p->GetObject()->IsActiveSelf();
+        return points;
+    }
 };
 
 }  // namespace StoreTest

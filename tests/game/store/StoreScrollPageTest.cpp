@@ -4,24 +4,25 @@
 #include "engine/core/Random.h"
 #include "game/screens/ButtonFeedback.h"
 
-#include <cmath>
-
 using namespace StoreTest;
 
 namespace {
 
-// Runs frames until the page's run has ended, recording each hop of the highlight (item positions).
-std::vector<int> RecordRun(StoreRun& rRun) {
+// Runs frames until the page's run has ended, recording each hop of the highlight (item positions)
+// and, when asked, the game time it was seen at.
+std::vector<int> RecordRun(StoreRun& rRun, std::vector<double>* rSeenAt = nullptr) {
     std::vector<int> hops;
     StoreScrollPage* page = rRun.Page();
-    StoreUiItem* last = page->SelectedItem();
+    const std::vector<StoreUiItem*> items = rRun.Items();
+    StoreUiItem* last = rRun.Selected();
     for (int frame = 0; frame < 600 && !page->CanControl(); ++frame) {
         rRun.world.RunFrames(1);
         // Hops come at most one per frame here: their gaps are longer than a frame after the first two.
-        StoreUiItem* now = page->SelectedItem();
+        StoreUiItem* now = rRun.Selected();
         if (now != last && now) {
-            for (size_t i = 0; i < page->Items().size(); ++i)
-                if (page->Items()[i].Get() == now) hops.push_back(int(i));
+            for (size_t i = 0; i < items.size(); ++i)
+                if (items[i] == now) hops.push_back(int(i));
+            if (rSeenAt) rSeenAt->push_back(rRun.world.Time().time);
         }
         last = now;
     }
@@ -42,11 +43,7 @@ TEST(StoreScrollPage, SubPagesPointsAndWhereEachSubPageRests) {
         run.OpenStore();
         StoreScrollPage* page = run.Page();
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->SubPageCount(), c.subPages);
-        EXPECT_FLOAT_EQ(page->Per(), c.per);
-        int points = 0;
-        for (Engine::Transform* p : page->PointsParent()->Children()) points += p->GetObject()->IsActiveSelf();
-        EXPECT_EQ(points, c.subPages);
+        EXPECT_EQ(run.SubPageCount(), c.subPages);
         // The last sub page holds what is left over.
         Engine::Transform* group = page->GetObject()->Find("Group")->GetTransform();
         EXPECT_EQ(group->GetChild(c.subPages - 1)->GetChildCount(), c.skins - 6 * (c.subPages - 1));
@@ -58,8 +55,7 @@ TEST(StoreScrollPage, SubPagesPointsAndWhereEachSubPageRests) {
             run.world.RunSeconds(0.5f);
             const int shown = std::min(k, c.subPages - 1);
             EXPECT_EQ(page->GetCurrentPageIndex(), shown);
-            EXPECT_FLOAT_EQ(page->TargetPos(), c.per * float(shown));
-            EXPECT_NEAR(page->Scroll()->GetHorizontalNormalizedPosition(), c.per * float(shown), 1e-4f);
+            EXPECT_NEAR(run.Scroll()->GetHorizontalNormalizedPosition(), c.per * float(shown), 1e-4f);
             // The sub page on show lies centred in the 1080-wide screen, its neighbours off it.
             for (int s = 0; s < c.subPages; ++s) {
                 Engine::UIRect r = group->GetChild(s)->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
@@ -72,13 +68,13 @@ TEST(StoreScrollPage, SubPagesPointsAndWhereEachSubPageRests) {
             }
             // The point of the sub page on show has its overlay hidden.
             for (int p = 0; p < c.subPages; ++p)
-                EXPECT_EQ(page->PointsParent()->GetChild(p)->GetChild(0)->GetObject()->IsActiveSelf(), p != shown);
+                EXPECT_EQ(run.Points()->GetChild(p)->GetChild(0)->GetObject()->IsActiveSelf(), p != shown);
         }
         // Back to the first, and one more to the right keeps it.
         for (int k = 0; k < c.subPages + 1; ++k) run.Drag(300.f);
         run.world.RunSeconds(0.5f);
         EXPECT_EQ(page->GetCurrentPageIndex(), 0);
-        EXPECT_NEAR(page->Scroll()->GetHorizontalNormalizedPosition(), 0.f, 1e-4f);
+        EXPECT_NEAR(run.Scroll()->GetHorizontalNormalizedPosition(), 0.f, 1e-4f);
     }
 }
 
@@ -94,7 +90,7 @@ TEST(StoreScrollPage, ALoneLockedItemUnlocksAfterFourTenthsOfASecond) {
     run.world.RunSeconds(0.1f);
     EXPECT_TRUE(run.Item(1)->IsUnlock());
     EXPECT_TRUE(run.Page()->CanControl());
-    EXPECT_EQ(run.Page()->SelectedItem(), run.Item(1));
+    EXPECT_EQ(run.Selected(), run.Item(1));
     EXPECT_EQ(Engine::Prefs::GetInt("Skin1", 0), 1);
     EXPECT_EQ(Engine::Prefs::GetInt("CurSelectSkinIndex", 0), 1);
 }
@@ -122,23 +118,27 @@ TEST(StoreScrollPage, SixLockedItemsAndTwelveHopsVisitEachTwiceAndUnlockTheLast)
     StoreRun run(SkinList(7, 1));
     GameData::SetPlayerMoney(150);
     run.OpenStore();
-    // A seed whose first draw from 0..5 is 0 gives R = 0 + (8 - 6) * 6 = 12.
+    // A seed that draws twelve hops: twice round the six.
     uint64_t seed = 0;
     for (;; ++seed) {
         Engine::Random::InitState(seed);
-        if (Engine::Random::Range(0, 6) == 0) break;
+        if (StoreScrollPage::DrawHops(6) == 12) break;
     }
     Engine::Random::InitState(seed);
     run.Store()->OnClickRandomUnlockBtn();
-    ASSERT_EQ(run.Page()->LastHops(), 12);
     const double started = run.world.Time().time;
-    std::vector<int> hops = RecordRun(run);
-    const float took = float(run.world.Time().time - started);
-    // p = (1/12)^1.5, about 0.024 s; the run waits p * (0 + 1 + ... + 11) = 66 p, about 1.59 s.
-    EXPECT_NEAR(std::pow(1.f / 12.f, 1.5f), 0.024f, 0.0005f);
-    EXPECT_NEAR(took, 66.f * std::pow(1.f / 12.f, 1.5f), 0.1f);
-    // The first hops come faster than the frames; what the frames see ends with both rounds.
+    std::vector<double> seenAt;
+    std::vector<int> hops = RecordRun(run, &seenAt);
+    const double took = run.world.Time().time - started;
+    // Long enough to watch, short enough not to wait: about a second and a half ...
+    EXPECT_GT(took, 1.2);
+    EXPECT_LT(took, 2.0);
+    // ... slowing down: the last hop waits a quarter second, several times the first ones' gap.
     ASSERT_GE(hops.size(), 8u);
+    const double lastGap = seenAt[seenAt.size() - 1] - seenAt[seenAt.size() - 2];
+    EXPECT_GT(lastGap, 0.2);
+    EXPECT_GT(lastGap, 4 * (seenAt[2] - seenAt[1]));
+    // What the frames see ends with both rounds.
     const std::vector<int> tail(hops.end() - 6, hops.end());
     EXPECT_EQ(tail, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(run.Item(5)->IsUnlock());
@@ -155,8 +155,9 @@ TEST(StoreScrollPage, TheWinnerMovesAmongTheLockedItemsAndTheHopsStayInRange) {
         GameData::SetPlayerMoney(150);
         run.OpenStore();
         Engine::Random::InitState(seed);
+        const int hops = StoreScrollPage::DrawHops(5);
+        Engine::Random::InitState(seed);
         run.Store()->OnClickRandomUnlockBtn();
-        const int hops = run.Page()->LastHops();
         EXPECT_GE(hops, 15);
         EXPECT_LE(hops, 19);
         run.world.RunSeconds(2.3f);
@@ -178,12 +179,12 @@ TEST(StoreScrollPage, ALockedItemDoesNothingAndAnUnlockedOneTakesTheMark) {
     };
     run.Tap(centre(2));
     EXPECT_EQ(GameData::CurSelectSkinIndex(), 0);
-    EXPECT_EQ(run.Page()->SelectedItem(), run.Item(0));
+    EXPECT_EQ(run.Selected(), run.Item(0));
     // ... but says so: the denied shake and knock.
     EXPECT_EQ(run.Item(2)->GetObject()->GetComponent<UI::Scripts::ButtonFeedback>()->LastClipName(), "Denied");
     run.Tap(centre(4));
     EXPECT_EQ(GameData::CurSelectSkinIndex(), 4);
-    EXPECT_EQ(run.Page()->SelectedItem(), run.Item(4));
+    EXPECT_EQ(run.Selected(), run.Item(4));
     EXPECT_FALSE(run.Item(0)->IsSelectShown());
     EXPECT_TRUE(run.Item(4)->IsSelectShown());
 }
@@ -192,7 +193,7 @@ TEST(StoreScrollPage, AStoredSelectionOfNoSkinStartsWithoutAMarkAndSelectingStil
     StoreRun run;
     GameData::SetCurSelectSkinIndex(42);
     run.OpenStore();
-    EXPECT_EQ(run.Page()->SelectedItem(), nullptr);
+    EXPECT_EQ(run.Selected(), nullptr);
     for (int i = 0; i < 12; ++i) EXPECT_FALSE(run.Item(i)->IsSelectShown()) << i;
     Engine::UIRect r = run.Item(0)->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
     run.Tap({r.x + r.width / 2, r.y + r.height / 2});
@@ -220,5 +221,5 @@ TEST(StoreScrollPage, ADragThatEndsDuringARunDoesNotLeaveThePageStuck) {
     run.Drag(-300.f);
     run.world.RunSeconds(0.5f);
     EXPECT_EQ(page->GetCurrentPageIndex(), 1);
-    EXPECT_NEAR(page->Scroll()->GetHorizontalNormalizedPosition(), 0.5f, 1e-4f);
+    EXPECT_NEAR(run.Scroll()->GetHorizontalNormalizedPosition(), 0.5f, 1e-4f);
 }

@@ -1,6 +1,8 @@
 // The worker's scripted actions and the touch control: coffee and sleep from any state, dance,
 // the floating money and its pay, and a press on a widget that must not make the worker work.
 #include "engine/ui/UI.h"
+#include "game/worker/EarnMoney.h"
+#include "game/worker/EarnMoneyPool.h"
 #include "tests/game/support/LevelWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The worker's fatigue under the real frame loop: how long holding takes to kill, the tired flag,
 // death and the ragdoll, the fatigue look, the love buff.
+#include "engine/physics/BoxCollider.h"
 #include "tests/game/support/LevelWorld.h"
 
 #include <gtest/gtest.h>

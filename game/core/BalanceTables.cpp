@@ -1,4 +1,4 @@
-#include "game/core/ExcelDataManager.h"
+#include "game/core/BalanceTables.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -15,9 +15,6 @@ using Engine::Log;
 using Engine::ReportAssetError;
 using Engine::Resources;
 
-std::unique_ptr<std::map<EAbilityType, std::vector<int>>> ExcelDataManager::mAbilityDataDic;
-std::unique_ptr<std::vector<std::string>> ExcelDataManager::allProfession;
-
 namespace {
 
 constexpr EAbilityType kAbilities[] = {EAbilityType::Energy, EAbilityType::Income, EAbilityType::Speed};
@@ -27,12 +24,12 @@ bool IsKnown(EAbilityType rType) {
 }
 
 void CheckAbilityData(const ExcelData& rData, const AssetOrigin& rOrigin) {
-    if (rData.allData.size() < size_t(ExcelDataManager::kAbilityCount))
+    if (rData.allData.size() < size_t(BalanceTables::kAbilityCount))
         ReportAssetError(rOrigin, "/allData",
                          fmt::format("has {} abilities; the game needs 3 (Energy, Income, Speed)", rData.allData.size()));
     for (size_t i = 0; i < rData.allData.size() && i < 3; ++i) {
         size_t rows = rData.allData[i].abilityData.size();
-        if (rows < size_t(ExcelDataManager::kMaxAbilityLevel))
+        if (rows < size_t(BalanceTables::kMaxAbilityLevel))
             ReportAssetError(rOrigin, fmt::format("/allData/{}/abilityData", i),
                              fmt::format("{} has {} rows; the game needs 20 (levels 1 to 20)",
                                          Engine::EnumName(kAbilities[i]), rows));
@@ -40,14 +37,14 @@ void CheckAbilityData(const ExcelData& rData, const AssetOrigin& rOrigin) {
 }
 
 void CheckProfessionData(const ProfessionLevelData& rData, const AssetOrigin& rOrigin) {
-    if (rData.allProfession.size() < size_t(ExcelDataManager::kFloorCount))
+    if (rData.allProfession.size() < size_t(BalanceTables::kFloorCount))
         ReportAssetError(rOrigin, "/allProfession",
                          fmt::format("has {} titles; the tower has 13 floors", rData.allProfession.size()));
 }
 
 }  // namespace
 
-void ExcelDataManager::RegisterTypes() {
+void BalanceTables::RegisterTypes() {
     static bool sDone = false;
     if (sDone) return;
     sDone = true;
@@ -55,9 +52,9 @@ void ExcelDataManager::RegisterTypes() {
     Resources::RegisterDataType<ProfessionLevelData>(&CheckProfessionData);
 }
 
-void ExcelDataManager::LoadAbilityData() {
+void BalanceTables::LoadAbilityData() {
     RegisterTypes();
-    mAbilityDataDic = std::make_unique<std::map<EAbilityType, std::vector<int>>>();
+    mAbilityDataDic.emplace();
     auto data = Resources::Load<ExcelData>(kAbilityDataPath);
     for (size_t i = 0; i < 3; ++i) {
         std::vector<int> costs;
@@ -70,12 +67,12 @@ void ExcelDataManager::LoadAbilityData() {
     }
 }
 
-int ExcelDataManager::GetAbilityCost(EAbilityType rType) {
+int BalanceTables::GetAbilityCost(EAbilityType rType) {
     if (!IsKnown(rType)) return kMissingCost;
     return GetAbilityCost(rType, StoredLevel(rType));
 }
 
-int ExcelDataManager::GetAbilityCost(EAbilityType rType, int rLevel) {
+int BalanceTables::GetAbilityCost(EAbilityType rType, int rLevel) {
     if (!mAbilityDataDic) LoadAbilityData();
     auto it = mAbilityDataDic->find(rType);
     if (it == mAbilityDataDic->end()) return kMissingCost;
@@ -85,26 +82,26 @@ int ExcelDataManager::GetAbilityCost(EAbilityType rType, int rLevel) {
     return costs[row];
 }
 
-bool ExcelDataManager::IsMaxAbilityLevel(EAbilityType rType) {
+bool BalanceTables::IsMaxAbilityLevel(EAbilityType rType) {
     if (!IsKnown(rType)) return true;
     return IsMaxAbilityLevel(rType, StoredLevel(rType));
 }
 
-bool ExcelDataManager::IsMaxAbilityLevel(EAbilityType rType, int rLevel) {
+bool BalanceTables::IsMaxAbilityLevel(EAbilityType rType, int rLevel) {
     if (!IsKnown(rType)) return true;
     return rLevel >= kMaxAbilityLevel;
 }
 
-void ExcelDataManager::LoadProfessionData() {
+void BalanceTables::LoadProfessionData() {
     RegisterTypes();
-    allProfession = std::make_unique<std::vector<std::string>>(size_t(kFloorCount));
+    allProfession.emplace(size_t(kFloorCount));
     auto data = Resources::Load<ProfessionLevelData>(kProfessionDataPath);
     for (size_t i = 0; i < size_t(kFloorCount); ++i)
         (*allProfession)[i] = data && i < data->allProfession.size() ? data->allProfession[i]
                                                                      : fmt::format("Floor {}", i + 1);
 }
 
-std::string ExcelDataManager::GetProfessionLevelName(int rFloorLevel) {
+std::string BalanceTables::GetProfessionLevelName(int rFloorLevel) {
     if (!allProfession) LoadProfessionData();
     if (rFloorLevel < 0 || rFloorLevel >= kFloorCount) {
         Log::ErrorFormat("ExcelDataManager: floor index {} is outside the tower (0 to 12)", rFloorLevel);
@@ -113,18 +110,13 @@ std::string ExcelDataManager::GetProfessionLevelName(int rFloorLevel) {
     return (*allProfession)[size_t(rFloorLevel)];
 }
 
-int ExcelDataManager::StoredLevel(EAbilityType rType) {
+int BalanceTables::StoredLevel(EAbilityType rType) {
     switch (rType) {
         case EAbilityType::Energy: return GameData::EnergyAbilityLevel();
         case EAbilityType::Income: return GameData::IncomeAbilityLevel();
         case EAbilityType::Speed: return GameData::SpeedAbilityLevel();
     }
     return 1;
-}
-
-void ExcelDataManager::ResetForTests() {
-    mAbilityDataDic.reset();
-    allProfession.reset();
 }
 
 }  // namespace GameCore::Data
