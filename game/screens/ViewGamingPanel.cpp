@@ -62,8 +62,11 @@ void ViewGamingPanel::RefreshMoneyUI() {
 
 void ViewGamingPanel::RefreshProfessionLevelUI(float rUIPercent) {
     if (Engine::Image* img = mProfessionSlider.Get()) img->SetFillAmount(rUIPercent);
+    // Rounded down to the whole per cent, but not below what the value stands for: the level
+    // manager passes 53 % as 53 x 0.01, which times 100 in single precision is 52.999996. The
+    // thousandth forgiven is far above that error and far below the next per cent.
     const float percent = rUIPercent * 100.f;
-    if (Engine::Text* t = mProfessionNum.Get()) t->SetText(std::to_string(int(std::floor(percent))) + "%");
+    if (Engine::Text* t = mProfessionNum.Get()) t->SetText(std::to_string(int(std::floor(percent + 1e-3f))) + "%");
 }
 
 void ViewGamingPanel::RefreshCoffeeUI(Engine::Vec3 rPos, float rUIPercent) {
