@@ -3,6 +3,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Decimal.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -22,7 +23,6 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -51,14 +51,9 @@ std::string SizeProblem(std::string_view rText) {
 std::string FrameTimeProblem(std::string_view rText) {
     const std::string expected =
         fmt::format("expected a frame time in seconds from {} to {}, e.g. 0.0166667", kMinFixedFrameTime, kMaxFixedFrameTime);
-    // strtod rather than from_chars: the web build's standard library reads no floating point
-    // with it. Plain decimals only (strtod would also take spaces, a sign and hexadecimal); the
-    // program never changes the C locale, so the point is the decimal sign.
-    const std::string text(rText);
-    if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string::npos) return expected;
-    char* end = nullptr;
-    const double seconds = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return expected;
+    const std::optional<double> read = ParseDecimal(rText);
+    if (!read) return expected;
+    const double seconds = *read;
     // Written so that NaN fails too.
     if (!(seconds >= kMinFixedFrameTime && seconds <= kMaxFixedFrameTime)) return expected;
     return {};
