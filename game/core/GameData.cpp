@@ -123,6 +123,11 @@ bool GameData::PayIntoDecoration(std::string_view rName, int rAmount, int rNewPr
     return Pay(rAmount, {{priceKey, rNewPrice}});
 }
 
+bool GameData::BuyOutDecoration(std::string_view rName, int rRest) {
+    const std::string priceKey = DecorationPriceKey(rName);
+    return Pay(std::max(rRest, 0), {{rName, 1}, {priceKey, 0}});
+}
+
 bool GameData::Pay(int rPrice, std::initializer_list<std::pair<std::string_view, int>> rBought) {
     const int money = PlayerMoney();
     if (rPrice < 0 || money < rPrice) return false;

@@ -99,6 +99,10 @@ public:
     // rNewPrice, both in one transaction. False (nothing changed) when the money is short or the
     // store refuses.
     static bool PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice);
+    // The buy-out: the rest of the price rRest leaves the money, the decoration of key rName is
+    // stored bought and nothing is left to pay into it (its price key 0), in one transaction.
+    // False (nothing changed) when the money is short or the store refuses.
+    static bool BuyOutDecoration(std::string_view rName, int rRest);
     static std::string DecorationPriceKey(std::string_view rName) { return std::string(rName) + "_Price"; }
 
     // A purchase: takes rPrice from the money and stores what it bought (key and new value) in

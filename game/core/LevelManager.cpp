@@ -121,10 +121,13 @@ void LevelManager::MoneyBoardLevelUp() {
                 .OnComplete([this] { OnRiseComplete(); });
     if (auto* vibration = VibrationManager::Instance()) vibration->Vibrate(EVibrationType::Light);
     // The column before this board, so the label runs one board behind.
-    const float progress = ProgressAt(below);
-    if (Engine::TextMesh* label = desk->moneyAmountText.Get()) label->SetText(fmt::format("{0}%", int(progress)));
+    ShowProgress(*desk, ProgressAt(below));
+}
+
+void LevelManager::ShowProgress(Game::Desk& rDesk, float rProgress) {
+    if (Engine::TextMesh* label = rDesk.moneyAmountText.Get()) label->SetText(fmt::format("{0}%", int(rProgress)));
     if (auto* gm = GameManager::Instance())
-        if (IGamingPanel* panel = gm->GamingPanel()) panel->RefreshProfessionLevelUI(progress * 0.01f);
+        if (IGamingPanel* panel = gm->GamingPanel()) panel->RefreshProfessionLevelUI(rProgress * 0.01f);
 }
 
 void LevelManager::OnRiseComplete() {
@@ -150,6 +153,8 @@ bool LevelManager::FinishFloor() {
 void LevelManager::Finish() {
     FloorManager* f = mFloorManager.Get();
     Game::Character* worker = Worker();
+    // The label ran a board behind; a finished floor reads 100 % on it and on the bar.
+    if (Game::Floor* floor = f ? f->CurFloor() : nullptr; floor && floor->desk) ShowProgress(*floor->desk, 100.f);
     // The report names the finished floor, so it goes out before the top floor starts the tower
     // again from the bottom.
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();

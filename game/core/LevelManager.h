@@ -17,6 +17,10 @@
 #include "engine/tween/Tween.h"
 #include "game/common/Singleton_Mono.h"
 
+namespace GameCore::Game {
+class Desk;
+}
+
 namespace GameCore::Pools {
 class MoneyBoardPool;
 }
@@ -67,6 +71,8 @@ private:
     void RestoreColumn();
     void Finish();
     float ProgressAt(float rDeskY) const;
+    // The desk's label and the gaming screen's bar, both from the one whole percentage.
+    void ShowProgress(Game::Desk& rDesk, float rProgress);
     float ColumnTop() const { return mColumnBase + float(mColumnBoards) * kBoardHeight; }
 
     Engine::Ref<FloorManager> mFloorManager;
