@@ -47,7 +47,7 @@ from office_kit import box, lit, node, tr  # noqa: E402,F401  (the home's genera
 
 BOARD = 0.088
 FLOORS = 13
-BOARDS = [60, 130, 190, 225, 245, 250, 255, 255, 260, 255, 240, 235, 230]
+BOARDS = [60, 130, 190, 225, 245, 250, 255, 255, 260, 255, 240, 242, 232]
 CEILING_MARGIN = 0.1  # boards: the marker stands this much below the last board's top
 HEADROOM = 2.55  # from the ceiling marker to the slab above: the promoted worker stands and dances there
 PRICE_BASES = (120, 150, 180)  # the first upgrade of Energy, Income and Speed
