@@ -161,8 +161,7 @@ TEST_P(ScreenLayout, ASwitchShowsTheIconOfItsState) {
             EXPECT_EQ(shows(s.on), on);
             EXPECT_EQ(shows(s.off), !on);
         }
-        UIManager::Instance()->OpenViewAndCloseOther("BeginPanel", true, {});
-        GameCore::Manager::GameManager::Instance()->LoadSceneByLevel();
+        GameCore::Manager::GameManager::Instance()->LoadSceneByLevel();  // back to the begin screen
         run.world.RunFrames(3);
     }
 }
