@@ -9,9 +9,25 @@
 SimulateCommand::SimulateCommand(CLI::App& rApp) {
     using GameCore::Sim::SimOptions;
     mCommand = rApp.add_subcommand("simulate", "Play the game headless with a policy for the finger and print one row per floor");
-    mCommand->add_option("--policy", mPolicy, "hold (never lets go), careful (works to --work-to, rests to --rest-to) or player "
-                                              "(careful, buying the cheapest upgrade it can at every begin screen)")
-        ->check(CLI::IsMember({"hold", "careful", "player"}))
+    mCommand->add_option("--policy", mPolicy, "hold (never lets go), careful (works to --work-to, rests to --rest-to), player "
+                                              "(careful, buying the cheapest upgrade it can at every begin screen) or human "
+                                              "(a person: --react, --aim, --jitter, --adapt, --cosmetics)")
+        ->check(CLI::IsMember({"hold", "careful", "player", "human"}))
+        ->capture_default_str();
+    mCommand->add_option("--react", mOptions.react, "Seconds the human sees the game late")
+        ->check(CLI::Range(0.f, 2.f))
+        ->capture_default_str();
+    mCommand->add_option("--aim", mOptions.aim, "Fatigue the human lets go at")->check(CLI::Range(1.f, 100.f))->capture_default_str();
+    mCommand->add_option("--jitter", mOptions.jitter, "The human's aim moves by a draw from -jitter to +jitter every hold")
+        ->check(CLI::Range(0.f, 50.f))
+        ->capture_default_str();
+    mCommand->add_flag("--adapt", mOptions.adapt, "The human aims 10 lower after every second death on a floor (down to 55)");
+    mCommand->add_option("--cosmetics", mCosmetics, "What the human buys with what upgrades leave: none or skins")
+        ->check(CLI::IsMember({"none", "skins"}))
+        ->capture_default_str();
+    mCommand->add_option("--runs", mRuns, "Play this many seeds from --seed on and print per floor the median and the 90th "
+                                          "percentile of seconds and deaths")
+        ->check(CLI::Range(1, 1000))
         ->capture_default_str();
     mCommand->add_option("--work-to", mOptions.workTo, "Fatigue the careful finger works up to")
         ->check(CLI::Range(0.f, 100.f))
@@ -22,9 +38,10 @@ SimulateCommand::SimulateCommand(CLI::App& rApp) {
     mCommand->add_option("--floors", mOptions.floors, "Floors to climb from the stored one")->check(CLI::Range(1, 1000))->capture_default_str();
     mCommand->add_option("--seed", mOptions.seed, "Seed of the game's random source; a seed repeats its run exactly")
         ->capture_default_str();
-    mCommand->add_option("--max-deaths", mOptions.maxDeaths, "Deaths on one floor that end the run")
-        ->check(CLI::Range(1, 1000))
-        ->capture_default_str();
+    mMaxDeaths = mCommand->add_option("--max-deaths", mOptions.maxDeaths,
+                                      "Deaths on one floor that end the run (the human, who never gives up, 1000)")
+                     ->check(CLI::Range(1, 1000))
+                     ->capture_default_str();
     mCommand->add_option("--csv", mCsv, "Also write the rows to FILE as CSV");
 }
 
@@ -32,7 +49,10 @@ int SimulateCommand::Run(const std::filesystem::path& rFrom, const std::function
                          std::ostream& rOut, std::ostream& rErr) const {
     GameCore::Sim::SimOptions options = mOptions;
     GameCore::Sim::ParsePolicy(mPolicy, options.policy);
-    if (options.policy != GameCore::Sim::ESimPolicy::Hold && options.restTo >= options.workTo) {
+    GameCore::Sim::ParseCosmetics(mCosmetics, options.cosmetics);
+    if (options.policy == GameCore::Sim::ESimPolicy::Human && mMaxDeaths->count() == 0) options.maxDeaths = 1000;
+    if (options.policy != GameCore::Sim::ESimPolicy::Hold && options.policy != GameCore::Sim::ESimPolicy::Human &&
+        options.restTo >= options.workTo) {
         rErr << "simulate: --rest-to must be below --work-to\n";
         return 2;
     }
@@ -44,9 +64,23 @@ int SimulateCommand::Run(const std::filesystem::path& rFrom, const std::function
             return 1;
         }
     }
-    auto result = GameCore::Sim::RunSimulation(options, rFrom, rPrepare);
-    if (!result) return 1;
-    GameCore::Sim::WriteTable(*result, rOut);
-    if (csv.is_open()) GameCore::Sim::WriteCsv(*result, csv);
-    return result->stopReason.empty() ? 0 : 3;
+    if (mRuns == 1) {
+        auto result = GameCore::Sim::RunSimulation(options, rFrom, rPrepare);
+        if (!result) return 1;
+        GameCore::Sim::WriteTable(*result, rOut);
+        if (csv.is_open()) GameCore::Sim::WriteCsv(*result, csv);
+        return result->stopReason.empty() ? 0 : 3;
+    }
+    std::vector<GameCore::Sim::SimResult> results;
+    bool allClimbed = true;
+    for (int i = 0; i < mRuns; ++i) {
+        options.seed = mOptions.seed + uint64_t(i);
+        auto result = GameCore::Sim::RunSimulation(options, rFrom, rPrepare);
+        if (!result) return 1;
+        allClimbed &= result->stopReason.empty();
+        if (csv.is_open()) GameCore::Sim::WriteCsv(*result, csv);
+        results.push_back(std::move(*result));
+    }
+    GameCore::Sim::WriteSummary(results, rOut);
+    return allClimbed ? 0 : 3;
 }

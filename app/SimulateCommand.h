@@ -1,5 +1,6 @@
 // SimulateCommand: `corneroffice simulate` plays the game headless with a policy in place of the
-// finger and prints one row per floor (game/sim). Starts from a fresh store, or from a copy of the
+// finger and prints one row per floor (game/sim), or, over several seeds, the median and the 90th
+// percentile of each floor. Starts from a fresh store, or from a copy of the
 // store --prefs names, which the run never writes. Depends on: game/sim, CLI11.
 #pragma once
 
@@ -28,6 +29,9 @@ public:
 private:
     CLI::App* mCommand;
     std::string mPolicy = "player";
+    std::string mCosmetics = "skins";
+    int mRuns = 1;
+    CLI::Option* mMaxDeaths = nullptr;
     GameCore::Sim::SimOptions mOptions;
     std::string mCsv;
 };

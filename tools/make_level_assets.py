@@ -14,24 +14,27 @@ earlier; the room's slab leaves HEADROOM above the marker for the worker on the 
 
 How the column heights and the prices were chosen. They are the balance of the whole tower and
 were tuned with the simulator that plays the real game (`corneroffice simulate`, game/sim), not
-with a copy of its formulas:
+with a copy of its formulas, for a phone session: floors of a minute or two, the tower in under
+half an hour. The measure is the simulator's human (`--policy human --runs 10`: it sees the gauge
+a quarter of a second late, lets go near 65 with a jitter of 8, rests to a drawn level, takes the
+gift, the coffee and the pickups it reaches, and buys the cheapest upgrade it can):
   - floor 0 (60 boards): a fresh worker held without rest makes about 30 boards in the 11 s it
-    takes to burn out, so holding fails; working to 70 fatigue and resting to 0 climbs it in
-    about 32 s with no death; at Energy and Speed 20 a board comes every 5 frames and one hold of
-    5 s climbs it.
-  - the floors above: a player who works to 70, rests to 0 and, at every begin screen, buys the
-    cheapest upgrade it can afford should spend about 0.5 + 6.5 * (i / 12) ** 0.75 minutes on floor
-    i (floor 1 about 1.5 min, floor 6 about 4.4, floor 12 about 7): the floors get longer on the
-    way up and the tower takes about an hour. Each floor's count was scaled by target / measured
-    time and the run repeated until the counts settled (the player's upgrades, and so the next
-    floor's pace, depend on the money the floors below paid). The counts then grow mostly early:
-    the slower countdown of the high floors (15 frames more per floor) lengthens them by itself.
-  - prices: each ability's price grows by PRICE_GROWTH per level from its first price. With the
-    gentler growth the tables had (1.37) the money of the middle floors bought every level by floor
-    11 and the last floors went by in a blur of maximum Speed; at 1.6 the player climbing the tower
-    ends near level 16, so an upgrade is still worth saving for at the top.
-Measured (seed 1): `corneroffice simulate --policy player` climbs the 13 floors in about 55 minutes
-of play with no death, the longest floor (12) about 7 minutes.
+    takes to burn out, so holding fails; the human climbs it in about 35 s with no death; at
+    Energy and Speed 20 a board comes every 5 frames and one hold of 5 s climbs it.
+  - the floors above: the human's median time on floor i should rise from about a minute on
+    floor 1 to under three minutes at the top (35 + 135 * (i / 12) ** 0.6 seconds), never below
+    the floor two under it, with no 90th percentile above four minutes. Each floor's count was
+    scaled by target / measured median and the runs repeated until the counts settled (the
+    upgrades, and so the next floor's pace, depend on the money the floors below paid). The
+    counts level off from floor 4: the slower countdown of the high floors (15 frames more per
+    floor) lengthens them by itself, and the top floors hold a few boards less to stay in time.
+  - prices: each ability's price grows by PRICE_GROWTH per level from its first price; at 1.6
+    the human ends the tower near level 14, so an upgrade is still worth saving for at the top.
+Measured (10 seeds): the human climbs the tower in about 25 minutes of play with no death, the
+longest floor (12) about 2.6 minutes; the `player` policy (lets go at exactly 70) climbs it with no
+death; a greedy human (`--aim 90`) dies on every floor from floor 1 on but climbs them all, the
+column being kept across the retry; an adapting one (`--aim 90 --adapt`) climbs the tower in
+about 29 minutes.
 """
 import json
 import math
@@ -40,7 +43,7 @@ import sys
 
 BOARD = 0.088
 FLOORS = 13
-BOARDS = [60, 155, 290, 430, 520, 565, 600, 640, 680, 690, 705, 715, 735]
+BOARDS = [60, 130, 190, 225, 245, 250, 255, 255, 260, 255, 240, 235, 230]
 CEILING_MARGIN = 0.1  # boards: the marker stands this much below the last board's top
 WINDOW_ROW = 3.2  # height between two rows of windows on the back wall
 HEADROOM = 1.9  # from the ceiling marker to the slab above: the worker stands on the desk

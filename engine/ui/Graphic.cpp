@@ -19,7 +19,10 @@ UIRect Graphic::GetCanvasRect() const {
 bool Graphic::Raycast(Vec2 rCanvasPoint) const {
     if (!raycastTarget || !IsActiveAndEnabled()) return false;
     RectTransform* r = GetRectTransform();
-    return r && r->GetCanvasRect().Contains(rCanvasPoint);
+    if (!r) return false;
+    // A rectangle scaled to nothing is the single point of its pivot: it shows nothing to press.
+    const UIRect rect = r->GetCanvasRect();
+    return rect.width > 0 && rect.height > 0 && rect.Contains(rCanvasPoint);
 }
 
 }  // namespace Engine

@@ -66,10 +66,13 @@ void BuffManager::OnStart() {
 
 void BuffManager::OnUpdate() {
     auto* gm = Manager::GameManager::Instance();
-    if (!gm || !gm->IsGaming()) return;
-    // The promotion is no time for coffee (the drink would cut into its timeline): a running offer
-    // ends, and the next one waits for play on the new floor.
-    if (Game::Character* worker = Worker(); worker && worker->CurState() == ECharacterState::Promoting) {
+    // The coffee is offered to a worker at his desk during play (CalculateShowCoffee). Asleep,
+    // dead or promoted he cannot take it (a drink in his sleep never ended; in the promotion it would cut into the
+    // timeline): a running offer ends, and the next one waits until he is back at work.
+    const Game::Character* worker = Worker();
+    const ECharacterState state = worker ? worker->CurState() : ECharacterState::Resting;
+    const bool away = state == ECharacterState::SleepTime || state == ECharacterState::Dead || state == ECharacterState::Promoting;
+    if (!gm || !gm->IsGaming() || away) {
         if (mIsShowing) EndCoffeeOffer();
         return;
     }
@@ -183,7 +186,7 @@ void BuffManager::CalculateShowCoffee() {
     mAppearCountTime -= Engine::Time::DeltaTime();
     if (mAppearCountTime >= 0) return;
     Game::Character* worker = Worker();
-    if (worker && worker->IsTired() && !mIsShowing && !hasShown) {
+    if (worker && worker->IsAtWork() && worker->IsTired() && !mIsShowing && !hasShown) {
         hasShown = true;
         mAppearCountTime = mAppearInterval;
         ShowCoffeeBtn(true);

@@ -48,7 +48,9 @@ void GameData::SetPlayerMoney(int rValue) { Write(kPlayerMoney, rValue); }
 int GameData::PrizeProgressValue() { return ReadInRange(kPrizeProgressValue, 0, 0, 100); }
 void GameData::SetPrizeProgressValue(int rValue) { Write(kPrizeProgressValue, rValue); }
 int GameData::CurFloorIndex() { return ReadInRange(kCurFloorIndex, 0, 0, kTopFloorIndex); }
-void GameData::SetCurFloorIndex(int rValue) { Write(kCurFloorIndex, rValue); }
+void GameData::SetCurFloorIndex(int rValue) { Prefs::SetInts({{kCurFloorIndex, rValue}, {kFloorBoards, 0}}); }
+int GameData::FloorBoards() { return ReadInRange(kFloorBoards, 0, 0, kIntMax); }
+void GameData::StoreFloorBoards(int rBoards) { Prefs::SetInts({{kPlayerMoney, PlayerMoney()}, {kFloorBoards, rBoards}}); }
 int GameData::CurSelectSkinIndex() { return ReadInRange(kCurSelectSkinIndex, 0, 0, kIntMax); }
 void GameData::SetCurSelectSkinIndex(int rValue) { Write(kCurSelectSkinIndex, rValue); }
 bool GameData::VibrateIsOn() { return ReadFlag(kVibrateIsOn); }
@@ -65,7 +67,7 @@ void GameData::SetSpeedAbilityLevel(int rValue) { Write(kSpeedAbilityLevel, rVal
 void GameData::CompleteTower() {
     const int prize = std::min(PrizeProgressValue() + kPrizeStepPerTower, 100);
     const int level = int(std::min<int64_t>(int64_t(CurGameLevel()) + 1, kIntMax - 1));
-    Prefs::SetInts({{kCurFloorIndex, 0}, {kPrizeProgressValue, prize}, {kGameLevel, level}});
+    Prefs::SetInts({{kCurFloorIndex, 0}, {kFloorBoards, 0}, {kPrizeProgressValue, prize}, {kGameLevel, level}});
 }
 
 void GameData::GrantPrize(std::string_view rSkinKey, int rMoney) {
@@ -119,6 +121,11 @@ int GameData::GetDecorationPrice(std::string_view rName, int rScenePrice) {
 bool GameData::PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice) {
     const std::string priceKey = DecorationPriceKey(rName);
     return Pay(rAmount, {{priceKey, rNewPrice}});
+}
+
+bool GameData::BuyOutDecoration(std::string_view rName, int rRest) {
+    const std::string priceKey = DecorationPriceKey(rName);
+    return Pay(std::max(rRest, 0), {{rName, 1}, {priceKey, 0}});
 }
 
 bool GameData::Pay(int rPrice, std::initializer_list<std::pair<std::string_view, int>> rBought) {

@@ -34,7 +34,8 @@ public:
     static void SetPlayerMoney(int rValue);
     // What one climbed tower adds to PrizeProgressValue: a prize every second tower.
     static constexpr int kPrizeStepPerTower = 50;
-    // The top floor is done: the floor index goes back to 0, the level (towers climbed) rises by
+    // The top floor is done: the floor index goes back to 0 (with an empty column), the level
+    // (towers climbed) rises by
     // one and the prize progress by kPrizeStepPerTower (up to 100), all in one transaction, so a
     // stop on the complete screen neither replays the top floor nor loses the tower.
     static void CompleteTower();
@@ -50,9 +51,15 @@ public:
     // Prize progress in percent, 0 to 100 ("PrizeProgressValue", default 0).
     static int PrizeProgressValue();
     static void SetPrizeProgressValue(int rValue);
-    // Zero-based floor of the tower, 0 to 12 ("CurFloorIndex", default 0).
+    // Zero-based floor of the tower, 0 to 12 ("CurFloorIndex", default 0). Setting it starts that
+    // floor's column afresh (FloorBoards 0, in the same transaction).
     static int CurFloorIndex();
     static void SetCurFloorIndex(int rValue);
+    // The boards of the current floor's column ("FloorBoards", default 0), so a game stopped
+    // mid-floor (a quit, a killed app, a death and its retry) builds it again. Stored with the
+    // money, in one transaction, at every board.
+    static int FloorBoards();
+    static void StoreFloorBoards(int rBoards);
     // Index of the selected worker skin ("CurSelectSkinIndex", default 0).
     static int CurSelectSkinIndex();
     static void SetCurSelectSkinIndex(int rValue);
@@ -92,6 +99,10 @@ public:
     // rNewPrice, both in one transaction. False (nothing changed) when the money is short or the
     // store refuses.
     static bool PayIntoDecoration(std::string_view rName, int rAmount, int rNewPrice);
+    // The buy-out: the rest of the price rRest leaves the money, the decoration of key rName is
+    // stored bought and nothing is left to pay into it (its price key 0), in one transaction.
+    // False (nothing changed) when the money is short or the store refuses.
+    static bool BuyOutDecoration(std::string_view rName, int rRest);
     static std::string DecorationPriceKey(std::string_view rName) { return std::string(rName) + "_Price"; }
 
     // A purchase: takes rPrice from the money and stores what it bought (key and new value) in
@@ -111,6 +122,7 @@ public:
     static constexpr const char* kIncomeAbilityLevel = "IncomeAbilityLevel";
     static constexpr const char* kSpeedAbilityLevel = "SpeedAbilityLevel";
     static constexpr const char* kStoreGiftFloor = "StoreGiftFloor";
+    static constexpr const char* kFloorBoards = "FloorBoards";
     static std::string SkinKey(int rIndex) { return "Skin" + std::to_string(rIndex); }
 };
 

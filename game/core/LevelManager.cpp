@@ -31,8 +31,47 @@ void LevelManager::OnStart() {
 }
 
 void LevelManager::Init() {
-    if (FloorManager* f = mFloorManager.Get()) f->Init();
-    else Engine::Log::Error("LevelManager: no FloorManager in the scene");
+    FloorManager* f = mFloorManager.Get();
+    if (!f) {
+        Engine::Log::Error("LevelManager: no FloorManager in the scene");
+        return;
+    }
+    f->Init();
+    RestoreColumn();
+}
+
+void LevelManager::RestoreColumn() {
+    mColumnDesk = nullptr;
+    mColumnBoards = 0;
+    const int stored = GameData::FloorBoards();
+    Game::Floor* floor = mFloorManager ? mFloorManager->CurFloor() : nullptr;
+    if (stored <= 0 || !floor || !floor->desk || !floor->ceiling) return;
+    Engine::Transform* deskTrans = floor->desk->GetTransform();
+    mColumnDesk = deskTrans;
+    mColumnBase = deskTrans->GetPosition().y;
+    // The boards that reach the ceiling, counted the way the column is summed. A column stored at
+    // that count (stopped during its last rise) or above it comes back one board short, so the
+    // floor is still finished by a board of play and its promotion is not skipped.
+    const float ceiling = floor->ceiling->GetPosition().y;
+    int full = 1;
+    while (mColumnBase + float(full) * kBoardHeight < ceiling && full < (1 << 20)) ++full;
+    int boards = stored;
+    if (boards >= full) {
+        if (boards > full)
+            Engine::Log::ErrorFormat("LevelManager: the stored column of {} boards is above the {} of this floor; "
+                                     "building {}", boards, full, full - 1);
+        boards = full - 1;
+    }
+    const Engine::Vec3 at = deskTrans->GetPosition();
+    for (int i = 0; i < boards; ++i)
+        if (Engine::Transform* board = mMoneyBoardPool ? mMoneyBoardPool->GetOneMoneyBoard() : nullptr) {
+            board->SetPosition(Engine::Vec3(at.x, mColumnBase + float(i) * kBoardHeight, at.z));
+            board->SetLocalScale(Engine::Vec3(1.f));
+        }
+    mColumnBoards = boards;
+    deskTrans->SetPosition(Engine::Vec3(at.x, ColumnTop(), at.z));
+    if (Engine::TextMesh* label = floor->desk->moneyAmountText.Get())
+        label->SetText(fmt::format("{0}%", int(ProgressAt(mColumnBase + float(boards - 1) * kBoardHeight))));
 }
 
 float LevelManager::CurWorkProgress() const {
@@ -68,6 +107,7 @@ void LevelManager::MoneyBoardLevelUp() {
     // A board more would only push the desk into the ceiling.
     if (mColumnBoards > 0 && floor->ceiling && below >= floor->ceiling->GetPosition().y) return;
     ++mColumnBoards;
+    GameData::StoreFloorBoards(mColumnBoards);
 
     if (Engine::Transform* board = mMoneyBoardPool ? mMoneyBoardPool->GetOneMoneyBoard() : nullptr) {
         const Engine::Vec3 at = deskTrans->GetPosition();
@@ -81,10 +121,13 @@ void LevelManager::MoneyBoardLevelUp() {
                 .OnComplete([this] { OnRiseComplete(); });
     if (auto* vibration = VibrationManager::Instance()) vibration->Vibrate(EVibrationType::Light);
     // The column before this board, so the label runs one board behind.
-    const float progress = ProgressAt(below);
-    if (Engine::TextMesh* label = desk->moneyAmountText.Get()) label->SetText(fmt::format("{0}%", int(progress)));
+    ShowProgress(*desk, ProgressAt(below));
+}
+
+void LevelManager::ShowProgress(Game::Desk& rDesk, float rProgress) {
+    if (Engine::TextMesh* label = rDesk.moneyAmountText.Get()) label->SetText(fmt::format("{0}%", int(rProgress)));
     if (auto* gm = GameManager::Instance())
-        if (IGamingPanel* panel = gm->GamingPanel()) panel->RefreshProfessionLevelUI(progress * 0.01f);
+        if (IGamingPanel* panel = gm->GamingPanel()) panel->RefreshProfessionLevelUI(rProgress * 0.01f);
 }
 
 void LevelManager::OnRiseComplete() {
@@ -110,6 +153,8 @@ bool LevelManager::FinishFloor() {
 void LevelManager::Finish() {
     FloorManager* f = mFloorManager.Get();
     Game::Character* worker = Worker();
+    // The label ran a board behind; a finished floor reads 100 % on it and on the bar.
+    if (Game::Floor* floor = f ? f->CurFloor() : nullptr; floor && floor->desk) ShowProgress(*floor->desk, 100.f);
     // The report names the finished floor, so it goes out before the top floor starts the tower
     // again from the bottom.
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelComplete();

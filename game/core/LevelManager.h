@@ -4,6 +4,9 @@
 // the top floor the tower again from the bottom. Depends on: FloorManager, MoneyBoardPool,
 // engine/tween, GameData, GameManager, VibrationManager, SDKManager, the worker.
 //
+// The column is stored as it grows (GameData::FloorBoards) and built again when the floor is
+// placed, so a game stopped mid-floor comes back to the column it left.
+//
 // The column is counted, not read back from the desk: each rise heads for the previous rise's
 // target + 0.088, so boards that come faster than a rise lasts (0.2 s) still leave the desk at
 // exactly its base + boards x 0.088. Reading the moving desk's height instead would start each
@@ -13,6 +16,10 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "game/common/Singleton_Mono.h"
+
+namespace GameCore::Game {
+class Desk;
+}
 
 namespace GameCore::Pools {
 class MoneyBoardPool;
@@ -36,7 +43,7 @@ public:
     float CurWorkProgress() const;
 
     void OnStart() override;
-    // Places the floors again.
+    // Places the floors again, and the current floor's stored column under its desk.
     void Init();
     // One step of progress (the worker's earning countdown ran out). Does nothing while the worker
     // is promoted or once the column already reaches the ceiling (its last rise ends the floor).
@@ -60,8 +67,12 @@ public:
 
 private:
     void OnRiseComplete();
+    // Builds the stored column of the current floor at once (no pop-ins, no rise).
+    void RestoreColumn();
     void Finish();
     float ProgressAt(float rDeskY) const;
+    // The desk's label and the gaming screen's bar, both from the one whole percentage.
+    void ShowProgress(Game::Desk& rDesk, float rProgress);
     float ColumnTop() const { return mColumnBase + float(mColumnBoards) * kBoardHeight; }
 
     Engine::Ref<FloorManager> mFloorManager;

@@ -36,12 +36,14 @@ void Decoration::ShowPaidPrice() {
     ShowPrice();
 }
 
-void Decoration::Buyout() {
-    if (mIsBuyout || !HasKey()) return;
+bool Decoration::Buyout() {
+    if (mIsBuyout || !HasKey()) return false;
+    if (!GameData::BuyOutDecoration(pathName, price)) return false;
+    price = 0;
     BuyOutInGaming();
-    GameData::SetDecorationByName(pathName, 1);
     if (auto* effects = Manager::EffectManager::Instance())
         effects->PlayEffect(Manager::EffectType::BuySmokeEffect, GetTransform()->GetPosition(), Engine::Quat(1, 0, 0, 0));
+    return true;
 }
 
 bool Decoration::MarkBought() {

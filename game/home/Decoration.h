@@ -1,8 +1,9 @@
 // Decoration: one decoration of the home on its purchase area (its own box collider, layer
 // "DecorateArea"): the price still to pay, its camera-facing label, the look before purchase (may
 // be none) and after. Payments lower the price, taking the money with it in one transaction, and
-// the remaining price is stored beside the bought flag so a partial payment is never lost.
-// Bought out, the after look shows (swapped in, or grown from nothing when there is no before
+// the remaining price is stored beside the bought flag so a partial payment is never lost. The
+// buy-out takes the rest of the price with the bought flag, so the price on the sign is the price
+// paid. Bought out, the after look shows (swapped in, or grown from nothing when there is no before
 // look) with a puff of smoke, and pathName ("Decoration_<i>", set by HomeManager) holds 1.
 // Depends on: engine/render (TextMesh), engine/physics, engine/tween, GameData, EffectManager.
 #pragma once
@@ -26,8 +27,10 @@ public:
     // price. False, with nothing changed, when the money is short, the store refuses or the
     // decoration has no key (one error line).
     bool Pay(int rAmount);
-    // Bought out now: the after look grows or swaps in, the key is stored, smoke puffs.
-    void Buyout();
+    // Bought out now: the rest of the price leaves the money with the stored key (one
+    // transaction), the after look grows or swaps in, smoke puffs. False, with nothing changed,
+    // when it is already bought, has no key, the money is short or the store refuses.
+    bool Buyout();
     // Bought out at scene start: the after look at once, no tween, no smoke.
     void ShowBuyOut();
     // The remaining price stored under the key (after a partial payment) onto the label.

@@ -62,11 +62,14 @@ void HomeActor::OnTriggerStay(Engine::Collider& rOther) {
     mPayCountTime = mPayIntervalTime;
     Decoration* d = rOther.GetComponent<Decoration>();
     if (!d) return;
-    if (d->price <= kPayment) {
-        d->Buyout();
+    // The last step pays the rest (100 or less) and buys it out; the others pay 100 each.
+    const int rest = d->price;
+    if (rest <= kPayment) {
+        if (!d->Buyout()) return;
+        if (rest <= 0) return;
+    } else if (!d->Pay(kPayment)) {
         return;
     }
-    if (!d->Pay(kPayment)) return;
     if (Wallet* wallet = Wallet::Instance()) wallet->Buy(rOther.GetTransform()->GetPosition());
     panel->RefreshMoneyUI(true);
 }

@@ -1,7 +1,8 @@
 // HomeActor: the walking figure of the home: turning, walking, and paying into the decoration
 // whose purchase area it stands on. Standing on an area with at least 100 money fills the launch
 // bar for mLaunchDefaultTime (1 s); then every mPayIntervalTime (0.12 s) 100 money goes into the
-// decoration with a banknote flying to it, until its price is 100 or less and it is bought out.
+// decoration with a banknote flying to it, until its price is 100 or less; the next step pays that
+// rest and buys it out, so the decoration costs what its sign said.
 // Leaving an area resets the launch. Nothing is paid while no home screen is open, and one
 // physics step pays into one area however many overlap. Depends on: engine/anim, engine/physics,
 // Decoration, HomeManager, Wallet, ViewHomePanel.

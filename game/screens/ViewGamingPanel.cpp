@@ -6,6 +6,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/screens/ButtonFeedback.h"
 #include "game/screens/MoneyEffectFactory.h"
 #include "game/screens/MoneyText.h"
 #include "game/screens/UIManager.h"
@@ -36,6 +37,8 @@ void ViewGamingPanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     Engine::Transform* root = UIRoot();
     mCanvasRT = root ? root->GetObject()->GetComponent<Engine::RectTransform>() : nullptr;
     RefreshMoneyUI();
+    // A floor taken up again (after a quit or a retry) shows the column it has.
+    if (auto* level = GameCore::Manager::LevelManager::Instance()) RefreshProfessionLevelUI(level->CurWorkProgress() * 0.01f);
     if (Engine::Text* t = mNextProfessionLevel.Get())
         t->SetText(GameCore::Data::ExcelDataManager::GetProfessionLevelName(GameData::CurFloorIndex()));
 }
@@ -59,8 +62,11 @@ void ViewGamingPanel::RefreshMoneyUI() {
 
 void ViewGamingPanel::RefreshProfessionLevelUI(float rUIPercent) {
     if (Engine::Image* img = mProfessionSlider.Get()) img->SetFillAmount(rUIPercent);
+    // Rounded down to the whole per cent, but not below what the value stands for: the level
+    // manager passes 53 % as 53 x 0.01, which times 100 in single precision is 52.999996. The
+    // thousandth forgiven is far above that error and far below the next per cent.
     const float percent = rUIPercent * 100.f;
-    if (Engine::Text* t = mProfessionNum.Get()) t->SetText(std::to_string(int(std::floor(percent))) + "%");
+    if (Engine::Text* t = mProfessionNum.Get()) t->SetText(std::to_string(int(std::floor(percent + 1e-3f))) + "%");
 }
 
 void ViewGamingPanel::RefreshCoffeeUI(Engine::Vec3 rPos, float rUIPercent) {
@@ -97,10 +103,19 @@ bool Playing() {
     auto* gm = GameCore::Manager::GameManager::Instance();
     return gm && gm->IsGaming();
 }
+
+// Offers and buff buttons act only on a worker at his desk during play (Character::IsAtWork): a
+// coffee handed to him asleep left him drinking for good, and a buff pressed while he was promoted
+// or dead acted on nobody.
+bool WorkerTakesOffers() {
+    auto* pc = GameCore::Game::PlayerController::Instance();
+    GameCore::Game::Character* worker = pc ? pc->Character() : nullptr;
+    return Playing() && worker && worker->IsAtWork();
+}
 }  // namespace
 
 void ViewGamingPanel::ShowBuff(IBuffPickup* rBuff, Engine::Vec3 rPos) {
-    if (!Playing()) return;
+    if (!WorkerTakesOffers()) return;
     mCurBuff = rBuff;
     Engine::RectTransform* buff = mBuff.Get();
     if (!rBuff || !buff) return;
@@ -136,6 +151,10 @@ void ViewGamingPanel::OnClickRestartBtn() {
 }
 
 void ViewGamingPanel::OnClickCoffeeBtn() {
+    if (!WorkerTakesOffers()) {
+        ButtonFeedback::DenyOn(mCoffeeBtn);
+        return;
+    }
     if (auto* pc = GameCore::Game::PlayerController::Instance())
         if (auto* worker = pc->Character()) worker->DrinkCoffee();
     if (auto* buffs = GameCore::Game::Buff::BuffManager::Instance()) buffs->ShowCoffeeBtn(false);
@@ -143,6 +162,13 @@ void ViewGamingPanel::OnClickCoffeeBtn() {
 }
 
 void ViewGamingPanel::ClickBuffBtn() {
+    // Asleep or drinking, he cannot take it now: the button stays, and the pickup, for later.
+    if (Playing() && mCurBuff.Get() && !WorkerTakesOffers()) {
+        for (auto* b : {&mBriefcaseBtn, &mEncourageBtn, &mLoveBtn, &mMoneyBtn, &mRestBtn, &WarmBtn})
+            if (Engine::Button* button = b->Get(); button && button->GetTransform()->GetLocalScale().x > 0.f)
+                ButtonFeedback::DenyOn(*b);
+        return;
+    }
     IBuffPickup* buff = Playing() ? mCurBuff.Get() : nullptr;
     // One press, one launch: the pickup is spent whatever comes after.
     mCurBuff = nullptr;

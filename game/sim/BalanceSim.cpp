@@ -4,7 +4,11 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScreens.h"
+#include "game/screens/ButtonFeedback.h"
 #include "game/screens/UIManager.h"
+#include "game/screens/UIPanel.h"
+#include "game/store/StoreScrollPage.h"
+#include "game/store/ViewStorePanel.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
 
@@ -18,6 +22,7 @@ using Data::GameData;
 using Game::ECharacterState;
 using Manager::EGameStatus;
 using Manager::GameScreens;
+using UI::Scripts::UIPanel;
 
 namespace {
 
@@ -55,12 +60,23 @@ BalanceSim::Seen BalanceSim::Observe() const {
             s.begin |= view->VIEWTABLE == GameScreens::BeginPanel;
             s.fail |= view->VIEWTABLE == GameScreens::GameFailPanel;
             s.complete |= view->VIEWTABLE == GameScreens::GameCompletePanel;
+            s.store |= view->VIEWTABLE == UI::Scripts::UIPanel::StorePanel;
+            s.prize |= view->VIEWTABLE == UI::Scripts::UIPanel::PrizePanel;
+            if (mOptions.policy == ESimPolicy::Human && view->VIEWTABLE == GameScreens::GamingPanel) {
+                Engine::SceneObject* root = view->GetObject();
+                if (Engine::SceneObject* coffee = root->Find("Coffee")) s.coffee = coffee->IsActiveInHierarchy();
+                // A button is up once its grow has nearly ended.
+                if (Engine::SceneObject* buffs = root->Find("Buff"))
+                    for (int i = 0; i < buffs->GetTransform()->GetChildCount() && s.buff < 0; ++i)
+                        if (buffs->GetTransform()->GetChild(i)->GetLocalScale().x > 0.9f) s.buff = i;
+            }
         }
     return s;
 }
 
 std::vector<FloorRow> BalanceSim::Play(Engine::World& rWorld, const std::function<bool()>& rStepFrame) {
     mFinger.emplace(rWorld);
+    if (mOptions.policy == ESimPolicy::Human) mHuman.emplace(mOptions);
     mRows.assign(1, FloorRow{});
     mRowStarted = false;
     mEarnRow = 0;
@@ -85,12 +101,15 @@ std::vector<FloorRow> BalanceSim::Play(Engine::World& rWorld, const std::functio
         const float dt = rWorld.Time().deltaTime;
         mGameSeconds += dt;
         const Seen now = Observe();
+        if (mHuman) mHuman->Look({mGameSeconds, now.fatigue, now.state, now.coffee, now.buff});
         const bool goOn = Account(now, dt);
         if (goOn) Act(now);
         mLast = now;
         if (!goOn) break;
     }
     mFinger.reset();
+    mHuman.reset();
+    if (!mRows.empty()) mRows.back().moneyAtEnd = GameData::PlayerMoney();
     if (!mRowStarted && !mRows.empty() && !mRows.back().climbed) mRows.pop_back();  // never reached
     return mRows;
 }
@@ -120,11 +139,15 @@ bool BalanceSim::Account(const Seen& rNow, float rDeltaTime) {
     mRowClock += rDeltaTime;
     if (mRowStarted && !row.climbed) {
         if (playing) row.seconds += rDeltaTime;
-        if (mLast.status == EGameStatus::Gaming && rNow.status == EGameStatus::Fail) ++row.deaths;
+        if (mLast.status == EGameStatus::Gaming && rNow.status == EGameStatus::Fail) {
+            ++row.deaths;
+            if (mHuman) mHuman->Died(row.deaths);
+        }
         const bool promoted = rNow.state == ECharacterState::Promoting && mLast.state != ECharacterState::Promoting;
         const bool completed = rNow.status == EGameStatus::Complete && mLast.status != EGameStatus::Complete;
         if (promoted || completed || rNow.floor != row.floor) {
             row.climbed = true;
+            row.moneyAtEnd = rNow.money;
             if (++mClimbed >= mOptions.floors) return false;
             mRows.emplace_back();
             mRowStarted = false;
@@ -174,6 +197,10 @@ void BalanceSim::Shop(const Seen& rNow) {
 }
 
 void BalanceSim::Work(const Seen& rNow) {
+    if (mHuman) {
+        WorkAsHuman(rNow);
+        return;
+    }
     if (rNow.state == ECharacterState::Working && mLast.state == ECharacterState::Working)
         mWorkStep = rNow.fatigue - mLast.fatigue;
     if (mOptions.policy == ESimPolicy::Hold) {
@@ -199,14 +226,117 @@ void BalanceSim::Act(const Seen& rNow) {
         --mWait;
         return;
     }
-    if (rNow.begin) {
+    if (mHuman && (rNow.begin || rNow.store)) {
+        ShopAsHuman(rNow);
+    } else if (rNow.begin) {
         if (mOptions.policy == ESimPolicy::Player) Shop(rNow);
         else if (TapOn(GameScreens::BeginPanel, "StartPanel")) mWait = kTapGap;
     } else if (rNow.fail) {
         if (TapOn(GameScreens::GameFailPanel, "RetryBtn")) mWait = kTapGap;
     } else if (rNow.complete) {
-        if (TapOn(GameScreens::GameCompletePanel, "NextBtn")) mWait = kTapGap;
+        if (mHuman) LeaveCompleteAsHuman();
+        else if (TapOn(GameScreens::GameCompletePanel, "NextBtn")) mWait = kTapGap;
     }
+}
+
+void BalanceSim::WorkAsHuman(const Seen& rNow) {
+    const Glance& seen = mHuman->Seen();
+    // An offer seen and still up is taken, while the worker is at the desk (not drinking or
+    // asleep): the finger leaves the worker to tap it.
+    std::string offer;
+    const bool atDesk = (seen.state == ECharacterState::Resting || seen.state == ECharacterState::Working) &&
+                        (rNow.state == ECharacterState::Resting || rNow.state == ECharacterState::Working);
+    if (atDesk && seen.coffee && rNow.coffee) offer = "Coffee";
+    else if (atDesk && seen.buff >= 0 && rNow.buff == seen.buff) offer = "Buff/" + std::to_string(seen.buff);
+    if (!offer.empty()) {
+        if (mFinger->IsDown() && !mHumanTapping) {
+            mFinger->Release();
+            mHuman->DrawRest();
+        } else if (!mFinger->IsDown()) {
+            if (offer.starts_with("Buff/")) {
+                // The buttons by index: whichever kind is shown.
+                auto* controller = UI::Scripts::UIManager::Instance();
+                for (const auto& v : controller ? controller->GetViewPool() : decltype(controller->GetViewPool()){})
+                    if (LanternView::LV_AbstractView* view = v.Get(); view && view->VIEWTABLE == GameScreens::GamingPanel)
+                        if (Engine::SceneObject* buffs = view->GetObject()->Find("Buff"))
+                            if (Engine::Transform* b = buffs->GetTransform()->GetChild(seen.buff))
+                                mHumanTapping = mFinger->Tap(b->GetObject());
+            } else {
+                mHumanTapping = TapOn(GameScreens::GamingPanel, offer);
+            }
+        }
+        return;
+    }
+    if (mFinger->IsDown() && mHumanTapping) return;  // the tap lets go by itself
+    mHumanTapping = false;
+    if (mFinger->IsDown()) {
+        if (seen.state == ECharacterState::Working && seen.fatigue >= mHuman->HoldTarget()) {
+            mFinger->Release();
+            mHuman->DrawRest();
+        }
+    } else if (seen.state == ECharacterState::Resting && rNow.state == ECharacterState::Resting &&
+               seen.fatigue <= mHuman->RestTarget()) {
+        mFinger->Hold();
+        mHuman->DrawHold();
+    }
+}
+
+void BalanceSim::ShopAsHuman(const Seen& rNow) {
+    using UI::Scripts::ButtonFeedback;
+    using UI::Scripts::ViewPanel::ViewStorePanel;
+    auto* controller = UI::Scripts::UIManager::Instance();
+    if (rNow.store) {
+        auto* store = controller ? controller->GetViewModule<ViewStorePanel>(UIPanel::StorePanel) : nullptr;
+        if (!store || store->IsClosing()) return;
+        StoreScrollPage* page = store->CurrentPage();
+        if (page && !page->CanControl()) return;  // a skin is being drawn
+        Engine::SceneObject* root = store->GetObject();
+        auto usable = [&](const char* rPath) {
+            Engine::SceneObject* o = root->Find(rPath);
+            ButtonFeedback* f = o ? o->GetComponent<ButtonFeedback>() : nullptr;
+            return o && (!f || (!f->IsGreyed() && !f->IsDenying()));
+        };
+        const char* tap = "Main/CloseBtn";
+        if (ViewStorePanel::GiftAvailable() && usable("Main/BG/AddMoneyRVBtn")) tap = "Main/BG/AddMoneyRVBtn";
+        else if (mOptions.cosmetics == ECosmetics::Skins && !mShopped && usable("Main/BG/RandomUnlockBtn"))
+            tap = "Main/BG/RandomUnlockBtn";
+        if (TapOn(UIPanel::StorePanel, tap)) mWait = kTapGap;
+        if (std::string_view(tap) == "Main/CloseBtn") mShopped = true;
+        return;
+    }
+    // The begin screen: the free gift first, then upgrades, then skins with what is left, then play.
+    if (ViewStorePanel::GiftAvailable()) {
+        if (TapOn(GameScreens::BeginPanel, "ShopBtn")) mWait = kTapGap;
+        return;
+    }
+    std::optional<EAbilityType> cheapest;
+    int price = 0;
+    for (EAbilityType type : {EAbilityType::Energy, EAbilityType::Income, EAbilityType::Speed}) {
+        if (ExcelDataManager::IsMaxAbilityLevel(type)) continue;
+        const int cost = ExcelDataManager::GetAbilityCost(type);
+        if (cost > rNow.money || (cheapest && cost >= price)) continue;
+        cheapest = type;
+        price = cost;
+    }
+    if (cheapest) {
+        if (TapOn(GameScreens::BeginPanel, UpgradeButton(*cheapest))) mWait = kTapGap;
+        return;
+    }
+    if (mOptions.cosmetics == ECosmetics::Skins && !mShopped && rNow.money >= ViewStorePanel::kUnlockPrice) {
+        if (TapOn(GameScreens::BeginPanel, "ShopBtn")) mWait = kTapGap;
+        return;
+    }
+    if (TapOn(GameScreens::BeginPanel, "StartPanel")) {
+        mWait = kTapGap;
+        mShopped = false;
+    }
+}
+
+void BalanceSim::LeaveCompleteAsHuman() {
+    // The prize when it is offered, then the claim wherever the bar stands.
+    if (TapOn(UIPanel::PrizePanel, "CollectBtn") || TapOn(GameScreens::GameCompletePanel, "OpenPrizeBtn") ||
+        TapOn(GameScreens::GameCompletePanel, "MultipleRVBtn"))
+        mWait = kTapGap;
 }
 
 }  // namespace GameCore::Sim

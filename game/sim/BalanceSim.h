@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/EGameStatus.h"
+#include "game/sim/HumanHand.h"
 #include "game/sim/SimFinger.h"
 #include "game/sim/SimOptions.h"
 #include "game/worker/ECharacterState.h"
@@ -42,7 +43,9 @@ private:
         float fatigue = 0;
         int floor = 0;
         int money = 0;
-        bool begin = false, fail = false, complete = false;
+        bool begin = false, fail = false, complete = false, store = false, prize = false;
+        bool coffee = false;  // the coffee bubble is up
+        int buff = -1;        // the buff button shown, by its index under the gaming screen's "Buff"
         bool Playing() const { return status == Manager::EGameStatus::Gaming && !begin && !fail && !complete; }
     };
 
@@ -52,11 +55,15 @@ private:
     void Act(const Seen& rNow);
     void Work(const Seen& rNow);
     void Shop(const Seen& rNow);
+    void WorkAsHuman(const Seen& rNow);
+    void ShopAsHuman(const Seen& rNow);
+    void LeaveCompleteAsHuman();
     bool TapOn(const std::string& rTable, const std::string& rPath);
     void StartRow(const Seen& rNow);
 
     SimOptions mOptions;
     std::optional<SimFinger> mFinger;
+    std::optional<HumanHand> mHuman;
     std::vector<FloorRow> mRows;
     Seen mLast;
     bool mRowStarted = false;  // the last row's floor has been started
@@ -64,6 +71,8 @@ private:
     int mClimbed = 0;
     int mWait = 0;             // frames before the finger's next tap on a screen
     float mWorkStep = 0;       // fatigue gained in the last frame of work, as seen
+    bool mHumanTapping = false;  // the human's finger is on an offer, not on the worker
+    bool mShopped = false;       // the human has been to the store for skins at this begin screen
     double mRowClock = 0;      // game seconds since the last row opened, screens included
     int64_t mFrames = 0;
     double mGameSeconds = 0;

@@ -38,6 +38,9 @@ bool SimFinger::Tap(Engine::SceneObject* rWidget) {
     if (!rect || !canvas) return false;
     const Engine::UIRect r = rect->GetCanvasRect();
     const Engine::Vec2 at = canvas->CanvasToScreen({r.x + r.width / 2, r.y + r.height / 2});
+    // A widget still sliding in from off the screen cannot be pressed yet.
+    const Engine::Display& screen = mWorld.GetDisplay();
+    if (at.x < 0 || at.y < 0 || at.x >= float(screen.width) || at.y >= float(screen.height)) return false;
     Engine::Graphic* top = mUI->RaycastTop(at);
     if (!top || !top->GetTransform()->IsChildOf(rWidget->GetTransform())) return false;
     Push(Engine::InputEventType::PointerDown, at);

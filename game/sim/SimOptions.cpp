@@ -4,7 +4,17 @@ namespace GameCore::Sim {
 
 namespace {
 constexpr std::pair<ESimPolicy, std::string_view> kNames[] = {
-    {ESimPolicy::Hold, "hold"}, {ESimPolicy::Careful, "careful"}, {ESimPolicy::Player, "player"}};
+    {ESimPolicy::Hold, "hold"}, {ESimPolicy::Careful, "careful"}, {ESimPolicy::Player, "player"}, {ESimPolicy::Human, "human"}};
+constexpr std::pair<ECosmetics, std::string_view> kCosmetics[] = {{ECosmetics::None, "none"}, {ECosmetics::Skins, "skins"}};
+}  // namespace
+
+bool ParseCosmetics(std::string_view rName, ECosmetics& rOut) {
+    for (auto [value, name] : kCosmetics)
+        if (name == rName) {
+            rOut = value;
+            return true;
+        }
+    return false;
 }
 
 bool ParsePolicy(std::string_view rName, ESimPolicy& rOut) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 
 namespace GameCore::Sim {
@@ -22,6 +24,54 @@ void WriteTable(const SimResult& rResult, std::ostream& rOut) {
                         "{:.1f} s of wall time)\n",
                         climbed, played / 60, deaths, rResult.gameSeconds / 60, rResult.frames, rResult.wallSeconds);
     if (!rResult.stopReason.empty()) rOut << "stopped: " << rResult.stopReason << "\n";
+}
+
+double Percentile(std::vector<double> rValues, double rShare) {
+    if (rValues.empty()) return 0;
+    std::sort(rValues.begin(), rValues.end());
+    const size_t rank = size_t(std::max(1.0, std::ceil(rShare * double(rValues.size()))));
+    return rValues[std::min(rank, rValues.size()) - 1];
+}
+
+void WriteSummary(const std::vector<SimResult>& rResults, std::ostream& rOut) {
+    size_t longest = 0;
+    for (const SimResult& r : rResults) longest = std::max(longest, r.rows.size());
+    rOut << fmt::format("{:>5}  {:<24}{:>6}{:>10}{:>10}{:>9}{:>9}{:>14}\n", "floor", "title", "runs", "median s", "p90 s",
+                        "deaths", "p90 d", "money at end");
+    for (size_t i = 0; i < longest; ++i) {
+        std::vector<double> seconds, deaths, money;
+        const FloorRow* first = nullptr;
+        for (const SimResult& r : rResults) {
+            if (i >= r.rows.size() || !r.rows[i].climbed) continue;
+            first = first ? first : &r.rows[i];
+            seconds.push_back(r.rows[i].seconds);
+            deaths.push_back(r.rows[i].deaths);
+            money.push_back(double(r.rows[i].moneyAtEnd));
+        }
+        if (!first) continue;
+        rOut << fmt::format("{:>5}  {:<24}{:>6}{:>10.1f}{:>10.1f}{:>9.0f}{:>9.0f}{:>14.0f}\n", first->floor, first->title,
+                            seconds.size(), Percentile(seconds, 0.5), Percentile(seconds, 0.9), Percentile(deaths, 0.5),
+                            Percentile(deaths, 0.9), Percentile(money, 0.5));
+    }
+    std::vector<double> minutes, deaths;
+    int stopped = 0;
+    for (const SimResult& r : rResults) {
+        double played = 0;
+        int died = 0;
+        for (const FloorRow& row : r.rows) {
+            played += row.seconds;
+            died += row.deaths;
+        }
+        minutes.push_back(played / 60);
+        deaths.push_back(died);
+        stopped += !r.stopReason.empty();
+    }
+    rOut << fmt::format("{} runs: {:.1f} minutes of play (median; 90th percentile {:.1f}), {:.0f} deaths (median; 90th "
+                        "percentile {:.0f}); {} stopped early\n",
+                        rResults.size(), Percentile(minutes, 0.5), Percentile(minutes, 0.9), Percentile(deaths, 0.5),
+                        Percentile(deaths, 0.9), stopped);
+    for (const SimResult& r : rResults)
+        if (!r.stopReason.empty()) rOut << "stopped: " << r.stopReason << "\n";
 }
 
 void WriteCsv(const SimResult& rResult, std::ostream& rOut) {

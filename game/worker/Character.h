@@ -64,6 +64,9 @@ public:
 
     float FatigueValue() const { return fatigueValue; }
     ECharacterState CurState() const { return mCurState; }
+    // Resting or working: at his desk and in the player's hands. Only then do offers and buff
+    // buttons act on him (not asleep, drinking, sitting down, promoted or dead).
+    bool IsAtWork() const { return mCurState == ECharacterState::Resting || mCurState == ECharacterState::Working; }
     bool IsTired() const { return mIsTired; }
     void SetIsTired(bool rTired) { mIsTired = rTired; }
     bool HasLoveBuff() const { return mHaveLoveBuff; }

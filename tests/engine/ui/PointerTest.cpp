@@ -35,6 +35,11 @@ TEST_F(PointerTest, HitTestingListsPointerTargetsTopmostFirst) {
     SceneObject* hidden = Widget("Hidden", {0, 0, 500, 500});
     hidden->AddComponent<Image>();
     hidden->SetActive(false);
+    // Scaled to nothing (a button that has not grown in yet): its rectangle is the one point of
+    // its pivot, where no press may land on it.
+    SceneObject* shrunk = Widget("Shrunk", {200, 200, 20, 20});
+    shrunk->AddComponent<Image>();
+    shrunk->GetTransform()->SetLocalScale(Vec3(0.f));
 
     SceneObject* overlayObject = world.CreateObject("Overlay");
     auto* overlay = overlayObject->AddComponent<Canvas>();
@@ -63,7 +68,7 @@ TEST_F(PointerTest, HitTestingListsPointerTargetsTopmostFirst) {
     overlay->sortOrder = 1;
     drawn.clear();
     ui->CollectGraphics(drawn);
-    EXPECT_EQ(Names(drawn), (std::vector<std::string>{"Back", "BackChild", "Front", "Decoration", "Label", "Popup"}));
+    EXPECT_EQ(Names(drawn), (std::vector<std::string>{"Back", "BackChild", "Front", "Decoration", "Label", "Shrunk", "Popup"}));
 }
 
 TEST_F(PointerTest, ClickFiresOnReleaseOverTheWidgetThatTookThePress) {

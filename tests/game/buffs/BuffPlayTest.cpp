@@ -148,3 +148,69 @@ TEST(BuffPlay, EachPickupWearsTheIconOfItsButtonOnTheGamingScreen) {
         EXPECT_EQ("emoji:" + glyph, fieldOf(*btnIcon, "Image", "sprite")) << kind;
     }
 }
+
+// Neither a buff button nor the coffee bubble acts on a worker who is not at his desk: asleep, dead
+// or being promoted. A press then changes nothing (the pickup stays unspent), an offer that was up
+// goes away where he can no longer take it, and the worker comes out of the state he was in, never
+// stuck drinking a coffee he was handed in his sleep.
+TEST(BuffPlay, NoOfferOrButtonActsWhileTheWorkerIsAsleepDeadOrPromoting) {
+    using GameCore::Game::ECharacterState;
+    enum class Away { Asleep, Dead, Promoting };
+    struct State {
+        Away away;
+        const char* name;
+    };
+    const State states[] = {{Away::Asleep, "asleep"}, {Away::Dead, "dead"}, {Away::Promoting, "promoting"}};
+    const char* offers[] = {"Briefcase", "Encourage", "Love", "Money", "Rest", "Warm", "Coffee"};
+    for (const State& s : states) {
+        for (int k = 0; k < 7; ++k) {
+            const std::string offer = offers[k];
+            SCOPED_TRACE(offer + " while " + s.name);
+            Play play(3);  // the warm pickup comes from the second floor on
+            Engine::SceneObject* button = nullptr;
+            Buff* pickup = nullptr;
+            if (offer == "Coffee") {
+                play.Worker()->SetIsTired(true);
+                play.world.RunFrames(2);
+                button = play.Screen("Coffee");
+                ASSERT_TRUE(button->IsActiveSelf());
+            } else {
+                play.Buffs()->buffTypes = {EBuffType(k)};
+                play.Buffs()->buffAmount = 1;
+                play.Buffs()->InitBuff();
+                pickup = play.Buffs()->CreatedBuffs()[0].Get();
+                button = play.Screen(("Buff/" + offer + "Btn").c_str());
+                ASSERT_TRUE(play.RiseUntil([&] { return button->GetTransform()->GetLocalScale().x > 0.99f; }));
+            }
+            GameCore::Game::Character* worker = play.Worker();
+            switch (s.away) {
+                case Away::Asleep: worker->Sleep(); break;
+                case Away::Dead: worker->Dead(); break;
+                case Away::Promoting: worker->PlayTimeline(); break;
+            }
+            const ECharacterState away = worker->CurState();
+            play.world.RunFrames(1);
+            const int money = GameData::PlayerMoney();
+            const float fatigue = worker->FatigueValue();
+            if (button->IsActiveInHierarchy()) button->GetComponent<Engine::Button>()->Click();
+            play.world.RunFrames(1);
+            EXPECT_EQ(worker->CurState(), away) << "the press did nothing to him";
+            if (pickup) {
+                EXPECT_FALSE(pickup->IsLaunched()) << "the pickup is still there to take";
+            }
+            if (s.away != Away::Asleep) {
+                EXPECT_EQ(worker->FatigueValue(), fatigue);
+            }
+            if (offer == "Coffee" && s.away != Away::Asleep) {
+                EXPECT_FALSE(play.Buffs()->IsShowingCoffee()) << "an offer he can no longer take goes";
+                EXPECT_FALSE(button->IsActiveSelf());
+            }
+            play.world.RunSeconds(8.f);
+            EXPECT_EQ(GameData::PlayerMoney(), money) << "no reward came";
+            EXPECT_NE(worker->CurState(), ECharacterState::CoffeeTime) << "never stuck in the coffee";
+            if (s.away == Away::Asleep) {
+                EXPECT_EQ(worker->CurState(), ECharacterState::Resting) << "he wakes up";
+            }
+        }
+    }
+}

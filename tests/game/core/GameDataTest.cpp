@@ -34,6 +34,8 @@ const std::vector<IntProperty>& IntProperties() {
         {"EnergyAbilityLevel", 1, GameData::EnergyAbilityLevel, GameData::SetEnergyAbilityLevel, 1, 20},
         {"IncomeAbilityLevel", 1, GameData::IncomeAbilityLevel, GameData::SetIncomeAbilityLevel, 1, 20},
         {"SpeedAbilityLevel", 1, GameData::SpeedAbilityLevel, GameData::SetSpeedAbilityLevel, 1, 20},
+        // Written with the money; setting the floor index empties it.
+        {"FloorBoards", 0, GameData::FloorBoards, GameData::StoreFloorBoards, 0, kIntMax},
     };
     return all;
 }

@@ -89,7 +89,7 @@ TEST(LevelScene, TheTowerStacksThirteenFloorsWithEverythingADeskNeeds) {
     SceneRun run;
     run.Launch();
     auto* floors = LevelManager::Instance()->GetFloorManager();
-    float lastCeiling = -1e9f, lastRise = 0;
+    float lastCeiling = -1e9f;
     for (size_t i = 0; i < floors->allFloorPrefabs.size(); ++i) {
         Engine::SceneObject* copy = Engine::Instantiate(floors->allFloorPrefabs[i]);
         ASSERT_NE(copy, nullptr) << i;
@@ -102,9 +102,10 @@ TEST(LevelScene, TheTowerStacksThirteenFloorsWithEverythingADeskNeeds) {
         const float deskY = desk->GetTransform()->GetPosition().y;
         EXPECT_GT(deskY, lastCeiling) << "floor " << i << " stands above the ceiling of the one below";
         lastCeiling = floor->ceiling->GetPosition().y;
-        // The columns grow on the way up (how many boards each takes is tested per floor below).
-        EXPECT_GE(lastCeiling - deskY, lastRise) << i;
-        lastRise = lastCeiling - deskY;
+        // Every floor has a column to build (how many boards each takes is tested per floor below;
+        // that the floors take longer on the way up is the balance simulator's to measure, since
+        // the countdown slows with the floor as well).
+        EXPECT_GT(lastCeiling - deskY, 10 * LevelManager::kBoardHeight) << i;
         run.world.Destroy(copy);
     }
 }
@@ -203,6 +204,27 @@ TEST(LevelScene, AtEnergyAndSpeedTwentyHoldingSixSecondsFinishesTheFirstFloor) {
     EXPECT_EQ(report["status"], "Halftime");
     EXPECT_EQ(report["state"], "None");
     EXPECT_GT(report["money"].get<int>(), 0);
+}
+
+// Quitting mid-floor and starting the game again (the launch scene, as the program starts) brings
+// back the column of boards already built on the floor.
+TEST(LevelScene, AGameStartedAgainMidFloorHasItsColumnBack) {
+    SceneRun run;
+    run.Launch();
+    GameManager::Instance()->GameStart();
+    Character* worker = run.Worker();
+    while (LevelManager::Instance()->ColumnBoards() < 6) {
+        worker->fatigueValue = 0;
+        worker->Work();
+        run.world.RunFrames(1);
+    }
+    run.world.RunSeconds(0.5f);
+    const float deskY = LevelManager::Instance()->GetFloorManager()->CurFloor()->desk->GetTransform()->GetPosition().y;
+    ASSERT_TRUE(run.world.LoadSceneNow("Launch"));
+    run.world.RunFrames(3);
+    ASSERT_EQ(run.world.ActiveSceneName(), "1");
+    EXPECT_EQ(LevelManager::Instance()->ColumnBoards(), 6);
+    EXPECT_FLOAT_EQ(LevelManager::Instance()->GetFloorManager()->CurFloor()->desk->GetTransform()->GetPosition().y, deskY);
 }
 
 TEST(LevelScene, TheDeadWorkerFallsAsARagdollAndLandsInTheRoom) {

@@ -447,6 +447,58 @@ TEST(BoardColumn, ARiseThatEndsAfterDeathOnTheTopFloorDoesNotResetTheTower) {
     EXPECT_EQ(run.world.SceneLoadCount(), loads);
 }
 
+// A floor left mid-way (a quit, a killed app, a death and its retry: each places the level from the
+// store again) comes back with the column it had; a promotion starts the next floor with none.
+TEST(BoardColumn, AReloadMidFloorBuildsTheStoredColumnAgain) {
+    LevelWorld run(LevelOptions{.boardsPerFloor = 20});
+    run.Play();
+    const float y0 = run.DeskY();
+    for (int i = 0; i < 7; ++i) {
+        run.Level()->MoneyBoardLevelUp();
+        run.world.RunSeconds(0.25f);
+    }
+    EXPECT_EQ(GameData::FloorBoards(), 7);
+    run.Game()->LoadSceneByLevel();
+    run.world.RunFrames(2);
+    EXPECT_EQ(run.Level()->ColumnBoards(), 7);
+    EXPECT_NEAR(run.DeskY(), y0 + 7 * 0.088f, 1e-4f);
+    EXPECT_EQ(run.DeskLabel(), "30%") << "one board behind, as in play";
+    Engine::Transform* pool = run.Boards()->GetTransform();
+    ASSERT_EQ(pool->GetChildCount(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_NEAR(pool->GetChild(i)->GetPosition().y, y0 + 0.088f * float(i), 1e-4f) << i;
+        EXPECT_NEAR(pool->GetChild(i)->GetLocalScale().x, 1.f, 1e-4f) << i;
+    }
+    // The rest of the column finishes the floor, and the next floor starts afresh.
+    run.Game()->GameStart();
+    for (int i = 7; i < 20; ++i) {
+        run.Level()->MoneyBoardLevelUp();
+        run.world.RunSeconds(0.25f);
+    }
+    EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Promoting);
+    EXPECT_EQ(GameData::CurFloorIndex(), 1);
+    EXPECT_EQ(GameData::FloorBoards(), 0);
+}
+
+// A stored column the floor cannot hold (a store edited by hand) is built one board short of the
+// ceiling: the next board of play finishes the floor, and nothing is skipped.
+TEST(BoardColumn, AStoredColumnAboveTheCeilingComesBackOneBoardShort) {
+    for (int stored : {20, 500}) {
+        LevelWorld run(LevelOptions{.boardsPerFloor = 20});
+        Engine::LogCapture log;
+        Engine::Prefs::SetInt(GameData::kFloorBoards, stored);
+        run.Play();
+        EXPECT_EQ(run.Level()->ColumnBoards(), 19) << stored;
+        size_t complaints = 0;
+        for (const std::string& line : log.Errors()) complaints += line.find("stored column") != std::string::npos;
+        EXPECT_EQ(complaints, stored > 20 ? 1u : 0u) << stored;
+        EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Resting) << stored;
+        run.Level()->MoneyBoardLevelUp();
+        run.world.RunSeconds(0.25f);
+        EXPECT_EQ(run.Worker()->CurState(), ECharacterState::Promoting) << stored;
+    }
+}
+
 // A hold that runs into the end of play leaves the worker as that end names him: resting under
 // the complete screen, at half-time on the next floor after a promotion, dead after a burn-out, never working on with nobody at the controls.
 TEST(Promotion, AHoldIntoTheEndOfPlayLeavesTheWorkerAsThatEndNamesHim) {

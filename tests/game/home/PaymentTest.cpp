@@ -1,6 +1,7 @@
 // Paying into the home's decorations over the real scene "Home": a second on a spot launches the
 // payments, 100 at a time with a banknote each, until the rest is 100 or less and the decoration
-// is bought out; what was paid, the money and the buy-outs survive leaving and coming back.
+// is bought out for that rest, so the price on its sign is what it costs; what was paid, the money
+// and the buy-outs survive leaving and coming back.
 #include "engine/prefs/Prefs.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/home/Wallet.h"
@@ -38,7 +39,7 @@ class Payments : public HomePayments, public ::testing::WithParamInterface<PayCa
 
 }  // namespace
 
-TEST_P(Payments, ASecondOnTheSpotThenHundredsUntilTheRestIsAHundredOrLess) {
+TEST_P(Payments, ASecondOnTheSpotThenHundredsUntilTheRestIsAHundredOrLessWhichBuysItOut) {
     const PayCase& c = GetParam();
     Decoration* d = run.Deco("TV");
     d->price = c.price;
@@ -58,10 +59,10 @@ TEST_P(Payments, ASecondOnTheSpotThenHundredsUntilTheRestIsAHundredOrLess) {
 INSTANTIATE_TEST_SUITE_P(
     Home, Payments,
     ::testing::Values(PayCase{"OneHundredIntoAThousand", 100, 1000, 0, false, "900"},
-                      PayCase{"AThousandIntoOneFifty", 1000, 150, 900, true, ""},
-                      PayCase{"AHundredIsBoughtForNothing", 100, 100, 100, true, ""},
+                      PayCase{"AThousandIntoOneFifty", 1000, 150, 850, true, ""},
+                      PayCase{"AHundredCostsAHundred", 100, 100, 0, true, ""},
                       PayCase{"BelowAHundredNothingHappens", 99, 1000, 99, false, "2000"},
-                      PayCase{"TheDefaultThousandTakesNinePayments", 5000, 1000, 4100, true, ""}),
+                      PayCase{"TheDefaultThousandCostsAThousand", 5000, 1000, 4000, true, ""}),
     [](const auto& rInfo) { return std::string(rInfo.param.name); });
 
 TEST_F(HomePayments, EveryPaymentSendsABanknoteThatComesBackToTheWallet) {
@@ -112,7 +113,9 @@ TEST_F(HomePayments, WhatWasPaidSurvivesRestartAndMoneyIsConserved) {
 TEST_F(HomePayments, ABoughtDecorationIsShownBoughtAfterAReloadWithoutTweenOrSmoke) {
     PayFrom(300, "Plant", 2.f);
     ASSERT_TRUE(run.Deco("Plant")->IsBuyout());
-    EXPECT_EQ(GameData::PlayerMoney(), 100);
+    EXPECT_EQ(GameData::PlayerMoney(), 0);
+    EXPECT_EQ(Engine::Prefs::GetInt(GameData::DecorationPriceKey(run.Deco("Plant")->pathName), -1), 0) << "nothing is left to pay";
+    GameData::SetPlayerMoney(500);
     run.Tap(run.CentreOf("HomePanel", "RestartBtn"));
     run.world.RunFrames(1);
     ASSERT_EQ(run.world.ActiveSceneName(), "Home");
@@ -125,7 +128,7 @@ TEST_F(HomePayments, ABoughtDecorationIsShownBoughtAfterAReloadWithoutTweenOrSmo
     // Standing on the bought spot takes nothing.
     run.StandOn("Plant");
     run.world.RunSeconds(1.5f);
-    EXPECT_EQ(GameData::PlayerMoney(), 100);
+    EXPECT_EQ(GameData::PlayerMoney(), 500);
 }
 
 TEST_F(HomePayments, BuyingOutWithoutABeforeLookGrowsItAndPuffsSmoke) {

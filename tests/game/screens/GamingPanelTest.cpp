@@ -2,7 +2,11 @@
 // re-arm, the buff buttons and the money buffs' reward after the coins land, the debug shortcuts.
 #include "ScreenRun.h"
 #include "game/core/GameData.h"
+#include "game/core/Desk.h"
+#include "game/core/Floor.h"
+#include "game/core/FloorManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
 #include "game/screens/DebugOnly.h"
 #include "game/screens/IBuffPickup.h"
 #include "game/screens/MoneyRewardEffect.h"
@@ -10,6 +14,7 @@
 #include "game/screens/ViewGamingPanel.h"
 #include "game/screens/WidgetPlace.h"
 #include "engine/render/Camera.h"
+#include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
 
 #include <limits>
@@ -77,11 +82,37 @@ TEST(GamingPanel, ProfessionLabelRoundsDown) {
         float value;
         const char* label;
     };
-    for (Case c : {Case{0.f, "0%"}, Case{0.5f, "50%"}, Case{0.999f, "99%"}, Case{1.f, "100%"}}) {
+    // (53 x 0.01 is how the level manager passes 53 %: times 100 in single precision, 52.999996.)
+    for (Case c : {Case{0.f, "0%"}, Case{0.5f, "50%"}, Case{53 * 0.01f, "53%"}, Case{0.999f, "99%"}, Case{1.f, "100%"}}) {
         panel->RefreshProfessionLevelUI(c.value);
         EXPECT_EQ(TextAt(run, "GamingPanel", "Profession/Num"), c.label) << c.value;
         EXPECT_FLOAT_EQ(run.Find("GamingPanel", "Profession/Slider")->GetComponent<Engine::Image>()->GetFillAmount(), c.value);
     }
+}
+
+// The desk's label and the profession bar say the same number after every board of a whole
+// floor, as play lays them, and a finished floor reads 100% on both.
+TEST(GamingPanel, TheBarAndTheDeskLabelAgreeOverAWholeFloor) {
+    ScreenRun run;
+    StartPlay(run);
+    auto* level = GameCore::Manager::LevelManager::Instance();
+    GameCore::Game::Floor* floor = level->GetFloorManager()->CurFloor();
+    ASSERT_NE(floor, nullptr);
+    Engine::TextMesh* deskLabel = floor->desk->moneyAmountText.Get();
+    ASSERT_NE(deskLabel, nullptr);
+    auto* worker = GameCore::Game::PlayerController::Instance()->Character();
+    int disagreements = 0, boards = 0;
+    for (; boards < 2000 && worker->CurState() != GameCore::Game::ECharacterState::Promoting; ++boards) {
+        level->MoneyBoardLevelUp();
+        run.world.RunFrames(1);
+        if (deskLabel->text != TextAt(run, "GamingPanel", "Profession/Num") && disagreements++ == 0)
+            ADD_FAILURE() << "after board " << boards + 1 << " the desk says " << deskLabel->text << ", the bar "
+                          << TextAt(run, "GamingPanel", "Profession/Num");
+    }
+    ASSERT_EQ(worker->CurState(), GameCore::Game::ECharacterState::Promoting) << "the floor was not finished";
+    EXPECT_EQ(disagreements, 0) << "of " << boards << " boards";
+    EXPECT_EQ(deskLabel->text, "100%");
+    EXPECT_EQ(TextAt(run, "GamingPanel", "Profession/Num"), "100%");
 }
 
 TEST(GamingPanel, MoneyLabelFollowsTheStore) {
