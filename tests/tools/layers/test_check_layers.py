@@ -78,9 +78,12 @@ class CheckLayers(unittest.TestCase):
             self.assertEqual(run(root), (1, [
                 "engine/CMakeLists.txt: module 'engine_ui' is built before 'engine_input', which it depends on"]))
 
-    def test_this_checkout_keeps_its_layers(self):
+    def test_this_checkout_keeps_its_layers_and_its_map_is_current(self):
         code, lines = run(ROOT)
         self.assertEqual((code, lines), (0, []))
+        done = subprocess.run([sys.executable, str(ROOT / "tools" / "layers" / "module_map.py"), "--check", str(ROOT)],
+                              capture_output=True, text=True)
+        self.assertEqual((done.returncode, done.stdout), (0, ""))
 
 
 if __name__ == "__main__":
