@@ -74,21 +74,31 @@ GLuint Link(const char* rVertex, const char* rFragment, const char* rName) {
     return p;
 }
 
-// The backend's programs, in the order of State's.
+// The backend's programs: State::programs and kPrograms are both indexed by it.
+enum ProgramId : size_t { kLit, kUnlit, kSky, kSprite, kLine, kUi, kUiMask, kUpscale, kProgramCount };
+
+// One entry per program, each naming its ProgramId.
 struct ProgramSource {
+    ProgramId id;
     const char *vertex, *fragment, *name;
 };
 const ProgramSource kPrograms[] = {
-    {GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"},
-    {GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"},
-    {GlShaders::kSkyVertex, GlShaders::kColorFragment, "Sky"},
-    {GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"},
-    {GlShaders::kLineVertex, GlShaders::kColorFragment, "Line"},
-    {GlShaders::kUiVertex, GlShaders::kUiFragment, "UI/Default"},
-    {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"},
-    {GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"},
+    {kLit, GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"},
+    {kUnlit, GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"},
+    {kSky, GlShaders::kSkyVertex, GlShaders::kColorFragment, "Sky"},
+    {kSprite, GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"},
+    {kLine, GlShaders::kLineVertex, GlShaders::kColorFragment, "Line"},
+    {kUi, GlShaders::kUiVertex, GlShaders::kUiFragment, "UI/Default"},
+    {kUiMask, GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"},
+    {kUpscale, GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"},
 };
-constexpr size_t kSkyProgram = 2;
+static_assert(std::size(kPrograms) == kProgramCount, "one source for each program");
+
+const ProgramSource& SourceOf(ProgramId rId) {
+    for (const ProgramSource& source : kPrograms)
+        if (source.id == rId) return source;
+    return kPrograms[0];  // not reached while the table lists each id once (its count is checked above)
+}
 
 // A program is linked when it is first drawn with: on a software driver compiling and linking
 // one costs up to a millisecond even from the driver's shader cache (the process's first, several),
@@ -152,7 +162,7 @@ struct GlBackend::State {
     bool ready = false;
     int width = 1, height = 1;  // the game's area
     int fbWidth = 0, fbHeight = 0, areaX = 0, areaY = 0;  // the framebuffer around it (0: the area's size)
-    Program lit, unlit, sky, sprite, line, ui, uiMask, upscale;
+    Program programs[kProgramCount];  // by ProgramId
     float renderScale = 1.f;
     GlSceneTarget sceneTarget;
     GLuint emptyVao = 0;
@@ -201,8 +211,8 @@ void GlBackend::Shutdown() {
     glDeleteBuffers(6, bufs);
     s.atlas.Release();
     s.sceneTarget.Release();
-    for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale})
-        if (p->id) glDeleteProgram(p->id);
+    for (Program& p : s.programs)
+        if (p.id) glDeleteProgram(p.id);
     *mState = State{};
 }
 
@@ -220,9 +230,7 @@ bool GlBackend::Init(const Display& rDisplay) {
         Log::ErrorFormat("Render: the GL context is version {}.{}; OpenGL ES 3.0 is needed", version / 10, version % 10);
         return false;
     }
-    Program* programs[] = {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale};
-    static_assert(std::size(programs) == std::size(kPrograms));
-    for (size_t i = 0; i < std::size(kPrograms); ++i) programs[i]->source = &kPrograms[i];
+    for (size_t id = 0; id < kProgramCount; ++id) s.programs[id].source = &SourceOf(ProgramId(id));
     glGenVertexArrays(1, &s.emptyVao);
     glGenBuffers(1, &s.instanceVbo);
 
@@ -281,7 +289,7 @@ void GlBackend::WarmDriver() {
     if (epoxy_gl_version() == 0) return;
     // The sky's program needs no vertex buffer: one triangle of it into a one-pixel target starts
     // both the compiler and the code generator.
-    const ProgramSource& sky = kPrograms[kSkyProgram];
+    const ProgramSource& sky = SourceOf(kSky);
     const GLuint program = Link(sky.vertex, sky.fragment, sky.name);
     if (!program) return;
     GlSceneTarget target;
@@ -506,7 +514,7 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
     RenderFrame frame;  // a sky and one sprite quad, all at the centre
     frame.sprites.resize(4);
     auto meshes = [&] {
-        if (!s.lit.Ready()) return;
+        if (!s.programs[kLit].Ready()) return;
         intoScene();
         BeginMeshes();
         GpuMesh point;
@@ -520,8 +528,8 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
         Instance instance{};
         Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, &instance, sizeof instance);
         BindInstances(0);
-        glUseProgram(s.lit.id);
-        glUniformMatrix4fv(s.lit.viewProjection, 1, GL_FALSE, &identity[0][0]);
+        glUseProgram(s.programs[kLit].id);
+        glUniformMatrix4fv(s.programs[kLit].viewProjection, 1, GL_FALSE, &identity[0][0]);
         glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
         glBindVertexArray(0);
         glDeleteVertexArrays(1, &point.vao);
@@ -552,7 +560,7 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
         },
         // Over the window's whole game area, which the first frame draws again.
         [&] {
-            if (scaled && s.upscale.Ready()) DrawUpscaledScene();
+            if (scaled && s.programs[kUpscale].Ready()) DrawUpscaledScene();
         },
     };
     for (const auto& step : steps) {
@@ -568,10 +576,10 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
 
 void GlBackend::DrawSky(const RenderFrame& rFrame) {
     State& s = *mState;
-    if (!s.sky.Ready()) return;
-    glUseProgram(s.sky.id);
-    SetVec3(s.sky.top, rFrame.skyTop);
-    SetVec3(s.sky.bottom, rFrame.skyBottom);
+    if (!s.programs[kSky].Ready()) return;
+    glUseProgram(s.programs[kSky].id);
+    SetVec3(s.programs[kSky].top, rFrame.skyTop);
+    SetVec3(s.programs[kSky].bottom, rFrame.skyBottom);
     glBindVertexArray(s.emptyVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++mStats.drawCalls;
@@ -597,7 +605,7 @@ bool GlBackend::BindSceneTarget() {
     const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
     const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
     bool scaled = sceneWidth != s.width || sceneHeight != s.height;
-    scaled = scaled && s.upscale.Ready() && s.sceneTarget.Bind(sceneWidth, sceneHeight);
+    scaled = scaled && s.programs[kUpscale].Ready() && s.sceneTarget.Bind(sceneWidth, sceneHeight);
     if (scaled) glViewport(0, 0, sceneWidth, sceneHeight);
     else glViewport(s.areaX, s.areaY, s.width, s.height);
     return scaled;
@@ -647,7 +655,7 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
         const MeshDraw& draw = rFrame.meshes[s.order[run.first]];
         const Mesh* mesh = MeshLibrary::FindById(draw.meshId);
         GpuMesh* gpuMesh = mesh ? Prepare(s.meshes, *mesh) : nullptr;
-        Program& program = draw.shader == ShaderId::Unlit ? s.unlit : s.lit;
+        Program& program = draw.shader == ShaderId::Unlit ? s.programs[kUnlit] : s.programs[kLit];
         if (gpuMesh && draw.subMesh < mesh->subMeshes.size() && program.Ready()) {
             if (draw.shader != current) {
                 current = draw.shader;
@@ -685,12 +693,12 @@ void GlBackend::DrawSkyBehindMeshes(const RenderFrame& rFrame) {
 
 void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection) {
     State& s = *mState;
-    if (!s.line.Ready()) return;
+    if (!s.programs[kLine].Ready()) return;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(s.line.id);
-    glUniformMatrix4fv(s.line.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
+    glUseProgram(s.programs[kLine].id);
+    glUniformMatrix4fv(s.programs[kLine].viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
     glBindVertexArray(s.lineVao);
     Upload(GL_ARRAY_BUFFER, s.lineVbo, s.lineCap, rFrame.lines.data(), rFrame.lines.size() * sizeof(LineVertex));
     glDrawArrays(GL_LINES, 0, GLsizei(rFrame.lines.size()));
@@ -699,7 +707,7 @@ void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection
 
 void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjection, float rAtlasV) {
     State& s = *mState;
-    if (!s.sprite.Ready()) return;
+    if (!s.programs[kSprite].Ready()) return;
     const uint32_t quads = uint32_t(rFrame.sprites.size() / 4);
     glBindVertexArray(s.spriteVao);
     if (quads > s.quadIboQuads) {
@@ -717,12 +725,12 @@ void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjecti
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(s.sprite.id);
-    glUniformMatrix4fv(s.sprite.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
+    glUseProgram(s.programs[kSprite].id);
+    glUniformMatrix4fv(s.programs[kSprite].viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.atlas.Texture());
-    glUniform1i(s.sprite.atlas, 0);
-    glUniform1f(s.sprite.atlasV, rAtlasV);
+    glUniform1i(s.programs[kSprite].atlas, 0);
+    glUniform1f(s.programs[kSprite].atlasV, rAtlasV);
     Upload(GL_ARRAY_BUFFER, s.spriteVbo, s.spriteCap, rFrame.sprites.data(), rFrame.sprites.size() * sizeof(SpriteVertex));
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
     ++mStats.drawCalls;
@@ -737,7 +745,7 @@ void GlBackend::DrawUpscaledScene() {
     glViewport(s.areaX, s.areaY, s.width, s.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glUseProgram(s.upscale.id);
+    glUseProgram(s.programs[kUpscale].id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.sceneTarget.Texture());
     glBindVertexArray(s.emptyVao);
@@ -764,7 +772,7 @@ void GlBackend::DrawUiBatches(const std::vector<UiVertex>& rVertices, const std:
     ShaderId current = ShaderId::Count;
     GLuint sampler = 0;  // 0: the texture's own filtering, with its mip levels
     for (const UiBatch& batch : rBatches) {
-        Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask : s.ui;
+        Program& program = batch.shader == ShaderId::UiCircleMask ? s.programs[kUiMask] : s.programs[kUi];
         if (batch.indexCount == 0 || !program.Ready()) continue;
         if (const GLuint wanted = batch.mipmapped ? 0 : s.atlas.Level0Sampler(); wanted != sampler) {
             sampler = wanted;
