@@ -118,8 +118,8 @@ def primary_button(name, value, pos, size=(620, 170), font=80, anchor=(0.5, 0.5)
                children, active=active, scale=scale)
 
 
-def panel_button(name, value, pos, size=(420, 120), active=True, scale=None):
-    return obj(name, [rect(pos, size), image(PANEL, radius=60, raycast=True), button(), FEEDBACK],
+def panel_button(name, value, pos, size=(420, 120), active=True, scale=None, anchor=(0.5, 0.5)):
+    return obj(name, [rect(pos, size, anchor), image(PANEL, radius=60, raycast=True), button(), FEEDBACK],
                [label("Text", value, (0, 0), (size[0] - 40, size[1] - 20), 48, PANEL_TEXT, False)],
                active=active, scale=scale)
 
@@ -395,13 +395,19 @@ def multiple_bar():
         # The zone's label stands under the bar, where the needle never passes.
         zones.append(obj(f"Zone{i}", [rect(size=(0, 0), anchor=(a, 0), anchor_max=(b, 1)), image(color, "")],
                          [label("Text", name, (0, -110), (150, 70), 44)]))
-    return obj("MultipleBar", [rect((0, 60), (900, 100)), {"type": "Slider", "fields": {
+    return obj("MultipleBar", [rect((0, -140), (900, 100)), {"type": "Slider", "fields": {
         "value": 0, "interactable": False, "handleRect": "MultipleBar/HandleArea/Handle"}}], [
         *zones,
         obj("HandleArea", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1))], [
             obj("Handle", [rect((0, 0), (36, 150), (0, 0.5), (0, 0.5)), image("#1F2A44", radius=18)]),
         ]),
     ])
+
+
+# The complete screen in three bands that fit a 3:4 screen and spread on taller ones: from the top
+# the banner, the prize box beside the money pill, the trophy and title; the multiplier bar about
+# the middle; the claim (or the prize) and next (or skip) from the bottom.
+CLAIM_Y, NEXT_Y = 330, 150
 
 
 def complete_panel():
@@ -411,22 +417,23 @@ def complete_panel():
             label("Text", "TOWER CLIMBED", (0, -30), (1000, 120), 80),
         ]),
         money_pill((-30, -320)),
-        obj("Win", [rect((0, 420), (1000, 320))], [
+        obj("Win", [rect((0, -450), (1000, 320), (0.5, 1), pivot=(0.5, 1))], [
             icon("Icon", "🏆", (0, 70), 180),
             # The title the climb made of him, written by the screen.
             fit(label("Text", "", (0, -110), (1000, 130), 96, PRIMARY)),
         ]),
-        obj("Prize", [rect((0, 180), (600, 110)), image(PANEL, radius=36)], [
+        obj("Prize", [rect((40, -320), (560, 110), (0, 1), pivot=(0, 1)), image(PANEL, radius=36)], [
             obj("LightBox", [rect(size=(-20, -20), anchor=(0, 0), anchor_max=(1, 1)),
                              image(PRIMARY, radius=30, fillMethod="Horizontal", fillAmount=0)]),
-            icon("Icon", "🎁", (-240, 0), 80),
+            icon("Icon", "🎁", (-220, 0), 80),
             label("PercentText", "0%", (0, 0), (300, 80), 48, PANEL_TEXT, False),
         ]),
         multiple_bar(),
-        primary_button("MultipleRVBtn", "+40", (0, -200), icon_emoji="🪙"),
-        panel_button("NextBtn", "NEXT", (0, -420)),
-        primary_button("OpenPrizeBtn", "OPEN PRIZE", (0, -200), font=64, active=False, icon_emoji="🎁"),
-        panel_button("GiveUpPrizeBtn", "SKIP", (0, -420), active=False),
+        primary_button("MultipleRVBtn", "+40", (0, CLAIM_Y), anchor=(0.5, 0), icon_emoji="🪙"),
+        panel_button("NextBtn", "NEXT", (0, NEXT_Y), anchor=(0.5, 0)),
+        primary_button("OpenPrizeBtn", "OPEN PRIZE", (0, CLAIM_Y), font=64, anchor=(0.5, 0), active=False,
+                       icon_emoji="🎁"),
+        panel_button("GiveUpPrizeBtn", "SKIP", (0, NEXT_Y), active=False, anchor=(0.5, 0)),
     ], extra=[sound("Complete")])
 
 

@@ -19,5 +19,9 @@ struct SpawnResult {
 long long NowNs();
 // Spawns rArgs (rArgs[0] is the program's path) and waits for it to end.
 SpawnResult Spawn(const std::vector<std::string>& rArgs);
+// Spawns rArgs, lets it run for rSettleSeconds, then returns the CPU seconds (user and system, all
+// its threads) it spends in the next rMeasureSeconds of wall time; asks it to end (SIGTERM, then
+// SIGKILL after a few seconds) and waits for it. -1 when it did not start or ended too early.
+double CpuSecondsOverWallTime(const std::vector<std::string>& rArgs, double rSettleSeconds, double rMeasureSeconds);
 
 }  // namespace BenchSupport

@@ -15,6 +15,10 @@ struct TimeState {
     double time = 0;                      // game time: sum of frame steps
     int64_t frameCount = 0;               // frames begun
     int targetFrameRate = 60;
+    // Frames a second that suffice once nobody has touched the game for a while and what still
+    // moves goes on by itself (an idle animation on a screen waiting for the player); 0: the
+    // target rate. The windowed loop's IdleRule reads it; the game sets it by what it shows.
+    int ambientFrameRate = 0;
     float timeScale = 1.f;                // game time per real second: 0 pauses (frames still run)
     bool inFixedStep = false;
     double fixedAccumulator = 0;

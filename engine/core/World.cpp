@@ -516,6 +516,9 @@ float Time::GameTime() { return float(World::Current()->Time().time); }
 int64_t Time::FrameCount() { return World::Current()->Time().frameCount; }
 int Time::TargetFrameRate() { return World::Current()->Time().targetFrameRate; }
 void Time::SetTargetFrameRate(int rFps) { World::Current()->Time().targetFrameRate = rFps; }
+void Time::SetAmbientFrameRate(int rFps) {
+    if (World* w = World::Current()) w->Time().ambientFrameRate = std::max(0, rFps);
+}
 float Time::TimeScale() { return World::Current() ? World::Current()->Time().timeScale : 1.f; }
 void Time::SetTimeScale(float rScale) {
     if (World* w = World::Current()) w->Time().timeScale = std::max(0.f, rScale);

@@ -227,6 +227,9 @@ struct Time {
     static int64_t FrameCount();
     static int TargetFrameRate();
     static void SetTargetFrameRate(int rFps);
+    // Frames a second for what goes on moving by itself once nobody touches the game (see
+    // TimeState::ambientFrameRate); 0: the target rate.
+    static void SetAmbientFrameRate(int rFps);
     static float TimeScale();
     // 0 stops game time (tweens, timed sequences, fixed steps, every frame step's time) while the
     // frames and the UI's pointer events go on: a pause.

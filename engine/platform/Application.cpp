@@ -75,7 +75,13 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
         return mOpen = true;
     }
     if (!OpenWindowWhilePreparing(rWhileOpening) || !StartRenderer(rWorld)) return false;
-    if (mConfig.mode == RunMode::Windowed) Haptics::SetBackend(std::make_unique<SdlRumbleHaptics>());
+    if (mConfig.mode == RunMode::Windowed) {
+        Haptics::SetBackend(std::make_unique<SdlRumbleHaptics>());
+        // An idle game sleeps (see IdleRule): a frame that shows nothing new is not drawn again.
+        // A run that writes a screenshot draws every frame, so its last one is in the buffer.
+        mRender->skipUnchangedFrames = mConfig.screenshotPath.empty();
+        mIdle.Wake(Now());  // the first frames run at the target rate
+    }
     mLastCounter = SDL_GetPerformanceCounter();
     mOpen = true;
     return true;
@@ -224,7 +230,11 @@ void Application::PumpEvents(World& rWorld) {
     while (SDL_PollEvent(&e)) HandleEvent(rWorld, e);
 }
 
+double Application::Now() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
 void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
+    // Whatever comes (a press, a key, a window change) may change the picture: frames run at once.
+    mIdle.Wake(Now());
     switch (e.type) {
         case SDL_QUIT:
             mCloseRequested = true;
@@ -242,7 +252,11 @@ void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_EXPOSED: mMinimised = false; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The window's pixels may be gone: the next frame is drawn even if nothing moved.
+                    mMinimised = false;
+                    if (mRender) mRender->RedrawNextFrame();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A press that started in the window must not stay held for ever.
                     if (mInput) {
@@ -273,18 +287,27 @@ void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
     if (mCloseRequested) rWorld.RequestQuit();
 }
 
+// Sleeps until the frame's turn at the target rate. The turns are a fixed grid, so a sleep that
+// overshoots makes the next wait shorter instead of the rate lower; nothing spins.
 void Application::PaceFrame(const World& rWorld) {
-    int fps = rWorld.Time().targetFrameRate;
+    const int fps = rWorld.Time().targetFrameRate;
     if (fps <= 0) return;
-    const double target = 1.0 / fps;
-    const double freq = double(SDL_GetPerformanceFrequency());
-    for (;;) {
-        double elapsed = double(SDL_GetPerformanceCounter() - mFrameStart) / freq;
-        double left = target - elapsed;
-        if (left <= 0) return;
-        // Sleep most of the wait, spin the last millisecond: sleeps overshoot by about that much.
-        if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
-    }
+    const double target = 1.0 / fps, now = Now();
+    double next = mNextFrameAt + target;
+    if (next < now - target) next = now;  // far behind (a slow frame, a still screen): from now on
+    mNextFrameAt = next;
+    if (next > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+}
+
+// A still or ambient screen (IdleRule) runs a frame only when the rule says one is due: until then
+// the loop waits for an event, which it handles here, and which makes the next frame due at once.
+bool Application::WaitUntilFrameDue(World& rWorld) {
+    const double wait = mIdle.SecondsUntilNextFrame(Now(), rWorld.Time().ambientFrameRate);
+    if (wait <= 0) return false;
+    // (The event is taken and handled here: SDL 2.26 loses the next event after a wait without one.)
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, std::max(1, int(wait * 1000.0)))) HandleEvent(rWorld, e);
+    return true;
 }
 
 bool Application::RunOneFrame(World& rWorld) {
@@ -305,6 +328,7 @@ bool Application::RunOneFrame(World& rWorld) {
         mLastCounter = SDL_GetPerformanceCounter();
         return true;
     }
+    if (mConfig.mode == RunMode::Windowed && !closing && WaitUntilFrameDue(rWorld)) return true;
     // Sizes follow the drawable itself: a fullscreen switch on a display without a window manager
     // (or a driver that is slow to say so) changes it without a size event.
     if (mWindow.IsOpen()) PublishDisplay(rWorld);
@@ -319,11 +343,16 @@ bool Application::RunOneFrame(World& rWorld) {
     ++mFramesRun;
     bool last = closing || rWorld.IsQuitRequested() || (mConfig.frames >= 0 && mFramesRun >= mConfig.frames);
     if (mWindow.IsOpen()) {
+        // A frame that drew nothing new presents nothing: the window keeps the picture it shows.
+        const bool drew = mRender->FrameDrawn();
+        mIdle.AfterFrame(Now(), drew);
         if (last && !mConfig.screenshotPath.empty()) WriteScreenshot();
-        mWindow.Swap();
+        if (drew) mWindow.Swap();
         if (mFramesRun == 1 && mConfig.printFirstFrameTime) PrintTime("firstWorldFrameNs");
         if (mFramesRun == 1) JoinDriverWarmer();
-        if (mConfig.mode == RunMode::Windowed && !last) PaceFrame(rWorld);
+        if (mConfig.mode == RunMode::Windowed && !last &&
+            mIdle.SecondsUntilNextFrame(Now(), rWorld.Time().ambientFrameRate) <= 0)
+            PaceFrame(rWorld);
     }
     return !last;
 }

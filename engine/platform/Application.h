@@ -3,7 +3,8 @@
 // Makes no GL call: the RenderModule draws into the context the Window made current.
 //
 //   Windowed   a resizable portrait window with a GL ES 3.0 context; frames at the target frame
-//              rate with real frame times; paused while minimised; ends when the window closes.
+//              rate with real frame times while the picture moves, a few a second while it is
+//              still (IdleRule), none while minimised; ends when the window closes.
 //   Offscreen  the same window and context on SDL's offscreen driver (EGL), no display needed;
 //              frames at the fixed frame time, as fast as they render, for screenshots and tests.
 //   Headless   no window, no device: null audio and haptics, fixed frame time.
@@ -18,6 +19,7 @@
 #pragma once
 
 #include "engine/core/Display.h"
+#include "engine/core/IdleRule.h"
 #include "engine/core/Math.h"
 #include "engine/platform/SdlInputSource.h"
 #include "engine/platform/Window.h"
@@ -124,6 +126,8 @@ private:
     // Publishes the window's drawable as the world's display.
     void PublishDisplay(World& rWorld);
     void PaceFrame(const World& rWorld);
+    bool WaitUntilFrameDue(World& rWorld);
+    double Now() const;  // seconds of SDL's steady counter
     bool WriteScreenshot();
     void PrintTime(const char* rKey);
 
@@ -135,6 +139,8 @@ private:
     RenderModule* mRender = nullptr;
     uint64_t mLastCounter = 0;
     uint64_t mFrameStart = 0;
+    double mNextFrameAt = 0;  // Now() of the paced frame's turn
+    IdleRule mIdle;
     int64_t mFramesRun = 0;
     bool mMinimised = false;
     bool mCloseRequested = false;

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/X11Desktop.h"
 
 #include <SDL2/SDL.h>
 
@@ -137,6 +138,7 @@ bool Window::Create(const WindowDesc& rDesc) {
 
 void Window::Destroy() {
     mSamples = 0;
+    mCovering = false;
     if (mContext) {
         SDL_GL_MakeCurrent(mWindow, nullptr);
         SDL_GL_DeleteContext(mContext);
@@ -185,12 +187,42 @@ void Window::SetIcon(const std::vector<uint8_t>& rRgba, int rWidth, int rHeight)
     SDL_FreeSurface(icon);
 }
 
+// Fullscreen is the window manager's to give. On X11 with no manager, or one that does not take
+// fullscreen requests, SDL's fullscreen moves nothing on screen, yet SDL then reports the display's
+// size as the window's, and keeps reporting it after leaving: the game was drawn for a screen that
+// was not there (only the sky showed in the window) and input missed it. There the window covers
+// the display itself instead (no border, the display's bounds), a change the X server carries out
+// and reports as it really is, and gets its place and size back afterwards.
 void Window::SetFullscreen(bool rOn) {
-    if (mWindow) SDL_SetWindowFullscreen(mWindow, rOn ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!mWindow || rOn == IsFullscreen()) return;
+    if (!rOn) {
+        if (mCovering) {
+            mCovering = false;
+            SDL_SetWindowBordered(mWindow, SDL_TRUE);
+            SDL_SetWindowSize(mWindow, mWindowed.w, mWindowed.h);
+            SDL_SetWindowPosition(mWindow, mWindowed.x, mWindowed.y);
+        } else {
+            SDL_SetWindowFullscreen(mWindow, 0);
+        }
+        return;
+    }
+    if (std::strcmp(DriverName(), "x11") != 0 || X11Desktop::ManagerDoesFullscreen(mWindow)) {
+        SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    const int index = std::max(0, SDL_GetWindowDisplayIndex(mWindow));
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(index, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return;
+    SDL_GetWindowPosition(mWindow, &mWindowed.x, &mWindowed.y);
+    SDL_GetWindowSize(mWindow, &mWindowed.w, &mWindowed.h);
+    mCovering = true;
+    SDL_SetWindowBordered(mWindow, SDL_FALSE);
+    SDL_SetWindowPosition(mWindow, bounds.x, bounds.y);
+    SDL_SetWindowSize(mWindow, bounds.w, bounds.h);
 }
 
 bool Window::IsFullscreen() const {
-    return mWindow && (SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP));
+    return mWindow && (mCovering || (SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)));
 }
 
 void Window::Swap() {

@@ -1,5 +1,5 @@
 // Window: the game's SDL window with its OpenGL ES 3.0 context, on screen or offscreen.
-// Depends on: SDL2, engine/core (the default size). Makes no GL call itself: the renderer draws
+// Depends on: SDL2, engine/core (the default size), X11Desktop. Makes no GL call itself: the renderer draws
 // into the context made current here, and the window presents it.
 #pragma once
 
@@ -51,7 +51,10 @@ public:
     bool IsMinimised() const;
     // The window's icon from RGBA pixels (rows from the top, straight alpha).
     void SetIcon(const std::vector<uint8_t>& rRgba, int rWidth, int rHeight);
-    // Fullscreen at the desktop's resolution, or back to the window it was.
+    // Fullscreen at the desktop's resolution, or back to the window it was: the window manager's
+    // fullscreen where there is one that gives it, else the window itself made to cover the
+    // display (a bare X server, a simple manager). Either way the size the window reports is the
+    // size it has on screen.
     void SetFullscreen(bool rOn);
     bool IsFullscreen() const;
     // The size a fitted window takes on a display whose usable area is rUsableW x rUsableH
@@ -72,6 +75,11 @@ private:
     void* mContext = nullptr;
     bool mVideoStarted = false;
     int mSamples = 0;
+    // Fullscreen by covering the display, and the place and size to come back to.
+    bool mCovering = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } mWindowed;
     std::string mError;
 };
 

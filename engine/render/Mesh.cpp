@@ -14,6 +14,7 @@ namespace {
 struct LibraryState {
     std::vector<std::unique_ptr<Mesh>> meshes;
     std::unordered_map<std::string, uint32_t> byName;
+    uint32_t generation = 0;  // meshes replaced so far
 };
 LibraryState& State() {
     static LibraryState sState;
@@ -45,6 +46,7 @@ Mesh* MeshLibrary::Add(Mesh rMesh) {
         *m = std::move(rMesh);
         m->id = id;
         m->version = version;
+        ++s.generation;
         return m;
     }
     auto m = std::make_unique<Mesh>(std::move(rMesh));
@@ -64,6 +66,8 @@ Mesh* MeshLibrary::FindById(uint32_t rId) {
     auto& s = State();
     return rId == 0 || rId > s.meshes.size() ? nullptr : s.meshes[rId - 1].get();
 }
+
+uint32_t MeshLibrary::Generation() { return State().generation; }
 
 const std::vector<std::unique_ptr<Mesh>>& MeshLibrary::All() { return State().meshes; }
 

@@ -63,6 +63,9 @@ public:
     static bool Read(const nlohmann::json& rDocument, Mesh& rOut, std::string& rError);
     // Teaches the resource loader the "Mesh" kind of asset. Called by RegisterRenderTypes().
     static void RegisterAssetKind();
+    // Counts the meshes replaced under their name (Add of a name already there): the same draw
+    // lists with another count may show other shapes.
+    static uint32_t Generation();
     // Every mesh, indexed by id - 1. Transient.
     static const std::vector<std::unique_ptr<Mesh>>& All();
 };

@@ -9,6 +9,7 @@
 #include "engine/render/UiDrawList.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Engine {
@@ -25,6 +26,7 @@ struct MeshDraw {
     Vec4 color{1, 1, 1, 1};
     Vec4 params{0, 0, 0, 0};  // Lit: x = _Amount, y = _Emission
     float depth = 0;          // of the mesh's centre along the camera's forward axis
+    friend bool operator==(const MeshDraw&, const MeshDraw&) = default;
 };
 
 // A vertex of world-space alpha-blended quads (particles, 3D text); four per quad.
@@ -60,6 +62,11 @@ struct RenderFrame {
     std::vector<LineVertex> lines;      // pairs
     UiDrawList ui;
     const FontAtlas* atlas = nullptr;
+    uint32_t meshGeneration = 0;  // MeshLibrary::Generation() when collected: a mesh's data changed
+
+    // Whether rOther shows the same picture: every list and value equal (floats compared by
+    // their bits, so a frame only ever counts as changed when in doubt).
+    bool SameContent(const RenderFrame& rOther) const;
 
     void Clear() {
         meshes.clear();
@@ -69,6 +76,26 @@ struct RenderFrame {
         hasCamera = false;
     }
 };
+
+namespace RenderFrameDetail {
+// Plain vertex lists compare as bytes: their types have no padding.
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+}  // namespace RenderFrameDetail
+
+inline bool RenderFrame::SameContent(const RenderFrame& o) const {
+    using RenderFrameDetail::SameBytes;
+    static_assert(sizeof(SpriteVertex) == 6 * 4 && sizeof(LineVertex) == 4 * 4 && sizeof(UiVertex) == 11 * 4,
+                  "vertices compared as bytes must have no padding");
+    return view == o.view && projection == o.projection && cameraPosition == o.cameraPosition &&
+           hasCamera == o.hasCamera && clearSky == o.clearSky && clearColor == o.clearColor && skyTop == o.skyTop &&
+           skyBottom == o.skyBottom && lightDirection == o.lightDirection && lightColor == o.lightColor &&
+           lightIntensity == o.lightIntensity && ambient == o.ambient && atlas == o.atlas &&
+           meshGeneration == o.meshGeneration && meshes == o.meshes && SameBytes(sprites, o.sprites) &&
+           SameBytes(lines, o.lines) && ui.SameContent(o.ui);
+}
 
 inline uint32_t PackColor(const Color& c) {
     auto b = [](float v) { return uint32_t(Math::Clamp01(v) * 255.f + 0.5f); };

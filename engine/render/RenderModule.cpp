@@ -26,6 +26,7 @@ RenderModule::~RenderModule() = default;
 void RenderModule::OnDisplayChanged(World&, const Display& rDisplay) {
     mDisplay = rDisplay;
     mBackend->SetDisplay(mDisplay);
+    mRedraw = true;
 }
 
 bool RenderModule::InitGL() {
@@ -34,17 +35,20 @@ bool RenderModule::InitGL() {
     if (!gl->Init(mDisplay)) return false;
     mBackend = std::move(gl);
     mBackend->SetRenderScale(mRenderScale);
+    mRedraw = true;
     return true;
 }
 
 void RenderModule::ShutdownGL() {
     mBackend->Shutdown();
     mBackend = std::make_unique<NullBackend>();
+    mRedraw = true;
 }
 
 void RenderModule::SetRenderScale(float rScale) {
     mRenderScale = std::clamp(rScale, GlBackend::kMinRenderScale, 1.f);
     mBackend->SetRenderScale(mRenderScale);
+    mRedraw = true;
 }
 
 bool RenderModule::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) {
@@ -52,15 +56,22 @@ bool RenderModule::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHe
 }
 
 void RenderModule::OnRender(World& rWorld) {
+    mDrawn = false;
     if (!drawFrames) return;
-    Collect(rWorld);
-    mBackend->Draw(mFrame);
+    // Collected into the slot that the frame drawn last does not hold, then compared with it.
+    const int slot = 1 - mShown;
+    Collect(rWorld, mFrames[slot]);
+    if (skipUnchangedFrames && !mRedraw && mFrames[slot].SameContent(mFrames[mShown])) return;
+    mBackend->Draw(mFrames[slot]);
+    mShown = slot;
+    mDrawn = true;
+    mRedraw = false;
 }
 
-void RenderModule::Collect(World& rWorld) {
-    RenderFrame& f = mFrame;
+void RenderModule::Collect(World& rWorld, RenderFrame& f) {
     f.Clear();
     f.atlas = &FontAtlas::Shared();
+    f.meshGeneration = MeshLibrary::Generation();
 
     Camera* cam = Camera::Main(&rWorld);
     if (cam) {

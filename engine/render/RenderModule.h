@@ -58,21 +58,37 @@ public:
     // Off: frames are neither collected nor drawn, for runs that nobody watches (the balance
     // simulator); the camera math and the particles' simulation go on as before.
     bool drawFrames = true;
+    // On: a frame that shows the picture drawn last (the same lists, camera, light and meshes)
+    // is collected but not drawn again, and FrameDrawn() says so; the loop then presents nothing
+    // and the screen keeps the picture (see IdleRule). The windowed loop turns it on; tests and
+    // offscreen runs draw every frame.
+    bool skipUnchangedFrames = false;
+    // The last OnRender drew the frame (false when skipped as unchanged or frames are off).
+    bool FrameDrawn() const { return mDrawn; }
+    // The next frame is drawn even when unchanged: the window lost its pixels (exposed), or they
+    // are to be read (a screenshot).
+    void RedrawNextFrame() { mRedraw = true; }
 
     void OnRender(World& rWorld) override;
     void OnDisplayChanged(World& rWorld, const Display& rDisplay) override;
 
     // What the last frame held and cost. Transient.
     const RenderStats& Stats() const { return mBackend->Stats(); }
-    const RenderFrame& LastFrame() const { return mFrame; }
+    const RenderFrame& LastFrame() const { return mFrames[mShown]; }
 
 private:
-    void Collect(World& rWorld);
+    void Collect(World& rWorld, RenderFrame& rFrame);
 
     std::unique_ptr<RenderBackend> mBackend;
     Display mDisplay;  // the world's, as last told: what the backend is set up for
     float mRenderScale = 1.f;
-    RenderFrame mFrame;
+    // Two frames in turn: the one drawn last (mShown; a frame skipped as unchanged is the same
+    // picture) and the slot the next frame is collected into, to compare with it. Both keep their
+    // lists' capacity, so a steady frame still allocates nothing.
+    RenderFrame mFrames[2];
+    int mShown = 0;
+    bool mDrawn = false;
+    bool mRedraw = true;
     std::vector<UiPass> mUiPasses;
     UiPainter mUiPainter;
     struct Blended {

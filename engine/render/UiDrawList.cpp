@@ -33,6 +33,12 @@ void UiDrawList::Clear() {
     mBatches.clear();
 }
 
+bool UiDrawList::SameContent(const UiDrawList& o) const {
+    return mScreenW == o.mScreenW && mScreenH == o.mScreenH && mBatches == o.mBatches && mIndices == o.mIndices &&
+           mVertices.size() == o.mVertices.size() &&
+           (mVertices.empty() || std::memcmp(mVertices.data(), o.mVertices.data(), mVertices.size() * sizeof(UiVertex)) == 0);
+}
+
 void UiDrawList::Use(ShaderId rShader, Vec4 rMask) {
     if (!mBatches.empty()) {
         UiBatch& b = mBatches.back();

@@ -77,6 +77,7 @@ struct UiBatch {
     // Otherwise every item is at one texel a pixel or larger (or a solid colour), which the full
     // level alone draws just the same, and more cheaply. Items never split a batch over it.
     bool mipmapped = false;
+    friend bool operator==(const UiBatch&, const UiBatch&) = default;
 };
 
 class UiDrawList {
@@ -100,6 +101,8 @@ public:
     const std::vector<UiVertex>& Vertices() const { return mVertices; }
     const std::vector<uint32_t>& Indices() const { return mIndices; }
     const std::vector<UiBatch>& Batches() const { return mBatches; }
+    // The same triangles, batches and screen as rOther: the same picture.
+    bool SameContent(const UiDrawList& rOther) const;
 
     // A text's outline width goes to its atlas entries (FontAtlas::FindOutline) in steps of this
     // many raster pixels, so a text shrunk to fit a changing string makes a few entries rather

@@ -6,6 +6,9 @@
 #include "game/home/HomeManager.h"
 #include "game/home/Wallet.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace GameCore::Game::Home {
 
 using Data::GameData;
@@ -25,9 +28,11 @@ void HomeActor::Turn(Vec3 rDir) {
     if (glm::length(rDir) <= 0) return;
     Quat from = GetTransform()->GetRotation();
     Quat to = Engine::Math::LookRotation(rDir, {0, 1, 0});
-    // Linear, the shorter way round, normalised.
+    // Linear, the shorter way round, normalised. turnSeed is the share of a frame at 60 a second:
+    // at any frame rate he turns round in the same time (about a third of a second).
     if (glm::dot(from, to) < 0) to = -to;
-    GetTransform()->SetRotation(glm::normalize(from + (to - from) * turnSeed));
+    const float share = 1.f - std::pow(1.f - std::clamp(turnSeed, 0.f, 1.f), Engine::Time::DeltaTime() * 60.f);
+    GetTransform()->SetRotation(glm::normalize(from + (to - from) * share));
 }
 
 void HomeActor::Move() {

@@ -25,7 +25,8 @@ public:
     void OnTriggerStay(Engine::Collider& rOther) override;
     void OnTriggerExit(Engine::Collider& rOther) override;
 
-    // Turns turnSeed of the way (linearly, not spherically) towards looking along rDir.
+    // Turns towards looking along rDir (linearly, not spherically): turnSeed of the way in a frame
+    // of 1/60 s, the same pace at any frame rate.
     void Turn(Engine::Vec3 rDir);
     // "Move" on, walking along the figure's forward at moveSpeed.
     void Move();

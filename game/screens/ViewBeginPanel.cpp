@@ -77,7 +77,12 @@ void ViewBeginPanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     RefreshUpgradeUI();
     // The store comes back here without a scene load: the worker puts on what was chosen there.
     GameCore::Game::WorkerSkin::WearSelectedEverywhere(*GetWorld());
+    // The screen waits for the player: once nobody touches it, the worker's idle motion and the
+    // start prompt's pulse are drawn at a few frames a second.
+    Engine::Time::SetAmbientFrameRate(kWaitingFrameRate);
 }
+
+void ViewBeginPanel::OnCloseView() { Engine::Time::SetAmbientFrameRate(0); }
 
 void ViewBeginPanel::SetMoneyLabel() { SetText(mMoneyAmountText, MoneyText::Short(GameData::PlayerMoney())); }
 

@@ -20,6 +20,9 @@ class ViewBeginPanel : public LanternView::LV_AbstractModule {
 public:
     void OnInitView() override;
     void OnOpenView(const LanternView::LV_ViewDataMap& rParameters) override;
+    void OnCloseView() override;
+    // Frames a second for the screen's idle motion once nobody touches it (TimeState::ambientFrameRate).
+    static constexpr int kWaitingFrameRate = 15;
 
     // Level and price labels of the three upgrades from the stored levels and the table, and each
     // card's look: affordable, too dear (grey, red price) or at the top level ("MAX").

@@ -112,3 +112,103 @@ TEST(HomeFigure, WearsTheSelectedSkinLikeTheWorker) {
     ASSERT_NE(look->accessory, ESkinAccessory::None) << "the last skin wears an accessory";
     EXPECT_NE(hips->Find(std::string("Torso/HeadPart/") + GameCore::Game::WorkerSkin::kAccessoryName), nullptr);
 }
+
+// From each of eight facings, a drag towards each of eight directions turns the figure to face the
+// drag within a short time and walks it that way, also for a drag straight behind him and a short
+// one. The finger moves the way a hand drags: a few pixels a frame.
+TEST(HomeSteering, EveryDragTurnsTheFigureWithinAShortTimeFromEveryFacing) {
+    constexpr float kPi = 3.14159265f;
+    Steer run;
+    run.EnterHome();
+    for (int facing = 0; facing < 8; ++facing) {
+        for (int drag = 0; drag < 8; ++drag) {
+            for (float length : {120.f, 24.f}) {
+                SCOPED_TRACE("facing " + std::to_string(facing * 45) + ", drag " + std::to_string(drag * 45) + ", " +
+                             std::to_string(int(length)) + " px");
+                const float f = float(facing) * kPi / 4, a = float(drag) * kPi / 4;
+                run.Figure()->GetTransform()->SetPosition({-0.5f, 0.f, -1.2f});  // room all round
+                run.Figure()->GetTransform()->SetRotation(Engine::Math::LookRotation({std::sin(f), 0, std::cos(f)}, {0, 1, 0}));
+                run.world.RunFrames(2);
+                // Screen right is world +x, screen up world +z.
+                const Vec2 dir{std::sin(a), std::cos(a)};
+                const Vec3 want{dir.x, 0, dir.y};
+                const Vec2 from{270, 480};
+                run.Down(from);
+                run.world.RunFrames(1);
+                for (int i = 1; i <= 8; ++i) {
+                    run.MoveTo(from + dir * (length * float(i) / 8.f));
+                    run.world.RunFrames(1);
+                }
+                run.world.RunSeconds(0.3f);
+                EXPECT_GT(glm::dot(run.Forward(), want), 0.97f) << "faces the drag";
+                const Vec3 p0 = run.Figure()->GetTransform()->GetPosition();
+                run.world.RunSeconds(0.2f);
+                const Vec3 step = (run.Figure()->GetTransform()->GetPosition() - p0) * Vec3(1, 0, 1);
+                EXPECT_GT(glm::dot(step, want), 0.2f) << "walks that way";
+                run.Up(from + dir * length);
+                run.world.RunFrames(2);
+            }
+        }
+    }
+}
+
+// A drag that turns back without lifting the finger turns him back: the steering follows where the
+// finger goes now, not where it went down. Against the table, short drags away from it walk him off.
+TEST(HomeSteering, DraggingBackWithoutLiftingTurnsHimAround) {
+    struct Case {
+        const char* name;
+        float fps;
+    };
+    for (Case c : {Case{"at 60 frames a second", 60.f}, Case{"at 20 frames a second", 20.f}}) {
+        SCOPED_TRACE(c.name);
+        Steer run;
+        run.EnterHome();
+        run.Figure()->GetTransform()->SetPosition({-0.5f, 0.f, -1.2f});
+        const float dt = 1.f / c.fps;
+        const Vec2 from{200, 480};
+        run.Down(from);
+        run.world.Step(dt);
+        for (int i = 1; i <= 10; ++i) {  // 150 px to the right, then held there a second
+            run.MoveTo(from + Vec2(15.f * float(i), 0));
+            run.world.Step(dt);
+        }
+        for (float t = 0; t < 1.f; t += dt) run.world.Step(dt);
+        ASSERT_GT(run.Forward().x, 0.97f);
+        for (int i = 1; i <= 6; ++i) {  // 60 px back to the left, still right of where it went down
+            run.MoveTo(from + Vec2(150.f - 10.f * float(i), 0));
+            run.world.Step(dt);
+        }
+        for (float t = 0; t < 0.4f; t += dt) run.world.Step(dt);
+        EXPECT_LT(run.Forward().x, -0.97f) << "turned round to the way the finger goes";
+        run.Up(from);
+        run.world.Step(dt);
+    }
+}
+
+TEST(HomeSteering, ShortDragsAwayFromTheTableWalkHimOff) {
+    Steer run;
+    run.EnterHome();
+    // Against the table's left side, walking into it.
+    run.Figure()->GetTransform()->SetPosition({0.6f, 0.f, -0.4f});
+    run.Figure()->GetTransform()->SetRotation(Engine::Math::LookRotation({1, 0, 0}, {0, 1, 0}));
+    run.Down({270, 480});
+    run.world.RunFrames(1);
+    run.MoveTo({300, 480});
+    run.world.RunSeconds(0.6f);
+    run.Up({300, 480});
+    run.world.RunFrames(2);
+    const Vec3 before = run.Figure()->GetTransform()->GetPosition();
+    for (int i = 0; i < 3; ++i) {  // three short flicks to the left
+        run.Down({270, 480});
+        run.world.RunFrames(1);
+        for (int k = 1; k <= 3; ++k) {
+            run.MoveTo({270.f - 6.f * float(k), 480});
+            run.world.RunFrames(1);
+        }
+        run.world.RunSeconds(0.15f);
+        run.Up({252, 480});
+        run.world.RunFrames(2);
+    }
+    EXPECT_LT(run.Forward().x, -0.9f) << "turned away from the table";
+    EXPECT_LT(run.Figure()->GetTransform()->GetPosition().x, before.x - 0.2f) << "and walked off";
+}

@@ -67,6 +67,30 @@ TEST_P(ScreenLayout, ThePrizeButtonsGiftStandsBesideItsWords) {
     ExpectApart("GameCompletePanel", "OpenPrizeBtn/Icon", "OpenPrizeBtn/Text");
 }
 
+// Every part of the complete screen, once it is all in, in both of its branches: none lies on
+// another.
+TEST_P(ScreenLayout, TheCompleteScreensPartsStandApart) {
+    for (bool prize : {false, true}) {
+        SCOPED_TRACE(prize ? "prize branch" : "multiplier branch");
+        GameData::SetPrizeProgressValue(prize ? 100 : 0);
+        run.Launch();
+        Open("GameCompletePanel");
+        run.world.RunSeconds(3.f);
+        std::vector<std::string> parts = {"BlueTop/Text", "Money", "Win/Icon", "Win/Text", "Prize"};
+        const std::vector<std::string> ways = prize ? std::vector<std::string>{"OpenPrizeBtn", "GiveUpPrizeBtn"}
+                                                    : std::vector<std::string>{"MultipleBar", "MultipleRVBtn", "NextBtn"};
+        parts.insert(parts.end(), ways.begin(), ways.end());
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j) ExpectApart("GameCompletePanel", parts[i], parts[j]);
+        // And all of it on the screen.
+        const Engine::Vec2 canvas = run.world.GetDisplay().CanvasSize();
+        for (const std::string& p : parts) {
+            const Drawn d = At("GameCompletePanel", p);
+            EXPECT_TRUE(d.min.x >= 0 && d.min.y >= 0 && d.max.x <= canvas.x && d.max.y <= canvas.y) << p << " " << d;
+        }
+    }
+}
+
 TEST_P(ScreenLayout, TheMultiplierNeedleNeverHidesAZonesLabel) {
     run.Launch();
     Open("GameCompletePanel");
@@ -137,8 +161,7 @@ TEST_P(ScreenLayout, ASwitchShowsTheIconOfItsState) {
             EXPECT_EQ(shows(s.on), on);
             EXPECT_EQ(shows(s.off), !on);
         }
-        UIManager::Instance()->OpenViewAndCloseOther("BeginPanel", true, {});
-        GameCore::Manager::GameManager::Instance()->LoadSceneByLevel();
+        GameCore::Manager::GameManager::Instance()->LoadSceneByLevel();  // back to the begin screen
         run.world.RunFrames(3);
     }
 }

@@ -10,7 +10,6 @@
 #include "engine/render/UiPainter.h"
 #include "engine/ui/UI.h"
 
-#include <algorithm>
 #include <limits>
 #include <ostream>
 #include <string>

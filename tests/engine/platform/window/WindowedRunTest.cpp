@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -89,6 +90,69 @@ TEST(WindowedRun, OpensReactsToARealMousePressAndClosesCleanly) {
     EXPECT_EQ(app.Run(world), 0);
     EXPECT_TRUE(world.IsQuitRequested());
     EXPECT_FALSE(app.GetWindow().IsOpen());
+}
+
+// The window's size as the X server has it (not as SDL says): "WxH", or "" when not found.
+std::string GeometryOnTheServer(const std::string& rTitle) {
+    const std::string command = "xdotool search --name '^" + rTitle + "$' getwindowgeometry";
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char line[256];
+        while (fgets(line, sizeof line, p)) out += line;
+        pclose(p);
+    }
+    const size_t at = out.find("Geometry: ");
+    if (at == std::string::npos) return "";
+    const size_t end = out.find('\n', at);
+    return out.substr(at + 10, end - at - 10);
+}
+
+std::string Size(int rW, int rH) { return std::to_string(rW) + "x" + std::to_string(rH); }
+
+// F11 with no window manager (the bare virtual display of these tests): the window really covers
+// the screen, the game is drawn at that size and a press lands where it is shown; F11 again brings
+// the window back as it was. (SDL's own fullscreen moved nothing here while it reported the
+// screen's size: the game was drawn off the window, only the sky showed, and F11 again did not
+// bring it back.)
+TEST(WindowedRun, F11CoversTheScreenAndComesBackToTheWindow) {
+    const std::string title = "Corner Office fullscreen test";
+    World world;
+    ApplicationConfig config;
+    config.mode = RunMode::Windowed;
+    config.width = 450;
+    config.height = 800;
+    config.title = title;
+    Application app(config);
+    ASSERT_TRUE(app.Open(world));
+    auto* log = world.CreateObject("log")->AddComponent<PointerLog>();
+    ASSERT_TRUE(RunUntil(app, world, [&] { return app.FramesRun() >= 5; }));
+    ASSERT_EQ(GeometryOnTheServer(title), "450x800");
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first switch" : "second switch");
+        ASSERT_EQ(std::system(("xdotool search --name '^" + title + "$' windowfocus --sync %1 key F11").c_str()), 0);
+        ASSERT_TRUE(RunUntil(app, world, [&] { return Display::Current().framebufferWidth == 1280; }))
+            << "the game never heard of the new size";
+        EXPECT_TRUE(RunUntil(app, world, [&] { return GeometryOnTheServer(title) == "1280x1024"; }))
+            << "the window on screen is " << GeometryOnTheServer(title) << " while the game draws 1280x1024";
+        EXPECT_EQ(Size(Display::Current().framebufferWidth, Display::Current().framebufferHeight), "1280x1024");
+        std::vector<uint8_t> rgba;
+        int drawnW = 0, drawnH = 0;
+        ASSERT_TRUE(world.GetModule<RenderModule>()->ReadPixels(rgba, drawnW, drawnH));
+        EXPECT_EQ(Size(drawnW, drawnH), "1280x1024");
+        // A press in the middle of the screen is the middle of the game's area.
+        log->pressed = log->released = false;
+        ASSERT_EQ(std::system(("xdotool search --name '^" + title + "$' mousemove --window %1 640 512 click 1").c_str()), 0);
+        ASSERT_TRUE(RunUntil(app, world, [&] { return log->released; }));
+        EXPECT_NEAR(log->pressedAt.x, Display::Current().width / 2.f, 1.f);
+        EXPECT_NEAR(log->pressedAt.y, 1024 / 2.f, 1.f);
+
+        ASSERT_EQ(std::system(("xdotool search --name '^" + title + "$' windowfocus --sync %1 key F11").c_str()), 0);
+        ASSERT_TRUE(RunUntil(app, world, [&] { return Display::Current().framebufferWidth == 450; }))
+            << "F11 again never brought the window back";
+        EXPECT_EQ(Size(Display::Current().framebufferWidth, Display::Current().framebufferHeight), "450x800");
+        EXPECT_TRUE(RunUntil(app, world, [&] { return GeometryOnTheServer(title) == "450x800"; }));
+    }
 }
 
 TEST(WindowedRun, FramesArePacedToTheTargetFrameRate) {
