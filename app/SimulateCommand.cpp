@@ -1,5 +1,7 @@
 #include "SimulateCommand.h"
 
+#include "NumberOptions.h"
+
 #include "game/sim/SimReport.h"
 #include "game/sim/Simulation.h"
 
@@ -15,11 +17,11 @@ SimulateCommand::SimulateCommand(CLI::App& rApp) {
         ->check(CLI::IsMember({"hold", "careful", "player", "human"}))
         ->capture_default_str();
     mCommand->add_option("--react", mOptions.react, "Seconds the human sees the game late")
-        ->check(CLI::Range(0.f, 2.f))
+        ->check(NumberOptions::Number(0, 2))
         ->capture_default_str();
-    mCommand->add_option("--aim", mOptions.aim, "Fatigue the human lets go at")->check(CLI::Range(1.f, 100.f))->capture_default_str();
+    mCommand->add_option("--aim", mOptions.aim, "Fatigue the human lets go at")->check(NumberOptions::Number(1, 100))->capture_default_str();
     mCommand->add_option("--jitter", mOptions.jitter, "The human's aim moves by a draw from -jitter to +jitter every hold")
-        ->check(CLI::Range(0.f, 50.f))
+        ->check(NumberOptions::Number(0, 50))
         ->capture_default_str();
     mCommand->add_flag("--adapt", mOptions.adapt, "The human aims 10 lower after every second death on a floor (down to 55)");
     mCommand->add_option("--cosmetics", mCosmetics, "What the human buys with what upgrades leave: none or skins")
@@ -27,20 +29,21 @@ SimulateCommand::SimulateCommand(CLI::App& rApp) {
         ->capture_default_str();
     mCommand->add_option("--runs", mRuns, "Play this many seeds from --seed on and print per floor the median and the 90th "
                                           "percentile of seconds and deaths")
-        ->check(CLI::Range(1, 1000))
+        ->check(NumberOptions::WholeNumber<int>(1, 1000))
         ->capture_default_str();
     mCommand->add_option("--work-to", mOptions.workTo, "Fatigue the careful finger works up to")
-        ->check(CLI::Range(0.f, 100.f))
+        ->check(NumberOptions::Number(0, 100))
         ->capture_default_str();
     mCommand->add_option("--rest-to", mOptions.restTo, "Fatigue the careful finger rests down to")
-        ->check(CLI::Range(0.f, 100.f))
+        ->check(NumberOptions::Number(0, 100))
         ->capture_default_str();
-    mCommand->add_option("--floors", mOptions.floors, "Floors to climb from the stored one")->check(CLI::Range(1, 1000))->capture_default_str();
+    mCommand->add_option("--floors", mOptions.floors, "Floors to climb from the stored one")->check(NumberOptions::WholeNumber<int>(1, 1000))->capture_default_str();
     mCommand->add_option("--seed", mOptions.seed, "Seed of the game's random source; a seed repeats its run exactly")
+        ->check(NumberOptions::WholeNumber<uint64_t>(0, UINT64_MAX))
         ->capture_default_str();
     mMaxDeaths = mCommand->add_option("--max-deaths", mOptions.maxDeaths,
                                       "Deaths on one floor that end the run (the human, who never gives up, 1000)")
-                     ->check(CLI::Range(1, 1000))
+                     ->check(NumberOptions::WholeNumber<int>(1, 1000))
                      ->capture_default_str();
     mCommand->add_option("--csv", mCsv, "Also write the rows to FILE as CSV");
 }

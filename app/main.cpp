@@ -1,5 +1,6 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "AnalyticsCommand.h"
+#include "NumberOptions.h"
 #include "PrefsCommands.h"
 #include "SimulateCommand.h"
 #include "engine/assets/Assets.h"
@@ -13,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
     app.add_flag("--offscreen", offscreen, "Render with no display (SDL offscreen driver, EGL)")->excludes("--headless");
     app.add_option("--size", size, "Window or offscreen size in pixels, WxH (default 540x960)")
         ->check([](const std::string& s) { return Engine::SizeProblem(s); });
-    app.add_option("--frames", config.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", config.frames, "Stop after N frames")->check(NumberOptions::WholeNumber<int>(0, INT32_MAX));
     config.samples = -1;  // 4x where a GPU draws, none on a software rasteriser
     app.add_option("--msaa", config.samples,
                    "Multisampling of the window's edges: 0, 2, 4 or 8 (default: 4 where a GPU draws, off on a "
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({0, 2, 4, 8}));
     app.add_option("--render-scale", config.renderScale,
                    "Draw the world at this fraction of the window's resolution, 0.5 to 1 (slow GPUs); the UI stays sharp")
-        ->check(CLI::Range(0.5, 1.0));
+        ->check(NumberOptions::Number(0.5, 1.0));
     app.add_option("--dt", config.fixedFrameTime, "Fixed frame time in seconds for headless and offscreen runs")
         ->check([](const std::string& s) { return Engine::FrameTimeProblem(s); });
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
@@ -48,14 +50,17 @@ int main(int argc, char** argv) {
     std::string script;
     app.add_option("--script", script, "Scripted input: one event a line (at SECONDS down X Y | move X Y | up | key NAME)");
     std::string assets;
-    app.add_option("--assets", assets, "The assets folder (default: assets beside the program)");
+    app.add_option("--assets", assets, "The assets folder (default: assets beside the program)")
+        ->check(NumberOptions::NonEmptyPath());
     std::optional<uint64_t> seed;
-    app.add_option("--seed", seed, "Seed of the random source, to repeat a run (default: from the clock)");
+    app.add_option("--seed", seed, "Seed of the random source, to repeat a run (default: from the clock)")
+        ->check(NumberOptions::WholeNumber<uint64_t>(0, UINT64_MAX));
 
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Also print the game's info lines on the terminal (they always go to the log file)");
     std::string prefsPath;
-    app.add_option("--prefs", prefsPath, "The preference store file (default: the user's data folder)");
+    app.add_option("--prefs", prefsPath, "The preference store file (default: the user's data folder)")
+        ->check(NumberOptions::NonEmptyPath());
     app.fallthrough();  // --prefs may also follow a subcommand
     PrefsCommands prefsCommands(app);
     AnalyticsCommand analyticsCommand(app);

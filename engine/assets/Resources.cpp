@@ -37,6 +37,9 @@ struct State {
     bool rootSet = false;
     std::map<std::string, Loader, std::less<>> loaders;  // by kind name
     std::unordered_map<std::string, CacheEntry> cache;
+    // Paths that could not be loaded, with what broke them: asked again, they fail at once, with
+    // no second line (a broken skin list is read by every screen that shows skins).
+    std::unordered_map<std::string, AssetDamage> failed;
     std::vector<std::string> loading;  // paths being read right now, to catch cycles
     bool builtins = false;
 
@@ -87,6 +90,7 @@ void Resources::SetRoot(fs::path rDirectory) {
     s.root = std::move(rDirectory);
     s.rootSet = true;
     s.cache.clear();
+    s.failed.clear();
 }
 
 const fs::path& Resources::Root() {
@@ -142,9 +146,32 @@ std::shared_ptr<const void> Resources::LoadAny(std::string_view rPath) {
     return LoadErased(rPath, typeid(void), "");
 }
 
+namespace {
+// Loads under way on this thread: the outermost one starts the reports afresh, and a failed one
+// leaves its damage for LastDamage. (The loading list is the cycle check's, shared by threads.)
+thread_local int tDepth = 0;
+struct Outermost {
+    Outermost() {
+        if (tDepth++ == 0) AssetReports::Begin();
+    }
+    ~Outermost() { --tDepth; }
+};
+}  // namespace
+
+const AssetDamage& Resources::LastDamage() { return AssetReports::First(); }
+
+AssetDamage Resources::CheckErased(const std::function<bool()>& rLoad) {
+    LogCapture quiet{LogCapture::ThisThread{}};
+    if (rLoad()) return {};
+    AssetDamage damage = LastDamage();
+    if (!damage) damage = {"an asset", quiet.Errors().empty() ? std::string() : quiet.Errors().front()};
+    return damage;
+}
+
 std::shared_ptr<const void> Resources::LoadErased(std::string_view rPath, std::type_index rType,
                                                   const std::string& rTypeName) {
     EnsureBuiltins();
+    Outermost outermost;
     State& s = S();
     AssetOrigin origin{std::string(rPath), std::string(rPath) + ".json"};
     if (std::string why = CheckPath(rPath); !why.empty()) {
@@ -155,6 +182,7 @@ std::shared_ptr<const void> Resources::LoadErased(std::string_view rPath, std::t
     std::string key(rPath);
     if (auto it = s.cache.find(key); it != s.cache.end()) {
         if (rType == typeid(void) || it->second.type == rType) return it->second.asset;
+        AssetReports::MarkWrongKind();
         ReportAssetError(origin, "", fmt::format("is loaded as a {}, not a {}", it->second.typeName, rTypeName));
         return nullptr;
     }
@@ -165,6 +193,18 @@ std::shared_ptr<const void> Resources::LoadErased(std::string_view rPath, std::t
         return nullptr;
     }
 
+    if (auto it = s.failed.find(key); it != s.failed.end()) {
+        AssetReports::Repeat(it->second);
+        return nullptr;
+    }
+    std::shared_ptr<const void> asset = ReadAndLoad(origin, key, rType, rTypeName);
+    if (!asset && !AssetReports::AskedWrongKind()) s.failed[key] = AssetReports::First();
+    return asset;
+}
+
+std::shared_ptr<const void> Resources::ReadAndLoad(const AssetOrigin& origin, const std::string& key,
+                                                   std::type_index rType, const std::string& rTypeName) {
+    State& s = S();
     // The file must be inside the assets folder also after links are followed.
     std::error_code ec;
     fs::path root = fs::weakly_canonical(Root(), ec);
@@ -205,6 +245,7 @@ std::shared_ptr<const void> Resources::LoadErased(std::string_view rPath, std::t
         return nullptr;
     }
     if (rType != typeid(void) && loader->second.type != rType) {
+        AssetReports::MarkWrongKind();  // the caller's mistake, not the file's: not remembered
         ReportAssetError(origin, "/$type",
                          fmt::format("is a \"{}\", but {} was asked for ({})", kind, rTypeName, KindsOf(rType)));
         return nullptr;
@@ -259,7 +300,10 @@ bool Resources::PreloadErased(const std::function<bool()>& rLoad) {
     return false;
 }
 
-void Resources::Clear() { S().cache.clear(); }
+void Resources::Clear() {
+    S().cache.clear();
+    S().failed.clear();
+}
 size_t Resources::CachedCount() { return S().cache.size(); }
 bool Resources::IsCached(std::string_view rPath) { return S().cache.count(std::string(rPath)) != 0; }
 

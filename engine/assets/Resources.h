@@ -11,7 +11,8 @@
 // A resource path is confined to the assets folder: an empty or absolute path, a "." or ".."
 // segment, a backslash or a file that resolves (through links) outside the folder is bad input.
 // Bad input of any kind gets one error line naming the file, the JSON location and the problem,
-// and Load returns none; nothing half-read is kept.
+// and Load returns none; nothing half-read is kept. A path that failed fails again at once with no
+// second line (until Clear or SetRoot), so a fault is said once however often it is asked for.
 #pragma once
 
 #include "engine/assets/AssetOrigin.h"
@@ -55,6 +56,16 @@ public:
     static bool Preload(std::string_view rPath) {
         return PreloadErased([&] { return Load<T>(rPath) != nullptr; });
     }
+    // What broke this thread's latest load that failed: the file of its first error line (the
+    // innermost one: a floor that a scene refers to, not the scene) and that line. Empty when the
+    // latest load succeeded.
+    static const AssetDamage& LastDamage();
+    // Loads rPath with its lines kept quiet: empty when it loads, else what broke it (as
+    // LastDamage). For a check that says its own one line.
+    template <class T>
+    static AssetDamage Check(std::string_view rPath) {
+        return CheckErased([&] { return Load<T>(rPath) != nullptr; });
+    }
     // Loads whatever kind the file declares (the asset checker). None on any problem.
     static std::shared_ptr<const void> LoadAny(std::string_view rPath);
 
@@ -65,7 +76,8 @@ public:
 
     // Drops every cached asset that only the cache holds (also ones freed by that). Returns how many.
     static size_t UnloadUnused();
-    // Drops the whole cache; assets still held elsewhere live on, uncached.
+    // Drops the whole cache and the paths remembered as broken; assets still held elsewhere live
+    // on, uncached.
     static void Clear();
     static size_t CachedCount();
     static bool IsCached(std::string_view rPath);
@@ -88,9 +100,12 @@ private:
     static void AddLoader(std::string rKind, std::type_index rType, std::string rTypeName, AnyLoadFn rLoad);
     static bool HasLoaderFor(std::type_index rType);
     static bool PreloadErased(const std::function<bool()>& rLoad);
+    static AssetDamage CheckErased(const std::function<bool()>& rLoad);
     // rType = typeid(void): any kind.
     static std::shared_ptr<const void> LoadErased(std::string_view rPath, std::type_index rType,
                                                   const std::string& rTypeName);
+    static std::shared_ptr<const void> ReadAndLoad(const AssetOrigin& rOrigin, const std::string& rKey,
+                                                   std::type_index rType, const std::string& rTypeName);
 };
 
 // ---- templates --------------------------------------------------------------------------------

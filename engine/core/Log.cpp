@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,38 @@ std::mutex gMutex;
 
 }  // namespace
 
-void WriteLogLine(LogLevel rLevel, std::string_view rText) {
+std::string Log::Escaped(std::string_view rText) {
+    auto control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
+    size_t i = 0;
+    while (i < rText.size() && !control(rText[i]) && !(uint8_t(rText[i]) == 0xC2 && i + 1 < rText.size() &&
+                                                     uint8_t(rText[i + 1]) >= 0x80 && uint8_t(rText[i + 1]) <= 0x9F))
+        ++i;
+    if (i == rText.size()) return std::string(rText);  // the usual line: nothing to escape
+    std::string out(rText.substr(0, i));
+    for (; i < rText.size(); ++i) {
+        const unsigned char c = rText[i];
+        if (c == 0xC2 && i + 1 < rText.size() && uint8_t(rText[i + 1]) >= 0x80 && uint8_t(rText[i + 1]) <= 0x9F) {
+            out += fmt::format("\\u{:04x}", uint8_t(rText[++i]));
+            continue;
+        }
+        if (!control(c)) {
+            out += char(c);
+            continue;
+        }
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\0': out += "\\0"; break;
+            default: out += fmt::format("\\x{:02x}", c);
+        }
+    }
+    return out;
+}
+
+void WriteLogLine(LogLevel rLevel, std::string_view rRaw) {
+    const std::string line = Log::Escaped(rRaw);
+    const std::string_view rText = line;
     if (tThreadCapture) {
         tThreadCapture->mLines.push_back({rLevel, std::string(rText)});
         return;

@@ -3,7 +3,9 @@
 // a unit that formats its own types includes fmt/format.h itself). Unless a capture is installed, errors go to stderr ("[error] ..."), info lines
 // to stderr too unless console info is off, and every line to the log file when one is open.
 // stdout is never written: it belongs to what a command prints (a headless run's JSON line).
-// Any thread may write; lines are never interleaved.
+// Any thread may write; lines are never interleaved. A line is one line: its control bytes (a
+// newline, an escape sequence, a NUL in quoted outside text) are written escaped, "\x1b", so
+// nothing a file or a script holds can drive the terminal or cut a line short.
 #pragma once
 
 #include <fmt/core.h>
@@ -34,6 +36,10 @@ public:
     static void ErrorFormat(fmt::format_string<A...> rFormat, A&&... rArgs) {
         Error(fmt::format(rFormat, std::forward<A>(rArgs)...));
     }
+
+    // rText with its control bytes written as escapes: \n, \r, \t, \0, \x1b and the like for
+    // the C0 bytes and DEL, \u0080 to \u009f for the C1 controls in UTF-8; everything else as it is.
+    static std::string Escaped(std::string_view rText);
 
     // Silences info lines on the console (errors still print). Used by headless tools.
     static void SetQuiet(bool rQuiet);

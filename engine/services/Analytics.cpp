@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -71,6 +72,11 @@ struct Sink {
 
 std::unique_ptr<Sink> gSink;
 bool gDisabled = false;
+// The file that could not serve (its line is out: asked for again, it fails quietly, and the
+// events it would have held are dropped without a line each), and whether appends are failing
+// now (a full disk: one line for the spell).
+fs::path gFailedFile;
+bool gAppendsFailing = false;
 
 // "2026-12-23T09:01:06.123Z"
 std::string IsoNow() {
@@ -98,7 +104,10 @@ const char* ProgressionStatusName(ProgressionStatus rStatus) {
 bool Analytics::Initialize(const fs::path& rFile) {
     if (gDisabled) return false;
     if (gSink && gSink->file == rFile) return true;
+    if (!gSink && !gFailedFile.empty() && gFailedFile == rFile) return false;
     gSink.reset();
+    gFailedFile.clear();
+    gAppendsFailing = false;
     std::error_code ec;
     if (fs::path folder = rFile.parent_path(); !folder.empty()) fs::create_directories(folder, ec);
     auto sink = std::make_unique<Sink>();
@@ -106,6 +115,7 @@ bool Analytics::Initialize(const fs::path& rFile) {
     if (!sink->Open(rFile, error)) {
         Log::ErrorFormat("analytics: cannot record events in '{}' ({}); progression events are dropped",
                          rFile.string(), error);
+        gFailedFile = rFile;
         return false;
     }
     gSink = std::move(sink);
@@ -114,7 +124,11 @@ bool Analytics::Initialize(const fs::path& rFile) {
 
 bool Analytics::IsInitialized() { return gSink != nullptr; }
 
-void Analytics::Shutdown() { gSink.reset(); }
+void Analytics::Shutdown() {
+    gSink.reset();
+    gFailedFile.clear();
+    gAppendsFailing = false;
+}
 
 void Analytics::Disable() {
     gSink.reset();
@@ -126,14 +140,19 @@ void Analytics::Enable() { gDisabled = false; }
 void Analytics::AddProgressionEvent(ProgressionStatus rStatus, std::string_view rName) {
     if (gDisabled) return;
     if (!gSink) {
+        if (!gFailedFile.empty()) return;  // its file's line said that events are dropped
         Log::ErrorFormat("analytics: event {} {} dropped: the service is not initialised",
                          ProgressionStatusName(rStatus), rName);
         return;
     }
     Statement& s = gSink->insert;
-    if (s.Bind(1, IsoNow()).Bind(2, ProgressionStatusName(rStatus)).Bind(3, rName).Run() != SQLITE_DONE)
-        Log::ErrorFormat("analytics: event {} {} dropped: {}", ProgressionStatusName(rStatus), rName,
-                         gSink->db.ErrorText());
+    if (s.Bind(1, IsoNow()).Bind(2, ProgressionStatusName(rStatus)).Bind(3, rName).Run() == SQLITE_DONE) {
+        gAppendsFailing = false;
+        return;
+    }
+    if (std::exchange(gAppendsFailing, true)) return;
+    Log::ErrorFormat("analytics: event {} {} dropped: {}; later events are dropped quietly while this lasts",
+                     ProgressionStatusName(rStatus), rName, gSink->db.ErrorText());
 }
 
 fs::path Analytics::FileBeside(const fs::path& rPrefsFile) { return rPrefsFile.parent_path() / "analytics.db"; }

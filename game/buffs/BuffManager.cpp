@@ -67,8 +67,9 @@ void BuffManager::OnStart() {
 void BuffManager::OnUpdate() {
     auto* gm = Manager::GameManager::Instance();
     // The coffee is offered to a worker at his desk during play (CalculateShowCoffee). Asleep,
-    // dead or promoted he cannot take it (a drink in his sleep never ended; in the promotion it would cut into the
-    // timeline): a running offer ends, and the next one waits until he is back at work.
+    // dead or promoted he cannot take it (a drink in his sleep never ended; in the promotion it
+    // would cut into the timeline): a running offer ends, and the next one waits until he is back
+    // at work.
     const Game::Character* worker = Worker();
     const ECharacterState state = worker ? worker->CurState() : ECharacterState::Resting;
     const bool away = state == ECharacterState::SleepTime || state == ECharacterState::Dead || state == ECharacterState::Promoting;

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "game/core/GameManager.h"
-#include "engine/assets/Resources.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/World.h"
 #include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
 #include "lanternview/LV_AbstractModule.h"
@@ -31,6 +32,14 @@ void GameScreens::OpenView(const std::string& rTable) {
 
 bool GameScreens::HasTemplateFile(const std::string& rTable) {
     return Engine::Resources::Exists(Bastion::UI::UIConfig::AB_UIPath + "/" + rTable);
+}
+
+std::string GameScreens::SceneProblem(const Engine::World& rWorld, const std::string& rName) {
+    if (!rWorld.HasScene(rName)) return "there is no scene '" + rName + "'";
+    const std::string path = Engine::SceneAssetPath(rName);
+    if (!Engine::Resources::Exists(path)) return {};  // built in code
+    if (Engine::AssetDamage damage = Engine::Resources::Check<Engine::Template>(path)) return damage.file + " is damaged";
+    return {};
 }
 
 bool GameScreens::OpenViewAndCloseOther(const std::string& rTable) {

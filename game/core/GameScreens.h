@@ -29,6 +29,10 @@ public:
     static void Init(Engine::Transform* rUIRoot);
     // True when the template file of rTable is in the assets folder.
     static bool HasTemplateFile(const std::string& rTable);
+    // Why the scene rName cannot be built ("there is no scene 'Home'", "Prefabs/Home/Banknote.json
+    // is damaged": the file that broke, also one the scene refers to); empty when it can. Says
+    // nothing itself: the caller's one line does. A scene file that loads stays in the asset cache.
+    static std::string SceneProblem(const Engine::World& rWorld, const std::string& rName);
     // OpenView(table) with no view data.
     static void OpenView(const std::string& rTable);
     // OpenViewAndCloseOther(table, isSinge true) with no view data. False when it did not open.

@@ -49,8 +49,12 @@ std::vector<std::string> RequiredAssets::Paths() {
 }
 
 std::string RequiredAssets::FirstDamaged() {
-    for (auto& [path, load] : Entries())
-        if (!load(path)) return path + ".json";
+    for (auto& [path, load] : Entries()) {
+        if (load(path)) continue;
+        // The file that broke, which may be one this one refers to (a floor of the level scene).
+        const Engine::AssetDamage& damage = Engine::Resources::LastDamage();
+        return damage ? damage.file : path + ".json";
+    }
     return {};
 }
 

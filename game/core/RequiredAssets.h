@@ -16,9 +16,10 @@ public:
 
     // Resource paths, in the order they are checked.
     static std::vector<std::string> Paths();
-    // Loads each (into the asset cache, where the game finds it later). The file of the first one
-    // that cannot be loaded ("UIPrefabs/GameFailPanel.json"), after the loader's line; empty when
-    // all load. A file that loads with only a warning counts as loaded.
+    // Loads each (into the asset cache, where the game finds it later). The file that broke the
+    // first one that cannot be loaded ("UIPrefabs/GameFailPanel.json", or the floor template
+    // "Prefabs/Floors/Floor05.json" that the level scene refers to), after the loader's lines;
+    // empty when all load. A file that loads with only a warning counts as loaded.
     static std::string FirstDamaged();
 };
 

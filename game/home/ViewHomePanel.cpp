@@ -26,8 +26,8 @@ bool CanGoToWork(const Engine::World& rWorld) {
         Engine::Log::ErrorFormat("HomePanel: the screen '{}' has no template; staying at home", table);
         return false;
     }
-    if (!rWorld.HasScene("1")) {
-        Engine::Log::Error("HomePanel: there is no work scene '1'; staying at home");
+    if (std::string why = GameCore::Manager::GameScreens::SceneProblem(rWorld, "1"); !why.empty()) {
+        Engine::Log::ErrorFormat("HomePanel: the work scene cannot be opened ({}); staying at home", why);
         return false;
     }
     return true;

@@ -147,8 +147,9 @@ void ViewBeginPanel::OnSettingBtnClick() {
 
 void ViewBeginPanel::ClickGoHomeBtn() {
     if (!UIManager::Instance() || !ScreenAvailable(UIPanel::SwitchMaskPanel) || !ScreenAvailable(UIPanel::HomePanel)) return;
-    if (!GetWorld()->HasScene("Home")) {
-        Engine::Log::Error("BeginPanel: there is no scene 'Home'; staying on the begin screen");
+    // A home that cannot be built would open its screen over an empty world.
+    if (std::string why = GameCore::Manager::GameScreens::SceneProblem(*GetWorld(), "Home"); !why.empty()) {
+        Engine::Log::ErrorFormat("BeginPanel: the home cannot be opened ({}); staying on the begin screen", why);
         return;
     }
     ViewSwitchMaskPanel::Open(&ViewBeginPanel::SwitchToHome, &ViewBeginPanel::SwitchToHomeFinish);

@@ -49,6 +49,30 @@ TEST(DamagedInstall, EachRequiredFileBrokenEndsTheRunWithItsMessageAndStatusOne)
     }
 }
 
+// A file that a required one refers to (a floor, an animation, the money board, an effect) is the
+// one named, on the screen and in the last line, not the scene that refers to it.
+TEST(DamagedInstall, TheMessageNamesTheBrokenFileNotTheSceneThatRefersToIt) {
+    TempFolder tmp;
+    const fs::path assets = tmp / "assets";
+    fs::copy(CO_GAME_ASSETS, assets, fs::copy_options::recursive);
+    const std::string prefs = (tmp / "p.db").string();
+    for (const char* file : {"Prefabs/Floors/Floor05.json", "Anim/WorkerTyping.json", "Prefabs/MoneyBoard.json",
+                             "Prefabs/Effects/HappyEmojiEffect.json"}) {
+        SCOPED_TRACE(file);
+        const fs::path path = assets / file;
+        ASSERT_TRUE(fs::exists(path));
+        const fs::path kept = tmp / "kept.json";
+        fs::copy_file(path, kept, fs::copy_options::overwrite_existing);
+        std::ofstream(path, std::ios::trunc) << R"({"$type": )";
+        Result r = RunProgram({"--headless", "--frames", "3", "--assets", assets.string(), "--prefs", prefs});
+        EXPECT_EQ(r.code, 1);
+        std::string last = r.err.substr(0, r.err.size() - 1);
+        last = last.substr(last.rfind('\n') + 1);
+        EXPECT_EQ(last, "[error] corneroffice: " + Message(file)) << r.err;
+        fs::copy_file(kept, path, fs::copy_options::overwrite_existing);
+    }
+}
+
 TEST(DamagedInstall, OffscreenTheErrorScreenIsDrawnAndTheRunEndsWithStatusOne) {
     TempFolder tmp;
     const fs::path assets = tmp / "assets";

@@ -85,6 +85,20 @@ TEST(HeadlessRun, ABrokenScriptIsOneErrorAndNoRun) {
     EXPECT_EQ(r.out.find("\"frames\""), std::string::npos);
 }
 
+// A script line is outside text: quoted with its control bytes escaped, so that an escape
+// sequence never reaches the terminal and a NUL byte does not cut the line short.
+TEST(HeadlessRun, ABadScriptLineIsQuotedWithItsControlBytesEscaped) {
+    TempFolder tmp;
+    const std::string script = (tmp / "bad.txt").string();
+    std::ofstream(script, std::ios::binary) << std::string("at 0.2 up \x1b[2J\x1b]0;owned\x07\0tail\n", 30);
+    Result r = RunProgram({"--headless", "--frames", "10", "--prefs", (tmp / "p.db").string(), "--script", script});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(R"(unexpected text '\x1b[2J\x1b]0;owned\x07\0tail')"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "no raw escape byte";
+    EXPECT_EQ(r.err.find('\0'), std::string::npos);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
 TEST(HeadlessRun, OptionsOutOfBoundsAreOneErrorAndNoRun) {
     TempFolder tmp;
     const std::string prefs = (tmp / "p.db").string();
@@ -98,6 +112,14 @@ TEST(HeadlessRun, OptionsOutOfBoundsAreOneErrorAndNoRun) {
         {{"--size", "0x960"}, "from 1 to 16384"},
         {{"--script", tmp.Path().string()}, "is not a plain file"},
         {{"--script", "/dev/zero"}, "is not a plain file"},
+        {{"--render-scale", "nan"}, "--render-scale: must be a number from 0.5 to 1"},
+        {{"--render-scale", "1.5"}, "--render-scale: must be a number from 0.5 to 1"},
+        {{"--prefs", ""}, "--prefs: must name a file"},
+        {{"--assets", ""}, "--assets: must name a file"},
+        {{"--seed", "-1"}, "--seed: must be a whole number from 0 to 18446744073709551615"},
+        {{"--seed", "18446744073709551616"}, "--seed: must be a whole number from 0 to 18446744073709551615"},
+        {{"--frames", "-1"}, "--frames: must be a whole number from 0 to 2147483647"},
+        {{"--frames", "1e3"}, "--frames: must be a whole number from 0 to 2147483647"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--headless", "--frames", "5", "--prefs", prefs};
@@ -105,6 +127,7 @@ TEST(HeadlessRun, OptionsOutOfBoundsAreOneErrorAndNoRun) {
         Result r = RunProgram(args);
         EXPECT_NE(r.code, 0) << c.args[0] << " " << c.args[1];
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_LT(r.err.size(), 200u) << "a short message: " << r.err;
         EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << "no run";
     }
 }

@@ -157,6 +157,9 @@ TEST(SimulateCommand, BadOptionsGetOneMessage) {
         {{"simulate", "--policy", "lazy"}, 2, "--policy"},  // a usage error, as the program reports one
         {{"simulate", "--work-to", "40", "--rest-to", "50"}, 2, "--rest-to must be below --work-to"},
         {{"simulate", "--prefs", (tmp / "missing.db").string()}, 1, "no preference store at"},
+        {{"simulate", "--work-to", "nan"}, 2, "--work-to: must be a number from 0 to 100"},
+        {{"simulate", "--floors", "0"}, 2, "--floors: must be a whole number from 1 to 1000"},
+        {{"simulate", "--seed", "-1"}, 2, "--seed: must be a whole number from 0 to 18446744073709551615"},
     };
     for (const Case& c : cases) {
         Result r = RunProgram(c.args);

@@ -3,6 +3,7 @@
 #include "engine/sqlite/Connection.h"
 #include "engine/sqlite/Statement.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FullDiskVfs.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 using Engine::Analytics;
 using Engine::ProgressionStatus;
 using TestSupport::ReadBytes;
+using TestSupport::WriteBytes;
 using TestSupport::TempFolder;
 using Engine::Sqlite::Connection;
 using Engine::Sqlite::Statement;
@@ -211,6 +213,40 @@ TEST(Analytics, EventBeforeInitialisationIsDroppedWithALine) {
     Analytics::AddProgressionEvent(ProgressionStatus::Complete, "Floor004");
     ASSERT_EQ(log.CountErrors(), 1u);
     EXPECT_TRUE(log.Contains("not initialised"));
+}
+
+// Each fault is said once: a file that cannot be made, asked for again by the game's second
+// start-up step, and the events that are dropped because of it; a disk that fills during play,
+// once per spell however many events it refuses.
+TEST(Analytics, EachFaultIsOneLine) {
+    AnalyticsScope scope;
+    TempFolder tmp;
+    {
+        WriteBytes(tmp / "taken", "a file where the folder should be");
+        const auto file = tmp / "taken" / "analytics.db";
+        Engine::LogCapture log;
+        EXPECT_FALSE(Analytics::Initialize(file));
+        EXPECT_FALSE(Analytics::Initialize(file));
+        for (int floor = 1; floor <= 3; ++floor) Analytics::AddProgressionEvent(ProgressionStatus::Start, "Floor00" + std::to_string(floor));
+        EXPECT_EQ(log.CountErrors(), 1u) << log.Errors().back();
+        EXPECT_TRUE(log.Contains("progression events are dropped"));
+    }
+    TestSupport::FullDiskVfs disk;
+    const auto file = tmp / "analytics.db";
+    ASSERT_TRUE(Analytics::Initialize(file));
+    Engine::LogCapture log;
+    disk.Fill();
+    for (int floor = 1; floor <= 3; ++floor) Analytics::AddProgressionEvent(ProgressionStatus::Start, "Floor00" + std::to_string(floor));
+    EXPECT_EQ(log.CountErrors(), 1u);
+    disk.Free();
+    Analytics::AddProgressionEvent(ProgressionStatus::Complete, "Floor003");
+    disk.Fill();
+    Analytics::AddProgressionEvent(ProgressionStatus::Start, "Floor004");
+    EXPECT_EQ(log.CountErrors(), 2u) << "a new spell has its line";
+    disk.Free();
+    Analytics::Shutdown();
+    ASSERT_EQ(Rows(file).size(), 1u);
+    EXPECT_EQ(Rows(file)[0].name, "Floor003");
 }
 
 TEST(Analytics, FileBesideIsInThePrefsFolder) {

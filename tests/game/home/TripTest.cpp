@@ -138,6 +138,22 @@ TEST(HomeTrip, AMissingPieceOfTheWayHomeKeepsThePlayerOnTheBeginScreen) {
     }
 }
 
+// A home scene that is there but broken, or broken by a template it refers to, is no home either:
+// the line names the broken file, and the player never sees the home screen over an empty world.
+TEST(HomeTrip, ABrokenHomeKeepsThePlayerOnTheBeginScreen) {
+    for (const char* broken : {"Scenes/Home.json", "Prefabs/Home/Banknote.json"}) {
+        TestSupport::TempFolder dir;
+        HomeRun run;
+        const std::filesystem::path assets = ScreenTest::CopyOfGameAssets(dir);
+        const std::filesystem::path file = assets / broken;
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        Engine::Resources::SetRoot(assets);
+        run.Launch();
+        ExpectTheTripStaysPut(run, "BeginPanel", "GoHomeBtn", "1", broken);
+        EXPECT_TRUE(run.log.Contains(std::string(broken) + " is damaged")) << broken;
+    }
+}
+
 TEST(HomeTrip, AMissingPieceOfTheWayToWorkKeepsThePlayerAtHome) {
     for (const char* missing : {"Scenes/1.json", "UIPrefabs/BeginPanel.json"}) {
         TestSupport::TempFolder dir;

@@ -222,6 +222,8 @@ TEST(StorePanel, BrokenSkinListsGiveOneErrorLineAndAStoreThatStillCloses) {
     const Case cases[] = {
         {"empty list", std::string(R"({"$type": "SkinData", "mSkinDatas": []})"), {}, 0, "has no skins"},
         {"no list", std::nullopt, {}, 0, "Data/SkinData"},
+        {"cut short", std::string(R"({"$type": "SkinData", "mSkinDatas": [{"index": 0}, {"ind)"), {}, 0,
+         "Data/SkinData.json: broken JSON"},
         {"repeated index", std::string(R"({"$type": "SkinData", "mSkinDatas": [{"index": 0}, {"index": 1}, {"index": 1}, {"index": 2}]})"),
          {}, 3, "repeats skin 1"},
         {"no point template", SkinList(8), {"UIPrefabs/ShopPoint.json"}, 8, "ShopPoint"},
