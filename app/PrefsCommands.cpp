@@ -1,6 +1,11 @@
 #include "PrefsCommands.h"
 
+#include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/ProfileLock.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <charconv>
 #include <cstdint>
@@ -17,6 +22,8 @@ PrefsCommands::PrefsCommands(CLI::App& rApp) {
     // Taken as text and checked here, so that an out-of-range number gets a plain message.
     mSet->add_option("VALUE", mValue, "The value")->required();
     mReset = mPrefs->add_subcommand("reset", "Remove every stored value: the game starts from its defaults");
+    for (CLI::App* change : {mSet, mReset})
+        change->add_flag("--force", mForce, "Change the store even while a game is running on it (it may write over the change)");
 }
 
 int PrefsCommands::Run(const std::filesystem::path& rPrefsFile, std::ostream& rOut, std::ostream& rErr) const {
@@ -26,6 +33,29 @@ int PrefsCommands::Run(const std::filesystem::path& rPrefsFile, std::ostream& rO
         if (ec != std::errc() || end != mValue.data() + mValue.size()) {
             rErr << "prefs: VALUE must be a whole number from -2147483648 to 2147483647, not '" << mValue << "'\n";
             return 2;
+        }
+    }
+
+    if (mSet->parsed()) {
+        // list prints one key, a tab and its value a line: a key must not break that, nor the terminal.
+        const bool printable = !mKey.empty() && std::all_of(mKey.begin(), mKey.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
+        });
+        if (!printable) {
+            rErr << "prefs: KEY must be printable text with no tabs or line breaks, not '" << Engine::Log::Escaped(mKey)
+                 << "'\n";
+            return 2;
+        }
+    }
+    // A game that runs on the store would write its own values over the change (and a reset
+    // under it would wipe what it plays with): say so, unless the person means it.
+    std::unique_ptr<Engine::ProfileLock> lock;
+    if ((mSet->parsed() || mReset->parsed()) && !mForce) {
+        lock = std::make_unique<Engine::ProfileLock>(rPrefsFile);
+        if (lock->GetState() == Engine::ProfileLock::State::Taken) {
+            rErr << "prefs: a game is running on '" << rPrefsFile.string()
+                 << "'; nothing changed (close it first, or add --force)\n";
+            return 1;
         }
     }
 
@@ -55,7 +85,15 @@ int PrefsCommands::Run(const std::filesystem::path& rPrefsFile, std::ostream& rO
         else rErr << "prefs: no value stored under '" << mKey << "' (the game reads its default)\n";
         return 1;
     }
-    if (mSet->parsed()) return store.SetInt(mKey, value) ? 0 : 1;
+    if (mSet->parsed()) {
+        if (!store.SetInt(mKey, value)) return 1;
+        if (store.HasUnsaved() && !store.Flush()) {
+            rErr << "prefs: cannot write '" << rPrefsFile.string() << "' (" << store.UnsavedReason() << "); nothing changed\n";
+            store.ForgetUnsaved();
+            return 1;
+        }
+        return 0;
+    }
     if (mReset->parsed()) {
         size_t count = store.All().size();
         if (!store.DeleteAll()) return 1;

@@ -1,5 +1,7 @@
 // PrefsCommands: `corneroffice prefs list | get KEY | set KEY VALUE | reset`, for the people who
-// test and tune the game. Each works on the store that --prefs names (or the default one).
+// test and tune the game. Each works on the store that --prefs names (or the default one). set
+// and reset change nothing while a game holds the store (ProfileLock) unless --force is given, and
+// set takes only keys that list can show (printable, no tab or line break).
 // Depends on: engine/prefs, CLI11.
 #pragma once
 
@@ -26,4 +28,5 @@ private:
     CLI::App* mReset;
     std::string mKey;
     std::string mValue;
+    bool mForce = false;
 };

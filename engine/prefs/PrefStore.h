@@ -111,6 +111,11 @@ public:
     void Retry();
     // Tries to write the values kept in memory now. True when nothing waits any more.
     bool Flush();
+    // Drops the values kept in memory (a tool that reports its failed write instead).
+    void ForgetUnsaved() {
+        mUnsaved.clear();
+        mUnsavedReason.clear();
+    }
     // Time between two tries (3 s); tests shorten it.
     static std::chrono::milliseconds RetryInterval();
     static void SetRetryInterval(std::chrono::milliseconds rInterval);

@@ -1,6 +1,7 @@
 // The tool subcommands as a tester runs them: the real program, a temporary store.
 #include "engine/prefs/PrefStore.h"
 #include "engine/services/Analytics.h"
+#include "engine/prefs/ProfileLock.h"
 #include "tests/app/RunProgram.h"
 #include "tests/support/TempFolder.h"
 
@@ -55,6 +56,11 @@ TEST(PrefsCommand, BadInputGetsOneMessageAndChangesNothing) {
         {{"prefs", "set", "PlayerMoney", "", "--prefs", file}, 2, "must be a whole number"},
         {{"prefs", "--prefs", file}, 2, "subcommand is required"},  // a usage error
         {{"prefs", "set", "PlayerMoney", "1", "--prefs", (blocked / "prefs.db").string()}, 1, "cannot be written"},
+        // Keys that would break the list's one key, tab, value a line, or the terminal.
+        {{"prefs", "set", "", "1", "--prefs", file}, 2, "KEY must be"},
+        {{"prefs", "set", "Player\tMoney", "1", "--prefs", file}, 2, "KEY must be"},
+        {{"prefs", "set", "Player\nMoney", "1", "--prefs", file}, 2, "KEY must be"},
+        {{"prefs", "set", "\x1b[2JMoney", "1", "--prefs", file}, 2, "not '\\x1b[2JMoney'"},
     };
     for (const Case& c : cases) {
         Result r = RunProgram(c.args);
@@ -64,6 +70,32 @@ TEST(PrefsCommand, BadInputGetsOneMessageAndChangesNothing) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << shown << "\n" << r.err;
     }
     EXPECT_EQ(Engine::PrefStore(file).GetInt("PlayerMoney", 0), 7);
+}
+
+// A store that a running game holds is not changed under it: set and reset say so and exit 1,
+// unless the person means it (--force). Reading is always fine.
+TEST(PrefsCommand, SetAndResetLeaveAStoreARunningGameHoldsUnlessForced) {
+    TempFolder tmp;
+    const std::string file = (tmp / "prefs.db").string();
+    Engine::PrefStore(file).SetInt("PlayerMoney", 7);
+    {
+        Engine::ProfileLock game(file);  // a game is running on it
+        ASSERT_EQ(game.GetState(), Engine::ProfileLock::State::Held);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"prefs", "set", "PlayerMoney", "1", "--prefs", file},
+              std::vector<std::string>{"prefs", "reset", "--prefs", file}}) {
+            Result r = RunProgram(args);
+            EXPECT_EQ(r.code, 1) << args[1];
+            EXPECT_NE(r.err.find("a game is running on"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("--force"), std::string::npos) << r.err;
+        }
+        EXPECT_EQ(Engine::PrefStore(file).GetInt("PlayerMoney", 0), 7);
+        EXPECT_EQ(RunProgram({"prefs", "get", "PlayerMoney", "--prefs", file}).out, "7\n");
+        Result forced = RunProgram({"prefs", "set", "PlayerMoney", "9", "--force", "--prefs", file});
+        EXPECT_EQ(forced.code, 0) << forced.err;
+        EXPECT_EQ(Engine::PrefStore(file).GetInt("PlayerMoney", 0), 9);
+    }
+    EXPECT_EQ(RunProgram({"prefs", "reset", "--prefs", file}).code, 0) << "the game has ended";
 }
 
 TEST(PrefsCommand, ReadingABadStoreReportsItAndChangesNothing) {

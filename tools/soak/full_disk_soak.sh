@@ -3,24 +3,24 @@
 #
 # Plays the balance simulator's player (the real game, headless, upgrades bought at every begin
 # screen) twice from the same seed, each time with its preference store on a small tmpfs: once
-# with room all along, once with the tmpfs filled to the last byte from a third of the run's wall
-# time to two thirds of it. Prints both runs' money at the end; they must be equal. Needs root (for
+# with room all along, once with the tmpfs filled to the last byte from a twentieth of the run's
+# wall time (while the store's journal still grows, so its writes are refused) to three fifths. Prints both runs' money at the end; they must be equal. Needs root (for
 # the mount) and a release build. Not a test of the suite: a run takes minutes.
 #
 #   tools/soak/full_disk_soak.sh [PROGRAM] [FLOORS] [SEED]
 set -eu
 program=${1:-build/release/app/corneroffice}
-floors=${2:-26}
+floors=${2:-60}
 seed=${3:-7}
 mnt=$(mktemp -d /tmp/corneroffice-soak-XXXXXX)
 mount -t tmpfs -o size=16m tmpfs "$mnt"
 trap 'umount "$mnt"; rmdir "$mnt"' EXIT
 
 run() {  # run NAME: the simulator's table on NAME.out, its lines on NAME.err, wall seconds printed
-    start=$(date +%s)
+    start=$(date +%s.%N)
     TMPDIR="$mnt" "$program" simulate --policy player --floors "$floors" --seed "$seed" --csv "$mnt/../$1.csv" \
         >"/tmp/$1.out" 2>"/tmp/$1.err" || true
-    echo $(( $(date +%s) - start ))
+    awk "BEGIN { print $(date +%s.%N) - $start }"
 }
 
 money() {  # the money left at the end: earned less spent, summed over the floors of the CSV
@@ -37,11 +37,10 @@ PY
 wall=$(run soak-roomy)
 echo "roomy disk:  $(money /tmp/soak-roomy.csv) ($wall s of wall time)"
 
-( sleep $(( wall / 3 )); dd if=/dev/zero of="$mnt/filler" bs=64k 2>/dev/null || true
-  sleep $(( wall / 3 )); rm -f "$mnt/filler" ) &
+( sleep "$(awk "BEGIN { print $wall * 0.05 }")"; dd if=/dev/zero of="$mnt/filler" bs=64k 2>/dev/null || true
+  sleep "$(awk "BEGIN { print $wall * 0.55 }")"; rm -f "$mnt/filler" ) &
 filler=$!
 wall2=$(run soak-full)
 wait $filler
 echo "filled disk: $(money /tmp/soak-full.csv) ($wall2 s of wall time)"
-echo "store lines while full: $(grep -c 'prefs: cannot write' /tmp/soak-full.err || true)," \
-     "written again: $(grep -c 'kept in memory' /tmp/soak-full.err || true)"
+echo "lines of the filled run:"; cat /tmp/soak-full.err
