@@ -4,11 +4,14 @@
 // printed as the type's 300-digit limits. Depends on: CLI11.
 #pragma once
 
+#include "engine/core/Decimal.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace NumberOptions {
@@ -39,11 +42,9 @@ inline CLI::Validator Number(double rMin, double rMax) {
     const std::string range = "a number from " + shown(rMin) + " to " + shown(rMax);
     return CLI::Validator(
         [rMin, rMax, range](std::string& rText) -> std::string {
-            double value = 0;
-            const char* end = rText.data() + rText.size();
-            auto [stop, ec] = std::from_chars(rText.data(), end, value);
-            if (ec != std::errc() || stop != end || !std::isfinite(value) || value < rMin || value > rMax)
-                return "must be " + range;
+            const std::optional<double> read = Engine::ParseDecimal(rText);
+            const double value = read.value_or(0.0);
+            if (!read || !std::isfinite(value) || value < rMin || value > rMax) return "must be " + range;
             return {};
         },
         range);

@@ -1,9 +1,11 @@
 // corneroffice: parses the command line, picks the backends and runs the world. Nothing else.
 #include "AnalyticsCommand.h"
 #include "NumberOptions.h"
+#include "PageReport.h"
 #include "PrefsCommands.h"
 #include "SimulateCommand.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Notices.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
@@ -13,6 +15,7 @@
 #include "game/screens/DebugOnly.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +43,10 @@ int main(int argc, char** argv) {
     app.add_option("--render-scale", config.renderScale,
                    "Draw the world at this fraction of the window's resolution, 0.5 to 1 (slow GPUs); the UI stays sharp")
         ->check(NumberOptions::Number(0.5, 1.0));
+    app.add_option("--max-world-pixel-ratio", config.maxWorldPixelRatio,
+                   "Draw the world at no more than this many pixels per window point, lowering the render scale down to "
+                   "0.5 on dense screens (the web page sets 2 for phones); the UI stays sharp")
+        ->check(NumberOptions::Number(1.0, 4.0));
     app.add_option("--dt", config.fixedFrameTime, "Fixed frame time in seconds for headless and offscreen runs")
         ->check([](const std::string& s) { return Engine::FrameTimeProblem(s); });
     app.add_option("--screenshot", config.screenshotPath, "Write the last frame as a PNG to PATH");
@@ -107,6 +114,12 @@ int main(int argc, char** argv) {
             return GameCore::OpenProfile(prefsFile, headlessRun) && GameCore::PrepareGame(world, script, !headlessRun, damaged);
         }))
         return 1;
+    // The page's scripts also read the standing notices the begin screen shows.
+    ShareReportWithPage([&world] {
+        nlohmann::json report = nlohmann::json::parse(GameCore::HeadlessReport(world));
+        report["notices"] = Engine::Notices::Texts();
+        return report.dump();
+    });
     int code = application.Run(world);
     if (damaged) code = 1;
     if (config.mode == Engine::RunMode::Headless) std::printf("%s\n", GameCore::HeadlessReport(world).c_str());

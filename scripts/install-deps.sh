@@ -13,6 +13,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libtweeny-dev
   xvfb xauth xdotool sqlite3
   python3
+  # The web build (./dev web): emscripten, the tools that build its libraries from Debian's
+  # sources (scripts/build-web-deps.sh) and its fonts; the browser tests' Chromium.
+  emscripten dpkg-dev tcl python3-fonttools chromium
 )
 
 missing=()
@@ -21,11 +24,18 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Node and npm (emcc and the browser tests run on Node): Debian's, unless the machine has them.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 
-echo "Installing: ${missing[*]}"
-SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The browser tests' npm packages, in a cache outside the checkout (quiet once there).
+"$(dirname "$0")/browser-test-tools.sh" >/dev/null

@@ -1,7 +1,8 @@
 #include "engine/audio/MixerAudioBackend.h"
 
+#include "engine/audio/MixerLibrary.h"
+
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,43 +14,6 @@ namespace {
 constexpr int kChannels = 16;
 // Voice ids put the channel in the low byte and the channel's play count above it.
 constexpr int kChannelBits = 8;
-
-// SDL_mixer, with the thirty-odd libraries of its decoders, is opened when a device is: runs
-// with no sound (offscreen, headless, tests) never load it, and a windowed run starts sooner.
-struct MixerLibrary {
-    bool loaded = false;
-    std::string error;
-#define CO_MIX_FUNCTIONS(X)                                                                        \
-    X(Mix_OpenAudio)                                                                               \
-    X(Mix_QuerySpec) X(Mix_AllocateChannels) X(Mix_HaltChannel) X(Mix_FreeChunk) X(Mix_CloseAudio) \
-        X(Mix_QuickLoad_RAW) X(Mix_PlayChannelTimed) X(Mix_Volume) X(Mix_Playing) X(Mix_MasterVolume)
-#define CO_MIX_POINTER(name) decltype(&::name) name = nullptr;
-    CO_MIX_FUNCTIONS(CO_MIX_POINTER)
-#undef CO_MIX_POINTER
-};
-
-const MixerLibrary& Mixer() {
-    static const MixerLibrary sLibrary = [] {
-        MixerLibrary m;
-        void* handle = SDL_LoadObject(CO_SDL_MIXER_LIBRARY);
-        if (!handle) {
-            m.error = std::string("cannot load ") + CO_SDL_MIXER_LIBRARY + ": " + SDL_GetError();
-            return m;
-        }
-#define CO_MIX_RESOLVE(name)                                                      \
-    m.name = reinterpret_cast<decltype(m.name)>(SDL_LoadFunction(handle, #name)); \
-    if (!m.name) {                                                                \
-        m.error = std::string(CO_SDL_MIXER_LIBRARY " has no ") + #name;           \
-        return m;                                                                 \
-    }
-        CO_MIX_FUNCTIONS(CO_MIX_RESOLVE)
-#undef CO_MIX_RESOLVE
-        m.loaded = true;  // kept loaded for the process: chunks and the device live in it
-        return m;
-    }();
-    return sLibrary;
-}
-
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& rError) {

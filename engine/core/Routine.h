@@ -11,7 +11,8 @@
 // (its frame is destroyed then, so locals are cleaned up and nothing runs after the owner died).
 #pragma once
 
-#include <coroutine>
+#include "engine/core/Coroutine.h"
+
 #include <cstdint>
 #include <exception>
 

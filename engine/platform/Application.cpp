@@ -3,20 +3,22 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Decimal.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HelperGlContext.h"
+#include "engine/platform/Host.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/Haptics.h"
-#include "engine/services/SdlRumbleHaptics.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -49,9 +51,9 @@ std::string SizeProblem(std::string_view rText) {
 std::string FrameTimeProblem(std::string_view rText) {
     const std::string expected =
         fmt::format("expected a frame time in seconds from {} to {}, e.g. 0.0166667", kMinFixedFrameTime, kMaxFixedFrameTime);
-    double seconds = 0;
-    auto [end, ec] = std::from_chars(rText.data(), rText.data() + rText.size(), seconds);
-    if (ec != std::errc() || end != rText.data() + rText.size()) return expected;
+    const std::optional<double> read = ParseDecimal(rText);
+    if (!read) return expected;
+    const double seconds = *read;
     // Written so that NaN fails too.
     if (!(seconds >= kMinFixedFrameTime && seconds <= kMaxFixedFrameTime)) return expected;
     return {};
@@ -76,7 +78,7 @@ bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening
     }
     if (!OpenWindowWhilePreparing(rWhileOpening) || !StartRenderer(rWorld)) return false;
     if (mConfig.mode == RunMode::Windowed) {
-        Haptics::SetBackend(std::make_unique<SdlRumbleHaptics>());
+        Haptics::SetBackend(Host::WindowHaptics());
         // An idle game sleeps (see IdleRule): a frame that shows nothing new is not drawn again.
         // A run that writes a screenshot draws every frame, so its last one is in the buffer.
         mRender->skipUnchangedFrames = mConfig.screenshotPath.empty();
@@ -126,17 +128,18 @@ void Application::ChooseBackends(World& rWorld) {
 // Opening the display and the GL driver takes tens of milliseconds in which this thread only
 // waits on SDL. Meanwhile one thread opens the fonts and synthesises the built-in sounds, and
 // another runs the caller's job: it has the world to itself until the window is there, and must
-// touch neither SDL nor GL. Its first text waits for the fonts if they are still opening.
+// touch neither SDL nor GL. Its first text waits for the fonts if they are still opening. (In a
+// browser both jobs run first, one after the other, on the one thread: Host::Job.)
 // Once the launch frame is shown, and until that job is done, this thread starts the renderer
 // and has the driver build what the first frames draw with.
 bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepareWorld) {
     bool prepared = true;
     std::atomic<bool> preparing{true};
-    std::thread fontsAndSounds([] {
+    Host::Job fontsAndSounds([] {
         FontAtlas::Shared().HasTextFont();
         for (std::string_view name : ClipLibrary::BuiltInNames()) ClipLibrary::Find(name);
     });
-    std::thread worker([&] {
+    Host::Job worker([&] {
         if (rPrepareWorld) prepared = rPrepareWorld();
         preparing = false;
     });
@@ -165,8 +168,8 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
         mRender->SetRenderScale(mConfig.renderScale);
         if (mRender->InitGL()) mRender->WarmUpGpu([&] { return preparing.load(); });
     }
-    worker.join();
-    fontsAndSounds.join();
+    worker.Join();
+    fontsAndSounds.Join();
     if (!opened) {
         Log::ErrorFormat("corneroffice: {}", mWindow.Error());
         return false;
@@ -221,6 +224,12 @@ void Application::PublishDisplay(World& rWorld) {
     mWindow.GetSize(w, h);
     mWindow.GetPixelSize(pw, ph);
     mInputSource.SetWindowPoints(w, h);
+    // A dense screen draws the world at no more than the pixels per point asked for (the UI
+    // stays at the full density).
+    if (mConfig.maxWorldPixelRatio > 0 && mRender && w > 0 && pw > 0) {
+        const float ratio = float(pw) / float(w);
+        mRender->SetRenderScale(std::clamp(mConfig.maxWorldPixelRatio / ratio, 0.5f, mConfig.renderScale));
+    }
     rWorld.SetDisplay(Display::ForFramebuffer(pw, ph));
 }
 
@@ -247,15 +256,27 @@ void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESIZED: PublishDisplay(rWorld); break;
                 case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
                 case SDL_WINDOWEVENT_HIDDEN:
-                    // An offscreen window is hidden from the start and still renders.
-                    if (mConfig.mode == RunMode::Windowed) mMinimised = true;
+                    // An offscreen window is hidden from the start and still renders. A hidden
+                    // window (a browser's page in another tab, a phone's screen off) is left as a
+                    // focus loss is, and gets one more frame in which the game hears of it (and
+                    // pauses) before frames stop.
+                    if (mConfig.mode == RunMode::Windowed && !mMinimised && !mHiding) {
+                        mHiding = true;
+                        if (mInput && mInput->HasFocus()) {
+                            mInputSource.ReleaseAll(*mInput);
+                            mInput->SetHasFocus(false);
+                            mFocusTakenByHide = true;
+                        }
+                    }
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_EXPOSED:
                     // The window's pixels may be gone: the next frame is drawn even if nothing moved.
-                    mMinimised = false;
+                    mMinimised = mHiding = false;
                     if (mRender) mRender->RedrawNextFrame();
+                    if (mFocusTakenByHide && mInput) mInput->SetHasFocus(true);
+                    mFocusTakenByHide = false;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A press that started in the window must not stay held for ever.
@@ -265,6 +286,7 @@ void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
                     }
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    mFocusTakenByHide = false;
                     if (mInput) mInput->SetHasFocus(true);
                     break;
                 default: break;
@@ -304,6 +326,8 @@ void Application::PaceFrame(const World& rWorld) {
 bool Application::WaitUntilFrameDue(World& rWorld) {
     const double wait = mIdle.SecondsUntilNextFrame(Now(), rWorld.Time().ambientFrameRate);
     if (wait <= 0) return false;
+    // A browser calls again at its next animation frame; a wait there would block the page.
+    if (Host::PacesFrames()) return true;
     // (The event is taken and handled here: SDL 2.26 loses the next event after a wait without one.)
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, std::max(1, int(wait * 1000.0)))) HandleEvent(rWorld, e);
@@ -321,6 +345,9 @@ bool Application::RunOneFrame(World& rWorld) {
     // manager hides and shows the window again without telling us it is back.
     if (mMinimised && mConfig.mode == RunMode::Windowed) mMinimised = mWindow.IsMinimised();
     if (mMinimised && !closing) {
+        mLastCounter = SDL_GetPerformanceCounter();
+        // A browser calls again at its next animation frame (none while the page is hidden).
+        if (Host::PacesFrames()) return true;
         // Nothing to show: sleep until an event comes instead of burning frames. (The event is
         // taken and handled here: SDL 2.26 loses the next event after a wait without one.)
         SDL_Event e;
@@ -341,6 +368,7 @@ bool Application::RunOneFrame(World& rWorld) {
     mLastCounter = mFrameStart;
     rWorld.Step(dt);
     ++mFramesRun;
+    if (mHiding) mMinimised = true, mHiding = false;  // the frame that heard of the hide was the last
     bool last = closing || rWorld.IsQuitRequested() || (mConfig.frames >= 0 && mFramesRun >= mConfig.frames);
     if (mWindow.IsOpen()) {
         // A frame that drew nothing new presents nothing: the window keeps the picture it shows.
@@ -348,9 +376,10 @@ bool Application::RunOneFrame(World& rWorld) {
         mIdle.AfterFrame(Now(), drew);
         if (last && !mConfig.screenshotPath.empty()) WriteScreenshot();
         if (drew) mWindow.Swap();
+        Host::FrameShown(mFramesRun);
         if (mFramesRun == 1 && mConfig.printFirstFrameTime) PrintTime("firstWorldFrameNs");
         if (mFramesRun == 1) JoinDriverWarmer();
-        if (mConfig.mode == RunMode::Windowed && !last &&
+        if (mConfig.mode == RunMode::Windowed && !last && !Host::PacesFrames() &&
             mIdle.SecondsUntilNextFrame(Now(), rWorld.Time().ambientFrameRate) <= 0)
             PaceFrame(rWorld);
     }
@@ -378,11 +407,14 @@ bool Application::WriteScreenshot() {
 
 int Application::Run(World& rWorld) {
     if (!mOpen && !Open(rWorld)) return 1;
-    while (RunOneFrame(rWorld)) {
-    }
-    Close();
-    // A screenshot that was asked for and not written is a failed run for the tool that asked.
-    return mConfig.screenshotPath.empty() || mScreenshotOk ? 0 : 1;
+    int code = 0;
+    Host::RunLoop([&] { return RunOneFrame(rWorld); },
+                  [&] {
+                      Close();
+                      // A screenshot that was asked for and not written is a failed run for the tool that asked.
+                      code = mConfig.screenshotPath.empty() || mScreenshotOk ? 0 : 1;
+                  });
+    return code;
 }
 
 }  // namespace Engine

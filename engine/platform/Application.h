@@ -16,6 +16,7 @@
 // drawable and its game area, when the window opens and whenever the drawable changes.
 // One frame of the loop: SDL events -> input module (pointer, touches, keys), the display ->
 // World::Step (the RenderModule draws in its last phase) -> screenshot on the last frame -> present.
+// What differs in a browser (one thread, the loop its own, no waits) is behind Host (Host.h).
 #pragma once
 
 #include "engine/core/Display.h"
@@ -72,6 +73,10 @@ struct ApplicationConfig {
     int samples = 0;
     // The world drawn at this fraction of the window's resolution (0.5 to 1), the UI at full.
     float renderScale = 1.f;
+    // When above 0, the world is drawn at no more than this many pixels per window point (a
+    // phone's screen of three pixels a point fills a third more pixels than a GPU of its class
+    // draws in a frame); the render scale goes down to 0.5 for it, the UI stays sharp.
+    float maxWorldPixelRatio = 0.f;
     bool audioDevice = true;  // false: the null audio backend even with a window
     // What the window shows from the moment it opens until the world's first frame is drawn:
     // one frame of this colour is presented as soon as the GL context exists (the launch frame).
@@ -143,6 +148,8 @@ private:
     IdleRule mIdle;
     int64_t mFramesRun = 0;
     bool mMinimised = false;
+    bool mHiding = false;            // hidden since the last frame: one more frame, then none
+    bool mFocusTakenByHide = false;  // the hide took the focus; showing gives it back
     bool mCloseRequested = false;
     bool mOpen = false;
     bool mScreenshotOk = false;

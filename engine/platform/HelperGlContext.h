@@ -3,7 +3,8 @@
 // (what draws there makes its own framebuffer). It exists to pay, away from the main thread, the
 // costs a driver has once a process: its shader compiler's start-up and the first code it generates.
 // Depends on: EGL (through libepoxy). Only where the current context is an EGL one (SDL's
-// offscreen and Wayland drivers, a phone's): elsewhere none is made.
+// offscreen and Wayland drivers, a phone's): elsewhere none is made, and in a browser never
+// (HelperGlContext.web.cpp).
 #pragma once
 
 #include <memory>

@@ -2,7 +2,8 @@
 // preference store for as long as it runs; a second game on the same store finds it taken and
 // must neither write the store nor record analytics (each game would read, add and write its own
 // view of the money, and the second would lose its events to a locked database).
-// Depends on: POSIX flock.
+// Depends on: POSIX flock (ProfileLock.desktop.cpp); in the browser, the page's Web Locks
+// (ProfileLock.web.cpp).
 //
 // The lock is the kernel's: it goes with the process, so a killed game never leaves a stale one.
 // The tools (prefs, analytics) take no lock: they are meant to run beside a game.

@@ -11,6 +11,7 @@
 // first, it restarts the journal and pays the sync, as without this thread; when it writes while
 // the thread's write holds the lock, it waits for that write alone (its busy handler is replaced
 // by one that wakes when the write ends rather than sleeping in steps).
+// In the browser (one thread) it does nothing: WalCheckpointer.web.cpp.
 // Internal to engine/prefs. Depends on: engine/sqlite.
 #pragma once
 

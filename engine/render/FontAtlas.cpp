@@ -1,8 +1,8 @@
 #include "engine/render/FontAtlas.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/FontFiles.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -25,23 +25,6 @@ int BucketFor(float rPx) {
     return kBuckets[std::size(kBuckets) - 1];
 }
 
-std::string FindFontFile(const char* rPattern) {
-    std::string file;
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(rPattern));
-    if (!pat) return file;
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult res;
-    FcPattern* match = FcFontMatch(nullptr, pat, &res);
-    if (match) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-    return file;
-}
-
 bool IsEmojiRange(uint32_t cp) { return cp >= 0x1F000 || (cp >= 0x2600 && cp <= 0x27BF) || cp == 0x2B50; }
 }  // namespace
 
@@ -52,7 +35,7 @@ struct FontAtlas::Impl {
     int emojiPpem = 109;
     int textBucket = 0;  // the size FT_Set_Pixel_Sizes was last called with
     std::once_flag opened;
-    bool fontconfig = false;
+    bool lookup = false;  // FontFiles started
 
     void OpenFonts();
 };
@@ -102,7 +85,7 @@ FontAtlas::~FontAtlas() {
     if (mImpl->text) FT_Done_Face(mImpl->text);
     if (mImpl->emoji) FT_Done_Face(mImpl->emoji);
     if (mImpl->lib) FT_Done_FreeType(mImpl->lib);
-    if (mImpl->fontconfig) FcFini();
+    if (mImpl->lookup) FontFiles::Stop();
     delete mImpl;
 }
 
@@ -119,14 +102,13 @@ void FontAtlas::Impl::OpenFonts() {
         Log::Error("Fonts: FreeType failed to start; text will not be drawn");
         return;
     }
-    fontconfig = FcInit();
-    if (!fontconfig) Log::Error("Fonts: fontconfig failed to start");
-    std::string textFile = FindFontFile("DejaVu Sans:style=Bold");
+    lookup = FontFiles::Start();
+    std::string textFile = FontFiles::Find(FontFiles::Role::Text);
     if (textFile.empty() || FT_New_Face(lib, textFile.c_str(), 0, &text)) {
         Log::ErrorFormat("Fonts: cannot open DejaVu Sans Bold ('{}'); text will not be drawn", textFile);
         text = nullptr;
     }
-    std::string emojiFile = FindFontFile("Noto Color Emoji");
+    std::string emojiFile = FontFiles::Find(FontFiles::Role::Emoji);
     if (emojiFile.empty() || FT_New_Face(lib, emojiFile.c_str(), 0, &emoji)) {
         Log::ErrorFormat("Fonts: cannot open Noto Color Emoji ('{}'); icons will not be drawn", emojiFile);
         emoji = nullptr;

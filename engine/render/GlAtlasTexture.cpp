@@ -1,8 +1,7 @@
 #include "engine/render/GlAtlasTexture.h"
 
+#include "engine/render/GlApi.h"
 #include "engine/render/HalveRgba.h"
-
-#include <epoxy/gl.h>
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // ones clear; after that only the rectangles drawn into since the last update go up. Their
 // two smaller levels are made on the CPU: glGenerateMipmap goes through the whole texture every
 // time, which in a software driver cost more than the rest of the first frame together.
-// Every call needs the GL context current. Depends on: libepoxy, FontAtlas.
+// Every call needs the GL context current. Depends on: GlApi, FontAtlas.
 #pragma once
 
 #include "engine/render/FontAtlas.h"

@@ -1,14 +1,13 @@
 #include "engine/render/GlBackend.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/GlAtlasTexture.h"
 #include "engine/render/GlSceneTarget.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderFrame.h"
 
-#include <dlfcn.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,17 +19,6 @@
 namespace Engine {
 
 namespace {
-
-// libepoxy resolves each GL function on its first call, and first asks whether the current
-// context is a GLX one by looking for the GLX library among those already loaded. With an EGL
-// context and no GLX library in the process, that look is a failed library search, again for
-// every new function: about a hundred of them before the first frame. Loading the GLX dispatch
-// library once (it is small and loads nothing of a driver) lets each look succeed at once; the
-// context is then found not to be GLX and the functions come from EGL as before.
-void LetEpoxyFindGlx() {
-    static void* const sGlx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
-    (void)sGlx;
-}
 
 GLuint Compile(GLenum rType, const char* rSource, const char* rName) {
     GLuint s = glCreateShader(rType);
@@ -220,13 +208,13 @@ bool GlBackend::Init(const Display& rDisplay) {
     State& s = *mState;
     SetDisplay(rDisplay);
     if (s.ready) return true;
-    LetEpoxyFindGlx();
-    int version = epoxy_gl_version();
+    GlApi::PrepareLoader();
+    int version = GlApi::ContextVersion();
     if (version == 0) {
         Log::Error("Render: no current GL context; cannot start the GL renderer");
         return false;
     }
-    if (epoxy_is_desktop_gl() ? version < 33 : version < 30) {
+    if (GlApi::IsDesktopGl() ? version < 33 : version < 30) {
         Log::ErrorFormat("Render: the GL context is version {}.{}; OpenGL ES 3.0 is needed", version / 10, version % 10);
         return false;
     }
@@ -285,8 +273,8 @@ bool GlBackend::Init(const Display& rDisplay) {
 }
 
 void GlBackend::WarmDriver() {
-    LetEpoxyFindGlx();
-    if (epoxy_gl_version() == 0) return;
+    GlApi::PrepareLoader();
+    if (GlApi::ContextVersion() == 0) return;
     // The sky's program needs no vertex buffer: one triangle of it into a one-pixel target starts
     // both the compiler and the code generator.
     const ProgramSource& sky = SourceOf(kSky);
@@ -311,7 +299,7 @@ void GlBackend::WarmDriver() {
 }
 
 void GlBackend::ClearDefaultFramebuffer(const Color& rColor, int rWidth, int rHeight) {
-    LetEpoxyFindGlx();
+    GlApi::PrepareLoader();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, std::max(1, rWidth), std::max(1, rHeight));
     glDisable(GL_SCISSOR_TEST);
@@ -396,8 +384,7 @@ void GlBackend::WaitForFrameSlot() {
     State& s = *mState;
     if (s.fencesPending < kFramesInFlight) return;
     GLsync oldest = s.frameFences[0];
-    while (glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull) == GL_TIMEOUT_EXPIRED) {
-    }
+    GlApi::WaitForFence(oldest);
     glDeleteSync(oldest);
     std::move(s.frameFences + 1, s.frameFences + s.fencesPending, s.frameFences);
     s.frameFences[--s.fencesPending] = nullptr;

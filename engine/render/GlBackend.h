@@ -1,9 +1,9 @@
-// GlBackend: draws RenderFrames with OpenGL ES 3.0 through libepoxy. It expects a current GL
+// GlBackend: draws RenderFrames with OpenGL ES 3.0 (GlApi: libepoxy, or WebGL 2). It expects a current GL
 // context made by someone else (the platform's SDL window, or a test's hidden window) and draws
 // into that context's default framebuffer. Every GL call of the engine is in GlBackend.cpp.
 // A frame: the clear colour (or only depth under a sky), opaque meshes instanced in runs of one
 // (shader, mesh, submesh), nearest runs first, then the sky where they left pixels, debug lines, particles and 3D text as one blended batch from the atlas, then the UI batches.
-// Depends on: libepoxy, RenderFrame, MeshLibrary, GlAtlasTexture, GlSceneTarget.
+// Depends on: GlApi, RenderFrame, MeshLibrary, GlAtlasTexture, GlSceneTarget.
 #pragma once
 
 #include "engine/core/Math.h"

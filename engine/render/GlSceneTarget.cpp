@@ -1,8 +1,7 @@
 #include "engine/render/GlSceneTarget.h"
 
 #include "engine/core/Log.h"
-
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 namespace Engine {
 

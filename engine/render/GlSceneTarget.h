@@ -2,7 +2,7 @@
 // window's resolution (a render scale below 1, for slow GPUs): a colour texture and a depth
 // buffer of the scaled size, made on first use and again when the size changes. The backend then
 // stretches the texture over the window and draws the UI on top at full resolution.
-// Every call needs the GL context current. Depends on: libepoxy.
+// Every call needs the GL context current. Depends on: GlApi.
 #pragma once
 
 namespace Engine {

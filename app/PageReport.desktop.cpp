@@ -1,0 +1,3 @@
+#include "PageReport.h"
+
+void ShareReportWithPage(std::function<std::string()>) {}

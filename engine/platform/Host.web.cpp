@@ -1,0 +1,53 @@
+#include "engine/platform/Host.h"
+
+#include "engine/services/WebHaptics.h"
+
+#include <emscripten.h>
+
+namespace Engine::Host {
+
+namespace {
+// The run ended (the game quit): the page says so in place of the game.
+EM_JS(void, co_run_ended, (), {
+    if (Module["coEnded"]) Module["coEnded"]();
+});
+
+// The page's scripts read Module.coFrames; the first frame also ends its loading screen.
+EM_JS(void, co_frame_shown, (double rFrames), {
+    Module["coFrames"] = rFrames;
+    if (rFrames === 1 && Module["coFirstWorldFrame"]) Module["coFirstWorldFrame"]();
+});
+
+struct Loop {
+    std::function<bool()> frame;
+    std::function<void()> ended;
+};
+
+void RunFrame(void* rLoop) {
+    auto* loop = static_cast<Loop*>(rLoop);
+    if (loop->frame()) return;
+    emscripten_cancel_main_loop();
+    loop->ended();
+    co_run_ended();
+}
+
+}  // namespace
+
+Job::Job(std::function<void()> rWork) { rWork(); }
+
+void Job::Join() {}
+
+void RunLoop(const std::function<bool()>& rFrame, const std::function<void()>& rEnded) {
+    static Loop sLoop;  // lives as long as the page
+    sLoop = {rFrame, rEnded};
+    // 0: at the browser's animation frames; true: the caller's stack stays as it is, never undone.
+    emscripten_set_main_loop_arg(&RunFrame, &sLoop, 0, true);
+}
+
+bool PacesFrames() { return true; }
+
+void FrameShown(int64_t rFrames) { co_frame_shown(double(rFrames)); }
+
+std::unique_ptr<HapticsBackend> WindowHaptics() { return std::make_unique<WebHaptics>(); }
+
+}  // namespace Engine::Host
