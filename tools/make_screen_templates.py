@@ -367,7 +367,7 @@ def gaming_panel():
         money_pill(),
         hold_hint(),
         fatigue_gauge(),
-        notice_board(-300),
+        notice_board(-440),
         obj("Coffee", [rect((540, 1100), (170, 170), (0, 0)), image("#FFFFFF", "circle", raycast=True), button(), FEEDBACK], [
             obj("Slider", [rect(size=(150, 150)), image("#8A5A3B", "circle", fillMethod="Radial360", fillAmount=1,
                                                           fillOrigin=2)]),

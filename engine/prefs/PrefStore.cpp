@@ -254,8 +254,8 @@ namespace {
 
 std::chrono::milliseconds gRetryInterval{3000};
 
-// Refusals of a store that writes its file that are the disk's and pass: a full disk, a failing or vanished device, a file made
-// read-only under us, a lock held too long. Anything else (a constraint) would be refused again.
+// The disk's refusals, which pass: a full disk, a failing or vanished device, a file made read-only
+// under us, a lock held too long. Anything else (a constraint) would be refused again.
 bool IsDiskRefusal(int rCode) {
     switch (rCode & 0xff) {
         case SQLITE_FULL:

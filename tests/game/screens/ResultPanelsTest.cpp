@@ -243,6 +243,25 @@ TEST(CompletePanel, TheClaimFreezesTheLabelOnWhatItCredits) {
     EXPECT_EQ(GameData::PlayerMoney(), 1000 + std::stoi(label.substr(1)));
 }
 
+namespace {
+
+// Play starts on the top floor and its last board is laid. Hundreds of boards are climbed as the
+// level's own tests climb them; here the desk starts one board under the ceiling and the last
+// board is laid as play lays it.
+void LayTheTopFloorsLastBoard(ScreenRun& rRun) {
+    GameCore::Manager::GameManager::Instance()->GameStart();
+    rRun.world.RunFrames(1);
+    auto* level = GameCore::Manager::LevelManager::Instance();
+    GameCore::Game::Floor* top = level->GetFloorManager()->CurFloor();
+    Engine::Transform* desk = top->desk->GetTransform();
+    Engine::Vec3 at = desk->GetPosition();
+    at.y = top->ceiling->GetPosition().y - 0.05f;
+    desk->SetPosition(at);
+    level->MoneyBoardLevelUp();
+}
+
+}  // namespace
+
 // The top of the tower on the game's own assets: the last floor's last board, the complete screen,
 // its next, and the begin screen of the next tower.
 TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNextTower) {
@@ -251,17 +270,7 @@ TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNex
     run.Launch();
     EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), "Level 1");
     auto* gm = GameCore::Manager::GameManager::Instance();
-    gm->GameStart();
-    run.world.RunFrames(1);
-    // Hundreds of boards are climbed as the level's own tests climb them; here the desk starts one
-    // board under the ceiling and the last board is laid as play lays it.
-    auto* level = GameCore::Manager::LevelManager::Instance();
-    GameCore::Game::Floor* top = level->GetFloorManager()->CurFloor();
-    Engine::Transform* desk = top->desk->GetTransform();
-    Engine::Vec3 at = desk->GetPosition();
-    at.y = top->ceiling->GetPosition().y - 0.05f;
-    desk->SetPosition(at);
-    level->MoneyBoardLevelUp();
+    LayTheTopFloorsLastBoard(run);
     run.world.RunSeconds(0.3f);
     ASSERT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::Complete);
     run.world.RunSeconds(2.f);
@@ -286,16 +295,7 @@ TEST(ResultPanels, AQuitOnTheCompleteScreenKeepsTheTowerAndThePrize) {
     GameData::SetCurFloorIndex(12);
     GameData::SetPrizeProgressValue(100 - GameData::kPrizeStepPerTower);
     run.Launch();
-    auto* gm = GameCore::Manager::GameManager::Instance();
-    gm->GameStart();
-    run.world.RunFrames(1);
-    auto* level = GameCore::Manager::LevelManager::Instance();
-    GameCore::Game::Floor* top = level->GetFloorManager()->CurFloor();
-    Engine::Transform* desk = top->desk->GetTransform();
-    Engine::Vec3 at = desk->GetPosition();
-    at.y = top->ceiling->GetPosition().y - 0.05f;
-    desk->SetPosition(at);
-    level->MoneyBoardLevelUp();
+    LayTheTopFloorsLastBoard(run);
     run.world.RunSeconds(5.f);
     ASSERT_TRUE(run.IsOpen("GameCompletePanel"));
     ASSERT_TRUE(run.Find("GameCompletePanel", "OpenPrizeBtn")->IsActiveSelf());
