@@ -43,7 +43,7 @@ import sys
 
 BOARD = 0.088
 FLOORS = 13
-BOARDS = [60, 130, 190, 225, 245, 250, 255, 255, 260, 255, 240, 235, 230]
+BOARDS = [60, 130, 190, 225, 245, 250, 255, 255, 260, 255, 240, 242, 232]
 CEILING_MARGIN = 0.1  # boards: the marker stands this much below the last board's top
 WINDOW_ROW = 3.2  # height between two rows of windows on the back wall
 HEADROOM = 1.9  # from the ceiling marker to the slab above: the worker stands on the desk

@@ -286,20 +286,27 @@ def fatigue_gauge():
     # Under the profession bar: how close death is, and (while the worker is tired) why it comes
     # so fast and what cures it. Red is the worker's tired tint.
     path = "FatigueGauge"
+    # The tick and the badge's reason line are placed and written by the gauge from the worker's
+    # tired line, so the picture and the rule cannot drift apart.
     return obj(path, [rect((0, -385), (700, 110), (0.5, 1)),
-                      {"type": "FatigueGauge", "fields": {"fill": f"{path}/Track/Fill", "tiredBadge": f"{path}/Tired"}}], [
+                      {"type": "FatigueGauge", "fields": {
+                          "fill": f"{path}/Track/Fill", "tiredBadge": f"{path}/Tired",
+                          "tiredTick": f"{path}/Track/Tick", "tiredReason": f"{path}/Tired/Reason"}}], [
         icon("Icon", "😓", (-300, 0), 84),
         obj("Track", [rect((40, 0), (600, 48)), image("#1F2A4499", radius=24)], [
             obj("Fill", [rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1)),
                          image(GREEN, radius=24, fillMethod="Horizontal", fillAmount=0)]),
             label("Label", "FATIGUE", (0, 0), (560, 44), 32),
+            # The tired line: let go beyond it and the worker is tired.
+            obj("Tick", [rect((0, 0), (8, 66)), image("#FFFFFF", radius=4)]),
         ]),
-        obj("Tired", [rect((0, -125), (700, 120)), image(TIRED, radius=40)], [
-            label("Text", "TIRED", (-200, 20), (260, 64), 52),
-            label("Small", "fatigue rises 4x faster", (-120, -30), (420, 40), 28, align="MiddleLeft"),
-            icon("Coffee", "☕", (140, 0), 72),
-            icon("Cheer", "👏", (225, 0), 72),
-            icon("Nap", "😴", (310, 0), 72),
+        obj("Tired", [rect((0, -140), (700, 150)), image(TIRED, radius=40)], [
+            label("Text", "TIRED", (-225, 34), (210, 60), 50),
+            label("Reason", "let go above 70", (95, 34), (420, 44), 32, align="MiddleLeft"),
+            label("Small", "fatigue rises 4x faster · cure:", (-85, -34), (480, 40), 28, align="MiddleLeft"),
+            icon("Coffee", "☕", (200, -34), 58),
+            icon("Cheer", "👏", (262, -34), 58),
+            icon("Nap", "😴", (324, -34), 58),
         ], active=False),
     ])
 

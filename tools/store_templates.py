@@ -15,6 +15,9 @@ CARD = "#EEF3FA"
 CELL_W, CELL_H, CELL_GAP = 290, 380, 30
 SUB_W = 2 * CELL_GAP + 3 * CELL_W          # 930
 SUB_H = 2 * CELL_H + CELL_GAP              # 790
+# The free gift: this many floating-money popups of the player's current income (a popup every
+# 0.4 s of work, so 50 is about 20 seconds of it).
+GIFT_POPUPS = 50
 PAGE_GAP = 150                             # the group's left padding and its spacing
 VIEW_W = SUB_W + PAGE_GAP                  # 1080
 SHEET_H = 1480                             # the white sheet, from the bottom of the screen
@@ -48,7 +51,7 @@ def build(h):
 
     sheet_top = -955 + SHEET_H  # in Main's units (Main is the 1080 x 1910 screen, centred)
     panel = {"$type": "Template", "name": "StorePanel", "layer": "UI",
-             "components": [full(), {"type": "LV_ModuleConnector"}, {"type": "ViewStorePanel"}],
+             "components": [full(), {"type": "LV_ModuleConnector"}, {"type": "ViewStorePanel", "fields": {"giftPopups": GIFT_POPUPS}}],
              "children": [
                  # The world behind dims and takes no finger.
                  obj("Shade", [full(), image("#1F2A4499", "", raycast=True)]),

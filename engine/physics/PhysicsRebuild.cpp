@@ -157,7 +157,12 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& rBody, int rSlot) {
     body->setWorldTransform(pose);
     body->setInterpolationWorldTransform(pose);
     const bool switched = rBody.built && rBody.builtKinematic != kinematic;
-    if (kinematic || switched) {
+    if (switched && !kinematic && rb->mVelocityGiven) {
+        // Made dynamic with a start of its own (a ragdoll pushed as it goes limp).
+        body->setLinearVelocity(ToBt(rb->mVelocity));
+        body->setAngularVelocity(btVector3(0, 0, 0));
+        rb->mVelocityGiven = false;
+    } else if (kinematic || switched) {
         // Made dynamic: at rest where it stands, not flung by the speed it was animated at.
         body->setLinearVelocity(btVector3(0, 0, 0));
         body->setAngularVelocity(btVector3(0, 0, 0));

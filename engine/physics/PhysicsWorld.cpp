@@ -201,12 +201,13 @@ Vec3 PhysicsWorld::GetVelocity(const Rigidbody* rBody, bool rAngular) const {
     return FromBt(rAngular ? rec.body->getAngularVelocity() : rec.body->getLinearVelocity());
 }
 
-void PhysicsWorld::SetVelocity(Rigidbody* rBody, Vec3 rVelocity, bool rAngular) {
-    if (rBody->mSlot < 0) return;
+bool PhysicsWorld::SetVelocity(Rigidbody* rBody, Vec3 rVelocity, bool rAngular) {
+    if (rBody->mSlot < 0) return false;
     Impl::BodyRec& rec = *mImpl->bodies[size_t(rBody->mSlot)];
-    if (!rec.built || rec.builtKinematic) return;
+    if (!rec.built || rec.builtKinematic) return false;
     if (rAngular) rec.body->setAngularVelocity(ToBt(rVelocity));
     else rec.body->setLinearVelocity(ToBt(rVelocity));
+    return true;
 }
 
 void PhysicsWorld::AddImpulse(Rigidbody* rBody, Vec3 rImpulse) {

@@ -50,7 +50,7 @@ public:
     void RemoveBody(Rigidbody* rBody);
     void BodyChanged(Rigidbody* rBody);
     Vec3 GetVelocity(const Rigidbody* rBody, bool rAngular) const;
-    void SetVelocity(Rigidbody* rBody, Vec3 rVelocity, bool rAngular);
+    bool SetVelocity(Rigidbody* rBody, Vec3 rVelocity, bool rAngular);  // false: not built dynamic yet
     void AddImpulse(Rigidbody* rBody, Vec3 rImpulse);
     void AddCollider(Collider* rCollider);
     void RemoveCollider(Collider* rCollider);

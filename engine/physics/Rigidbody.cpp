@@ -15,6 +15,7 @@ void Rigidbody::SetMass(float rMass) {
 void Rigidbody::SetKinematic(bool rIsKinematic) {
     if (mIsKinematic == rIsKinematic) return;
     mIsKinematic = rIsKinematic;
+    if (rIsKinematic) mVelocityGiven = false;
     Changed();
 }
 
@@ -37,7 +38,8 @@ Vec3 Rigidbody::GetAngularVelocity() const { return mPhysics ? mPhysics->GetVelo
 
 void Rigidbody::SetVelocity(Vec3 rVelocity) {
     mVelocity = rVelocity;
-    if (mPhysics) mPhysics->SetVelocity(this, rVelocity, false);
+    // Not built as a dynamic body yet (kinematic, or switched this frame): kept for its start.
+    mVelocityGiven = !(mPhysics && mPhysics->SetVelocity(this, rVelocity, false));
 }
 
 void Rigidbody::SetAngularVelocity(Vec3 rVelocity) {

@@ -26,7 +26,9 @@ public:
     bool GetFreezeRotation() const { return mFreezeRotation; }
     void SetFreezeRotation(bool rFreeze);
 
-    // Linear velocity in world units per second; ignored by a kinematic body.
+    // Linear velocity in world units per second. A kinematic body does not move by it, but keeps
+    // the last one given as its start once made dynamic (a body made dynamic with none given
+    // starts at rest where it stands).
     Vec3 GetVelocity() const;
     void SetVelocity(Vec3 rVelocity);
     // Angular velocity in radians per second about world axes.
@@ -62,6 +64,7 @@ private:
     // Kept here while the body is not built yet (or not registered).
     Vec3 mVelocity{0, 0, 0};
     Vec3 mAngularVelocity{0, 0, 0};
+    bool mVelocityGiven = false;  // given while kinematic: the start once made dynamic
     PhysicsWorld* mPhysics = nullptr;
     int mSlot = -1;
 };

@@ -19,6 +19,8 @@ namespace GameCore::Game::Buff {
 
 class BuffManager : public Singleton_Mono<BuffManager> {
 public:
+    // Ends a running coffee offer at once: the cup and the bubble go (play ended, a promotion).
+    void EndCoffeeOffer();
     static constexpr float kShowTotalTime = 3.f;
     static constexpr float kAppearInterval = 15.f;
     // Pickups stand this far in front of the work position, along world z (the way the worker faces).
@@ -98,7 +100,7 @@ private:
     void UpdateCoffeePosAndUI();
     void CalculateShowCoffee();
     // The offer has lapsed or is cut short: the cup hidden, the bubble closed.
-    void EndCoffeeOffer();
+
 };
 
 }  // namespace GameCore::Game::Buff

@@ -72,8 +72,12 @@ void GameManager::GameHalftime() {
 void GameManager::GameFail() {
     if (mCurStatus != EGameStatus::Gaming) return;
     mCurStatus = EGameStatus::Fail;
-    // No buff button stays up over the dead worker.
-    if (IGamingPanel* panel = GamingPanel()) panel->CloseBuffBtn();
+    // Nothing of play stays up over the dead worker: no buff button, no coffee offer, no flash.
+    if (IGamingPanel* panel = GamingPanel()) {
+        panel->CloseBuffBtn();
+        panel->CloseWarning();
+    }
+    if (auto* buffs = Game::Buff::BuffManager::Instance()) buffs->EndCoffeeOffer();
     DelayToDo(2.f, [] { GameScreens::OpenViewAndCloseOther(GameScreens::GameFailPanel); });
     if (auto* sdk = SDK::SDKManager::Instance()) sdk->OnAnalyticLevelFail();
 }

@@ -16,13 +16,27 @@ constexpr float kPi = 3.14159265f;
 float FatigueGauge::FillFor(float rFatigue) { return Engine::Math::Clamp01(rFatigue / GameCore::Game::Character::kDeathFatigue); }
 
 Engine::Color FatigueGauge::ColorFor(float rFatigue) {
-    // Calm up to 40, amber by 60 (where the beat starts), alarm red from the tired line on.
+    // Calm up to the warning, amber there (where the beat starts too), alarm red from the tired
+    // line on.
     static const Engine::Color calm = Engine::Color::Hex("#43B05C"), amber = Engine::Color::Hex("#FFC629"),
                                alarm = Engine::Color::Hex("#E2483D");
-    if (rFatigue <= 40.f) return calm;
-    if (rFatigue <= 60.f) return Engine::Color::Lerp(calm, amber, (rFatigue - 40.f) / 20.f);
-    const float t = (rFatigue - 60.f) / (GameCore::Game::Character::kTiredFatigue - 60.f);
+    if (rFatigue < kWarnFrom) return calm;
+    const float t = (rFatigue - kWarnFrom) / (GameCore::Game::Character::kTiredFatigue - kWarnFrom);
     return Engine::Color::Lerp(amber, alarm, Engine::Math::Clamp01(t));  // Color::Lerp does not clamp
+}
+
+std::string FatigueGauge::ReasonText() {
+    return fmt::format("let go above {}", int(GameCore::Game::Character::kTiredFatigue));
+}
+
+float FatigueGauge::TickShare() { return FillFor(GameCore::Game::Character::kTiredFatigue); }
+
+void FatigueGauge::OnStart() {
+    if (Engine::RectTransform* tick = tiredTick.Get()) {
+        tick->anchorMin.x = tick->anchorMax.x = TickShare();
+        tick->anchoredPosition.x = 0;
+    }
+    if (Engine::Text* reason = tiredReason.Get()) reason->SetText(ReasonText());
 }
 
 float FatigueGauge::PulseScaleFor(float rFatigue, float rPulseFrom, float rTime) {
@@ -33,7 +47,7 @@ float FatigueGauge::PulseScaleFor(float rFatigue, float rPulseFrom, float rTime)
     return 1.f + depth * std::fabs(std::sin(rTime * beatsPerSecond * kPi));
 }
 
-void FatigueGauge::OnUpdate() {
+void FatigueGauge::OnLateUpdate() {
     auto* pc = GameCore::Game::PlayerController::Instance();
     const GameCore::Game::Character* worker = pc ? pc->Character() : nullptr;
     const float fatigue = worker ? worker->FatigueValue() : 0.f;

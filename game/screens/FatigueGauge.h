@@ -1,12 +1,17 @@
-// FatigueGauge: the gaming screen's fatigue bar, so that letting go in time is a skill. Every frame
-// it reads the worker: the bar fills with fatigue (0 to the deadly 100), its colour goes from calm
-// green through amber to alarm red, from `pulseFrom` on the gauge beats faster the closer death
-// is, and while the worker's tired flag is set the "TIRED" badge with its cure (coffee, a cheer,
-// a nap) is shown. Depends on: engine/ui, PlayerController, Character.
+// FatigueGauge: the gaming screen's fatigue bar, so that letting go in time is a skill. After every
+// frame's steps it reads the worker: the bar fills with fatigue (0 to the deadly 100), a tick marks
+// the tired line (letting go above it makes the worker tired), its colour stays calm green up to
+// `warnFrom` and turns through amber to alarm red at the tired line, from `pulseFrom` on the gauge
+// beats faster the closer death is, and while the worker's tired flag is set the "TIRED" badge
+// says why it came and what cures it (coffee, a cheer, a nap). Read after the frame's steps, the
+// badge shows the flag of the frame drawn, whatever set or cleared it (a release, a coffee, the
+// promotion's dance). Depends on: engine/ui, PlayerController, Character.
 #pragma once
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
+
+#include <string>
 
 namespace UI::Scripts {
 
@@ -14,9 +19,18 @@ class FatigueGauge : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Image> fill;            // horizontal fill
     Engine::Ref<Engine::SceneObject> tiredBadge;
+    Engine::Ref<Engine::RectTransform> tiredTick;  // placed at the tired line along the bar
+    Engine::Ref<Engine::Text> tiredReason;          // the badge's "why": the line let go above
     float pulseFrom = 60.f;                     // fatigue where the beat starts
+    static constexpr float kWarnFrom = 60.f;    // fatigue where the colour leaves calm green
 
-    void OnUpdate() override;
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+    // What the badge says made the worker tired.
+    static std::string ReasonText();
+    // The tick's place along the bar, 0..1.
+    static float TickShare();
 
     // The bar's share (0..1) and colour for a fatigue value.
     static float FillFor(float rFatigue);
@@ -30,6 +44,8 @@ public:
         Behaviour::Describe(v);
         v.Field("fill", &FatigueGauge::fill);
         v.Field("tiredBadge", &FatigueGauge::tiredBadge);
+        v.Field("tiredTick", &FatigueGauge::tiredTick);
+        v.Field("tiredReason", &FatigueGauge::tiredReason);
         v.Field("pulseFrom", &FatigueGauge::pulseFrom);
     }
 };

@@ -9,6 +9,7 @@
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/ViewWidgets.h"
+#include "game/worker/EarnMoney.h"
 #include "game/screens/WidgetPlace.h"
 #include "game/store/SkinData.h"
 #include "game/store/StoreScrollPage.h"
@@ -53,7 +54,7 @@ void ViewStorePanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     UpdateMoneyTxt(GameData::PlayerMoney());
     // The labels show the numbers the buttons act on.
     SetText(mUnlockPriceText, std::to_string(mUnlockPrice));
-    SetText(mAddMoneyAmountText, "+" + std::to_string(kGiftAmount));
+    SetText(mAddMoneyAmountText, "+" + std::to_string(GiftAmount()));
     RefreshButtons();
 }
 
@@ -80,6 +81,11 @@ StoreScrollPage* ViewStorePanel::CreatePage() {
 bool ViewStorePanel::CanBuy(int rPrice) const { return GameData::PlayerMoney() >= rPrice; }
 
 void ViewStorePanel::UpdateMoneyTxt(int rCoin) { SetText(mMoneyAmountText, MoneyText::Short(rCoin)); }
+
+int ViewStorePanel::GiftAmount() const {
+    return int(std::min<int64_t>(int64_t(std::max(giftPopups, 0)) * GameCore::Game::EarnMoney::PopupAmount(),
+                                 std::numeric_limits<int>::max()));
+}
 
 bool ViewStorePanel::GiftAvailable() { return GameData::StoreGiftFloor() < GameData::FloorsReached(); }
 
@@ -126,7 +132,7 @@ void ViewStorePanel::OnClickAddMoneyRVBtn() {
     // The gift and the mark that it was taken are stored together at the press, so neither a
     // second press nor leaving mid-flight can give it twice or lose it; the counter moves when
     // the coins land.
-    if (!GameData::AddPlayerMoney(kGiftAmount, {{GameData::kStoreGiftFloor, GameData::FloorsReached()}})) {
+    if (!GameData::AddPlayerMoney(GiftAmount(), {{GameData::kStoreGiftFloor, GameData::FloorsReached()}})) {
         Engine::Log::Error("ViewStorePanel: the gift could not be stored; nothing was given");
         return;
     }

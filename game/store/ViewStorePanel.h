@@ -1,7 +1,7 @@
 // ViewStorePanel: the skin store ("StorePanel"), opened from the begin screen. Its main panel
 // slides up, the paged skin grid (StoreScrollPage) shows every skin of "Data/SkinData" with its
 // stored unlock and selection, and three buttons act on it: the random unlock (kUnlockPrice for one
-// locked skin of the sub page on show), the free gift (kGiftAmount coins, once per floor reached)
+// locked skin of the sub page on show), the free gift (giftPopups popups' worth of the current income, once per floor reached)
 // and close (the panel slides away and the begin screen comes back).
 //
 // A button that cannot act shows it: the random unlock and the gift are greyed with their reason
@@ -30,7 +30,9 @@ namespace UI::Scripts::ViewPanel {
 class ViewStorePanel : public LanternView::LV_AbstractModule {
 public:
     static constexpr int kUnlockPrice = 150;
-    static constexpr int kGiftAmount = 800;   // about what floor 0 pays at level 1
+    // The free gift is worth this many floating-money popups of the player's current income (one
+    // every 0.4 s of work: 50 is about 20 seconds of it), so it grows with the Income level.
+    int giftPopups = 50;
     static constexpr int kFlightCoins = 20;
     static constexpr float kFlightRadius = 200.f;
     static constexpr float kShownY = 955.f, kHiddenY = -2000.f, kSlideTime = 0.5f;
@@ -51,6 +53,8 @@ public:
     bool IsClosing() const { return mClosing; }
     // Whether the gift can be taken now (not yet taken on this level).
     static bool GiftAvailable();
+    // What the gift pays now: giftPopups times one popup of the current Income level.
+    int GiftAmount() const;
 
     template <class V>
     static void Describe(V& v) {
@@ -69,6 +73,7 @@ public:
         v.Field("mMoneyAmountText", &ViewStorePanel::mMoneyAmountText, BindUIPath("Money/AmountText"));
         v.Field("mMoneyCoin", &ViewStorePanel::mMoneyCoin, BindUIPath("Money/Coin"));
         v.Field("mUnlockPrice", &ViewStorePanel::mUnlockPrice);
+        v.Field("giftPopups", &ViewStorePanel::giftPopups);
         v.Method("OnClickRandomUnlockBtn", &ViewStorePanel::OnClickRandomUnlockBtn);
         v.Method("OnClickAddMoneyRVBtn", &ViewStorePanel::OnClickAddMoneyRVBtn);
         v.Method("OnClickCloseBtn", &ViewStorePanel::OnClickCloseBtn);

@@ -3,6 +3,7 @@
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/CameraFollow.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -121,6 +122,13 @@ void Character::Dead() {
     mCurState = ECharacterState::Dead;
     if (Engine::Animator* a = mAnimator.Get()) a->SetEnabled(false);
     OpenRagDoll();
+    // He slumps forward over his desk, where the camera sees him, rather than dropping behind it
+    // down the column; the camera keeps his body in frame until the failed screen comes.
+    for (auto& b : mRagDollRigidbodys)
+        if (Engine::Rigidbody* body = b.Get()) body->SetVelocity(kCollapseVelocity);
+    if (!mRagDollRigidbodys.empty())
+        if (Engine::Rigidbody* hips = mRagDollRigidbodys.front().Get())
+            if (auto* camera = GetWorld()->FindFirstOfType<Camera::CameraFollow>()) camera->Watch(hips->GetTransform());
     if (Engine::ParticleSystem* sweat = mSweatEffect.Get()) sweat->GetObject()->SetActive(false);
     if (Engine::ParticleSystem* effect = deadEffect.Get()) effect->Play();
     if (Engine::AudioSource* heart = heartAudioSource.Get()) heart->Stop();

@@ -29,6 +29,8 @@ namespace GameCore::Game {
 
 class Character : public Engine::Behaviour {
 public:
+    // The ragdoll's start at death (world units per second): forward, towards the desk, and up.
+    static constexpr Engine::Vec3 kCollapseVelocity{0.f, 1.2f, 2.4f};
     static constexpr float kDeathFatigue = 100.f;
     static constexpr float kTiredFatigue = 70.f;
     // Fatigue per second: lost while resting, lost on a coffee or sleep break, gained working tired.

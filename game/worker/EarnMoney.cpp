@@ -8,6 +8,8 @@ namespace GameCore::Game {
 
 using Data::GameData;
 
+int EarnMoney::PopupAmount() { return GameData::IncomeAbilityLevel() * 10; }
+
 void EarnMoney::Show(Pools::EarnMoneyPool* rPool) {
     if (!mAnimator) {
         mAnimator = GetComponent<Engine::Animator>();
@@ -15,7 +17,7 @@ void EarnMoney::Show(Pools::EarnMoneyPool* rPool) {
     }
     if (Engine::Animator* a = mAnimator.Get()) a->SetTrigger("Show");
     mPool = rPool;
-    const int amount = GameData::IncomeAbilityLevel() * 10;
+    const int amount = PopupAmount();
     if (Engine::TextMesh* label = text.Get()) label->SetText(fmt::format("+${0}", amount));
     GameData::AddPlayerMoney(amount);
     if (auto* gm = Manager::GameManager::Instance())

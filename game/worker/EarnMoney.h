@@ -17,6 +17,8 @@ namespace GameCore::Game {
 
 class EarnMoney : public Engine::Behaviour {
 public:
+    // What one popup credits at the stored Income level.
+    static int PopupAmount();
     Engine::Ref<Engine::TextMesh> text;
     // The popup's controller (trigger "Show", whose clip calls Head at its end), given to its
     // animator when the popup first shows.

@@ -37,6 +37,21 @@ TEST_F(BodyTest, KinematicBodyFollowsItsTransformAndFallsFromThereOnceDynamic) {
     EXPECT_NEAR(rb->GetVelocity().y, -9.81f, 0.3f);
 }
 
+// A body made dynamic with a velocity given in the same frame starts with it (a ragdoll pushed as
+// it goes limp), not at rest.
+TEST_F(BodyTest, AVelocityGivenWithTheSwitchToDynamicIsItsStart) {
+    SceneObject* o = Spawn("Crate", {0, 5, 0});
+    Box(o, {1, 1, 1});
+    auto* rb = o->AddComponent<Rigidbody>();
+    rb->SetKinematic(true);
+    Steps(2);
+    rb->SetKinematic(false);
+    rb->SetVelocity({3, 0, 0});
+    Steps(10);  // 0.2 s
+    EXPECT_NEAR(o->GetTransform()->GetPosition().x, 0.6f, 0.02f);
+    EXPECT_NEAR(rb->GetVelocity().x, 3.f, 0.01f);
+}
+
 TEST_F(BodyTest, SolidColliderStopsABallAndATriggerLetsItThrough) {
     struct Case {
         bool trigger;

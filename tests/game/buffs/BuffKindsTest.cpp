@@ -261,5 +261,6 @@ TEST(BuffLaunch, DeathHidesAButtonOnShow) {
     RaiseDeskTo(run, RiseToReach(run, buff));
     ASSERT_EQ(run.Panel()->calls, std::vector<std::string>{"show Rest"});
     run.Worker()->Dead();
-    EXPECT_EQ(run.Panel()->calls, (std::vector<std::string>{"show Rest", "close buttons"}));
+    // Death ends play at once: the buttons and the coffee bubble go with it.
+    EXPECT_EQ(run.Panel()->calls, (std::vector<std::string>{"show Rest", "close buttons", "coffee close"}));
 }

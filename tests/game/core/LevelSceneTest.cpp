@@ -7,6 +7,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,7 +22,9 @@
 #include "game/core/GameWorld.h"
 #include "game/core/HeadlessReport.h"
 #include "game/core/LevelManager.h"
+#include "game/core/GameScreens.h"
 #include "game/core/MoneyBoardPool.h"
+#include "game/screens/ViewGamingPanel.h"
 #include "game/worker/Character.h"
 #include "game/worker/EarnMoney.h"
 #include "game/worker/EarnMoneyPool.h"
@@ -30,6 +33,7 @@
 #include "tests/support/ScopedPrefs.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -242,6 +246,51 @@ TEST(LevelScene, TheDeadWorkerFallsAsARagdollAndLandsInTheRoom) {
     EXPECT_LT(hips->GetPosition().y, startY - 0.05f) << "it falls";
     EXPECT_GT(hips->GetPosition().y, floorY - 0.05f) << "and lands on the desk or the floor, not through them";
     EXPECT_EQ(GameManager::Instance()->CurStatus(), EGameStatus::Fail);
+}
+
+// A worker who burns out is seen: from the death until the failed screen opens, his head stays on
+// the screen below the gaming screen's bars, on a short column and a tall one, and nothing of play
+// (the flash, the coffee offer) carries on over him.
+TEST(LevelScene, TheCameraKeepsTheDyingWorkerInViewUntilTheFailedScreenOpens) {
+    for (int boards : {5, 50}) {
+        SceneRun run;
+        const int w = 540, h = 960;
+        run.world.SetDisplay(Engine::Display::Whole(w, h));
+        run.world.AddModule<Engine::RenderModule>();
+        Engine::Prefs::SetInt(GameData::kFloorBoards, boards);
+        run.Launch();
+        GameManager::Instance()->GameStart();
+        run.world.RunFrames(2);
+        Character* worker = run.Worker();
+        Engine::Transform* head = worker->GetObject()->Find("Body/Hips/Torso/HeadPart")->GetTransform();
+        auto* panel = dynamic_cast<UI::Scripts::ViewPanel::ViewGamingPanel*>(GameManager::Instance()->GamingPanel());
+        ASSERT_NE(panel, nullptr);
+        // Tired and flashing, with the coffee on offer, when he dies.
+        worker->fatigueValue = 90.f;
+        worker->Work();
+        worker->SetIsTired(true);
+        run.world.RunFrames(2);
+        ASSERT_TRUE(panel->IsWarning());
+        Engine::SceneObject* bubble = panel->GetObject()->Find("Coffee");
+        ASSERT_TRUE(bubble && bubble->IsActiveSelf()) << "the coffee is offered";
+        worker->fatigueValue = 100.5f;
+        worker->Work();
+        ASSERT_EQ(worker->CurState(), GameCore::Game::ECharacterState::Dead);
+        const float hud = 400.f * float(w) / 1080.f;
+        int frames = 0;
+        for (; frames < 400; ++frames) {
+            run.world.RunFrames(1);
+            const auto open = GameCore::Manager::GameScreens::OpenViewTables();
+            if (std::find(open.begin(), open.end(), "GameFailPanel") != open.end()) break;
+            EXPECT_FALSE(panel->IsWarning()) << frames;
+            EXPECT_FALSE(bubble->IsActiveSelf()) << frames;
+            const Engine::Vec3 p = Engine::Camera::Main(&run.world)->WorldToScreenPoint(head->GetPosition());
+            ASSERT_TRUE(p.z > 0 && p.x > 0 && p.x < float(w) && p.y > 0 && p.y < float(h) - hud)
+                << boards << " boards, frame " << frames << ": the head at " << p.x << "," << p.y;
+        }
+        EXPECT_GT(frames, 100) << "the failed screen opens 2 s after the death";
+        EXPECT_LT(frames, 400);
+    }
 }
 
 TEST(LevelScene, EveryFloorNeedsExactlyTheBoardsItsCeilingStandsAbove) {

@@ -1,6 +1,7 @@
 // The gaming screen's fatigue gauge on the real template, read against the worker it shows.
 #include "ScreenRun.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
 #include "game/screens/FatigueGauge.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
@@ -31,8 +32,9 @@ TEST(FatigueGauge, FillsAndTurnsFromCalmToAlarmWithTheWorkersFatigue) {
         float fill;
         const char* color;
     };
-    const Case cases[] = {{0, 0, "#43B05C"}, {30, 0.3f, "#43B05C"}, {60, 0.6f, "#FFC629"}, {85, 0.85f, "#E2483D"},
-                          {100, 1, "#E2483D"}, {-3, 0, "#43B05C"}};
+    // Calm until 60, where the warning begins; alarm red from the tired line at 70 on.
+    const Case cases[] = {{0, 0, "#43B05C"}, {30, 0.3f, "#43B05C"}, {55, 0.55f, "#43B05C"}, {60, 0.6f, "#FFC629"},
+                          {70, 0.7f, "#E2483D"}, {85, 0.85f, "#E2483D"}, {100, 1, "#E2483D"}, {-3, 0, "#43B05C"}};
     ScreenRun run;
     StartPlay(run);
     for (const Case& c : cases) {
@@ -73,6 +75,23 @@ TEST(FatigueGauge, BeatsFromSixtyDeeperAndFasterNearDeath) {
     EXPECT_GT(high, low);
 }
 
+// The tired line is marked on the bar where the gauge's fill reaches 70, and the badge says what
+// made the worker tired and what cures it.
+TEST(FatigueGauge, TheTickMarksTheTiredLineAndTheBadgeSaysWhyAndTheCure) {
+    ScreenRun run;
+    StartPlay(run);
+    auto* track = run.Find("GamingPanel", "FatigueGauge/Track")->GetComponent<Engine::RectTransform>();
+    auto* tick = run.Find("GamingPanel", "FatigueGauge/Track/Tick")->GetComponent<Engine::RectTransform>();
+    const Engine::UIRect t = track->GetCanvasRect(), k = tick->GetCanvasRect();
+    EXPECT_NEAR(k.x + k.width / 2, t.x + t.width * 0.7f, 1.f);
+    auto text = [&](const char* rPath) { return run.Find("GamingPanel", rPath)->GetComponent<Engine::Text>()->text; };
+    EXPECT_EQ(text("FatigueGauge/Tired/Text"), "TIRED");
+    EXPECT_EQ(text("FatigueGauge/Tired/Reason"), "let go above 70");
+    EXPECT_NE(text("FatigueGauge/Tired/Small").find("cure"), std::string::npos);
+    for (const char* cure : {"FatigueGauge/Tired/Coffee", "FatigueGauge/Tired/Cheer", "FatigueGauge/Tired/Nap"})
+        EXPECT_NE(run.Find("GamingPanel", cure), nullptr) << cure;
+}
+
 TEST(FatigueGauge, TheTiredBadgeFollowsTheWorkersFlagThroughARealHold) {
     ScreenRun run;
     StartPlay(run);
@@ -89,4 +108,34 @@ TEST(FatigueGauge, TheTiredBadgeFollowsTheWorkersFlagThroughARealHold) {
     Worker()->SetIsTired(false);
     run.world.RunFrames(1);
     EXPECT_FALSE(BadgeShown(run));
+}
+
+// The badge shows the flag of the frame drawn, whatever changes it and when in the frame: a
+// release above the line sets it, the promotion's dance (an event of its timeline, after the
+// frame steps) clears it.
+TEST(FatigueGauge, TheBadgeAgreesWithTheWorkersFlagAtEveryFrame) {
+    ScreenRun run;
+    StartPlay(run);
+    auto agree = [&](int rFrames, const char* rWhat) {
+        for (int i = 0; i < rFrames; ++i) {
+            run.world.RunFrames(1);
+            if (!run.Find("GamingPanel", "FatigueGauge/Tired")) return;
+            ASSERT_EQ(BadgeShown(run), Worker()->IsTired()) << rWhat << ", frame " << i;
+        }
+    };
+    Worker()->fatigueValue = 69.f;
+    run.Press(kPlayArea);
+    agree(18, "working past the line");
+    run.Release(kPlayArea);
+    agree(3, "let go above it");
+    ASSERT_TRUE(Worker()->IsTired());
+    // Tired, the floor is finished: the promotion dances the tiredness away.
+    auto* level = GameCore::Manager::LevelManager::Instance();
+    for (int i = 0; i < 2000 && Worker()->CurState() != GameCore::Game::ECharacterState::Promoting; ++i) {
+        level->MoneyBoardLevelUp();
+        agree(13, "the column rising");
+    }
+    ASSERT_EQ(Worker()->CurState(), GameCore::Game::ECharacterState::Promoting);
+    agree(120, "the promotion");
+    EXPECT_FALSE(Worker()->IsTired()) << "the dance cured him";
 }

@@ -4,7 +4,9 @@
 #include "engine/core/Random.h"
 #include "game/screens/ButtonFeedback.h"
 
+#include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 using namespace StoreTest;
 using UI::Scripts::ButtonFeedback;
@@ -21,6 +23,18 @@ int OpenBeginScreens() {
         if (auto* view = v.Get(); view && view->VIEWTABLE == "BeginPanel" && !view->GetObject()->IsDestroyRequested()) ++n;
     return n;
 }
+
+// The gift's worth in popups as the store's template sets it.
+int GiftPopupsInTheAssets() {
+    std::ifstream in(std::string(CO_GAME_ASSETS) + "/UIPrefabs/StorePanel.json");
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    for (const auto& c : doc["components"])
+        if (c["type"] == "ViewStorePanel") return c["fields"]["giftPopups"].get<int>();
+    return 0;
+}
+
+// What the gift pays at the stored Income level: that many popups of it.
+int GiftNow() { return GiftPopupsInTheAssets() * GameData::IncomeAbilityLevel() * 10; }
 
 std::string AllErrors(const StoreRun& rRun) {
     std::string all;
@@ -50,7 +64,7 @@ TEST(StorePanel, AFreshStoreShowsSkinZeroUnlockedAndSelectedAndTheNumbersItActsO
     EXPECT_EQ(TextAt(run, "StorePanel", "Main/BG/RandomUnlockBtn/UnlockPriceText"),
               std::to_string(ViewStorePanel::kUnlockPrice));
     EXPECT_EQ(TextAt(run, "StorePanel", "Main/BG/AddMoneyRVBtn/AddMoneyAmountText"),
-              "+" + std::to_string(ViewStorePanel::kGiftAmount));
+              "+" + std::to_string(GiftNow()));
     EXPECT_FLOAT_EQ(run.Find("StorePanel", "Main")->GetComponent<Engine::RectTransform>()->anchoredPosition.y, 955.f);
     EXPECT_EQ(run.log.CountErrors(), 0u) << (run.log.Errors().empty() ? "" : run.log.Errors().front());
 }
@@ -175,17 +189,17 @@ TEST(StorePanel, TheFreeGiftCreditsOncePerFloorReachedAndSaysWhenItComesBack) {
     auto* canvas = run.world.FindObject("Canvas")->GetTransform();
     const int canvasChildren = canvas->GetChildCount();
     run.PressButton("Main/BG/AddMoneyRVBtn");
-    EXPECT_EQ(GameData::PlayerMoney(), 10 + ViewStorePanel::kGiftAmount);
+    EXPECT_EQ(GameData::PlayerMoney(), 10 + GiftNow());
     EXPECT_EQ(TextAt(run, "StorePanel", "Money/AmountText"), "10") << "the counter moves when the coins land";
     EXPECT_TRUE(gift->IsGreyed());
     EXPECT_EQ(TextAt(run, "StorePanel", "Main/BG/AddMoneyRVBtn/Reason"), "back on the next floor");
     run.world.RunSeconds(1.5f);
-    EXPECT_EQ(TextAt(run, "StorePanel", "Money/AmountText"), std::to_string(10 + ViewStorePanel::kGiftAmount));
+    EXPECT_EQ(TextAt(run, "StorePanel", "Money/AmountText"), std::to_string(10 + GiftNow()));
     EXPECT_EQ(canvas->GetChildCount(), canvasChildren) << "the finished coin flight is gone";
     // Again on the same floor: denied, nothing more.
     run.PressButton("Main/BG/AddMoneyRVBtn");
     run.world.RunSeconds(1.5f);
-    EXPECT_EQ(GameData::PlayerMoney(), 10 + ViewStorePanel::kGiftAmount);
+    EXPECT_EQ(GameData::PlayerMoney(), 10 + GiftNow());
     EXPECT_EQ(gift->LastClipName(), "Denied");
     // The next floor reached brings it back, here the first floor of the next tower.
     GameData::SetCurGameLevel(4);
@@ -196,7 +210,7 @@ TEST(StorePanel, TheFreeGiftCreditsOncePerFloorReachedAndSaysWhenItComesBack) {
     run.world.RunSeconds(0.6f);
     EXPECT_FALSE(Feedback(run, "Main/BG/AddMoneyRVBtn")->IsGreyed());
     run.PressButton("Main/BG/AddMoneyRVBtn");
-    EXPECT_EQ(GameData::PlayerMoney(), 10 + 2 * ViewStorePanel::kGiftAmount);
+    EXPECT_EQ(GameData::PlayerMoney(), 10 + 2 * GiftNow());
 }
 
 TEST(StorePanel, ACoinFlightWhoseStoreHasGoneLandsWithoutTouchingIt) {
@@ -207,7 +221,7 @@ TEST(StorePanel, ACoinFlightWhoseStoreHasGoneLandsWithoutTouchingIt) {
     run.world.RunSeconds(0.6f);
     ASSERT_FALSE(run.IsOpen("StorePanel"));
     run.world.RunSeconds(1.2f);  // the coins land after the store's copy is destroyed
-    EXPECT_EQ(GameData::PlayerMoney(), ViewStorePanel::kGiftAmount);
+    EXPECT_EQ(GameData::PlayerMoney(), GiftNow());
     EXPECT_EQ(run.log.CountErrors(), 0u);
 }
 
@@ -255,4 +269,18 @@ TEST(StorePanel, TheGiftOnABalanceNearTheLimitStopsAtTheLargestValue) {
     run.PressButton("Main/BG/AddMoneyRVBtn");
     EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
     EXPECT_EQ(GameData::StoreGiftFloor(), 1);
+}
+
+// The gift grows with the Income level: it is worth the same stretch of work at every level.
+TEST(StorePanel, TheGiftIsWorthTheSamePopupsOfIncomeAtEveryLevel) {
+    ASSERT_GT(GiftPopupsInTheAssets(), 0);
+    for (int income : {1, 9}) {
+        StoreRun run;
+        GameData::SetIncomeAbilityLevel(income);
+        run.OpenStore();
+        const int gift = GiftPopupsInTheAssets() * income * 10;
+        EXPECT_EQ(TextAt(run, "StorePanel", "Main/BG/AddMoneyRVBtn/AddMoneyAmountText"), "+" + std::to_string(gift)) << income;
+        run.PressButton("Main/BG/AddMoneyRVBtn");
+        EXPECT_EQ(GameData::PlayerMoney(), gift) << income;
+    }
 }
