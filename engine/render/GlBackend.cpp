@@ -62,31 +62,21 @@ GLuint Link(const char* rVertex, const char* rFragment, const char* rName) {
     return p;
 }
 
-// The backend's programs: State::programs and kPrograms are both indexed by it.
-enum ProgramId : size_t { kLit, kUnlit, kSky, kSprite, kLine, kUi, kUiMask, kUpscale, kProgramCount };
-
-// One entry per program, each naming its ProgramId.
+// The backend's programs, in the order of State's.
 struct ProgramSource {
-    ProgramId id;
     const char *vertex, *fragment, *name;
 };
 const ProgramSource kPrograms[] = {
-    {kLit, GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"},
-    {kUnlit, GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"},
-    {kSky, GlShaders::kSkyVertex, GlShaders::kColorFragment, "Sky"},
-    {kSprite, GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"},
-    {kLine, GlShaders::kLineVertex, GlShaders::kColorFragment, "Line"},
-    {kUi, GlShaders::kUiVertex, GlShaders::kUiFragment, "UI/Default"},
-    {kUiMask, GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"},
-    {kUpscale, GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"},
+    {GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"},
+    {GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"},
+    {GlShaders::kSkyVertex, GlShaders::kColorFragment, "Sky"},
+    {GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"},
+    {GlShaders::kLineVertex, GlShaders::kColorFragment, "Line"},
+    {GlShaders::kUiVertex, GlShaders::kUiFragment, "UI/Default"},
+    {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"},
+    {GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"},
 };
-static_assert(std::size(kPrograms) == kProgramCount, "one source for each program");
-
-const ProgramSource& SourceOf(ProgramId rId) {
-    for (const ProgramSource& source : kPrograms)
-        if (source.id == rId) return source;
-    return kPrograms[0];  // not reached while the table lists each id once (its count is checked above)
-}
+constexpr size_t kSkyProgram = 2;
 
 // A program is linked when it is first drawn with: on a software driver compiling and linking
 // one costs up to a millisecond even from the driver's shader cache (the process's first, several),
@@ -150,7 +140,7 @@ struct GlBackend::State {
     bool ready = false;
     int width = 1, height = 1;  // the game's area
     int fbWidth = 0, fbHeight = 0, areaX = 0, areaY = 0;  // the framebuffer around it (0: the area's size)
-    Program programs[kProgramCount];  // by ProgramId
+    Program lit, unlit, sky, sprite, line, ui, uiMask, upscale;
     float renderScale = 1.f;
     GlSceneTarget sceneTarget;
     GLuint emptyVao = 0;
@@ -199,8 +189,8 @@ void GlBackend::Shutdown() {
     glDeleteBuffers(6, bufs);
     s.atlas.Release();
     s.sceneTarget.Release();
-    for (Program& p : s.programs)
-        if (p.id) glDeleteProgram(p.id);
+    for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale})
+        if (p->id) glDeleteProgram(p->id);
     *mState = State{};
 }
 
@@ -218,7 +208,9 @@ bool GlBackend::Init(const Display& rDisplay) {
         Log::ErrorFormat("Render: the GL context is version {}.{}; OpenGL ES 3.0 is needed", version / 10, version % 10);
         return false;
     }
-    for (size_t id = 0; id < kProgramCount; ++id) s.programs[id].source = &SourceOf(ProgramId(id));
+    Program* programs[] = {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale};
+    static_assert(std::size(programs) == std::size(kPrograms));
+    for (size_t i = 0; i < std::size(kPrograms); ++i) programs[i]->source = &kPrograms[i];
     glGenVertexArrays(1, &s.emptyVao);
     glGenBuffers(1, &s.instanceVbo);
 
@@ -277,7 +269,7 @@ void GlBackend::WarmDriver() {
     if (GlApi::ContextVersion() == 0) return;
     // The sky's program needs no vertex buffer: one triangle of it into a one-pixel target starts
     // both the compiler and the code generator.
-    const ProgramSource& sky = SourceOf(kSky);
+    const ProgramSource& sky = kPrograms[kSkyProgram];
     const GLuint program = Link(sky.vertex, sky.fragment, sky.name);
     if (!program) return;
     GlSceneTarget target;
@@ -501,7 +493,7 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
     RenderFrame frame;  // a sky and one sprite quad, all at the centre
     frame.sprites.resize(4);
     auto meshes = [&] {
-        if (!s.programs[kLit].Ready()) return;
+        if (!s.lit.Ready()) return;
         intoScene();
         BeginMeshes();
         GpuMesh point;
@@ -515,8 +507,8 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
         Instance instance{};
         Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, &instance, sizeof instance);
         BindInstances(0);
-        glUseProgram(s.programs[kLit].id);
-        glUniformMatrix4fv(s.programs[kLit].viewProjection, 1, GL_FALSE, &identity[0][0]);
+        glUseProgram(s.lit.id);
+        glUniformMatrix4fv(s.lit.viewProjection, 1, GL_FALSE, &identity[0][0]);
         glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
         glBindVertexArray(0);
         glDeleteVertexArrays(1, &point.vao);
@@ -547,7 +539,7 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
         },
         // Over the window's whole game area, which the first frame draws again.
         [&] {
-            if (scaled && s.programs[kUpscale].Ready()) DrawUpscaledScene();
+            if (scaled && s.upscale.Ready()) DrawUpscaledScene();
         },
     };
     for (const auto& step : steps) {
@@ -563,10 +555,10 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
 
 void GlBackend::DrawSky(const RenderFrame& rFrame) {
     State& s = *mState;
-    if (!s.programs[kSky].Ready()) return;
-    glUseProgram(s.programs[kSky].id);
-    SetVec3(s.programs[kSky].top, rFrame.skyTop);
-    SetVec3(s.programs[kSky].bottom, rFrame.skyBottom);
+    if (!s.sky.Ready()) return;
+    glUseProgram(s.sky.id);
+    SetVec3(s.sky.top, rFrame.skyTop);
+    SetVec3(s.sky.bottom, rFrame.skyBottom);
     glBindVertexArray(s.emptyVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++mStats.drawCalls;
@@ -592,7 +584,7 @@ bool GlBackend::BindSceneTarget() {
     const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
     const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
     bool scaled = sceneWidth != s.width || sceneHeight != s.height;
-    scaled = scaled && s.programs[kUpscale].Ready() && s.sceneTarget.Bind(sceneWidth, sceneHeight);
+    scaled = scaled && s.upscale.Ready() && s.sceneTarget.Bind(sceneWidth, sceneHeight);
     if (scaled) glViewport(0, 0, sceneWidth, sceneHeight);
     else glViewport(s.areaX, s.areaY, s.width, s.height);
     return scaled;
@@ -642,7 +634,7 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
         const MeshDraw& draw = rFrame.meshes[s.order[run.first]];
         const Mesh* mesh = MeshLibrary::FindById(draw.meshId);
         GpuMesh* gpuMesh = mesh ? Prepare(s.meshes, *mesh) : nullptr;
-        Program& program = draw.shader == ShaderId::Unlit ? s.programs[kUnlit] : s.programs[kLit];
+        Program& program = draw.shader == ShaderId::Unlit ? s.unlit : s.lit;
         if (gpuMesh && draw.subMesh < mesh->subMeshes.size() && program.Ready()) {
             if (draw.shader != current) {
                 current = draw.shader;
@@ -680,12 +672,12 @@ void GlBackend::DrawSkyBehindMeshes(const RenderFrame& rFrame) {
 
 void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection) {
     State& s = *mState;
-    if (!s.programs[kLine].Ready()) return;
+    if (!s.line.Ready()) return;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(s.programs[kLine].id);
-    glUniformMatrix4fv(s.programs[kLine].viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
+    glUseProgram(s.line.id);
+    glUniformMatrix4fv(s.line.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
     glBindVertexArray(s.lineVao);
     Upload(GL_ARRAY_BUFFER, s.lineVbo, s.lineCap, rFrame.lines.data(), rFrame.lines.size() * sizeof(LineVertex));
     glDrawArrays(GL_LINES, 0, GLsizei(rFrame.lines.size()));
@@ -694,7 +686,7 @@ void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection
 
 void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjection, float rAtlasV) {
     State& s = *mState;
-    if (!s.programs[kSprite].Ready()) return;
+    if (!s.sprite.Ready()) return;
     const uint32_t quads = uint32_t(rFrame.sprites.size() / 4);
     glBindVertexArray(s.spriteVao);
     if (quads > s.quadIboQuads) {
@@ -712,12 +704,12 @@ void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjecti
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(s.programs[kSprite].id);
-    glUniformMatrix4fv(s.programs[kSprite].viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
+    glUseProgram(s.sprite.id);
+    glUniformMatrix4fv(s.sprite.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.atlas.Texture());
-    glUniform1i(s.programs[kSprite].atlas, 0);
-    glUniform1f(s.programs[kSprite].atlasV, rAtlasV);
+    glUniform1i(s.sprite.atlas, 0);
+    glUniform1f(s.sprite.atlasV, rAtlasV);
     Upload(GL_ARRAY_BUFFER, s.spriteVbo, s.spriteCap, rFrame.sprites.data(), rFrame.sprites.size() * sizeof(SpriteVertex));
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
     ++mStats.drawCalls;
@@ -732,7 +724,7 @@ void GlBackend::DrawUpscaledScene() {
     glViewport(s.areaX, s.areaY, s.width, s.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glUseProgram(s.programs[kUpscale].id);
+    glUseProgram(s.upscale.id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.sceneTarget.Texture());
     glBindVertexArray(s.emptyVao);
@@ -759,7 +751,7 @@ void GlBackend::DrawUiBatches(const std::vector<UiVertex>& rVertices, const std:
     ShaderId current = ShaderId::Count;
     GLuint sampler = 0;  // 0: the texture's own filtering, with its mip levels
     for (const UiBatch& batch : rBatches) {
-        Program& program = batch.shader == ShaderId::UiCircleMask ? s.programs[kUiMask] : s.programs[kUi];
+        Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask : s.ui;
         if (batch.indexCount == 0 || !program.Ready()) continue;
         if (const GLuint wanted = batch.mipmapped ? 0 : s.atlas.Level0Sampler(); wanted != sampler) {
             sampler = wanted;
