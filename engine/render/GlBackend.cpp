@@ -73,6 +73,8 @@ const ProgramSource kPrograms[] = {
     {GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"},
     {GlShaders::kLineVertex, GlShaders::kColorFragment, "Line"},
     {GlShaders::kUiVertex, GlShaders::kUiFragment, "UI/Default"},
+    {GlShaders::kUiVertex, GlShaders::kUiTexturedFragment, "UI/Default (inside)"},
+    {GlShaders::kUiVertex, GlShaders::kUiSolidFragment, "UI/Default (solid inside)"},
     {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"},
     {GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"},
 };
@@ -140,7 +142,7 @@ struct GlBackend::State {
     bool ready = false;
     int width = 1, height = 1;  // the game's area
     int fbWidth = 0, fbHeight = 0, areaX = 0, areaY = 0;  // the framebuffer around it (0: the area's size)
-    Program lit, unlit, sky, sprite, line, ui, uiMask, upscale;
+    Program lit, unlit, sky, sprite, line, ui, uiTextured, uiSolid, uiMask, upscale;
     float renderScale = 1.f;
     GlSceneTarget sceneTarget;
     GLuint emptyVao = 0;
@@ -189,7 +191,7 @@ void GlBackend::Shutdown() {
     glDeleteBuffers(6, bufs);
     s.atlas.Release();
     s.sceneTarget.Release();
-    for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale})
+    for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiTextured, &s.uiSolid, &s.uiMask, &s.upscale})
         if (p->id) glDeleteProgram(p->id);
     *mState = State{};
 }
@@ -208,7 +210,7 @@ bool GlBackend::Init(const Display& rDisplay) {
         Log::ErrorFormat("Render: the GL context is version {}.{}; OpenGL ES 3.0 is needed", version / 10, version % 10);
         return false;
     }
-    Program* programs[] = {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiMask, &s.upscale};
+    Program* programs[] = {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiTextured, &s.uiSolid, &s.uiMask, &s.upscale};
     static_assert(std::size(programs) == std::size(kPrograms));
     for (size_t i = 0; i < std::size(kPrograms); ++i) programs[i]->source = &kPrograms[i];
     glGenVertexArrays(1, &s.emptyVao);
@@ -518,11 +520,12 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
     };
     const std::vector<UiVertex> uiVertices(3);
     const std::vector<uint32_t> uiIndices = {0, 1, 2};
-    auto ui = [&](bool rMipmapped) {
+    auto ui = [&](bool rMipmapped, UiFill rFill) {
         intoWindow();
         UiBatch batch;
         batch.indexCount = 3;
         batch.mipmapped = rMipmapped;
+        batch.fill = rFill;
         DrawUiBatches(uiVertices, uiIndices, {batch}, 1.f);
     };
     const std::function<void()> steps[] = {
@@ -531,8 +534,11 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
             intoScene();
             DrawSkyBehindMeshes(frame);
         },
-        [&] { ui(true); },
-        [&] { ui(false); },
+        [&] { ui(false, UiFill::Solid); },
+        [&] { ui(false, UiFill::Shaped); },
+        [&] { ui(false, UiFill::Textured); },
+        [&] { ui(true, UiFill::Textured); },
+        [&] { ui(true, UiFill::Shaped); },
         [&] {
             intoScene();
             DrawSprites(frame, identity, 1.f);
@@ -748,17 +754,20 @@ void GlBackend::DrawUiBatches(const std::vector<UiVertex>& rVertices, const std:
     Upload(GL_ELEMENT_ARRAY_BUFFER, s.uiIbo, s.uiIdxCap, rIndices.data(), rIndices.size() * 4);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.atlas.Texture());
-    ShaderId current = ShaderId::Count;
+    const Program* current = nullptr;
     GLuint sampler = 0;  // 0: the texture's own filtering, with its mip levels
     for (const UiBatch& batch : rBatches) {
-        Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask : s.ui;
+        Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask
+                           : batch.fill == UiFill::Solid      ? s.uiSolid
+                           : batch.fill == UiFill::Textured   ? s.uiTextured
+                                                              : s.ui;
         if (batch.indexCount == 0 || !program.Ready()) continue;
         if (const GLuint wanted = batch.mipmapped ? 0 : s.atlas.Level0Sampler(); wanted != sampler) {
             sampler = wanted;
             glBindSampler(0, sampler);
         }
-        if (batch.shader != current) {
-            current = batch.shader;
+        if (&program != current) {
+            current = &program;
             glUseProgram(program.id);
             glUniform2f(program.screen, float(s.width), float(s.height));
             if (program.atlas >= 0) glUniform1i(program.atlas, 0);

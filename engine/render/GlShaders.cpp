@@ -185,6 +185,24 @@ void main() {
 }
 )";
 
+// The inside of images, where no edge cuts (UiFill::Textured and UiFill::Solid): the same colour
+// as kUiFragment gives them there, without the distance (or without the atlas, for solid colour).
+const char* const kUiTexturedFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 oColor;
+void main() { oColor = texture(uAtlas, vUv) * vColor; }
+)";
+
+const char* const kUiSolidFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vColor; }
+)";
+
 // Covers everything but a circle (centre and radius in pixels), with a one-pixel soft edge.
 const char* const kUiMaskFragment = R"(#version 300 es
 precision highp float;

@@ -14,6 +14,8 @@ extern const char* const kSpriteFragment;
 extern const char* const kLineVertex;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kUiTexturedFragment;
+extern const char* const kUiSolidFragment;
 extern const char* const kUiMaskFragment;
 extern const char* const kUpscaleVertex;
 extern const char* const kUpscaleFragment;

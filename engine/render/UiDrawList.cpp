@@ -31,32 +31,70 @@ void UiDrawList::Clear() {
     mVertices.clear();
     mIndices.clear();
     mBatches.clear();
+    mBounds.clear();
+    for (auto& indices : mBatchIndices) indices.clear();
+    mGathered = true;
+    mShader = ShaderId::UiDefault;
+    mMask = {};
 }
 
 bool UiDrawList::SameContent(const UiDrawList& o) const {
+    Gather();
+    o.Gather();
     return mScreenW == o.mScreenW && mScreenH == o.mScreenH && mBatches == o.mBatches && mIndices == o.mIndices &&
            mVertices.size() == o.mVertices.size() &&
            (mVertices.empty() || std::memcmp(mVertices.data(), o.mVertices.data(), mVertices.size() * sizeof(UiVertex)) == 0);
 }
 
 void UiDrawList::Use(ShaderId rShader, Vec4 rMask) {
-    if (!mBatches.empty()) {
-        UiBatch& b = mBatches.back();
-        if (b.shader == rShader && (rShader != ShaderId::UiCircleMask || b.mask == rMask)) return;
-        if (b.indexCount == 0) {
-            b = {rShader, b.firstIndex, 0, rMask};
-            return;
-        }
-    }
-    mBatches.push_back({rShader, uint32_t(mIndices.size()), 0, rMask});
+    mShader = rShader;
+    mMask = rMask;
 }
 
-void UiDrawList::NoteSampling(const Quad& rQ) {
+// Triangles join the latest batch of their kind that nothing drawn after it overlaps: moving them
+// ahead of batches they do not touch changes no pixel, and a grid of cards or a column of rows
+// stays one batch of each kind. A batch they overlap that is not of their kind stops the search.
+size_t UiDrawList::Into(UiFill rFill, Vec2 rMin, Vec2 rMax) {
+    // A mask's program is its own: its fill means nothing.
+    const UiFill fill = mShader == ShaderId::UiCircleMask ? UiFill::Shaped : rFill;
+    size_t found = mBatches.size();
+    for (size_t k = mBatches.size(); k-- > 0;) {
+        const UiBatch& b = mBatches[k];
+        if (b.shader == mShader && b.fill == fill && (mShader != ShaderId::UiCircleMask || b.mask == mMask)) {
+            found = k;
+            break;
+        }
+        const Vec4& r = mBounds[k];
+        if (rMin.x < r.z && r.x < rMax.x && rMin.y < r.w && r.y < rMax.y) break;
+    }
+    if (found == mBatches.size()) {
+        mBatches.push_back({mShader, 0, 0, mMask, false, fill});
+        mBounds.push_back({rMin, rMax});
+        if (mBatchIndices.size() < mBatches.size()) mBatchIndices.emplace_back();
+    } else {
+        Vec4& r = mBounds[found];
+        r = {glm::min(Vec2(r.x, r.y), rMin), glm::max(Vec2(r.z, r.w), rMax)};
+    }
+    mGathered = false;
+    return found;
+}
+
+void UiDrawList::Gather() const {
+    if (mGathered) return;
+    mIndices.clear();
+    for (size_t k = 0; k < mBatches.size(); ++k) {
+        mBatches[k].firstIndex = uint32_t(mIndices.size());
+        mIndices.insert(mIndices.end(), mBatchIndices[k].begin(), mBatchIndices[k].end());
+    }
+    mGathered = true;
+}
+
+void UiDrawList::NoteSampling(const Quad& rQ, UiBatch& rBatch) {
     // Axis-aligned in pixels: atlas texels per pixel are the same over the whole quad, and the
     // GPU picks a smaller level only above one.
     const Vec2 texels = glm::abs(rQ.uvBottomRight - rQ.uvTopLeft) * float(FontAtlas::kSize);
     const Vec2 pixels = (rQ.max - rQ.min) * 1.0001f;
-    if (texels.x > pixels.x || texels.y > pixels.y) mBatches.back().mipmapped = true;
+    if (texels.x > pixels.x || texels.y > pixels.y) rBatch.mipmapped = true;
 }
 
 UiVertex UiDrawList::Make(const Quad& q, Vec2 n) const {
@@ -79,15 +117,73 @@ UiVertex UiDrawList::Make(const Quad& q, Vec2 n) const {
     return {p, uv, c, p - (q.min + size * 0.5f), half, std::min(q.radius, std::min(half.x, half.y)), q.softness};
 }
 
-void UiDrawList::EmitQuad(const Quad& q, Vec2 a, Vec2 b) {
-    NoteSampling(q);
+void UiDrawList::EmitPiece(const Quad& q, Vec2 a, Vec2 b, UiFill rFill) {
+    if (b.x <= a.x || b.y <= a.y) return;
     uint32_t base = uint32_t(mVertices.size());
     mVertices.push_back(Make(q, {a.x, a.y}));
     mVertices.push_back(Make(q, {b.x, a.y}));
     mVertices.push_back(Make(q, {b.x, b.y}));
     mVertices.push_back(Make(q, {a.x, b.y}));
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mIndices.push_back(base + i);
-    mBatches.back().indexCount += 6;
+    const size_t k = Into(rFill, mVertices[base].position, mVertices[base + 2].position);
+    NoteSampling(q, mBatches[k]);
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mBatchIndices[k].push_back(base + i);
+    mBatches[k].indexCount += 6;
+}
+
+// A rounded or soft quad is cut into pieces: where its edge cuts nothing (the fragment shader's
+// coverage is 1 there) the plain fill, and the rim around that with the shaped one. In the shader
+// the coverage is clamp(0.5 - d / k) with d the signed distance to the rounded box (half size h,
+// radius r) and k = max(softness, 1): it is 1 wherever d <= -k / 2 = -m, which for such a box is
+// the cross |x| <= h.x - m, |y| <= h.y - R or |x| <= h.x - R, |y| <= h.y - m, with R = max(r, m).
+// The lines x = +-(h.x - m), +-(h.x - R) (and the same in y) cut the quad into 5 x 5 cells: the
+// cross is the five in the middle, drawn as three pieces; the rim is eight. Shared edges come
+// from the same fractions, so neighbouring pieces meet without a gap or a pixel drawn twice, and
+// every fragment gets the colour the whole quad gave it.
+void UiDrawList::EmitQuad(const Quad& q, Vec2 a, Vec2 b) {
+    const UiFill flat = q.uvTopLeft == q.uvBottomRight ? UiFill::Solid : UiFill::Textured;
+    const Vec2 size = q.max - q.min;
+    const Vec2 half = glm::max(size * 0.5f - Vec2(q.softness * 0.5f), Vec2(0));
+    const float r = std::min(q.radius, std::min(half.x, half.y));
+    // A hundredth of a pixel more, for the rounding of the interpolated distances.
+    const float m = 0.5f * std::max(q.softness, 1.f) + 0.01f, R = std::max(r, m);
+    if (mShader == ShaderId::UiCircleMask || (q.radius <= 0 && q.softness <= 0)) {
+        EmitPiece(q, a, b, flat);
+        return;
+    }
+    if (half.x <= R || half.y <= R) {  // no straight stretch of edge: all rim
+        EmitPiece(q, a, b, UiFill::Shaped);
+        return;
+    }
+    // The cuts as fractions of the quad, from its lower-left corner.
+    float xs[6], ys[6];
+    const Vec2 mid = size * 0.5f;
+    const float insets[4] = {-half.x + m, -half.x + R, half.x - R, half.x - m};
+    const float insetsY[4] = {-half.y + m, -half.y + R, half.y - R, half.y - m};
+    xs[0] = ys[0] = 0.f;
+    xs[5] = ys[5] = 1.f;
+    for (int i = 0; i < 4; ++i) {
+        xs[i + 1] = (mid.x + insets[i]) / size.x;
+        ys[i + 1] = (mid.y + insetsY[i]) / size.y;
+    }
+    struct Cell {
+        int x0, y0, x1, y1;  // cut indices
+    };
+    static constexpr Cell kCross[] = {{1, 2, 4, 3}, {2, 1, 3, 2}, {2, 3, 3, 4}};
+    static constexpr Cell kRim[] = {{0, 0, 5, 1}, {0, 4, 5, 5}, {0, 1, 2, 2}, {3, 1, 5, 2},
+                                    {0, 3, 2, 4}, {3, 3, 5, 4}, {0, 2, 1, 3}, {4, 2, 5, 3}};
+    auto emit = [&](const Cell& c, UiFill rFill) {
+        // Clipped to the part of the quad being drawn (a horizontal or vertical fill).
+        const Vec2 from = glm::max(Vec2(xs[c.x0], ys[c.y0]), a), to = glm::min(Vec2(xs[c.x1], ys[c.y1]), b);
+        EmitPiece(q, from, to, rFill);
+    };
+    // (Whichever part the last batch can take goes first: fewer batches where they cannot merge.)
+    const bool rimFirst = !mBatches.empty() && mBatches.back().fill == UiFill::Shaped;
+    for (int pass = 0; pass < 2; ++pass) {
+        if ((pass == 0) == rimFirst)
+            for (const Cell& c : kRim) emit(c, UiFill::Shaped);
+        else
+            for (const Cell& c : kCross) emit(c, flat);
+    }
 }
 
 // A radial fill is the part of the rectangle inside a wedge from a centre point: a fan through the
@@ -118,7 +214,11 @@ void UiDrawList::EmitRadial(const Quad& q, UiFillMethod rMethod, float rAmount, 
     }
     float total = Math::Clamp01(rAmount) * sweep;
     if (total <= 0) return;
-    NoteSampling(q);
+    const size_t k = Into(q.radius > 0 || q.softness > 0             ? UiFill::Shaped
+                          : q.uvTopLeft == q.uvBottomRight ? UiFill::Solid
+                                                           : UiFill::Textured,
+                          q.min, q.max);
+    NoteSampling(q, mBatches[k]);
     auto border = [&](float a) {
         Vec2 d(std::cos(a), std::sin(a));
         float t = 1e9f;
@@ -150,10 +250,8 @@ void UiDrawList::EmitRadial(const Quad& q, UiFillMethod rMethod, float rAmount, 
     mVertices.push_back(Make(q, c));
     for (int i = 0; i < n; ++i) mVertices.push_back(Make(q, pts[i]));
     for (int i = 0; i + 1 < n; ++i) {
-        mIndices.push_back(base);
-        mIndices.push_back(base + 1 + i);
-        mIndices.push_back(base + 2 + i);
-        mBatches.back().indexCount += 3;
+        mBatchIndices[k].insert(mBatchIndices[k].end(), {base, base + 1 + i, base + 2 + i});
+        mBatches[k].indexCount += 3;
     }
     // A full circle (sweep of 2 pi in one wedge) needs no closing: start and end border points meet.
 }

@@ -2,7 +2,8 @@
 // gradients), images (built-in sprites and colour emoji, with horizontal, vertical and radial fill),
 // text, and images with a material (the circle mask). Items are drawn in the order they are added,
 // so the widget painter adds them in sibling order. Consecutive items of one shader share a batch;
-// everything but a mask draws from the one atlas, so a whole screen is one or two draw calls.
+// everything but a mask draws from the one atlas, in a few batches by what their fragments need
+// (UiFill).
 // Coordinates are canvas units, origin lower-left, y up; Begin() gives the canvas-to-pixel scale.
 // Sprite names: "" solid, "rounded" (cornerRadius), "circle", "emoji:<utf-8>", "picture:<path>"
 // (a PNG of the assets folder, see Pictures.h; its corners rounded by cornerRadius),
@@ -68,6 +69,14 @@ struct UiVertex {
     float softness; // pixels over which the edge fades out (shadows); 0: a one-pixel edge
 };
 
+// What the fragments of a batch of plain images do, cheapest first: take their colour (solid
+// rectangles, gradients), sample the atlas (text, emoji, pictures), or also cut a rounded or soft
+// edge by its distance (the rim of rounded rectangles, circles and shadows). A software rasteriser
+// pays for every instruction of a program on every fragment, whatever the branches, so each of
+// these is a program of its own and a rounded rectangle's inside, where the edge cuts nothing, is
+// drawn apart from its rim.
+enum class UiFill : uint8_t { Solid, Textured, Shaped };
+
 struct UiBatch {
     ShaderId shader = ShaderId::UiDefault;
     uint32_t firstIndex = 0;
@@ -77,6 +86,7 @@ struct UiBatch {
     // Otherwise every item is at one texel a pixel or larger (or a solid colour), which the full
     // level alone draws just the same, and more cheaply. Items never split a batch over it.
     bool mipmapped = false;
+    UiFill fill = UiFill::Shaped;  // UiDefault only
     friend bool operator==(const UiBatch&, const UiBatch&) = default;
 };
 
@@ -99,8 +109,15 @@ public:
     int ScreenWidth() const { return mScreenW; }
     int ScreenHeight() const { return mScreenH; }
     const std::vector<UiVertex>& Vertices() const { return mVertices; }
-    const std::vector<uint32_t>& Indices() const { return mIndices; }
-    const std::vector<UiBatch>& Batches() const { return mBatches; }
+    // Each batch's triangles together, in batch order.
+    const std::vector<uint32_t>& Indices() const {
+        Gather();
+        return mIndices;
+    }
+    const std::vector<UiBatch>& Batches() const {
+        Gather();
+        return mBatches;
+    }
     // The same triangles, batches and screen as rOther: the same picture.
     bool SameContent(const UiDrawList& rOther) const;
 
@@ -117,19 +134,31 @@ private:
         float radius;
         float softness = 0;
     };
+    // The material of the items added from now on.
     void Use(ShaderId rShader, Vec4 rMask);
+    // The batch that triangles of rFill within rMin..rMax (pixels) go into; its index.
+    size_t Into(UiFill rFill, Vec2 rMin, Vec2 rMax);
+    // Lays the batches' triangles out in one list, each batch's from its firstIndex.
+    void Gather() const;
     void EmitQuad(const Quad& rQ, Vec2 rFrom = {0, 0}, Vec2 rTo = {1, 1});
+    // The part of rQ from rFrom to rTo (fractions of it) as two triangles of rFill.
+    void EmitPiece(const Quad& rQ, Vec2 rFrom, Vec2 rTo, UiFill rFill);
     void EmitRadial(const Quad& rQ, UiFillMethod rMethod, float rAmount, int rOrigin, bool rClockwise);
     UiVertex Make(const Quad& rQ, Vec2 rN) const;
-    // Marks the current batch when rQ is drawn smaller than its atlas texels.
-    void NoteSampling(const Quad& rQ);
+    // Marks rBatch when rQ is drawn smaller than its atlas texels.
+    void NoteSampling(const Quad& rQ, UiBatch& rBatch);
 
     float mScale = 1.f;
     int mScreenW = 1, mScreenH = 1;
     std::vector<UiVertex> mVertices;
-    std::vector<uint32_t> mIndices;
-    std::vector<UiBatch> mBatches;
+    mutable std::vector<uint32_t> mIndices;  // gathered from mBatchIndices when read
+    mutable std::vector<UiBatch> mBatches;
+    std::vector<Vec4> mBounds;  // per batch: the pixels its triangles lie in (min x, y, max x, y)
+    std::vector<std::vector<uint32_t>> mBatchIndices;  // per batch; kept with their capacity
+    mutable bool mGathered = true;
     std::vector<PlacedGlyph> mGlyphScratch;
+    ShaderId mShader = ShaderId::UiDefault;
+    Vec4 mMask{0, 0, 0, 0};
 };
 
 }  // namespace Engine

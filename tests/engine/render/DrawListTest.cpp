@@ -78,7 +78,11 @@ TEST(DrawListTest, FillsCoverTheirShareOnTheSideOfTheirOrigin) {
     }
 }
 
-TEST(DrawListTest, ItemsBatchUntilAMaskNeedsItsOwnDraw) {
+// Items batch by what their fragments need (a solid colour, the atlas, a rounded edge): a rounded
+// rectangle's inside is solid and only its rim is shaped; a mask is a batch of its own, and what
+// comes after a mask that covers it starts new batches.
+TEST(DrawListTest, ItemsBatchByTheirFillAndAMaskNeedsItsOwnDraw) {
+    ASSERT_TRUE(FontAtlas::Shared().HasTextFont());
     UiDrawList list;
     list.Begin(1.f, 1080, 1920);
     UiTextStyle text;
@@ -86,21 +90,73 @@ TEST(DrawListTest, ItemsBatchUntilAMaskNeedsItsOwnDraw) {
     list.AddText({0, 0}, {400, 100}, "Lv.12", text);
     UiImageStyle icon;
     icon.sprite = "gradient:#2B3A67:#F29E6D";
-    list.AddImage({0, 0}, {50, 50}, icon);
-    ASSERT_EQ(list.Batches().size(), 1u);
+    list.AddImage({500, 0}, {550, 50}, icon);  // beside the text: joins the rectangle's inside
+    auto fills = [&] {
+        std::vector<UiFill> f;
+        for (const UiBatch& b : list.Batches()) f.push_back(b.fill);
+        return f;
+    };
+    EXPECT_EQ(fills(), (std::vector<UiFill>{UiFill::Solid, UiFill::Shaped, UiFill::Textured}));
+    EXPECT_EQ(list.Batches()[0].indexCount, 4u * 6u) << "the rectangle's three inner pieces and the gradient";
     UiImageStyle mask;
     mask.shader = "UI/CircleMask";
     mask.maskDiameter = 300;
     mask.maskCenter = {10, -20};
     list.AddImage({0, 0}, {1080, 1920}, mask);
     list.AddRect({0, 0}, {10, 10}, Color(1, 1, 1));
-    ASSERT_EQ(list.Batches().size(), 3u);
-    const UiBatch& m = list.Batches()[1];
+    ASSERT_EQ(list.Batches().size(), 5u);
+    const UiBatch& m = list.Batches()[3];
     EXPECT_EQ(m.shader, ShaderId::UiCircleMask);
     EXPECT_EQ(m.indexCount, 6u);
     // Centre in pixels: the rectangle's centre moved by _Center; radius half the diameter.
     EXPECT_EQ(m.mask, Vec4(550, 940, 150, 0));
-    EXPECT_EQ(list.Batches()[2].shader, ShaderId::UiDefault);
+    EXPECT_EQ(list.Batches()[4].shader, ShaderId::UiDefault);
+    EXPECT_EQ(list.Batches()[4].fill, UiFill::Solid) << "over the mask, not moved under it";
+    // The batches' triangles lie one after another, each from its first index.
+    uint32_t next = 0;
+    for (const UiBatch& b : list.Batches()) {
+        EXPECT_EQ(b.firstIndex, next);
+        next += b.indexCount;
+    }
+    EXPECT_EQ(next, list.Indices().size());
+}
+
+// A rounded rectangle is its inside (solid, no edge to cut) and its rim (shaped): together they
+// cover it exactly once, and the inside stays where the shader's coverage is whole.
+TEST(DrawListTest, ARoundedRectangleIsItsInsideAndItsRimWithoutOverlap) {
+    struct Case {
+        const char* what;
+        Vec2 size;
+        float radius;
+        const char* sprite;
+    };
+    for (Case c : {Case{"rounded", {400, 200}, 30, "rounded"}, Case{"shadow", {300, 500}, 20, "shadow"},
+                   Case{"tiny radius", {100, 60}, 0.5f, "rounded"}}) {
+        SCOPED_TRACE(c.what);
+        UiDrawList list;
+        list.Begin(1.f, 1080, 1920);
+        UiImageStyle st;
+        st.sprite = c.sprite;
+        st.cornerRadius = c.radius;
+        list.AddImage({100, 100}, Vec2(100, 100) + c.size, st);
+        double inside = 0, rim = 0;
+        for (const UiBatch& b : list.Batches())
+            for (uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; i += 6) {
+                const UiVertex& lo = list.Vertices()[list.Indices()[i]];
+                const UiVertex& hi = list.Vertices()[list.Indices()[i + 2]];
+                const Vec2 d = hi.position - lo.position;
+                (b.fill == UiFill::Shaped ? rim : inside) += double(d.x) * d.y;
+                if (b.fill == UiFill::Shaped) continue;
+                // Every corner of an inner piece is where the rounded box's distance is at most -k/2.
+                for (const UiVertex* v : {&lo, &hi}) {
+                    const Vec2 q = glm::abs(v->local) - v->half + v->radius;
+                    const float dist = glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.f) - v->radius;
+                    EXPECT_LE(dist, -0.5f * std::max(v->softness, 1.f));
+                }
+            }
+        EXPECT_NEAR(inside + rim, double(c.size.x) * c.size.y, 0.01) << "covered once";
+        EXPECT_GT(inside, rim) << "most of it needs no edge";
+    }
 }
 
 // A batch asks for the atlas's mip levels only when something in it is drawn smaller than its
@@ -144,9 +200,10 @@ TEST(DrawListTest, BatchNeedsMipLevelsOnlyForItemsDrawnSmallerThanTheirTexels) {
         UiDrawList list;
         list.Begin(1.f, 1080, 1920);
         c.add(list);
-        ASSERT_EQ(list.Batches().size(), 1u) << c.what;
-        ASSERT_GT(list.Batches()[0].indexCount, 0u) << c.what;
-        EXPECT_EQ(list.Batches()[0].mipmapped, c.mipmapped) << c.what;
+        ASSERT_FALSE(list.Batches().empty()) << c.what;
+        bool mipmapped = false;
+        for (const UiBatch& b : list.Batches()) mipmapped |= b.mipmapped;
+        EXPECT_EQ(mipmapped, c.mipmapped) << c.what;
     }
     // One item that needs them makes its batch need them; it does not start a batch of its own.
     UiDrawList list;

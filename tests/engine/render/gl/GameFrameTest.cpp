@@ -125,13 +125,14 @@ TEST_F(GameFrameTest, OfficeFloorWithUiIsAFewDrawCalls) {
     world.RunFrames(30);
     Frame();
     SavePicture("game_frame");
-    // Sky, one instanced draw per distinct (mesh, shader) run, one for every blended quad, one for
-    // the whole UI. Distinct meshes here: about a dozen sizes of five kinds. Most of the floor
-    // above is out of view and not drawn.
+    // Sky, one instanced draw per distinct (mesh, shader) run, one for every blended quad, and the
+    // UI's batches by fill (solid insides, rounded rims, letters and icons: a few, as overlapping
+    // items of different fills keep their order). Distinct meshes here: about a dozen sizes of five
+    // kinds. Most of the floor above is out of view and not drawn.
     const RenderStats& s = render->Stats();
     EXPECT_GT(s.meshInstances, 16 + 3 + 8);
     EXPECT_LT(s.meshInstances, 2 * 16 + 3 + 8);
-    EXPECT_LE(s.drawCalls, 1 + 16 + 1 + 1);
+    EXPECT_LE(s.drawCalls, 1 + 16 + 1 + 8);
     EXPECT_GT(s.sprites, 20);
     // The worker's tinted shirt reads red against the white of its face... of the wall behind.
     Vec3 p = Camera::Main(&world)->WorldToScreenPoint({0, 0.95f, -0.78f});

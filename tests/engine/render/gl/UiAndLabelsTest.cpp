@@ -373,7 +373,7 @@ TEST_F(UiTest, TextAtItsRasterSizeOrLargerLooksTheSameWithoutMipLevels) {
     }
 }
 
-TEST_F(UiTest, WholeScreenOfWidgetsIsOneDrawCall) {
+TEST_F(UiTest, WholeScreenOfWidgetsIsADrawCallForEachFill) {
     UiTextStyle text;
     draw = [&](UiDrawList& rList) {
         for (int i = 0; i < 20; ++i) {
@@ -385,8 +385,9 @@ TEST_F(UiTest, WholeScreenOfWidgetsIsOneDrawCall) {
         }
     };
     Frame();
-    // The sky and the UI: everything of the UI comes from one atlas in one batch.
-    EXPECT_EQ(render->Stats().drawCalls, 2);
+    // The sky and the UI: the rows do not overlap, so their insides, rims and letters and icons
+    // are a batch each, however many rows there are.
+    EXPECT_EQ(render->Stats().drawCalls, 4);
 }
 
 class LabelAndParticleTest : public TestSupport::RenderFixture {
