@@ -16,7 +16,7 @@
 #include "engine/assets/ReadContext.h"
 #include "engine/core/TypeInfo.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <system_error>
 
@@ -66,14 +67,15 @@ void WriteLogLine(LogLevel rLevel, std::string_view rRaw) {
     }
 }
 
-bool Log::OpenFile(const std::filesystem::path& rPath) {
+bool Log::OpenFile(std::string_view rFile) {
     namespace fs = std::filesystem;
+    const fs::path path(rFile);
     std::error_code ec;
-    if (rPath.has_parent_path()) fs::create_directories(rPath.parent_path(), ec);
-    if (fs::exists(rPath, ec)) fs::rename(rPath, fs::path(rPath) += ".1", ec);
-    std::FILE* f = std::fopen(rPath.c_str(), "w");
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    if (fs::exists(path, ec)) fs::rename(path, fs::path(path) += ".1", ec);
+    std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) {
-        ErrorFormat("Log: cannot write the log file {}; lines go to the terminal only", rPath.string());
+        ErrorFormat("Log: cannot write the log file {}; lines go to the terminal only", path.string());
         return false;
     }
     std::lock_guard lock(gMutex);
@@ -88,12 +90,12 @@ void Log::CloseFile() {
     gFile = nullptr;
 }
 
-std::filesystem::path Log::DefaultFilePath() {
+std::string Log::DefaultFilePath() {
     std::filesystem::path base;
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') base = state;
     else if (const char* home = std::getenv("HOME"); home && *home) base = std::filesystem::path(home) / ".local" / "state";
     else return {};
-    return base / "corneroffice" / "corneroffice.log";
+    return (base / "corneroffice" / "corneroffice.log").string();
 }
 
 void Log::Info(std::string_view rText) { WriteLogLine(LogLevel::Info, rText); }

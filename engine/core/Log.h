@@ -1,5 +1,6 @@
 // Debug log: info and error lines, formatted with fmt, and a capture sink for tests.
-// Depends on: fmt. Unless a capture is installed, errors go to stderr ("[error] ..."), info lines
+// Depends on: fmt (its core header only: nearly every unit includes this one, so it stays light;
+// a unit that formats its own types includes fmt/format.h itself). Unless a capture is installed, errors go to stderr ("[error] ..."), info lines
 // to stderr too unless console info is off, and every line to the log file when one is open.
 // stdout is never written: it belongs to what a command prints (a headless run's JSON line).
 // Any thread may write; lines are never interleaved. A line is one line: its control bytes (a
@@ -7,9 +8,8 @@
 // nothing a file or a script holds can drive the terminal or cut a line short.
 #pragma once
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,11 +48,11 @@ public:
     // Every later line is also written to rPath (made anew, its folders made as needed; the
     // previous run's file is kept beside it as "<name>.1"). False, with one error line, when it
     // cannot be written; the console goes on as before.
-    static bool OpenFile(const std::filesystem::path& rPath);
+    static bool OpenFile(std::string_view rPath);
     static void CloseFile();
     // The game's log file: $XDG_STATE_HOME/corneroffice/corneroffice.log, by default under
     // ~/.local/state; empty when neither XDG_STATE_HOME nor HOME is set.
-    static std::filesystem::path DefaultFilePath();
+    static std::string DefaultFilePath();
 };
 
 // Collects every line written while it lives, instead of printing it. Nested captures stack:

@@ -7,7 +7,7 @@
 #include "game/common/CallBack.h"
 #include "game/common/GameEventType.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,5 @@
-"""The layering check: upward includes are found and named, the real tree has none."""
+"""The layering check: upward includes, includes of a module not depended on and a module built
+before its dependencies are found and named; the real tree has none."""
 import pathlib
 import subprocess
 import sys
@@ -43,9 +44,46 @@ class CheckLayers(unittest.TestCase):
             write(root, "app/main.cpp", '#include "game/core/GameManager.h"\n')
             self.assertEqual(run(root), (0, []))
 
-    def test_this_checkout_keeps_its_layers(self):
+    def test_an_include_of_a_module_not_depended_on_fails_and_one_reached_through_a_dependency_passes(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            root = pathlib.Path(tmp)
+            write(root, "engine/CMakeLists.txt", "foreach(mod core input ui render)\n  add_subdirectory(${mod})\nendforeach()\n")
+            write(root, "engine/core/CMakeLists.txt", "co_module(engine_core DEPS fmt::fmt glm::glm)\n")
+            write(root, "engine/input/CMakeLists.txt", "co_module(engine_input DEPS engine_core)\n")
+            write(root, "engine/ui/CMakeLists.txt", "co_module(engine_ui\n  DEPS engine_core engine_input)\n")
+            write(root, "engine/render/CMakeLists.txt", "co_module(engine_render DEPS engine_core nlohmann_json::nlohmann_json)\n")
+            write(root, "lanternview/CMakeLists.txt", "co_module(lanternview DEPS engine_core engine_ui)\n")
+            # The renderer walking widgets: render does not depend on ui.
+            write(root, "engine/render/UiPainter.cpp", '#include "engine/render/UiPainter.h"\n#include "engine/core/Log.h"\n'
+                                                       '#include "engine/ui/Canvas.h"\n')
+            # The core reaching up into a module above it.
+            write(root, "engine/core/World.cpp", '#include "engine/input/Input.h"\n')
+            # Allowed: a declared dependency, and one reached through it (ui links input).
+            write(root, "engine/ui/Button.cpp", '#include "engine/input/Input.h"\n#include "engine/core/Log.h"\n')
+            write(root, "lanternview/LV_View.cpp", '#include "engine/input/Input.h"\n#include "engine/ui/Canvas.h"\n')
+            code, lines = run(root)
+            self.assertEqual(code, 1)
+            self.assertEqual(lines, [
+                "engine/core/World.cpp:1: module 'engine_core' includes 'engine/input/Input.h' but does not depend on engine_input",
+                "engine/render/UiPainter.cpp:3: module 'engine_render' includes 'engine/ui/Canvas.h' but does not depend on engine_ui",
+            ])
+
+    def test_a_module_built_before_a_module_it_depends_on_fails(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            root = pathlib.Path(tmp)
+            write(root, "engine/CMakeLists.txt", "foreach(mod core ui input)\n  add_subdirectory(${mod})\nendforeach()\n")
+            write(root, "engine/core/CMakeLists.txt", "co_module(engine_core DEPS fmt::fmt)\n")
+            write(root, "engine/input/CMakeLists.txt", "co_module(engine_input DEPS engine_core)\n")
+            write(root, "engine/ui/CMakeLists.txt", "co_module(engine_ui DEPS engine_core engine_input)\n")
+            self.assertEqual(run(root), (1, [
+                "engine/CMakeLists.txt: module 'engine_ui' is built before 'engine_input', which it depends on"]))
+
+    def test_this_checkout_keeps_its_layers_and_its_map_is_current(self):
         code, lines = run(ROOT)
         self.assertEqual((code, lines), (0, []))
+        done = subprocess.run([sys.executable, str(ROOT / "tools" / "layers" / "module_map.py"), "--check", str(ROOT)],
+                              capture_output=True, text=True)
+        self.assertEqual((done.returncode, done.stdout), (0, ""))
 
 
 if __name__ == "__main__":
