@@ -27,9 +27,10 @@ public:
 
 private:
     HelperGlContext(void* rDisplay, void* rConfig) : mDisplay(rDisplay), mConfig(rConfig) {}
-    void* mDisplay;
-    void* mConfig;
-    void* mContext = nullptr;
+    // The EGL display, config and context (desktop); the browser makes no helper, so it reads none.
+    [[maybe_unused]] void* mDisplay;
+    [[maybe_unused]] void* mConfig;
+    [[maybe_unused]] void* mContext = nullptr;
 };
 
 }  // namespace Engine

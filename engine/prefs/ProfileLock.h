@@ -16,9 +16,9 @@ namespace Engine {
 class ProfileLock {
 public:
     enum class State {
-        Held,       // this process holds the profile
-        Taken,      // another process holds it
-        Unlockable, // the lock file cannot be made (a read-only folder): nothing can be saved anyway
+        Held,        // this process holds the profile
+        Taken,       // another process holds it
+        Unlockable,  // the lock file cannot be made (a read-only folder): nothing can be saved anyway
     };
 
     // Tries to take the lock of the store rStoreFile at once (never waits); creates the lock
@@ -35,7 +35,7 @@ public:
 private:
     std::filesystem::path mPath;
     State mState = State::Unlockable;
-    int mFd = -1;
+    [[maybe_unused]] int mFd = -1;  // the lock file (desktop); in the browser the page holds the lock
 };
 
 }  // namespace Engine
