@@ -53,7 +53,9 @@ inline CLI::Validator Number(double rMin, double rMax) {
 // A path that names something: not empty.
 inline CLI::Validator NonEmptyPath() {
     return CLI::Validator(
-        [](std::string& rText) -> std::string { return rText.empty() ? std::string("must name a file, not be empty") : std::string(); },
+        [](std::string& rText) -> std::string {
+            return rText.empty() ? std::string("must name a file, not be empty") : std::string();
+        },
         "PATH");
 }
 

@@ -23,7 +23,8 @@ PrefsCommands::PrefsCommands(CLI::App& rApp) {
     mSet->add_option("VALUE", mValue, "The value")->required();
     mReset = mPrefs->add_subcommand("reset", "Remove every stored value: the game starts from its defaults");
     for (CLI::App* change : {mSet, mReset})
-        change->add_flag("--force", mForce, "Change the store even while a game is running on it (it may write over the change)");
+        change->add_flag("--force", mForce,
+                         "Change the store even while a game is running on it (it may write over the change)");
 }
 
 int PrefsCommands::Run(const std::filesystem::path& rPrefsFile, std::ostream& rOut, std::ostream& rErr) const {
@@ -61,7 +62,8 @@ int PrefsCommands::Run(const std::filesystem::path& rPrefsFile, std::ostream& rO
 
     // A read never creates, changes or moves the file: a bad one is reported as it is.
     const bool reading = mList->parsed() || mGet->parsed();
-    Engine::PrefStore store(rPrefsFile, reading ? Engine::PrefStore::Access::ReadOnly : Engine::PrefStore::Access::ReadWrite);
+    Engine::PrefStore store(rPrefsFile,
+                            reading ? Engine::PrefStore::Access::ReadOnly : Engine::PrefStore::Access::ReadWrite);
     if (reading && store.State() == Engine::PrefStore::OpenState::NotAStore) return 1;  // its line is out
     if (!reading && !store.IsPersistent()) {
         rErr << "prefs: '" << rPrefsFile.string() << "' cannot be written; nothing changed\n";
@@ -82,13 +84,15 @@ int PrefsCommands::Run(const std::filesystem::path& rPrefsFile, std::ostream& rO
         if (stored.kind == Kind::Unreadable)
             rErr << "prefs: '" << mKey << "' holds " << stored.what
                  << ", not a 32-bit whole number (the game reads its default)\n";
-        else rErr << "prefs: no value stored under '" << mKey << "' (the game reads its default)\n";
+        else
+            rErr << "prefs: no value stored under '" << mKey << "' (the game reads its default)\n";
         return 1;
     }
     if (mSet->parsed()) {
         if (!store.SetInt(mKey, value)) return 1;
         if (store.HasUnsaved() && !store.Flush()) {
-            rErr << "prefs: cannot write '" << rPrefsFile.string() << "' (" << store.UnsavedReason() << "); nothing changed\n";
+            rErr << "prefs: cannot write '" << rPrefsFile.string() << "' (" << store.UnsavedReason()
+                 << "); nothing changed\n";
             store.ForgetUnsaved();
             return 1;
         }

@@ -10,25 +10,34 @@
 
 SimulateCommand::SimulateCommand(CLI::App& rApp) {
     using GameCore::Sim::SimOptions;
-    mCommand = rApp.add_subcommand("simulate", "Play the game headless with a policy for the finger and print one row per floor");
-    mCommand->add_option("--policy", mPolicy, "hold (never lets go), careful (works to --work-to, rests to --rest-to), player "
-                                              "(careful, buying the cheapest upgrade it can at every begin screen) or human "
-                                              "(a person: --react, --aim, --jitter, --adapt, --cosmetics)")
+    mCommand = rApp.add_subcommand("simulate",
+                                   "Play the game headless with a policy for the finger and print one row per floor");
+    mCommand
+        ->add_option("--policy", mPolicy,
+                     "hold (never lets go), careful (works to --work-to, rests to --rest-to), player "
+                     "(careful, buying the cheapest upgrade it can at every begin screen) or human "
+                     "(a person: --react, --aim, --jitter, --adapt, --cosmetics)")
         ->check(CLI::IsMember({"hold", "careful", "player", "human"}))
         ->capture_default_str();
     mCommand->add_option("--react", mOptions.react, "Seconds the human sees the game late")
         ->check(NumberOptions::Number(0, 2))
         ->capture_default_str();
-    mCommand->add_option("--aim", mOptions.aim, "Fatigue the human lets go at")->check(NumberOptions::Number(1, 100))->capture_default_str();
-    mCommand->add_option("--jitter", mOptions.jitter, "The human's aim moves by a draw from -jitter to +jitter every hold")
+    mCommand->add_option("--aim", mOptions.aim, "Fatigue the human lets go at")
+        ->check(NumberOptions::Number(1, 100))
+        ->capture_default_str();
+    mCommand
+        ->add_option("--jitter", mOptions.jitter, "The human's aim moves by a draw from -jitter to +jitter every hold")
         ->check(NumberOptions::Number(0, 50))
         ->capture_default_str();
-    mCommand->add_flag("--adapt", mOptions.adapt, "The human aims 10 lower after every second death on a floor (down to 55)");
+    mCommand->add_flag("--adapt", mOptions.adapt,
+                       "The human aims 10 lower after every second death on a floor (down to 55)");
     mCommand->add_option("--cosmetics", mCosmetics, "What the human buys with what upgrades leave: none or skins")
         ->check(CLI::IsMember({"none", "skins"}))
         ->capture_default_str();
-    mCommand->add_option("--runs", mRuns, "Play this many seeds from --seed on and print per floor the median and the 90th "
-                                          "percentile of seconds and deaths")
+    mCommand
+        ->add_option("--runs", mRuns,
+                     "Play this many seeds from --seed on and print per floor the median and the 90th "
+                     "percentile of seconds and deaths")
         ->check(NumberOptions::WholeNumber<int>(1, 1000))
         ->capture_default_str();
     mCommand->add_option("--work-to", mOptions.workTo, "Fatigue the careful finger works up to")
@@ -37,12 +46,15 @@ SimulateCommand::SimulateCommand(CLI::App& rApp) {
     mCommand->add_option("--rest-to", mOptions.restTo, "Fatigue the careful finger rests down to")
         ->check(NumberOptions::Number(0, 100))
         ->capture_default_str();
-    mCommand->add_option("--floors", mOptions.floors, "Floors to climb from the stored one")->check(NumberOptions::WholeNumber<int>(1, 1000))->capture_default_str();
+    mCommand->add_option("--floors", mOptions.floors, "Floors to climb from the stored one")
+        ->check(NumberOptions::WholeNumber<int>(1, 1000))
+        ->capture_default_str();
     mCommand->add_option("--seed", mOptions.seed, "Seed of the game's random source; a seed repeats its run exactly")
         ->check(NumberOptions::WholeNumber<uint64_t>(0, UINT64_MAX))
         ->capture_default_str();
-    mMaxDeaths = mCommand->add_option("--max-deaths", mOptions.maxDeaths,
-                                      "Deaths on one floor that end the run (the human, who never gives up, 1000)")
+    mMaxDeaths = mCommand
+                     ->add_option("--max-deaths", mOptions.maxDeaths,
+                                  "Deaths on one floor that end the run (the human, who never gives up, 1000)")
                      ->check(NumberOptions::WholeNumber<int>(1, 1000))
                      ->capture_default_str();
     mCommand->add_option("--csv", mCsv, "Also write the rows to FILE as CSV");

@@ -91,7 +91,8 @@ void RunWorkingFrames(benchmark::State& rState, bool rWithRender, int rFloorsCli
         }
         rState.counters["allocs_per_frame"] = double(BenchSupport::AllocationCount() - before) / double(frames);
         rState.counters["objects"] = double(world.ObjectCount());
-        if (worker->CurState() != GameCore::Game::ECharacterState::Working) rState.SkipWithError("the worker stopped working");
+        if (worker->CurState() != GameCore::Game::ECharacterState::Working)
+            rState.SkipWithError("the worker stopped working");
     });
 }
 

@@ -32,8 +32,13 @@ void MeasureIdle(benchmark::State& rState, const std::string& rScript) {
     const auto folder = std::filesystem::temp_directory_path() / ("co_idle_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const char* program = std::getenv("CO_BENCH_GAME");
-    std::vector<std::string> args = {program && *program ? program : CO_GAME_PROGRAM, "--size", "540x960", "--prefs", (folder / "prefs.db").string(),
-                                     "--assets", CO_GAME_ASSETS};
+    std::vector<std::string> args = {program && *program ? program : CO_GAME_PROGRAM,
+                                     "--size",
+                                     "540x960",
+                                     "--prefs",
+                                     (folder / "prefs.db").string(),
+                                     "--assets",
+                                     CO_GAME_ASSETS};
     if (!rScript.empty()) {
         std::ofstream(folder / "script.txt") << rScript;
         args.insert(args.end(), {"--script", (folder / "script.txt").string()});

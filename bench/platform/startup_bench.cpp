@@ -38,7 +38,8 @@ double SecondsAfter(const std::string& rText, const std::string& rKey, long long
 Marks TimeToFirstFrames(const std::vector<std::string>& rArgs) {
     BenchSupport::SpawnResult run = BenchSupport::Spawn(rArgs);
     if (!run.started) return {};
-    return {SecondsAfter(run.output, "firstFrameNs", run.startNs), SecondsAfter(run.output, "firstWorldFrameNs", run.startNs)};
+    return {SecondsAfter(run.output, "firstFrameNs", run.startNs),
+            SecondsAfter(run.output, "firstWorldFrameNs", run.startNs)};
 }
 
 // Each iteration starts the bare program, the driver's floor and then the game, so all see the

@@ -102,13 +102,16 @@ bool OpenScreen(World& rWorld, Screen rScreen) {
     BenchSupport::StartHeadlessGame(rWorld, false);
     auto* views = UI::Scripts::UIManager::Instance();
     switch (rScreen) {
-        case Screen::Begin: rWorld.RunSeconds(1.f); return rWorld.ActiveSceneName() == "1";
+        case Screen::Begin:
+            rWorld.RunSeconds(1.f);
+            return rWorld.ActiveSceneName() == "1";
         case Screen::Play: {
             GameCore::Manager::GameManager::Instance()->GameStart();
             rWorld.RunFrames(30);
             InputEvent down;
             down.type = InputEventType::PointerDown;
-            down.position = Vec2(0.5f, 0.45f) * Vec2(float(rWorld.GetDisplay().width), float(rWorld.GetDisplay().height));
+            down.position =
+                Vec2(0.5f, 0.45f) * Vec2(float(rWorld.GetDisplay().width), float(rWorld.GetDisplay().height));
             rWorld.GetModule<InputModule>()->Push(down);
             auto* worker = GameCore::Game::PlayerController::Instance()->Character();
             for (int i = 0; i < 120; ++i) {
@@ -126,7 +129,8 @@ bool OpenScreen(World& rWorld, Screen rScreen) {
             Tap(rWorld, "BeginPanel", "GoHomeBtn");
             rWorld.RunSeconds(2.f);
             return rWorld.ActiveSceneName() == "Home";
-        case Screen::Clear: break;
+        case Screen::Clear:
+            break;
     }
     return false;
 }

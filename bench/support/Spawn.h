@@ -9,10 +9,10 @@ namespace BenchSupport {
 
 struct SpawnResult {
     bool started = false;
-    int exitCode = -1;           // -1 when it did not exit normally
-    long long startNs = 0;       // the monotonic clock just before the spawn
+    int exitCode = -1;             // -1 when it did not exit normally
+    long long startNs = 0;         // the monotonic clock just before the spawn
     long long peakResidentKb = 0;  // the child's largest resident set
-    std::string output;          // what it wrote to its standard output
+    std::string output;            // what it wrote to its standard output
 };
 
 // The monotonic clock in nanoseconds, as the game prints it.

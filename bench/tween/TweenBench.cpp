@@ -56,7 +56,8 @@ void BM_OurFloatTweens(benchmark::State& rState) {
     for (size_t i = 0; i < count; ++i) {
         float* v = &values[i];
         *v = cases[i].from;
-        Tweens::To(TweenTarget::Unowned(), [v] { return *v; }, [v](float x) { *v = x; }, cases[i].to, cases[i].duration)
+        Tweens::To(
+            TweenTarget::Unowned(), [v] { return *v; }, [v](float x) { *v = x; }, cases[i].to, cases[i].duration)
             .SetEase(cases[i].ease)
             .SetLoops(Tween::kEndless);
     }
@@ -82,7 +83,8 @@ void BM_OurFloatTweensOwned(benchmark::State& rState) {
     for (size_t i = 0; i < count; ++i) {
         Holder* h = world.CreateObject("h")->AddComponent<Holder>();
         h->value = cases[i].from;
-        Tweens::To(h, [h] { return h->value; }, [h](float x) { h->value = x; }, cases[i].to, cases[i].duration)
+        Tweens::To(
+            h, [h] { return h->value; }, [h](float x) { h->value = x; }, cases[i].to, cases[i].duration)
             .SetEase(cases[i].ease)
             .SetLoops(Tween::kEndless);
     }
@@ -106,8 +108,9 @@ void BM_OurTweenChurn(benchmark::State& rState) {
         for (size_t i = 0; i < count; ++i) {
             if (handles[i].IsActive()) continue;
             float* v = &values[i];
-            handles[i] = Tweens::To(TweenTarget::Unowned(), [v] { return *v; }, [v](float x) { *v = x; },
-                                    float(i % 5), 0.1f + float(i % 10) * kFrame);
+            handles[i] = Tweens::To(
+                TweenTarget::Unowned(), [v] { return *v; }, [v](float x) { *v = x; }, float(i % 5),
+                0.1f + float(i % 10) * kFrame);
             ++started;
         }
     };
@@ -136,9 +139,15 @@ void BM_TweenyFloatTweens(benchmark::State& rState) {
     for (const TweenCase& s : cases) {
         auto t = tweeny::from(s.from).to(s.to).during(uint32_t(s.duration * 1000.f));
         switch (s.ease) {
-            case Ease::Linear: t.via(tweeny::easing::linear); break;
-            case Ease::OutQuad: t.via(tweeny::easing::quadraticOut); break;
-            default: t.via(tweeny::easing::backOut); break;
+            case Ease::Linear:
+                t.via(tweeny::easing::linear);
+                break;
+            case Ease::OutQuad:
+                t.via(tweeny::easing::quadraticOut);
+                break;
+            default:
+                t.via(tweeny::easing::backOut);
+                break;
         }
         tweens.push_back(std::move(t));
         steps.push_back(kFrame / s.duration);

@@ -16,7 +16,8 @@ namespace Engine::AnimJson {
 
 struct Error : std::runtime_error {
     Error(std::string rPointer, std::string rProblem)
-        : std::runtime_error((rPointer.empty() ? "/" : rPointer) + ": " + rProblem), pointer(std::move(rPointer)),
+        : std::runtime_error((rPointer.empty() ? "/" : rPointer) + ": " + rProblem),
+          pointer(std::move(rPointer)),
           problem(std::move(rProblem)) {}
     std::string pointer;  // JSON pointer; empty for the document as a whole
     std::string problem;

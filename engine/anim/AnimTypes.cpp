@@ -22,10 +22,12 @@ auto Reporter(const AssetOrigin& rOrigin) {
 void RegisterAnimTypes() {
     Registry::Register<Animator>();
     Registry::Register<TimelinePlayer>();
-    Resources::RegisterLoader<AnimationClip>("AnimationClip", [](const nlohmann::json& rDoc, const AssetOrigin& rOrigin) {
-        return AnimJson::Guard([&] { return AnimationClip::Read(rDoc, rOrigin.path); }, Reporter(rOrigin));
-    });
-    Resources::RegisterLoader<AnimatorController>("AnimatorController", [](const nlohmann::json& rDoc, const AssetOrigin& rOrigin) {
+    Resources::RegisterLoader<AnimationClip>(
+        "AnimationClip", [](const nlohmann::json& rDoc, const AssetOrigin& rOrigin) {
+            return AnimJson::Guard([&] { return AnimationClip::Read(rDoc, rOrigin.path); }, Reporter(rOrigin));
+        });
+    Resources::RegisterLoader<AnimatorController>("AnimatorController", [](const nlohmann::json& rDoc,
+                                                                           const AssetOrigin& rOrigin) {
         return AnimJson::Guard([&] { return AnimatorController::Read(rDoc, rOrigin.path, ClipAt); }, Reporter(rOrigin));
     });
     Resources::RegisterLoader<TimelineAsset>("Timeline", [](const nlohmann::json& rDoc, const AssetOrigin& rOrigin) {

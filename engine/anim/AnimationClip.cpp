@@ -58,7 +58,8 @@ Vec4 AnimationClip::Sample(const AnimationCurve& rCurve, float rTime) {
     if (k.empty()) return Vec4(0);
     if (rTime <= k.front().time) return k.front().value;
     if (rTime >= k.back().time) return k.back().value;
-    auto it = std::upper_bound(k.begin(), k.end(), rTime, [](float t, const AnimationCurve::Key& key) { return t < key.time; });
+    auto it = std::upper_bound(k.begin(), k.end(), rTime,
+                               [](float t, const AnimationCurve::Key& key) { return t < key.time; });
     const auto& b = *it;
     const auto& a = *(it - 1);
     float span = b.time - a.time;
@@ -94,10 +95,14 @@ std::shared_ptr<AnimationClip> ReadClip(const AnimJson::Node& rNode, std::string
             std::string path = c.String("path", "");
             std::string property = c.At("property").String();
             CurveProperty prop;
-            if (property == "position") prop = CurveProperty::Position;
-            else if (property == "rotation") prop = CurveProperty::Rotation;
-            else if (property == "scale") prop = CurveProperty::Scale;
-            else c.At("property").Fail("expected \"position\", \"rotation\" or \"scale\", not \"" + property + "\"");
+            if (property == "position")
+                prop = CurveProperty::Position;
+            else if (property == "rotation")
+                prop = CurveProperty::Rotation;
+            else if (property == "scale")
+                prop = CurveProperty::Scale;
+            else
+                c.At("property").Fail("expected \"position\", \"rotation\" or \"scale\", not \"" + property + "\"");
             AnimJson::Node keys = c.At("keys");
             size_t nk = keys.ArraySize();
             if (nk == 0) keys.Fail("a curve needs at least one key");
@@ -109,15 +114,19 @@ std::shared_ptr<AnimationClip> ReadClip(const AnimJson::Node& rNode, std::string
                 if (t < 0 || t <= last) key.At("time").Fail("key times must be 0 or more and rise from key to key");
                 last = t;
                 Vec3 v = key.At("value").Vector3();
-                if (prop == CurveProperty::Position) clip->PositionKey(path, t, v);
-                else if (prop == CurveProperty::Rotation) clip->RotationKey(path, t, Math::Euler(v));
-                else clip->ScaleKey(path, t, v);
+                if (prop == CurveProperty::Position)
+                    clip->PositionKey(path, t, v);
+                else if (prop == CurveProperty::Rotation)
+                    clip->RotationKey(path, t, Math::Euler(v));
+                else
+                    clip->ScaleKey(path, t, v);
             }
         }
     }
     if (rNode.Has("events")) {
         AnimJson::Node events = rNode.At("events");
-        for (size_t i = 0, n = events.ArraySize(); i < n; ++i) clip->events.push_back(AnimationEvent::FromJson(events.At(i)));
+        for (size_t i = 0, n = events.ArraySize(); i < n; ++i)
+            clip->events.push_back(AnimationEvent::FromJson(events.At(i)));
     }
     clip->Finish();
     return clip;
@@ -128,8 +137,9 @@ std::shared_ptr<AnimationClip> AnimationClip::Read(const nlohmann::json& rJson, 
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& rJson, std::string_view rOrigin) {
-    return AnimJson::Guard([&] { return Read(rJson, rOrigin); },
-                           [&](const AnimJson::Error& e) { Log::ErrorFormat("Animation clip '{}' not loaded: {}", rOrigin, e.what()); });
+    return AnimJson::Guard(
+        [&] { return Read(rJson, rOrigin); },
+        [&](const AnimJson::Error& e) { Log::ErrorFormat("Animation clip '{}' not loaded: {}", rOrigin, e.what()); });
 }
 
 }  // namespace Engine

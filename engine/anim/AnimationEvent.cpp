@@ -64,7 +64,8 @@ bool Call(Component* rSelf, const MethodInfo& rMethod, const AnimationEvent& rEv
             rMethod.invoke(rSelf, args);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -84,16 +85,20 @@ int InvokeAnimationEvent(SceneObject& rObject, const AnimationEvent& rEvent, std
         if (auto* b = ComponentCast<Behaviour>(c); b && !b->IsActiveAndEnabled()) continue;
         const MethodInfo* m = c->GetType().FindMethod(rEvent.method);
         if (!m) continue;
-        if (Call(c, *m, rEvent)) ++called;
-        else unsuitable = true;
+        if (Call(c, *m, rEvent))
+            ++called;
+        else
+            unsuitable = true;
     }
     if (called == 0 && HandleTable::Resolve(objectHandle)) {
         if (unsuitable)
-            Log::ErrorFormat("Event '{}' of {} '{}' at {:.2f} s: the method on '{}' takes parameters an event cannot give; skipped",
-                             rEvent.method, rSourceKind, rSourceName, rEvent.time, rObject.GetName());
+            Log::ErrorFormat(
+                "Event '{}' of {} '{}' at {:.2f} s: the method on '{}' takes parameters an event cannot give; skipped",
+                rEvent.method, rSourceKind, rSourceName, rEvent.time, rObject.GetName());
         else
-            Log::ErrorFormat("Event '{}' of {} '{}' at {:.2f} s: no component on '{}' has a method of that name; skipped",
-                             rEvent.method, rSourceKind, rSourceName, rEvent.time, rObject.GetName());
+            Log::ErrorFormat(
+                "Event '{}' of {} '{}' at {:.2f} s: no component on '{}' has a method of that name; skipped",
+                rEvent.method, rSourceKind, rSourceName, rEvent.time, rObject.GetName());
     }
     return called;
 }

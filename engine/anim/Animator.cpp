@@ -81,7 +81,8 @@ void Animator::Bind() {
         target.transform = t;
         target.isRoot = t == self;
         // The rest placement is the one from before any controller of this animator moved it.
-        auto known = std::find_if(mRestPoses.begin(), mRestPoses.end(), [&](auto& e) { return e.first == t->GetHandle(); });
+        auto known =
+            std::find_if(mRestPoses.begin(), mRestPoses.end(), [&](auto& e) { return e.first == t->GetHandle(); });
         if (known != mRestPoses.end()) {
             target.rest = known->second;
         } else {
@@ -123,10 +124,11 @@ int Animator::ParameterIndex(std::string_view rName, AnimatorController::ParamTy
         mWarned.push_back(std::string(kPrefix) + std::string(rName));
         const char* kind = rType == AnimatorController::ParamType::Bool ? "bool" : "trigger";
         if (!mController)
-            Log::ErrorFormat("Animator on '{}' has no controller; {} parameter '{}' ignored", GetObject()->GetName(), kind, rName);
+            Log::ErrorFormat("Animator on '{}' has no controller; {} parameter '{}' ignored", GetObject()->GetName(),
+                             kind, rName);
         else
-            Log::ErrorFormat("Animator on '{}': controller '{}' has no {} parameter '{}'; ignored", GetObject()->GetName(),
-                             mController->name, kind, rName);
+            Log::ErrorFormat("Animator on '{}': controller '{}' has no {} parameter '{}'; ignored",
+                             GetObject()->GetName(), mController->name, kind, rName);
     }
     return -1;
 }
@@ -239,7 +241,8 @@ void BlendInto(auto& rBase, const auto& rOver, const auto& rRest, float rWeight)
         bool has = rBase.mask & bit;
         if (bit == kPos) rBase.position = glm::mix(has ? rBase.position : rRest.position, rOver.position, rWeight);
         if (bit == kScale) rBase.scale = glm::mix(has ? rBase.scale : rRest.scale, rOver.scale, rWeight);
-        if (bit == kRot) rBase.rotation = AnimationClip::Blend(has ? rBase.rotation : rRest.rotation, rOver.rotation, rWeight);
+        if (bit == kRot)
+            rBase.rotation = AnimationClip::Blend(has ? rBase.rotation : rRest.rotation, rOver.rotation, rWeight);
         rBase.mask |= bit;
     }
 }
@@ -248,7 +251,8 @@ void BlendInto(auto& rBase, const auto& rOver, const auto& rRest, float rWeight)
 Vec3 PositionDelta(const AnimationClip& rClip, const AnimationCurve& rCurve, float rFrom, float rTo) {
     const float len = rClip.length;
     if (!rClip.loop || len <= 0)
-        return AnimationClip::SampleVec3(rCurve, rClip.LocalTime(rTo)) - AnimationClip::SampleVec3(rCurve, rClip.LocalTime(rFrom));
+        return AnimationClip::SampleVec3(rCurve, rClip.LocalTime(rTo)) -
+               AnimationClip::SampleVec3(rCurve, rClip.LocalTime(rFrom));
     const float loops = std::floor(rTo / len) - std::floor(rFrom / len);
     const Vec3 start = AnimationClip::SampleVec3(rCurve, 0), end = AnimationClip::SampleVec3(rCurve, len);
     const Vec3 a = AnimationClip::SampleVec3(rCurve, rClip.LocalTime(rFrom));
@@ -276,7 +280,8 @@ void Animator::ApplyRootMotion(const AnimationClip& rClip, size_t rLayer, int rS
         if (ti < 0 || !mTargets[size_t(ti)].isRoot) continue;
         const AnimationCurve& curve = rClip.curves[c];
         if (curve.property == CurveProperty::Position)
-            self->SetLocalPosition(self->GetLocalPosition() + self->GetLocalRotation() * PositionDelta(rClip, curve, rFrom, rTo));
+            self->SetLocalPosition(self->GetLocalPosition() +
+                                   self->GetLocalRotation() * PositionDelta(rClip, curve, rFrom, rTo));
         else if (curve.property == CurveProperty::Rotation)
             self->SetLocalRotation(self->GetLocalRotation() * RotationDelta(rClip, curve, rFrom, rTo));
     }
@@ -305,7 +310,8 @@ void Animator::Advance(float rDeltaTime) {
                 if (tr.from < 0 && tr.to == run.state && !tr.toSelf) continue;
                 if (!Holds(tr, run, layer)) continue;
                 for (const auto& c : tr.conditions)
-                    if (ctl.parameters[size_t(c.parameter)].type == Controller::ParamType::Trigger) mParams[size_t(c.parameter)] = 0;
+                    if (ctl.parameters[size_t(c.parameter)].type == Controller::ParamType::Trigger)
+                        mParams[size_t(c.parameter)] = 0;
                 if (tr.duration > 0) {
                     run.previous = run.state;
                     run.previousTime = run.time;
@@ -382,9 +388,11 @@ void Animator::Advance(float rDeltaTime) {
 
 void Animator::OnEnabled() {
     Sync();
-    if (auto* a = GetWorld()->GetModule<AnimationSystem>()) a->Add(this);
-    else Log::ErrorFormat("Animator on '{}' does nothing: the world has no animation module (AnimationSystem::Install)",
-                          GetObject()->GetName());
+    if (auto* a = GetWorld()->GetModule<AnimationSystem>())
+        a->Add(this);
+    else
+        Log::ErrorFormat("Animator on '{}' does nothing: the world has no animation module (AnimationSystem::Install)",
+                         GetObject()->GetName());
 }
 
 void Animator::OnDisabled() {

@@ -115,12 +115,12 @@ private:
     void EvaluateState(size_t rLayer, int rState, float rTime, std::vector<Pose>& rOut) const;
     void ApplyRootMotion(const AnimationClip& rClip, size_t rLayer, int rState, float rFrom, float rTo);
 
-    AssetRef<AnimatorController> mControllerAsset;  // what is asked for
+    AssetRef<AnimatorController> mControllerAsset;          // what is asked for
     std::shared_ptr<const AnimatorController> mController;  // what is bound
     bool mBound = false;
     std::vector<Target> mTargets;
     std::vector<std::vector<std::vector<int>>> mCurveTargets;  // [layer][state][curve] -> target, -1 none
-    std::vector<std::pair<Handle, Pose>> mRestPoses;          // kept across controller swaps
+    std::vector<std::pair<Handle, Pose>> mRestPoses;           // kept across controller swaps
     std::vector<uint8_t> mParams;
     std::vector<LayerRun> mLayers;
     std::vector<Pose> mResult, mLayerPose, mFrom;

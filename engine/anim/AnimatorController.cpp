@@ -90,7 +90,8 @@ AnimatorController::Layer ReadLayer(const AnimatorController& rController, const
                     if (cond.parameter < 0) cn.At("parameter").Fail("no parameter named \"" + param + "\"");
                     const auto& p = rController.parameters[size_t(cond.parameter)];
                     if (p.type == AnimatorController::ParamType::Trigger) {
-                        if (cn.Has("is")) cn.At("is").Fail("a trigger condition holds while the trigger is set; it takes no \"is\"");
+                        if (cn.Has("is"))
+                            cn.At("is").Fail("a trigger condition holds while the trigger is set; it takes no \"is\"");
                     } else {
                         cond.value = cn.Bool("is", true);
                     }
@@ -124,11 +125,16 @@ std::shared_ptr<AnimatorController> AnimatorController::Read(const nlohmann::jso
             param.name = p.At("name").String();
             if (c->FindParameter(param.name) >= 0) p.At("name").Fail("a second parameter named \"" + param.name + "\"");
             std::string type = p.At("type").String();
-            if (type == "bool") param.type = ParamType::Bool;
-            else if (type == "trigger") param.type = ParamType::Trigger;
-            else p.At("type").Fail("expected \"bool\" or \"trigger\", not \"" + type + "\"");
-            if (param.type == ParamType::Bool) param.defaultValue = p.Bool("default", false);
-            else if (p.Has("default")) p.At("default").Fail("a trigger starts unset; it takes no \"default\"");
+            if (type == "bool")
+                param.type = ParamType::Bool;
+            else if (type == "trigger")
+                param.type = ParamType::Trigger;
+            else
+                p.At("type").Fail("expected \"bool\" or \"trigger\", not \"" + type + "\"");
+            if (param.type == ParamType::Bool)
+                param.defaultValue = p.Bool("default", false);
+            else if (p.Has("default"))
+                p.At("default").Fail("a trigger starts unset; it takes no \"default\"");
             c->parameters.push_back(std::move(param));
         }
     }
@@ -141,9 +147,10 @@ std::shared_ptr<AnimatorController> AnimatorController::Read(const nlohmann::jso
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& rJson, std::string_view rOrigin,
                                                                  const ClipResolver& rResolveClip) {
-    return AnimJson::Guard([&] { return Read(rJson, rOrigin, rResolveClip); }, [&](const AnimJson::Error& e) {
-        Log::ErrorFormat("Animator controller '{}' not loaded: {}", rOrigin, e.what());
-    });
+    return AnimJson::Guard([&] { return Read(rJson, rOrigin, rResolveClip); },
+                           [&](const AnimJson::Error& e) {
+                               Log::ErrorFormat("Animator controller '{}' not loaded: {}", rOrigin, e.what());
+                           });
 }
 
 }  // namespace Engine

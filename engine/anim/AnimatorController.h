@@ -18,10 +18,10 @@
 //
 // A state's "clip" is a clip object inline or a resource path, which the clip resolver given to
 // FromJson turns into a clip. "from": "Any" leaves from every state (but re-enters the state it
-// is in only with "toSelf": true, since a bool condition would restart it every frame). "exitTime" is in loops of the state's clip (1.0: at the end of one play).
-// A bool condition holds when the parameter equals "is" (true unless given); a trigger
-// condition holds while the trigger is set, and taking the transition clears it.
-// Depends on: engine/core, nlohmann::json.
+// is in only with "toSelf": true, since a bool condition would restart it every frame). "exitTime" is in loops of the
+// state's clip (1.0: at the end of one play). A bool condition holds when the parameter equals "is" (true unless
+// given); a trigger condition holds while the trigger is set, and taking the transition clears it. Depends on:
+// engine/core, nlohmann::json.
 #pragma once
 
 #include "engine/anim/AnimationClip.h"
@@ -56,9 +56,9 @@ public:
     struct Transition {
         int from = -1;  // -1: any state
         int to = 0;
-        float duration = 0;    // blend time, seconds
-        float exitTime = -1;   // loops of the source clip; -1: none
-        bool toSelf = false;   // an "Any" transition that may restart the state it leads to
+        float duration = 0;   // blend time, seconds
+        float exitTime = -1;  // loops of the source clip; -1: none
+        bool toSelf = false;  // an "Any" transition that may restart the state it leads to
         std::vector<Condition> conditions;
     };
     struct Layer {

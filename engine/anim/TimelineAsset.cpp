@@ -46,7 +46,8 @@ std::shared_ptr<TimelineAsset> TimelineAsset::Read(const nlohmann::json& rJson, 
         if (type == "events") {
             track.Keys({"type", "events"});
             Node list = track.At("events");
-            for (size_t e = 0, ne = list.ArraySize(); e < ne; ++e) t->events.push_back(AnimationEvent::FromJson(list.At(e)));
+            for (size_t e = 0, ne = list.ArraySize(); e < ne; ++e)
+                t->events.push_back(AnimationEvent::FromJson(list.At(e)));
         } else if (type == "clip") {
             track.Keys({"type", "start", "clip"});
             ClipTrack ct;
@@ -71,8 +72,9 @@ std::shared_ptr<TimelineAsset> TimelineAsset::Read(const nlohmann::json& rJson, 
 
 std::shared_ptr<TimelineAsset> TimelineAsset::FromJson(const nlohmann::json& rJson, std::string_view rOrigin,
                                                        const ClipResolver& rResolveClip) {
-    return AnimJson::Guard([&] { return Read(rJson, rOrigin, rResolveClip); },
-                           [&](const AnimJson::Error& e) { Log::ErrorFormat("Timeline '{}' not loaded: {}", rOrigin, e.what()); });
+    return AnimJson::Guard(
+        [&] { return Read(rJson, rOrigin, rResolveClip); },
+        [&](const AnimJson::Error& e) { Log::ErrorFormat("Timeline '{}' not loaded: {}", rOrigin, e.what()); });
 }
 
 }  // namespace Engine

@@ -72,9 +72,15 @@ void TimelinePlayer::PoseClips(float rTime) {
             if (!target) continue;
             const AnimationCurve& curve = clip.curves[c];
             switch (curve.property) {
-                case CurveProperty::Position: target->SetLocalPosition(AnimationClip::SampleVec3(curve, t)); break;
-                case CurveProperty::Rotation: target->SetLocalRotation(AnimationClip::SampleQuat(curve, t)); break;
-                case CurveProperty::Scale: target->SetLocalScale(AnimationClip::SampleVec3(curve, t)); break;
+                case CurveProperty::Position:
+                    target->SetLocalPosition(AnimationClip::SampleVec3(curve, t));
+                    break;
+                case CurveProperty::Rotation:
+                    target->SetLocalRotation(AnimationClip::SampleQuat(curve, t));
+                    break;
+                case CurveProperty::Scale:
+                    target->SetLocalScale(AnimationClip::SampleVec3(curve, t));
+                    break;
             }
         }
     }
@@ -125,9 +131,12 @@ void TimelinePlayer::OnStart() {
 }
 
 void TimelinePlayer::OnEnabled() {
-    if (auto* a = GetWorld()->GetModule<AnimationSystem>()) a->Add(this);
-    else Log::ErrorFormat("TimelinePlayer on '{}' does nothing: the world has no animation module (AnimationSystem::Install)",
-                          GetObject()->GetName());
+    if (auto* a = GetWorld()->GetModule<AnimationSystem>())
+        a->Add(this);
+    else
+        Log::ErrorFormat(
+            "TimelinePlayer on '{}' does nothing: the world has no animation module (AnimationSystem::Install)",
+            GetObject()->GetName());
 }
 
 void TimelinePlayer::OnDisabled() {

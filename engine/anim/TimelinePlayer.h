@@ -60,7 +60,7 @@ private:
     std::shared_ptr<const TimelineAsset> mTimeline;  // what plays
     bool mPlaying = false;
     float mTime = 0;
-    uint64_t mPlayCount = 0;  // tells a batch of events that Stop/Play came in between
+    uint64_t mPlayCount = 0;                                // tells a batch of events that Stop/Play came in between
     std::vector<std::vector<Ref<Transform>>> mClipTargets;  // [track][curve]
     std::vector<const AnimationEvent*> mDue;
 };

@@ -20,8 +20,12 @@ bool HoldsRefs(const TypeInfo& rType) {
     sCache[&rType] = false;  // a struct that lists itself doesn't recurse forever
     bool holds = false;
     switch (rType.kind) {
-        case TypeKind::Ref: holds = true; break;
-        case TypeKind::List: holds = HoldsRefs(*rType.element); break;
+        case TypeKind::Ref:
+            holds = true;
+            break;
+        case TypeKind::List:
+            holds = HoldsRefs(*rType.element);
+            break;
         case TypeKind::Struct:
         case TypeKind::Component:
             for (auto& f : rType.fields) holds |= HoldsRefs(*f.type);
@@ -31,7 +35,8 @@ bool HoldsRefs(const TypeInfo& rType) {
             holds = ops && ops->remap;
             break;
         }
-        default: break;
+        default:
+            break;
     }
     sCache[&rType] = holds;
     return holds;
@@ -50,7 +55,8 @@ void RemapValue(const TypeInfo& rType, void* rValue, const CloneMap& rMap) {
             break;
         case TypeKind::List:
             if (!HoldsRefs(*rType.element)) break;
-            for (size_t i = 0, n = rType.listSize(rValue); i < n; ++i) RemapValue(*rType.element, rType.listAt(rValue, i), rMap);
+            for (size_t i = 0, n = rType.listSize(rValue); i < n; ++i)
+                RemapValue(*rType.element, rType.listAt(rValue, i), rMap);
             break;
         case TypeKind::Struct:
         case TypeKind::Component:
@@ -60,7 +66,8 @@ void RemapValue(const TypeInfo& rType, void* rValue, const CloneMap& rMap) {
         case TypeKind::Custom:
             if (const CustomFieldOps* ops = FindCustomOps(rType); ops && ops->remap) ops->remap(rValue, rMap);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -80,8 +87,9 @@ std::vector<SceneObject*> CloneTrees(World& rWorld, const std::vector<SceneObjec
     for (auto& [o, parent] : nodes)
         for (auto& c : o->Components())
             if (c.get() != o->GetTransform() && !c->GetType().create) {
-                Log::ErrorFormat("Instantiate: '{}' holds a {}, which can't be copied (abstract, or no default constructor)",
-                                 o->GetName(), c->GetType().fullName);
+                Log::ErrorFormat(
+                    "Instantiate: '{}' holds a {}, which can't be copied (abstract, or no default constructor)",
+                    o->GetName(), c->GetType().fullName);
                 return {};
             }
 
@@ -93,7 +101,8 @@ std::vector<SceneObject*> CloneTrees(World& rWorld, const std::vector<SceneObjec
         auto [original, parentIndex] = nodes[i];
         Transform* parent = parentIndex < 0 ? rParent : copies[size_t(parentIndex)]->GetTransform();
         // Roots start inactive so that no creation call runs before every field is in place.
-        SceneObject* copy = rWorld.CreateObject(original->GetName(), parent, parentIndex < 0 ? false : original->IsActiveSelf());
+        SceneObject* copy =
+            rWorld.CreateObject(original->GetName(), parent, parentIndex < 0 ? false : original->IsActiveSelf());
         copy->SetLayer(original->GetLayer());
         copies[i] = copy;
         if (parentIndex < 0) roots.push_back(copy);
@@ -101,7 +110,8 @@ std::vector<SceneObject*> CloneTrees(World& rWorld, const std::vector<SceneObjec
         for (auto& c : original->Components()) {
             Component* from = c.get();
             if (from->IsDestroyRequested()) continue;  // on its way out: not brought back
-            Component* to = from == original->GetTransform() ? copy->GetTransform() : copy->AddComponent(from->GetType());
+            Component* to =
+                from == original->GetTransform() ? copy->GetTransform() : copy->AddComponent(from->GetType());
             if (!to) continue;  // ruled out above; never copy into nothing
             map.Add(from, to);
             pairs.emplace_back(from, to);

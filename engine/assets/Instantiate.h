@@ -34,8 +34,8 @@ SceneObject* Instantiate(SceneObject* rOriginal, Transform* rParent = nullptr, b
 // rOriginal (a pool's "prefab" that is a component of a template or of a live object).
 Component* InstantiateComponent(Component* rOriginal, Transform* rParent = nullptr, bool rStartInactive = false);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(T* rOriginal, Transform* rParent = nullptr, bool rStartInactive = false) {
+requires std::is_base_of_v<Component, T> T* Instantiate(T* rOriginal, Transform* rParent = nullptr,
+                                                        bool rStartInactive = false) {
     return static_cast<T*>(InstantiateComponent(rOriginal, rParent, rStartInactive));
 }
 // A copy of what the prefab field names: its template, or the object it references.

@@ -17,15 +17,23 @@ using nlohmann::json;
 
 std::string JsonTypeName(const json& rJson) {
     switch (rJson.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a bool";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "a bool";
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "an integer";
-        case json::value_t::number_float: return "a number";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
-        default: return "a value of another kind";
+        case json::value_t::number_unsigned:
+            return "an integer";
+        case json::value_t::number_float:
+            return "a number";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
+        default:
+            return "a value of another kind";
     }
 }
 
@@ -42,8 +50,9 @@ std::string Printable(std::string_view rText) {
 
 bool ParseAssetText(std::string_view rText, const AssetOrigin& rOrigin, json& rOut) {
     if (rText.size() > kMaxAssetFileBytes) {
-        ReportAssetError(rOrigin, "", fmt::format("the file is {} bytes; an asset may hold at most {} bytes", rText.size(),
-                                                  kMaxAssetFileBytes));
+        ReportAssetError(
+            rOrigin, "",
+            fmt::format("the file is {} bytes; an asset may hold at most {} bytes", rText.size(), kMaxAssetFileBytes));
         return false;
     }
     // The parser itself is not recursive, but everything that walks the result is: refuse
@@ -55,19 +64,26 @@ bool ParseAssetText(std::string_view rText, const AssetOrigin& rOrigin, json& rO
     for (size_t i = 0; i < rText.size(); ++i) {
         const char c = rText[i];
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             if (i - stringStart > kMaxAssetStringBytes + 1) {
-                ReportAssetError(rOrigin, "", fmt::format("broken JSON: a string longer than {} bytes (at byte {})",
-                                                          kMaxAssetStringBytes, stringStart));
+                ReportAssetError(rOrigin, "",
+                                 fmt::format("broken JSON: a string longer than {} bytes (at byte {})",
+                                             kMaxAssetStringBytes, stringStart));
                 return false;
             }
             continue;
         }
-        if (c == '"') inString = true, stringStart = i;
-        else if (c == '[' || c == '{') maxDepth = std::max(maxDepth, ++depth);
-        else if (c == ']' || c == '}') --depth;
+        if (c == '"')
+            inString = true, stringStart = i;
+        else if (c == '[' || c == '{')
+            maxDepth = std::max(maxDepth, ++depth);
+        else if (c == ']' || c == '}')
+            --depth;
     }
     if (maxDepth > kMaxAssetJsonDepth) {
         ReportAssetError(rOrigin, "", fmt::format("broken JSON: nested deeper than {} levels", kMaxAssetJsonDepth));
@@ -109,8 +125,7 @@ bool ReadInteger(void* rDst, const json& rJson, ReadContext& rCtx) {
     }
     if (!fits)
         return rCtx.Fail(fmt::format("{} is out of range ({} to {})", rJson.dump(),
-                                     int64_t(std::numeric_limits<I>::min()),
-                                     uint64_t(std::numeric_limits<I>::max())));
+                                     int64_t(std::numeric_limits<I>::min()), uint64_t(std::numeric_limits<I>::max())));
     *static_cast<I*>(rDst) = value;
     return true;
 }
@@ -165,8 +180,10 @@ void SplitRef(std::string_view rText, std::string_view& rPath, std::string_view&
 bool ReadRef(const TypeInfo& rType, void* rDst, const json& rJson, ReadContext& rCtx) {
     const TypeInfo& target = *rType.target;
     if (rJson.is_null()) {
-        if (rType.refSetObject) rType.refSetObject(rDst, nullptr);
-        else rType.refSetComponent(rDst, nullptr);
+        if (rType.refSetObject)
+            rType.refSetObject(rDst, nullptr);
+        else
+            rType.refSetComponent(rDst, nullptr);
         return true;
     }
     if (!rJson.is_string()) return Expected(rCtx, "a reference path (string) or null", rJson);
@@ -189,7 +206,8 @@ bool ReadRef(const TypeInfo& rType, void* rDst, const json& rJson, ReadContext& 
         if (!named || named->kind != TypeKind::Component)
             return rCtx.Fail(fmt::format("reference '{}': unknown component type '{}'", text, typeName));
         found = object->GetComponent(*named);
-        if (!found) return rCtx.Fail(fmt::format("reference '{}' leads nowhere: '{}' has no {}", text, path, named->shortName));
+        if (!found)
+            return rCtx.Fail(fmt::format("reference '{}' leads nowhere: '{}' has no {}", text, path, named->shortName));
     } else {
         for (auto& c : object->Components())
             if (!c->IsDestroyRequested() && target.isInstance && target.isInstance(c.get())) {
@@ -200,7 +218,8 @@ bool ReadRef(const TypeInfo& rType, void* rDst, const json& rJson, ReadContext& 
             return rCtx.Fail(fmt::format("reference '{}' leads nowhere: '{}' has no {}", text, path, target.shortName));
     }
     if (!rType.refSetComponent(rDst, found))
-        return rCtx.Fail(fmt::format("reference '{}' is a {}, not a {}", text, found->GetType().shortName, target.shortName));
+        return rCtx.Fail(
+            fmt::format("reference '{}' is a {}, not a {}", text, found->GetType().shortName, target.shortName));
     return true;
 }
 
@@ -212,12 +231,18 @@ bool ReadValue(const TypeInfo& rType, void* rDst, const json& rJson, ReadContext
             if (!rJson.is_boolean()) return Expected(rCtx, "true or false", rJson);
             *static_cast<bool*>(rDst) = rJson.get<bool>();
             return true;
-        case TypeKind::Int32: return ReadInteger<int32_t>(rDst, rJson, rCtx);
-        case TypeKind::Int64: return ReadInteger<int64_t>(rDst, rJson, rCtx);
-        case TypeKind::UInt8: return ReadInteger<uint8_t>(rDst, rJson, rCtx);
-        case TypeKind::UInt32: return ReadInteger<uint32_t>(rDst, rJson, rCtx);
-        case TypeKind::Float: return ReadFloat(*static_cast<float*>(rDst), rJson, rCtx);
-        case TypeKind::Double: return ReadNumber(*static_cast<double*>(rDst), rJson, rCtx);
+        case TypeKind::Int32:
+            return ReadInteger<int32_t>(rDst, rJson, rCtx);
+        case TypeKind::Int64:
+            return ReadInteger<int64_t>(rDst, rJson, rCtx);
+        case TypeKind::UInt8:
+            return ReadInteger<uint8_t>(rDst, rJson, rCtx);
+        case TypeKind::UInt32:
+            return ReadInteger<uint32_t>(rDst, rJson, rCtx);
+        case TypeKind::Float:
+            return ReadFloat(*static_cast<float*>(rDst), rJson, rCtx);
+        case TypeKind::Double:
+            return ReadNumber(*static_cast<double*>(rDst), rJson, rCtx);
         case TypeKind::String:
             if (!rJson.is_string()) return Expected(rCtx, "a string", rJson);
             *static_cast<std::string*>(rDst) = rJson.get<std::string>();
@@ -283,7 +308,8 @@ bool ReadValue(const TypeInfo& rType, void* rDst, const json& rJson, ReadContext
             rType.enumSet(rDst, e->value);
             return true;
         }
-        case TypeKind::Ref: return ReadRef(rType, rDst, rJson, rCtx);
+        case TypeKind::Ref:
+            return ReadRef(rType, rDst, rJson, rCtx);
         case TypeKind::List: {
             if (!rJson.is_array()) return Expected(rCtx, "an array", rJson);
             rType.listResize(rDst, 0);  // a list in an asset replaces the default, it doesn't append
@@ -294,7 +320,8 @@ bool ReadValue(const TypeInfo& rType, void* rDst, const json& rJson, ReadContext
             }
             return true;
         }
-        case TypeKind::Struct: return ReadFields(rType, rDst, rJson, rCtx);
+        case TypeKind::Struct:
+            return ReadFields(rType, rDst, rJson, rCtx);
         case TypeKind::Custom: {
             const CustomFieldOps* ops = FindCustomOps(rType);
             if (!ops || !ops->read) return rCtx.Fail(fmt::format("a {} can't be read from an asset", rType.shortName));
@@ -303,7 +330,8 @@ bool ReadValue(const TypeInfo& rType, void* rDst, const json& rJson, ReadContext
         case TypeKind::Opaque:
         case TypeKind::SceneObject:
         case TypeKind::Component:
-        case TypeKind::Interface: break;
+        case TypeKind::Interface:
+            break;
     }
     return rCtx.Fail(fmt::format("a {} ({}) can't be read from an asset", rType.shortName, TypeKindName(rType.kind)));
 }

@@ -32,7 +32,8 @@ struct PrefabRefOps {
             field.mObject = o;
             return true;
         }
-        return rContext.Fail(fmt::format("expected a template path, {{\"object\": \"path\"}} or null, got {}", JsonTypeName(rJson)));
+        return rContext.Fail(
+            fmt::format("expected a template path, {{\"object\": \"path\"}} or null, got {}", JsonTypeName(rJson)));
     }
 
     static void Remap(void* rField, const CloneMap& rMap) {

@@ -20,9 +20,12 @@ ReadContext::Scope::Scope(ReadContext& rContext, std::string_view rKey)
     std::string& p = rContext.mPointer;
     p += '/';
     for (char c : rKey) {  // JSON pointer escapes: ~ as ~0, / as ~1
-        if (c == '~') p += "~0";
-        else if (c == '/') p += "~1";
-        else p += c;
+        if (c == '~')
+            p += "~0";
+        else if (c == '/')
+            p += "~1";
+        else
+            p += c;
     }
 }
 

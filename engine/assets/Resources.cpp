@@ -234,8 +234,9 @@ std::shared_ptr<const void> Resources::ReadAndLoad(const AssetOrigin& origin, co
     auto kindIt = doc.find("$type");
     if (kindIt == doc.end() || !kindIt->is_string()) {
         ReportAssetError(origin, kindIt == doc.end() ? "" : "/$type",
-                         rType == typeid(void) ? std::string("\"$type\" must name the asset's kind")
-                                               : fmt::format("\"$type\" must name the asset's kind ({})", KindsOf(rType)));
+                         rType == typeid(void)
+                             ? std::string("\"$type\" must name the asset's kind")
+                             : fmt::format("\"$type\" must name the asset's kind ({})", KindsOf(rType)));
         return nullptr;
     }
     const std::string& kind = kindIt->get_ref<const std::string&>();
@@ -311,7 +312,8 @@ void Resources::AddLoader(std::string rKind, std::type_index rType, std::string 
     auto& loaders = S().loaders;
     auto it = loaders.find(rKind);
     if (it != loaders.end() && it->second.type != rType) {
-        Log::ErrorFormat("Resources: asset kind '{}' is taken by {}; {} not registered", rKind, it->second.typeName, rTypeName);
+        Log::ErrorFormat("Resources: asset kind '{}' is taken by {}; {} not registered", rKind, it->second.typeName,
+                         rTypeName);
         return;
     }
     loaders[rKind] = Loader{rKind, rType, std::move(rTypeName), std::move(rLoad)};

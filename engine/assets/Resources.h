@@ -113,16 +113,16 @@ private:
 template <class T>
 void Resources::RegisterLoader(std::string rKind, LoadFn<T> rLoad) {
     AddLoader(std::move(rKind), typeid(T), TypeOf<T>().fullName,
-              [load = std::move(rLoad)](const nlohmann::json& rDoc, const AssetOrigin& rOrigin) -> std::shared_ptr<const void> {
-                  return load(rDoc, rOrigin);
-              });
+              [load = std::move(rLoad)](const nlohmann::json& rDoc, const AssetOrigin& rOrigin)
+                  -> std::shared_ptr<const void> { return load(rDoc, rOrigin); });
 }
 
 template <class T>
 void Resources::RegisterDataType(CheckFn<T> rCheck) {
     const TypeInfo& type = TypeOf<T>();
     static_assert(!std::is_base_of_v<Component, T>, "a data asset is a described value class, not a component");
-    auto load = [check = std::move(rCheck)](const nlohmann::json& rDoc, const AssetOrigin& rOrigin) -> std::shared_ptr<const void> {
+    auto load = [check = std::move(rCheck)](const nlohmann::json& rDoc,
+                                            const AssetOrigin& rOrigin) -> std::shared_ptr<const void> {
         auto asset = std::make_shared<T>();
         ReadContext context(rOrigin);
         if (!ReadFields(TypeOf<T>(), asset.get(), rDoc, context, {"$type"})) {

@@ -38,7 +38,8 @@ public:
             auto roots = rDoc.find("roots");
             ReadContext::Scope s(mContext, "roots");
             if (roots == rDoc.end()) return mContext.Fail("a scene needs \"roots\", a list of objects");
-            if (!roots->is_array()) return mContext.Fail(fmt::format("expected an array of objects, got {}", JsonTypeName(*roots)));
+            if (!roots->is_array())
+                return mContext.Fail(fmt::format("expected an array of objects, got {}", JsonTypeName(*roots)));
             for (size_t i = 0; i < roots->size(); ++i) {
                 ReadContext::Scope si(mContext, i);
                 SceneObject* root = BuildNode((*roots)[i], mTemplate.mHolder->GetTransform(), 0, false);
@@ -69,8 +70,7 @@ public:
         size_t slash = rPath.find('/');
         std::string_view first = rPath.substr(0, slash);
         for (SceneObject* r : mTemplate.mRoots)
-            if (r->GetName() == first)
-                return slash == std::string_view::npos ? r : r->Find(rPath.substr(slash + 1));
+            if (r->GetName() == first) return slash == std::string_view::npos ? r : r->Find(rPath.substr(slash + 1));
         return nullptr;
     }
 
@@ -108,7 +108,9 @@ private:
             ReadContext::Scope s(mContext, "layer");
             if (l->is_string()) {
                 layer = Layers::NameToLayer(l->get_ref<const std::string&>());
-                if (layer < 0) return Fail(fmt::format("'{}' can't be a layer (empty, or all 32 are taken)", l->get<std::string>()));
+                if (layer < 0)
+                    return Fail(
+                        fmt::format("'{}' can't be a layer (empty, or all 32 are taken)", l->get<std::string>()));
             } else if (l->is_number_integer() && l->get<int64_t>() >= 0 && l->get<int64_t>() < 32) {
                 layer = int(l->get<int64_t>());
             } else {
@@ -121,7 +123,8 @@ private:
 
         if (auto comps = rNode.find("components"); comps != rNode.end()) {
             ReadContext::Scope s(mContext, "components");
-            if (!comps->is_array()) return Fail(fmt::format("expected an array of components, got {}", JsonTypeName(*comps)));
+            if (!comps->is_array())
+                return Fail(fmt::format("expected an array of components, got {}", JsonTypeName(*comps)));
             bool hadTransform = false;
             for (size_t i = 0; i < comps->size(); ++i) {
                 ReadContext::Scope si(mContext, i);
@@ -130,7 +133,8 @@ private:
         }
         if (auto children = rNode.find("children"); children != rNode.end()) {
             ReadContext::Scope s(mContext, "children");
-            if (!children->is_array()) return Fail(fmt::format("expected an array of objects, got {}", JsonTypeName(*children)));
+            if (!children->is_array())
+                return Fail(fmt::format("expected an array of objects, got {}", JsonTypeName(*children)));
             for (size_t i = 0; i < children->size(); ++i) {
                 ReadContext::Scope si(mContext, i);
                 if (!BuildNode((*children)[i], object->GetTransform(), rDepth + 1, false)) return nullptr;
@@ -140,7 +144,8 @@ private:
     }
 
     bool AddComponent(SceneObject* rObject, const json& rEntry, bool& rHadTransform) {
-        if (!rEntry.is_object()) return mContext.Fail(fmt::format("expected a component object, got {}", JsonTypeName(rEntry)));
+        if (!rEntry.is_object())
+            return mContext.Fail(fmt::format("expected a component object, got {}", JsonTypeName(rEntry)));
         for (auto it = rEntry.begin(); it != rEntry.end(); ++it)
             if (it.key() != "type" && it.key() != "fields") {
                 ReadContext::Scope s(mContext, it.key());
@@ -151,7 +156,8 @@ private:
         Component* component;
         {
             ReadContext::Scope st(mContext, "type");
-            if (!typeName->is_string()) return mContext.Fail(fmt::format("expected a type name, got {}", JsonTypeName(*typeName)));
+            if (!typeName->is_string())
+                return mContext.Fail(fmt::format("expected a type name, got {}", JsonTypeName(*typeName)));
             const std::string& n = typeName->get_ref<const std::string&>();
             const TypeInfo* type = Registry::Find(n);
             if (!type) return mContext.Fail(fmt::format("unknown component type '{}'", n));
@@ -162,7 +168,8 @@ private:
                 component = rObject->GetTransform();
             } else {
                 component = type->create ? rObject->AddComponent(*type) : nullptr;
-                if (!component) return mContext.Fail(fmt::format("'{}' can't be created (abstract, or no default constructor)", n));
+                if (!component)
+                    return mContext.Fail(fmt::format("'{}' can't be created (abstract, or no default constructor)", n));
             }
         }
         if (auto fields = rEntry.find("fields"); fields != rEntry.end()) {

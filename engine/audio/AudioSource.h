@@ -15,8 +15,8 @@ class AudioModule;
 
 class AudioSource : public Behaviour {
 public:
-    std::string clip;          // a ClipLibrary name; read at Play when no clip was set in code
-    float volume = 1.f;        // 0..1
+    std::string clip;    // a ClipLibrary name; read at Play when no clip was set in code
+    float volume = 1.f;  // 0..1
     bool loop = false;
     bool playOnAwake = false;  // plays when the object first becomes active
 

@@ -26,12 +26,18 @@ std::mutex& ClipsLock() {
 
 using Maker = AudioClip (*)();
 const std::pair<std::string_view, Maker> kMakers[] = {
-        {"PenScratch", &SoundSynth::PenScratch}, {"KeyboardTyping", &SoundSynth::KeyboardTyping},
-        {"Heartbeat", &SoundSynth::Heartbeat},   {"HeadBump", &SoundSynth::HeadBump},
-        {"Coin", &SoundSynth::Coin},             {"Click", &SoundSynth::Click},
-        {"Denied", &SoundSynth::Denied},         {"Start", &SoundSynth::Start},
-        {"Fail", &SoundSynth::Fail},             {"Promote", &SoundSynth::Promote},
-        {"Complete", &SoundSynth::Complete},     {"Music", &SoundSynth::Music},
+    {"PenScratch", &SoundSynth::PenScratch},
+    {"KeyboardTyping", &SoundSynth::KeyboardTyping},
+    {"Heartbeat", &SoundSynth::Heartbeat},
+    {"HeadBump", &SoundSynth::HeadBump},
+    {"Coin", &SoundSynth::Coin},
+    {"Click", &SoundSynth::Click},
+    {"Denied", &SoundSynth::Denied},
+    {"Start", &SoundSynth::Start},
+    {"Fail", &SoundSynth::Fail},
+    {"Promote", &SoundSynth::Promote},
+    {"Complete", &SoundSynth::Complete},
+    {"Music", &SoundSynth::Music},
 };
 
 std::shared_ptr<const AudioClip> MakeBuiltIn(std::string_view rName) {

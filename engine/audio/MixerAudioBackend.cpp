@@ -24,7 +24,8 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& rError) 
     // Opening the default device where there is none makes some drivers (ALSA) print a page of
     // complaints; asking for the list first is quiet. -1 means the driver cannot tell: try.
     if (SDL_GetNumAudioDevices(0) == 0) {
-        rError = std::string("no output device on driver ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "none");
+        rError = std::string("no output device on driver ") +
+                 (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "none");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -14,10 +14,21 @@ namespace Engine {
 struct MixerLibrary {
     bool loaded = false;
     std::string error;
-#define CO_MIX_FUNCTIONS(X)                                                                        \
-    X(Mix_OpenAudio)                                                                               \
-    X(Mix_QuerySpec) X(Mix_AllocateChannels) X(Mix_HaltChannel) X(Mix_FreeChunk) X(Mix_CloseAudio) \
-        X(Mix_QuickLoad_RAW) X(Mix_PlayChannelTimed) X(Mix_Volume) X(Mix_Playing) X(Mix_MasterVolume)
+    // One entry a line, by hand: the formatter folds this list differently on each pass.
+    // clang-format off
+#define CO_MIX_FUNCTIONS(X) \
+    X(Mix_OpenAudio) \
+    X(Mix_QuerySpec) \
+    X(Mix_AllocateChannels) \
+    X(Mix_HaltChannel) \
+    X(Mix_FreeChunk) \
+    X(Mix_CloseAudio) \
+    X(Mix_QuickLoad_RAW) \
+    X(Mix_PlayChannelTimed) \
+    X(Mix_Volume) \
+    X(Mix_Playing) \
+    X(Mix_MasterVolume)
+    // clang-format on
 #define CO_MIX_POINTER(name) decltype(&::name) name = nullptr;
     CO_MIX_FUNCTIONS(CO_MIX_POINTER)
 #undef CO_MIX_POINTER

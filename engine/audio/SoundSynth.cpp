@@ -119,8 +119,8 @@ AudioClip KeyboardTyping() {
 AudioClip Heartbeat() {
     auto s = Silence(1.6f);
     for (float beat : {0.f, 0.8f}) {
-        AddThump(s, beat + 0.01f, 55.f, 18.f, 0.7f, 0.25f);   // lub
-        AddThump(s, beat + 0.22f, 65.f, 24.f, 0.45f, 0.2f);   // dub
+        AddThump(s, beat + 0.01f, 55.f, 18.f, 0.7f, 0.25f);  // lub
+        AddThump(s, beat + 0.22f, 65.f, 24.f, 0.45f, 0.2f);  // dub
     }
     return AudioClip::FromFloats("Heartbeat", s);
 }
@@ -141,7 +141,8 @@ AudioClip Coin() {
         for (size_t i = start; i < s.size(); ++i) {
             float t = float(i - start) / kRate;
             float env = std::min(1.f, t * 2000.f) * std::exp(-t * 14.f);
-            s[i] += 0.3f * env * (std::sin(2.f * Math::Pi * notes[k] * t) + 0.3f * std::sin(4.f * Math::Pi * notes[k] * t));
+            s[i] +=
+                0.3f * env * (std::sin(2.f * Math::Pi * notes[k] * t) + 0.3f * std::sin(4.f * Math::Pi * notes[k] * t));
         }
     }
     return AudioClip::FromFloats("Coin", s);
@@ -177,7 +178,8 @@ AudioClip Start() {
 AudioClip Fail() {
     auto s = Silence(1.1f);
     const int steps[3] = {7, 3, -2};  // E5 C5 G4, falling
-    for (int k = 0; k < 3; ++k) AddNote(s, k * 0.22f, Note(steps[k]) * (k == 2 ? 0.985f : 1.f), 1.1f - k * 0.22f, 0.22f, 3.5f, 0.02f);
+    for (int k = 0; k < 3; ++k)
+        AddNote(s, k * 0.22f, Note(steps[k]) * (k == 2 ? 0.985f : 1.f), 1.1f - k * 0.22f, 0.22f, 3.5f, 0.02f);
     return AudioClip::FromFloats("Fail", s);
 }
 

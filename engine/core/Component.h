@@ -102,7 +102,7 @@ protected:
     bool mRunning = false;
     bool mStarted = false;
     bool mPendingStart = false;
-    bool mTicking = false;  // running and started: it stands in the frame's step lists
+    bool mTicking = false;                             // running and started: it stands in the frame's step lists
     int32_t mStepSlot[kStepListCount] = {-1, -1, -1};  // its place in each step list, -1 if none
     // Where it stood before it last stopped, while that slot is still free (same compaction epoch),
     // so that stopping and restarting within one frame keeps its turn in that frame.

@@ -3,8 +3,10 @@
 namespace Engine {
 
 void DebugLineRecorder::Add(const DebugLine& rLine, float rDuration, double rNow) {
-    if (rDuration <= 0.f) mLines.push_back(rLine);
-    else mTimedLines.push_back({rLine, rNow + double(rDuration)});
+    if (rDuration <= 0.f)
+        mLines.push_back(rLine);
+    else
+        mTimedLines.push_back({rLine, rNow + double(rDuration)});
 }
 
 void DebugLineRecorder::BeginFrame(double rNow) {

@@ -29,8 +29,10 @@ public:
         (f.attributes.emplace_back(std::forward<Attrs>(rAttrs)), ...);
         f.address = [rMember](void* rOwner) -> void* {
             Owner* o;
-            if constexpr (std::is_base_of_v<Component, Owner>) o = static_cast<Owner*>(static_cast<Component*>(rOwner));
-            else o = static_cast<Owner*>(rOwner);
+            if constexpr (std::is_base_of_v<Component, Owner>)
+                o = static_cast<Owner*>(static_cast<Component*>(rOwner));
+            else
+                o = static_cast<Owner*>(rOwner);
             return &(static_cast<C*>(o)->*rMember);
         };
         mInfo.fields.push_back(std::move(f));
@@ -64,7 +66,9 @@ private:
 };
 
 template <class T>
-concept HasDescribe = requires(Describer<T>& rVisitor) { T::Describe(rVisitor); };
+concept HasDescribe = requires(Describer<T>& rVisitor) {
+    T::Describe(rVisitor);
+};
 
 namespace Detail {
 
@@ -141,8 +145,8 @@ void BuildTypeInfo(TypeInfo& rInfo) {
     } else {
         info->kind = TypeKind::Opaque;
     }
-    if (info->kind != TypeKind::Component && info->kind != TypeKind::Interface &&
-        info->kind != TypeKind::SceneObject && info->kind != TypeKind::Opaque && !info->copy)
+    if (info->kind != TypeKind::Component && info->kind != TypeKind::Interface && info->kind != TypeKind::SceneObject &&
+        info->kind != TypeKind::Opaque && !info->copy)
         FillCopy<T>(*info);
     RegisterDynamicType(info);
 }

@@ -26,7 +26,7 @@ struct Display {
 
     int framebufferWidth = kDefaultWidth;
     int framebufferHeight = kDefaultHeight;
-    int gameX = 0;  // the game area's left edge in the framebuffer, pixels
+    int gameX = 0;              // the game area's left edge in the framebuffer, pixels
     int width = kDefaultWidth;  // the game area, pixels
     int height = kDefaultHeight;
 

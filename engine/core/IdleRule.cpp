@@ -19,8 +19,10 @@ void IdleRule::Wake(double rNow) {
 double IdleRule::SecondsUntilNextFrame(double rNow, int rAmbientFrameRate) const {
     if (mEventPending) return 0;
     double interval = 0;
-    if (IsStill()) interval = kStillInterval;
-    else if (rAmbientFrameRate > 0 && rNow - mLastEvent >= kDrowsyAfter) interval = 1.0 / rAmbientFrameRate;
+    if (IsStill())
+        interval = kStillInterval;
+    else if (rAmbientFrameRate > 0 && rNow - mLastEvent >= kDrowsyAfter)
+        interval = 1.0 / rAmbientFrameRate;
     return std::max(0.0, mLastFrame + interval - rNow);
 }
 

@@ -21,8 +21,9 @@ std::mutex gMutex;
 std::string Log::Escaped(std::string_view rText) {
     auto control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
     size_t i = 0;
-    while (i < rText.size() && !control(rText[i]) && !(uint8_t(rText[i]) == 0xC2 && i + 1 < rText.size() &&
-                                                     uint8_t(rText[i + 1]) >= 0x80 && uint8_t(rText[i + 1]) <= 0x9F))
+    while (i < rText.size() && !control(rText[i]) &&
+           !(uint8_t(rText[i]) == 0xC2 && i + 1 < rText.size() && uint8_t(rText[i + 1]) >= 0x80 &&
+             uint8_t(rText[i + 1]) <= 0x9F))
         ++i;
     if (i == rText.size()) return std::string(rText);  // the usual line: nothing to escape
     std::string out(rText.substr(0, i));
@@ -37,11 +38,20 @@ std::string Log::Escaped(std::string_view rText) {
             continue;
         }
         switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\0': out += "\\0"; break;
-            default: out += fmt::format("\\x{:02x}", c);
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\0':
+                out += "\\0";
+                break;
+            default:
+                out += fmt::format("\\x{:02x}", c);
         }
     }
     return out;
@@ -92,9 +102,12 @@ void Log::CloseFile() {
 
 std::string Log::DefaultFilePath() {
     std::filesystem::path base;
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') base = state;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = std::filesystem::path(home) / ".local" / "state";
-    else return {};
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/')
+        base = state;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::filesystem::path(home) / ".local" / "state";
+    else
+        return {};
     return (base / "corneroffice" / "corneroffice.log").string();
 }
 

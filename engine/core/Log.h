@@ -1,11 +1,11 @@
 // Debug log: info and error lines, formatted with fmt, and a capture sink for tests.
 // Depends on: fmt (its core header only: nearly every unit includes this one, so it stays light;
-// a unit that formats its own types includes fmt/format.h itself). Unless a capture is installed, errors go to stderr ("[error] ..."), info lines
-// to stderr too unless console info is off, and every line to the log file when one is open.
-// stdout is never written: it belongs to what a command prints (a headless run's JSON line).
-// Any thread may write; lines are never interleaved. A line is one line: its control bytes (a
-// newline, an escape sequence, a NUL in quoted outside text) are written escaped, "\x1b", so
-// nothing a file or a script holds can drive the terminal or cut a line short.
+// a unit that formats its own types includes fmt/format.h itself). Unless a capture is installed, errors go to stderr
+// ("[error] ..."), info lines to stderr too unless console info is off, and every line to the log file when one is
+// open. stdout is never written: it belongs to what a command prints (a headless run's JSON line). Any thread may
+// write; lines are never interleaved. A line is one line: its control bytes (a newline, an escape sequence, a NUL in
+// quoted outside text) are written escaped, "\x1b", so nothing a file or a script holds can drive the terminal or cut a
+// line short.
 #pragma once
 
 #include <fmt/core.h>

@@ -24,9 +24,12 @@ void Notices::Post(std::string_view rKey, std::string rText) {
     Board& b = TheBoard();
     std::lock_guard lock(b.mutex);
     auto it = std::find_if(b.notices.begin(), b.notices.end(), [&](const auto& n) { return n.first == rKey; });
-    if (it == b.notices.end()) b.notices.emplace_back(std::string(rKey), std::move(rText));
-    else if (it->second != rText) it->second = std::move(rText);
-    else return;
+    if (it == b.notices.end())
+        b.notices.emplace_back(std::string(rKey), std::move(rText));
+    else if (it->second != rText)
+        it->second = std::move(rText);
+    else
+        return;
     ++b.version;
 }
 

@@ -21,8 +21,8 @@ namespace Engine {
 class Routine {
 public:
     struct promise_type {
-        double wakeTime = 0;       // resume once game time reaches this ...
-        int64_t wakeFrame = 0;     // ... and the frame counter reaches this
+        double wakeTime = 0;    // resume once game time reaches this ...
+        int64_t wakeFrame = 0;  // ... and the frame counter reaches this
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

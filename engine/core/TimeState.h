@@ -9,17 +9,17 @@
 namespace Engine {
 
 struct TimeState {
-    float deltaTime = 0;                  // this frame's time step (clamped)
-    float fixedDeltaTime = 0.02f;         // the fixed step
-    float maximumDeltaTime = 0.25f;       // a slower frame counts as this long
-    double time = 0;                      // game time: sum of frame steps
-    int64_t frameCount = 0;               // frames begun
+    float deltaTime = 0;             // this frame's time step (clamped)
+    float fixedDeltaTime = 0.02f;    // the fixed step
+    float maximumDeltaTime = 0.25f;  // a slower frame counts as this long
+    double time = 0;                 // game time: sum of frame steps
+    int64_t frameCount = 0;          // frames begun
     int targetFrameRate = 60;
     // Frames a second that suffice once nobody has touched the game for a while and what still
     // moves goes on by itself (an idle animation on a screen waiting for the player); 0: the
     // target rate. The windowed loop's IdleRule reads it; the game sets it by what it shows.
     int ambientFrameRate = 0;
-    float timeScale = 1.f;                // game time per real second: 0 pauses (frames still run)
+    float timeScale = 1.f;  // game time per real second: 0 pauses (frames still run)
     bool inFixedStep = false;
     double fixedAccumulator = 0;
 

@@ -68,9 +68,7 @@ void Transform::SetRotation(Quat rRotation) {
 Vec3 Transform::GetEulerAngles() const { return Math::EulerAngles(GetRotation()); }
 void Transform::SetEulerAngles(Vec3 rDegrees) { SetRotation(Math::Euler(rDegrees)); }
 
-Vec3 Transform::GetLossyScale() const {
-    return mParent ? mParent->GetLossyScale() * mLocalScale : mLocalScale;
-}
+Vec3 Transform::GetLossyScale() const { return mParent ? mParent->GetLossyScale() * mLocalScale : mLocalScale; }
 
 void Transform::SetPositionAndRotation(Vec3 rPosition, Quat rRotation) {
     SetPosition(rPosition);

@@ -10,28 +10,50 @@ namespace Engine {
 
 const char* TypeKindName(TypeKind rKind) {
     switch (rKind) {
-        case TypeKind::Opaque: return "opaque";
-        case TypeKind::Bool: return "bool";
-        case TypeKind::Int32: return "int";
-        case TypeKind::Int64: return "int64";
-        case TypeKind::UInt8: return "uint8";
-        case TypeKind::UInt32: return "uint32";
-        case TypeKind::Float: return "float";
-        case TypeKind::Double: return "double";
-        case TypeKind::String: return "string";
-        case TypeKind::Vec2: return "vec2";
-        case TypeKind::Vec3: return "vec3";
-        case TypeKind::Vec4: return "vec4";
-        case TypeKind::Quat: return "quat";
-        case TypeKind::Color: return "color";
-        case TypeKind::Enum: return "enum";
-        case TypeKind::Ref: return "reference";
-        case TypeKind::List: return "list";
-        case TypeKind::Struct: return "struct";
-        case TypeKind::SceneObject: return "scene object";
-        case TypeKind::Component: return "component";
-        case TypeKind::Interface: return "interface";
-        case TypeKind::Custom: return "custom";
+        case TypeKind::Opaque:
+            return "opaque";
+        case TypeKind::Bool:
+            return "bool";
+        case TypeKind::Int32:
+            return "int";
+        case TypeKind::Int64:
+            return "int64";
+        case TypeKind::UInt8:
+            return "uint8";
+        case TypeKind::UInt32:
+            return "uint32";
+        case TypeKind::Float:
+            return "float";
+        case TypeKind::Double:
+            return "double";
+        case TypeKind::String:
+            return "string";
+        case TypeKind::Vec2:
+            return "vec2";
+        case TypeKind::Vec3:
+            return "vec3";
+        case TypeKind::Vec4:
+            return "vec4";
+        case TypeKind::Quat:
+            return "quat";
+        case TypeKind::Color:
+            return "color";
+        case TypeKind::Enum:
+            return "enum";
+        case TypeKind::Ref:
+            return "reference";
+        case TypeKind::List:
+            return "list";
+        case TypeKind::Struct:
+            return "struct";
+        case TypeKind::SceneObject:
+            return "scene object";
+        case TypeKind::Component:
+            return "component";
+        case TypeKind::Interface:
+            return "interface";
+        case TypeKind::Custom:
+            return "custom";
     }
     return "?";
 }
@@ -54,9 +76,12 @@ void FinishTypeNames(TypeInfo& rInfo, const std::type_info& rType) {
     size_t start = 0;
     for (size_t i = 0; i < f.size(); ++i) {
         char c = f[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
-        else if (depth == 0 && c == ':' && i + 1 < f.size() && f[i + 1] == ':') start = i + 2;
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
+        else if (depth == 0 && c == ':' && i + 1 < f.size() && f[i + 1] == ':')
+            start = i + 2;
     }
     rInfo.shortName = f.substr(start);
 }

@@ -84,7 +84,9 @@ struct FieldInfo {
     std::function<void*(void* rOwner)> address;
 
     template <class A>
-    const A* Attribute() const { return FindAttribute<A>(attributes); }
+    const A* Attribute() const {
+        return FindAttribute<A>(attributes);
+    }
 };
 
 struct MethodInfo {
@@ -96,7 +98,9 @@ struct MethodInfo {
     std::function<void(Component* rSelf, void* const* rArgs)> invoke;
 
     template <class A>
-    const A* Attribute() const { return FindAttribute<A>(attributes); }
+    const A* Attribute() const {
+        return FindAttribute<A>(attributes);
+    }
 };
 
 struct EnumEntry {
@@ -173,10 +177,10 @@ std::vector<EnumEntry> ParseEnumList(const char* rList);
 
 // Declares an enumeration with values 0, 1, 2, ... and makes its member names known to describe.
 // Use at namespace scope; the names are found through the enum's own namespace.
-#define ENGINE_ENUM(Name, Underlying, ...)                                              \
-    enum class Name : Underlying { __VA_ARGS__ };                                       \
-    inline std::vector<::Engine::EnumEntry> DescribeEnumEntries(const Name*) {          \
-        return ::Engine::Detail::ParseEnumList(#__VA_ARGS__);                           \
+#define ENGINE_ENUM(Name, Underlying, ...)                                     \
+    enum class Name : Underlying { __VA_ARGS__ };                              \
+    inline std::vector<::Engine::EnumEntry> DescribeEnumEntries(const Name*) { \
+        return ::Engine::Detail::ParseEnumList(#__VA_ARGS__);                  \
     }
 
 // The member name of an enum value declared with ENGINE_ENUM (or "" when unknown).
@@ -215,10 +219,14 @@ template <class X>
 struct IsRef<Ref<X>> : std::true_type {};
 
 template <class T>
-concept HasEnumEntries = std::is_enum_v<T> && requires(const T* p) { DescribeEnumEntries(p); };
+concept HasEnumEntries = std::is_enum_v<T> && requires(const T* p) {
+    DescribeEnumEntries(p);
+};
 
 template <class T>
-concept HasCustomTraits = requires(TypeInfo& rInfo) { TypeTraits<T>::Fill(rInfo); };
+concept HasCustomTraits = requires(TypeInfo& rInfo) {
+    TypeTraits<T>::Fill(rInfo);
+};
 
 template <class Owner>
 class Describer;
@@ -249,8 +257,10 @@ void FillRef(TypeInfo& rInfo) {
     } else {
         rInfo.refGetComponent = [](const void* f) -> Component* {
             X* p = static_cast<const R*>(f)->Get();
-            if constexpr (std::is_base_of_v<Component, X>) return p;
-            else return dynamic_cast<Component*>(p);
+            if constexpr (std::is_base_of_v<Component, X>)
+                return p;
+            else
+                return dynamic_cast<Component*>(p);
         };
         rInfo.refSetComponent = [](void* f, Component* c) -> bool {
             if (!c) {

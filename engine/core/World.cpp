@@ -270,8 +270,10 @@ void World::CarryOutDestructions(bool rAll) {
             void* target = HandleTable::Resolve(d.target);
             if (!target) continue;
             any = true;
-            if (d.isObject) DestroyNow(static_cast<SceneObject*>(target));
-            else DestroyComponentNow(static_cast<Component*>(target));
+            if (d.isObject)
+                DestroyNow(static_cast<SceneObject*>(target));
+            else
+                DestroyComponentNow(static_cast<Component*>(target));
         }
     }
     ReleaseDead();
@@ -493,8 +495,10 @@ void World::DoSceneLoad(const std::string& rName) {
     mActiveScene = rName;
     ++mSceneLoads;
     bool ok;
-    if (auto it = mScenes.find(rName); it != mScenes.end()) ok = it->second(*this);
-    else ok = mSceneSource.build && mSceneSource.build(*this, rName);
+    if (auto it = mScenes.find(rName); it != mScenes.end())
+        ok = it->second(*this);
+    else
+        ok = mSceneSource.build && mSceneSource.build(*this, rName);
     if (!ok) Log::ErrorFormat("Scene '{}' failed to build; the world holds only what survived the load", rName);
     for (auto& m : mModules) m->OnSceneLoaded(*this);
 }

@@ -172,7 +172,7 @@ private:
     World* mPreviousCurrent = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> mObjects;  // creation order
-    std::vector<SceneObject*> mRoots;                     // root sibling order
+    std::vector<SceneObject*> mRoots;                    // root sibling order
     // Only ticking behaviours stand here, so a frame step is a plain walk; a slot left by one that
     // stopped is nullptr until the end of the frame closes the gaps.
     std::vector<Behaviour*> mStepLists[kStepListCount];  // by StepList

@@ -20,9 +20,7 @@ const Touch* InputModule::FindTouch(int rFingerId) const {
     return nullptr;
 }
 
-Touch* InputModule::FindTouch(int rFingerId) {
-    return const_cast<Touch*>(std::as_const(*this).FindTouch(rFingerId));
-}
+Touch* InputModule::FindTouch(int rFingerId) { return const_cast<Touch*>(std::as_const(*this).FindTouch(rFingerId)); }
 
 bool InputModule::IsDown(int rFingerId) const {
     const Touch* t = FindTouch(rFingerId);

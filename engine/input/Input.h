@@ -42,14 +42,15 @@ struct Touch {
 // field takes.
 enum class InputEventType { PointerDown, PointerMove, PointerUp, Key, Text };
 inline bool IsPointerEvent(InputEventType rType) {
-    return rType == InputEventType::PointerDown || rType == InputEventType::PointerMove || rType == InputEventType::PointerUp;
+    return rType == InputEventType::PointerDown || rType == InputEventType::PointerMove ||
+           rType == InputEventType::PointerUp;
 }
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;
-    int fingerId = -1;      // kMouseFingerId for the mouse, >= 0 for touch fingers
-    Vec2 position{0, 0};    // pixels from the lower-left corner
-    std::string key;        // Key events: the key's name ("space", "escape", "a", ...); Text: the text
+    int fingerId = -1;    // kMouseFingerId for the mouse, >= 0 for touch fingers
+    Vec2 position{0, 0};  // pixels from the lower-left corner
+    std::string key;      // Key events: the key's name ("space", "escape", "a", ...); Text: the text
 };
 
 class InputModule : public WorldModule {

@@ -17,7 +17,7 @@ class Rigidbody;
 // The shape a collider stands for, in the object's local frame before scaling.
 struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule } kind = Kind::Box;
-    Vec3 size{1, 1, 1};  // box: full edge lengths
+    Vec3 size{1, 1, 1};   // box: full edge lengths
     float radius = 0.5f;  // sphere and capsule
     float height = 2.f;   // capsule: end to end, caps included
     int direction = 1;    // capsule axis: 0 x, 1 y, 2 z

@@ -20,11 +20,11 @@ class Joint final : public Behaviour {
 public:
     JointKind kind = JointKind::ConeTwist;
     Ref<Rigidbody> connectedBody;
-    Vec3 anchor{0, 0, 0};  // local point of this object
-    Vec3 axis{1, 0, 0};    // local: hinge axis, or the twist axis of a cone-twist
+    Vec3 anchor{0, 0, 0};      // local point of this object
+    Vec3 axis{1, 0, 0};        // local: hinge axis, or the twist axis of a cone-twist
     float lowerLimit = -45.f;  // hinge, degrees
     float upperLimit = 45.f;
-    float swingSpan1 = 30.f;   // cone-twist, degrees
+    float swingSpan1 = 30.f;  // cone-twist, degrees
     float swingSpan2 = 30.f;
     float twistSpan = 20.f;
 

@@ -129,14 +129,18 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& rBody, int rSlot) {
     std::sort(rBody.colliders.begin(), rBody.colliders.end(),
               [this](int a, int b) { return colliders[size_t(a)]->serial < colliders[size_t(b)]->serial; });
     auto compound = std::make_unique<btCompoundShape>();
-    for (int slot : rBody.colliders) compound->addChildShape(colliders[size_t(slot)]->offset, colliders[size_t(slot)]->shape.get());
+    for (int slot : rBody.colliders)
+        compound->addChildShape(colliders[size_t(slot)]->offset, colliders[size_t(slot)]->shape.get());
 
     const bool kinematic = rb->mIsKinematic;
     const float mass = std::max(rb->mMass, 0.001f);
     btVector3 inertia(0, 0, 0);
     if (!kinematic) {
-        if (compound->getNumChildShapes() > 0) compound->calculateLocalInertia(mass, inertia);
-        else inertia = btVector3(1, 1, 1) * (0.4f * mass * 0.01f);  // a small ball, so a shapeless body still turns sanely
+        if (compound->getNumChildShapes() > 0)
+            compound->calculateLocalInertia(mass, inertia);
+        else
+            inertia =
+                btVector3(1, 1, 1) * (0.4f * mass * 0.01f);  // a small ball, so a shapeless body still turns sanely
     }
     if (!rBody.body) {
         btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0.f : mass, nullptr, compound.get(), inertia);
@@ -148,7 +152,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& rBody, int rSlot) {
     body->setCollisionShape(compound.get());
     rBody.compound = std::move(compound);
     body->setMassProps(kinematic ? 0.f : mass, inertia);
-    int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int flags =
+        body->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body->setCollisionFlags(flags);
     body->updateInertiaTensor();
@@ -201,8 +206,8 @@ void PhysicsWorld::Impl::RelinkJoint(JointRec& rJoint, PhysicsWorld* rSelf) {
     const btVector3 axis = ToBt(glm::length(j->axis) > 1e-6f ? glm::normalize(j->axis) : Vec3(1, 0, 0));
     // Hinges turn about their frame's z axis, cone-twists twist about x.
     const btVector3 frameAxis = j->kind == JointKind::Hinge ? btVector3(0, 0, 1) : btVector3(1, 0, 0);
-    btQuaternion turn = frameAxis.dot(axis) < -0.9999f ? btQuaternion(btVector3(0, 1, 0), SIMD_PI)
-                                                       : shortestArcQuat(frameAxis, axis);
+    btQuaternion turn =
+        frameAxis.dot(axis) < -0.9999f ? btQuaternion(btVector3(0, 1, 0), SIMD_PI) : shortestArcQuat(frameAxis, axis);
     btTransform frameA(turn, ToBt(j->anchor * scale));
     btTransform frameB = rb.body->getWorldTransform().inverse() * ra.body->getWorldTransform() * frameA;
     constexpr float d2r = Math::Deg2Rad;

@@ -205,8 +205,10 @@ bool PhysicsWorld::SetVelocity(Rigidbody* rBody, Vec3 rVelocity, bool rAngular) 
     if (rBody->mSlot < 0) return false;
     Impl::BodyRec& rec = *mImpl->bodies[size_t(rBody->mSlot)];
     if (!rec.built || rec.builtKinematic) return false;
-    if (rAngular) rec.body->setAngularVelocity(ToBt(rVelocity));
-    else rec.body->setLinearVelocity(ToBt(rVelocity));
+    if (rAngular)
+        rec.body->setAngularVelocity(ToBt(rVelocity));
+    else
+        rec.body->setLinearVelocity(ToBt(rVelocity));
     return true;
 }
 

@@ -59,7 +59,7 @@ private:
     bool mIsKinematic = false;
     bool mUseGravity = true;
     bool mFreezeRotation = false;
-    float mDrag = 0.f;          // linear damping, 0..1 per second share
+    float mDrag = 0.f;  // linear damping, 0..1 per second share
     float mAngularDrag = 0.05f;
     // Kept here while the body is not built yet (or not registered).
     Vec3 mVelocity{0, 0, 0};

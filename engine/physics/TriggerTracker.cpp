@@ -46,9 +46,9 @@ void TriggerTracker::DeliverExitsNow(uint32_t rSerial) {
 void TriggerTracker::Deliver() {
     auto byKey = [](const Pair& x, const Pair& y) { return x.Key() < y.Key(); };
     std::sort(mCurrent.begin(), mCurrent.end(), byKey);
-    mCurrent.erase(std::unique(mCurrent.begin(), mCurrent.end(),
-                               [](const Pair& x, const Pair& y) { return x.Key() == y.Key(); }),
-                   mCurrent.end());
+    mCurrent.erase(
+        std::unique(mCurrent.begin(), mCurrent.end(), [](const Pair& x, const Pair& y) { return x.Key() == y.Key(); }),
+        mCurrent.end());
 
     // Handlers may enable, disable or destroy colliders, which calls Forget and
     // DeliverExitsNow; so the lists of this step are settled before the first call.
@@ -98,9 +98,15 @@ void TriggerTracker::CallSide(Handle rSelf, Handle rOther, Call rCall) {
         Collider* other = Resolve(rOther);
         if (!other || !Resolve(rSelf)) return;
         switch (rCall) {
-            case Call::Enter: b->OnTriggerEnter(*other); break;
-            case Call::Stay: b->OnTriggerStay(*other); break;
-            case Call::Exit: b->OnTriggerExit(*other); break;
+            case Call::Enter:
+                b->OnTriggerEnter(*other);
+                break;
+            case Call::Stay:
+                b->OnTriggerStay(*other);
+                break;
+            case Call::Exit:
+                b->OnTriggerExit(*other);
+                break;
         }
     }
 }

@@ -49,8 +49,8 @@ std::string SizeProblem(std::string_view rText) {
 }
 
 std::string FrameTimeProblem(std::string_view rText) {
-    const std::string expected =
-        fmt::format("expected a frame time in seconds from {} to {}, e.g. 0.0166667", kMinFixedFrameTime, kMaxFixedFrameTime);
+    const std::string expected = fmt::format("expected a frame time in seconds from {} to {}, e.g. 0.0166667",
+                                             kMinFixedFrameTime, kMaxFixedFrameTime);
     const std::optional<double> read = ParseDecimal(rText);
     if (!read) return expected;
     const double seconds = *read;
@@ -151,7 +151,8 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
     desc.offscreen = mConfig.mode == RunMode::Offscreen;
     desc.samples = mConfig.samples;
     bool opened = mWindow.Create(desc);
-    if (opened && mConfig.mode == RunMode::Windowed && !mConfig.iconPath.empty() && std::filesystem::exists(mConfig.iconPath)) {
+    if (opened && mConfig.mode == RunMode::Windowed && !mConfig.iconPath.empty() &&
+        std::filesystem::exists(mConfig.iconPath)) {
         std::vector<uint8_t> icon;
         int iconWidth = 0, iconHeight = 0;
         if (ReadPng(mConfig.iconPath, icon, iconWidth, iconHeight)) mWindow.SetIcon(icon, iconWidth, iconHeight);
@@ -251,10 +252,16 @@ void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.windowID != mWindow.Id()) break;
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: mCloseRequested = true; break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    mCloseRequested = true;
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: PublishDisplay(rWorld); break;
-                case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    PublishDisplay(rWorld);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    mMinimised = true;
+                    break;
                 case SDL_WINDOWEVENT_HIDDEN:
                     // An offscreen window is hidden from the start and still renders. A hidden
                     // window (a browser's page in another tab, a phone's screen off) is left as a
@@ -289,14 +296,16 @@ void Application::HandleEvent(World& rWorld, const SDL_Event& e) {
                     mFocusTakenByHide = false;
                     if (mInput) mInput->SetHasFocus(true);
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
             // F11 and Alt+Enter switch fullscreen, as desktop games do; the game never sees them.
             if (!e.key.repeat && mConfig.mode == RunMode::Windowed &&
                 (e.key.keysym.sym == SDLK_F11 ||
-                 ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))) {
+                 ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                  (e.key.keysym.mod & KMOD_ALT)))) {
                 mWindow.SetFullscreen(!mWindow.IsFullscreen());
                 break;
             }

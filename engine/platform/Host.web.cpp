@@ -8,15 +8,21 @@ namespace Engine::Host {
 
 namespace {
 // The run ended (the game quit): the page says so in place of the game.
+// JavaScript, left as written: the formatter would read it as C++.
+// clang-format off
 EM_JS(void, co_run_ended, (), {
     if (Module["coEnded"]) Module["coEnded"]();
 });
+// clang-format on
 
 // The page's scripts read Module.coFrames; the first frame also ends its loading screen.
+// JavaScript, left as written: the formatter would read it as C++.
+// clang-format off
 EM_JS(void, co_frame_shown, (double rFrames), {
     Module["coFrames"] = rFrames;
     if (rFrames === 1 && Module["coFirstWorldFrame"]) Module["coFirstWorldFrame"]();
 });
+// clang-format on
 
 struct Loop {
     std::function<bool()> frame;

@@ -21,7 +21,8 @@ Vec2 SdlInputSource::FromWindowPoint(int rX, int rY, const Display& rDisplay) co
 }
 
 Vec2 SdlInputSource::FromNormalized(float rX, float rY, const Display& rDisplay) {
-    return {rX * float(rDisplay.framebufferWidth) - float(rDisplay.gameX), (1.f - rY) * float(rDisplay.framebufferHeight)};
+    return {rX * float(rDisplay.framebufferWidth) - float(rDisplay.gameX),
+            (1.f - rY) * float(rDisplay.framebufferHeight)};
 }
 
 Vec2 SdlInputSource::SpacePoint(const Display& rDisplay) {

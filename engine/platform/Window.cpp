@@ -46,8 +46,10 @@ bool Window::Create(const WindowDesc& rDesc) {
     mError.clear();
     // The driver hint lasts for the process: a window after an offscreen one must not inherit it
     // (the SDL_VIDEODRIVER environment variable still counts once the hint is reset).
-    if (rDesc.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (rDesc.offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (const char* why = NoDisplayReason(rDesc.offscreen)) {
         mError = why;
         return false;
@@ -107,8 +109,8 @@ bool Window::Create(const WindowDesc& rDesc) {
     for (int samples : {asked, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        mWindow = SDL_CreateWindow(rDesc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   flags);
+        mWindow =
+            SDL_CreateWindow(rDesc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
         if (mContext) {
             mSamples = samples;
@@ -222,7 +224,8 @@ void Window::SetFullscreen(bool rOn) {
 }
 
 bool Window::IsFullscreen() const {
-    return mWindow && (mCovering || (SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)));
+    return mWindow &&
+           (mCovering || (SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)));
 }
 
 void Window::Swap() {

@@ -26,7 +26,8 @@ const Xlib& Lib() {
         void* so = SDL_LoadObject("libX11.so.6");
         if (!so) return x;
         x.internAtom = reinterpret_cast<decltype(x.internAtom)>(SDL_LoadFunction(so, "XInternAtom"));
-        x.getWindowProperty = reinterpret_cast<decltype(x.getWindowProperty)>(SDL_LoadFunction(so, "XGetWindowProperty"));
+        x.getWindowProperty =
+            reinterpret_cast<decltype(x.getWindowProperty)>(SDL_LoadFunction(so, "XGetWindowProperty"));
         x.free = reinterpret_cast<decltype(x.free)>(SDL_LoadFunction(so, "XFree"));
         x.sync = reinterpret_cast<decltype(x.sync)>(SDL_LoadFunction(so, "XSync"));
         x.setErrorHandler = reinterpret_cast<decltype(x.setErrorHandler)>(SDL_LoadFunction(so, "XSetErrorHandler"));
@@ -82,7 +83,8 @@ bool ManagerDoesFullscreen(SDL_Window* rWindow) {
     x.setErrorHandler(previous);
     if (named != manager) return false;
     bool takesFullscreen = false;
-    ForEachItem(display, root, supported, XA_ATOM, [&](unsigned long rItem) { takesFullscreen |= Atom(rItem) == fullscreen; });
+    ForEachItem(display, root, supported, XA_ATOM,
+                [&](unsigned long rItem) { takesFullscreen |= Atom(rItem) == fullscreen; });
     return takesFullscreen;
 }
 

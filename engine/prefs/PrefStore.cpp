@@ -35,7 +35,8 @@ PrefStore::Stored ReadValue(sqlite3_stmt* rStmt, int rColumn) {
             if (v >= INT32_MIN && v <= INT32_MAX) return {Kind::Value, int32_t(v), {}};
             return {Kind::Unreadable, 0, fmt::format("{}, outside the 32-bit range", v)};
         }
-        case SQLITE_FLOAT: return {Kind::Unreadable, 0, fmt::format("the fraction {}", sqlite3_column_double(rStmt, rColumn))};
+        case SQLITE_FLOAT:
+            return {Kind::Unreadable, 0, fmt::format("the fraction {}", sqlite3_column_double(rStmt, rColumn))};
         case SQLITE_TEXT: {
             std::string text(reinterpret_cast<const char*>(sqlite3_column_text(rStmt, rColumn)),
                              size_t(sqlite3_column_bytes(rStmt, rColumn)));
@@ -44,8 +45,10 @@ PrefStore::Stored ReadValue(sqlite3_stmt* rStmt, int rColumn) {
             if (cut) text.resize(kShown);
             return {Kind::Unreadable, 0, fmt::format("text '{}{}'", text, cut ? "..." : "")};
         }
-        case SQLITE_BLOB: return {Kind::Unreadable, 0, fmt::format("a blob of {} bytes", sqlite3_column_bytes(rStmt, rColumn))};
-        default: return {Kind::Unreadable, 0, "no value (NULL)"};
+        case SQLITE_BLOB:
+            return {Kind::Unreadable, 0, fmt::format("a blob of {} bytes", sqlite3_column_bytes(rStmt, rColumn))};
+        default:
+            return {Kind::Unreadable, 0, "no value (NULL)"};
     }
 }
 
@@ -156,7 +159,8 @@ void PrefStore::OpenForReading() {
             }
             Log::ErrorFormat("prefs: cannot read '{}' ({})", mPath.string(), error);
             return noValues(OpenState::NotAStore);
-        case Verdict::Empty: return noValues(OpenState::ReadOnly);
+        case Verdict::Empty:
+            return noValues(OpenState::ReadOnly);
         case Verdict::Foreign:
             Log::ErrorFormat("prefs: '{}' is not a preference store ({}); left as it is (the game moves it aside)",
                              mPath.string(), check.why);
@@ -182,9 +186,10 @@ bool PrefStore::OpenFile(Mode rMode, std::string& rError) {
 
 bool PrefStore::Prepare(std::string& rError) {
     mGet = Statement(mDb.Handle(), "SELECT value FROM prefs WHERE key = ?1", Statement::Use::Again);
-    mSet = Statement(mDb.Handle(),
-                     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                     Statement::Use::Again);
+    mSet =
+        Statement(mDb.Handle(),
+                  "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                  Statement::Use::Again);
     mDelete = Statement(mDb.Handle(), "DELETE FROM prefs WHERE key = ?1", Statement::Use::Again);
     if (!mGet.IsPrepared() || !mSet.IsPrepared() || !mDelete.IsPrepared()) {
         rError = mDb.ErrorText();
@@ -239,8 +244,10 @@ PrefStore::Stored PrefStore::Find(std::string_view rKey) const {
     if (auto it = mUnsaved.find(rKey); it != mUnsaved.end()) return {Stored::Kind::Value, it->second, {}};
     int rc = mGet.Bind(1, rKey).Step();
     Stored out;
-    if (rc == SQLITE_ROW) out = ReadValue(mGet.Handle(), 0);
-    else if (rc != SQLITE_DONE) ReportStep("read", rKey);
+    if (rc == SQLITE_ROW)
+        out = ReadValue(mGet.Handle(), 0);
+    else if (rc != SQLITE_DONE)
+        ReportStep("read", rKey);
     mGet.Reset();
     return out;
 }
@@ -264,8 +271,10 @@ bool IsDiskRefusal(int rCode) {
         case SQLITE_CANTOPEN:
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-        case SQLITE_PROTOCOL: return true;
-        default: return false;
+        case SQLITE_PROTOCOL:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -291,15 +300,18 @@ int PrefStore::WriteAll(std::span<const std::pair<std::string_view, int32_t>> rV
 void PrefStore::KeepUnsaved(std::span<const std::pair<std::string_view, int32_t>> rValues, const std::string& rWhy) {
     if (mUnsaved.empty()) {
         // One line for the whole spell: the sets that follow go to memory without one each.
-        Log::ErrorFormat("prefs: cannot write '{}' ({}); playing on with this session's values in memory, "
-                         "trying again every {} s",
-                         mPath.string(), rWhy, std::max<long long>(1, gRetryInterval.count() / 1000));
+        Log::ErrorFormat(
+            "prefs: cannot write '{}' ({}); playing on with this session's values in memory, "
+            "trying again every {} s",
+            mPath.string(), rWhy, std::max<long long>(1, gRetryInterval.count() / 1000));
         mNextTry = std::chrono::steady_clock::now() + gRetryInterval;
     }
     mUnsavedReason = rWhy;
     for (auto& [key, value] : rValues) {
-        if (auto it = mUnsaved.find(key); it != mUnsaved.end()) it->second = value;
-        else mUnsaved.emplace(std::string(key), value);
+        if (auto it = mUnsaved.find(key); it != mUnsaved.end())
+            it->second = value;
+        else
+            mUnsaved.emplace(std::string(key), value);
         Forget(key);
     }
 }
@@ -392,7 +404,8 @@ std::vector<std::pair<std::string, int32_t>> PrefStore::All() const {
     int rc;
     while ((rc = q.Step()) == SQLITE_ROW) {
         std::string key = q.Text(0);
-        if (Stored stored = ReadValue(q.Handle(), 1); Readable(key, stored)) out.emplace_back(std::move(key), stored.value);
+        if (Stored stored = ReadValue(q.Handle(), 1); Readable(key, stored))
+            out.emplace_back(std::move(key), stored.value);
     }
     if (rc != SQLITE_DONE) Log::ErrorFormat("prefs: cannot list '{}': {}", mPath.string(), mDb.ErrorText());
     if (mUnsaved.empty()) return out;

@@ -49,11 +49,11 @@ class PrefStore {
 public:
     // How the store came to be what it is; for tools and tests.
     enum class OpenState {
-        Opened,        // the file at Path() was a store (or new) and is written through
-        MovedAside,    // the file was not a store; it is at MovedAsidePath(), a fresh one is in use
-        MemoryOnly,    // the file cannot be written; values live until the process ends
-        ReadOnly,      // opened for reading: the file as it is (none: no values), never written
-        NotAStore,     // opened for reading, and the file is not a store: no values, left untouched
+        Opened,      // the file at Path() was a store (or new) and is written through
+        MovedAside,  // the file was not a store; it is at MovedAsidePath(), a fresh one is in use
+        MemoryOnly,  // the file cannot be written; values live until the process ends
+        ReadOnly,    // opened for reading: the file as it is (none: no values), never written
+        NotAStore,   // opened for reading, and the file is not a store: no values, left untouched
     };
     enum class Access {
         ReadWrite,  // the game's store: sets reach the file

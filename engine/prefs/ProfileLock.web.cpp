@@ -11,8 +11,11 @@ namespace fs = std::filesystem;
 namespace Engine {
 
 namespace {
+// JavaScript, left as written: the formatter would read it as C++.
+// clang-format off
 EM_JS(int, co_profile_lock_state, (), { return Module["coProfileLock"] === "taken" ? 1 : 0; });
-}
+// clang-format on
+}  // namespace
 
 fs::path ProfileLock::PathFor(const fs::path& rStoreFile) { return rStoreFile.string() + ".lock"; }
 

@@ -8,7 +8,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderFrame.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -140,7 +139,7 @@ void Upload(GLenum rTarget, GLuint rBuffer, size_t& rCapacity, const void* rData
 
 struct GlBackend::State {
     bool ready = false;
-    int width = 1, height = 1;  // the game's area
+    int width = 1, height = 1;                            // the game's area
     int fbWidth = 0, fbHeight = 0, areaX = 0, areaY = 0;  // the framebuffer around it (0: the area's size)
     Program lit, unlit, sky, sprite, line, ui, uiTextured, uiSolid, uiMask, upscale;
     float renderScale = 1.f;
@@ -156,7 +155,7 @@ struct GlBackend::State {
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
     size_t uiCap = 0, uiIdxCap = 0;
     GlAtlasTexture atlas;
-    std::vector<GpuMesh> meshes;  // by mesh id - 1
+    std::vector<GpuMesh> meshes;          // by mesh id - 1
     std::vector<uint32_t> order, sorted;  // scratch: frame mesh draws sorted
     struct Run {
         float nearest;
@@ -191,7 +190,8 @@ void GlBackend::Shutdown() {
     glDeleteBuffers(6, bufs);
     s.atlas.Release();
     s.sceneTarget.Release();
-    for (Program* p : {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiTextured, &s.uiSolid, &s.uiMask, &s.upscale})
+    for (Program* p :
+         {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiTextured, &s.uiSolid, &s.uiMask, &s.upscale})
         if (p->id) glDeleteProgram(p->id);
     *mState = State{};
 }
@@ -207,10 +207,12 @@ bool GlBackend::Init(const Display& rDisplay) {
         return false;
     }
     if (GlApi::IsDesktopGl() ? version < 33 : version < 30) {
-        Log::ErrorFormat("Render: the GL context is version {}.{}; OpenGL ES 3.0 is needed", version / 10, version % 10);
+        Log::ErrorFormat("Render: the GL context is version {}.{}; OpenGL ES 3.0 is needed", version / 10,
+                         version % 10);
         return false;
     }
-    Program* programs[] = {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiTextured, &s.uiSolid, &s.uiMask, &s.upscale};
+    Program* programs[] = {&s.lit, &s.unlit,      &s.sky,     &s.sprite, &s.line,
+                           &s.ui,  &s.uiTextured, &s.uiSolid, &s.uiMask, &s.upscale};
     static_assert(std::size(programs) == std::size(kPrograms));
     for (size_t i = 0; i < std::size(kPrograms); ++i) programs[i]->source = &kPrograms[i];
     glGenVertexArrays(1, &s.emptyVao);
@@ -251,9 +253,12 @@ bool GlBackend::Init(const Display& rDisplay) {
         GLboolean norm;
         size_t off;
     } uiAttrs[] = {
-        {0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position)}, {1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
-        {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, rgba)}, {3, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local)},
-        {4, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, half)},     {5, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, radius)},
+        {0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position)},
+        {1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
+        {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, rgba)},
+        {3, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local)},
+        {4, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, half)},
+        {5, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, radius)},
         {6, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, softness)},
     };
     for (auto& a : uiAttrs) {
@@ -359,7 +364,8 @@ void BindInstances(size_t rFirst) {
     for (int c = 0; c < 4; ++c)
         glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + offsetof(Instance, model) + c * 16));
     for (int c = 0; c < 3; ++c)
-        glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride, (void*)(base + offsetof(Instance, normal) + c * 12));
+        glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                              (void*)(base + offsetof(Instance, normal) + c * 12));
     glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + offsetof(Instance, color)));
     glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + offsetof(Instance, params)));
 }
@@ -591,8 +597,10 @@ bool GlBackend::BindSceneTarget() {
     const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
     bool scaled = sceneWidth != s.width || sceneHeight != s.height;
     scaled = scaled && s.upscale.Ready() && s.sceneTarget.Bind(sceneWidth, sceneHeight);
-    if (scaled) glViewport(0, 0, sceneWidth, sceneHeight);
-    else glViewport(s.areaX, s.areaY, s.width, s.height);
+    if (scaled)
+        glViewport(0, 0, sceneWidth, sceneHeight);
+    else
+        glViewport(s.areaX, s.areaY, s.width, s.height);
     return scaled;
 }
 
@@ -703,7 +711,8 @@ void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjecti
             for (int i = 0; i < 6; ++i) s.quadIndices[quad * 6 + i] = quad * 4 + kCorners[i];
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.quadIbo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(s.quadIndices.size() * 4), s.quadIndices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(s.quadIndices.size() * 4), s.quadIndices.data(),
+                     GL_STATIC_DRAW);
         s.quadIboQuads = quadCapacity;
     }
     glEnable(GL_DEPTH_TEST);
@@ -716,7 +725,8 @@ void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjecti
     glBindTexture(GL_TEXTURE_2D, s.atlas.Texture());
     glUniform1i(s.sprite.atlas, 0);
     glUniform1f(s.sprite.atlasV, rAtlasV);
-    Upload(GL_ARRAY_BUFFER, s.spriteVbo, s.spriteCap, rFrame.sprites.data(), rFrame.sprites.size() * sizeof(SpriteVertex));
+    Upload(GL_ARRAY_BUFFER, s.spriteVbo, s.spriteCap, rFrame.sprites.data(),
+           rFrame.sprites.size() * sizeof(SpriteVertex));
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
     ++mStats.drawCalls;
     mStats.sprites = int(quads);
@@ -758,9 +768,9 @@ void GlBackend::DrawUiBatches(const std::vector<UiVertex>& rVertices, const std:
     GLuint sampler = 0;  // 0: the texture's own filtering, with its mip levels
     for (const UiBatch& batch : rBatches) {
         Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask
-                           : batch.fill == UiFill::Solid      ? s.uiSolid
-                           : batch.fill == UiFill::Textured   ? s.uiTextured
-                                                              : s.ui;
+                           : batch.fill == UiFill::Solid          ? s.uiSolid
+                           : batch.fill == UiFill::Textured       ? s.uiTextured
+                                                                  : s.ui;
         if (batch.indexCount == 0 || !program.Ready()) continue;
         if (const GLuint wanted = batch.mipmapped ? 0 : s.atlas.Level0Sampler(); wanted != sampler) {
             sampler = wanted;
@@ -774,8 +784,7 @@ void GlBackend::DrawUiBatches(const std::vector<UiVertex>& rVertices, const std:
             if (program.atlasV >= 0) glUniform1f(program.atlasV, rAtlasV);
         }
         if (program.mask >= 0) glUniform3f(program.mask, batch.mask.x, batch.mask.y, batch.mask.z);
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                       (void*)(size_t(batch.firstIndex) * 4));
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT, (void*)(size_t(batch.firstIndex) * 4));
         ++mStats.drawCalls;
     }
     if (sampler) glBindSampler(0, 0);

@@ -2,8 +2,9 @@
 // context made by someone else (the platform's SDL window, or a test's hidden window) and draws
 // into that context's default framebuffer. Every GL call of the engine is in GlBackend.cpp.
 // A frame: the clear colour (or only depth under a sky), opaque meshes instanced in runs of one
-// (shader, mesh, submesh), nearest runs first, then the sky where they left pixels, debug lines, particles and 3D text as one blended batch from the atlas, then the UI batches.
-// Depends on: GlApi, RenderFrame, MeshLibrary, GlAtlasTexture, GlSceneTarget.
+// (shader, mesh, submesh), nearest runs first, then the sky where they left pixels, debug lines, particles and 3D text
+// as one blended batch from the atlas, then the UI batches. Depends on: GlApi, RenderFrame, MeshLibrary,
+// GlAtlasTexture, GlSceneTarget.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -6,19 +6,19 @@ namespace Engine::GlShaders {
 // float parameters come per instance, so a run of one mesh costs one draw call. Whatever is the
 // same over an instance is worked out here, once a vertex, and handed on flat: a fragment then
 // interpolates only what changes over the surface.
-#define CO_MESH_INPUTS \
+#define CO_MESH_INPUTS                          \
     "layout(location = 0) in vec3 aPosition;\n" \
-    "layout(location = 1) in vec3 aNormal;\n" \
-    "layout(location = 2) in vec2 aUv;\n" \
-    "layout(location = 3) in vec4 iModel0;\n" \
-    "layout(location = 4) in vec4 iModel1;\n" \
-    "layout(location = 5) in vec4 iModel2;\n" \
-    "layout(location = 6) in vec4 iModel3;\n" \
-    "layout(location = 7) in vec3 iNormal0;\n" \
-    "layout(location = 8) in vec3 iNormal1;\n" \
-    "layout(location = 9) in vec3 iNormal2;\n" \
-    "layout(location = 10) in vec4 iColor;\n" \
-    "layout(location = 11) in vec4 iParams;\n" \
+    "layout(location = 1) in vec3 aNormal;\n"   \
+    "layout(location = 2) in vec2 aUv;\n"       \
+    "layout(location = 3) in vec4 iModel0;\n"   \
+    "layout(location = 4) in vec4 iModel1;\n"   \
+    "layout(location = 5) in vec4 iModel2;\n"   \
+    "layout(location = 6) in vec4 iModel3;\n"   \
+    "layout(location = 7) in vec3 iNormal0;\n"  \
+    "layout(location = 8) in vec3 iNormal1;\n"  \
+    "layout(location = 9) in vec3 iNormal2;\n"  \
+    "layout(location = 10) in vec4 iColor;\n"   \
+    "layout(location = 11) in vec4 iParams;\n"  \
     "uniform mat4 uViewProjection;\n"
 
 // Wrapped diffuse (half-Lambert, squared) over a sky/ground ambient: no face goes black and flat

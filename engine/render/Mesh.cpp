@@ -140,7 +140,8 @@ bool MeshLibrary::Read(const nlohmann::json& doc, Mesh& m, std::string& rError) 
         return true;
     };
     std::vector<float> pos, nrm, uv;
-    if (!numbers("positions", pos, true) || pos.empty() || pos.size() % 3) return fail("\"positions\" must be x,y,z numbers");
+    if (!numbers("positions", pos, true) || pos.empty() || pos.size() % 3)
+        return fail("\"positions\" must be x,y,z numbers");
     if (!numbers("normals", nrm, false) || (!nrm.empty() && nrm.size() != pos.size()))
         return fail("\"normals\" must match \"positions\"");
     if (!numbers("uvs", uv, false) || (!uv.empty() && uv.size() / 2 != pos.size() / 3))
@@ -155,9 +156,11 @@ bool MeshLibrary::Read(const nlohmann::json& doc, Mesh& m, std::string& rError) 
         if (!nrm.empty()) m.vertices[i].normal = {nrm[i * 3], nrm[i * 3 + 1], nrm[i * 3 + 2]};
     }
     auto subs = doc.find("submeshes");
-    if (subs == doc.end() || !subs->is_array() || subs->empty()) return fail("\"submeshes\" must be a list of index lists");
+    if (subs == doc.end() || !subs->is_array() || subs->empty())
+        return fail("\"submeshes\" must be a list of index lists");
     for (auto& list : *subs) {
-        if (!list.is_array() || list.size() % 3) return fail("each submesh must be a list of triangles (3 indices each)");
+        if (!list.is_array() || list.size() % 3)
+            return fail("each submesh must be a list of triangles (3 indices each)");
         SubMesh sm{uint32_t(m.indices.size()), uint32_t(list.size())};
         for (auto& i : list) {
             if (!i.is_number_unsigned() || i.get<uint64_t>() >= n) return fail("index out of range");

@@ -27,7 +27,8 @@ void ParticleSystem::Play() {
     mEmitting = true;
     mPlayTime = 0;
     mEmitAccumulator = 0;
-    if (mParticles.capacity() < size_t(std::max(0, maxParticles))) mParticles.reserve(size_t(std::max(0, maxParticles)));
+    if (mParticles.capacity() < size_t(std::max(0, maxParticles)))
+        mParticles.reserve(size_t(std::max(0, maxParticles)));
     if (burstCount > 0) Emit(burstCount);
 }
 

@@ -21,12 +21,12 @@ class ParticleSystem : public Behaviour {
 public:
     bool playOnAwake = true;
     bool looping = true;
-    float duration = 1.f;        // seconds of emission per play when not looping
-    float emissionRate = 10.f;   // particles per second
-    int burstCount = 0;          // particles emitted at once by Play()
-    float lifetime = 1.f;        // seconds
-    float startSpeed = 1.f;      // world units per second
-    float startSize = 0.2f;      // world units
+    float duration = 1.f;       // seconds of emission per play when not looping
+    float emissionRate = 10.f;  // particles per second
+    int burstCount = 0;         // particles emitted at once by Play()
+    float lifetime = 1.f;       // seconds
+    float startSpeed = 1.f;     // world units per second
+    float startSize = 0.2f;     // world units
     float endSize = 0.2f;
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 0};  // colour over life: start -> end
@@ -34,8 +34,8 @@ public:
     float spreadAngle = 25.f;    // degrees from the object's up axis
     float shapeRadius = 0.f;     // particles start within this sphere
     int maxParticles = 200;
-    std::string sprite;          // "" a soft disc; "emoji:<utf-8>" an icon
-    uint32_t seed = 0;           // 0: a fresh sequence per system
+    std::string sprite;  // "" a soft disc; "emoji:<utf-8>" an icon
+    uint32_t seed = 0;   // 0: a fresh sequence per system
 
     // Starts (or restarts) emitting; keeps particles already alive.
     void Play();

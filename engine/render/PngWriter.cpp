@@ -21,7 +21,8 @@ bool WritePng(const std::string& rPath, const std::vector<uint8_t>& rRgba, int r
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool ok = png && info;
-    if (ok && setjmp(png_jmpbuf(png))) ok = false;  // libpng reports its failures by longjmp
+    if (ok && setjmp(png_jmpbuf(png)))
+        ok = false;  // libpng reports its failures by longjmp
     else if (ok) {
         png_init_io(png, file);
         png_set_IHDR(png, info, png_uint_32(rWidth), png_uint_32(rHeight), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,

@@ -101,7 +101,8 @@ void BuildLathe(Mesh& m, const std::vector<ProfilePoint>& rProfile, int seg) {
         for (int i = 0; i <= seg; ++i) {
             float a = 2 * Math::Pi * i / seg;
             float c = std::cos(a), s = std::sin(a);
-            m.vertices.push_back({{p.r * c, p.y, p.r * s}, glm::normalize(Vec3(p.nr * c, p.ny, p.nr * s)),
+            m.vertices.push_back({{p.r * c, p.y, p.r * s},
+                                  glm::normalize(Vec3(p.nr * c, p.ny, p.nr * s)),
                                   {float(i) / seg, float(j) / (rProfile.size() - 1)}});
         }
     }
@@ -119,7 +120,9 @@ void BuildCap(Mesh& m, float r, float y, float ny, int seg) {
     m.vertices.push_back({{0, y, 0}, {0, ny, 0}, {0.5f, 0.5f}});
     for (int i = 0; i <= seg; ++i) {
         float a = 2 * Math::Pi * i / seg;
-        m.vertices.push_back({{r * std::cos(a), y, r * std::sin(a)}, {0, ny, 0}, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
+        m.vertices.push_back({{r * std::cos(a), y, r * std::sin(a)},
+                              {0, ny, 0},
+                              {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
     }
     for (uint32_t i = 0; i < uint32_t(seg); ++i) {
         uint32_t a = center + 1 + i, b = a + 1;

@@ -16,10 +16,10 @@ struct RenderFrame;
 struct RenderStats {
     int drawCalls = 0;
     int meshInstances = 0;
-    int sprites = 0;      // quads
+    int sprites = 0;  // quads
     int uiTriangles = 0;
-    int framesInFlight = 0;     // frames drawn whose GPU work may still be pending, this one included
-    int atlasRowsUploaded = 0;  // rows of the glyph atlas sent to the GPU in this frame, summed over its rectangles
+    int framesInFlight = 0;       // frames drawn whose GPU work may still be pending, this one included
+    int atlasRowsUploaded = 0;    // rows of the glyph atlas sent to the GPU in this frame, summed over its rectangles
     int atlasTexelsUploaded = 0;  // level-0 texels of the glyph atlas sent to the GPU in this frame
 };
 

@@ -117,8 +117,8 @@ void RenderModule::Collect(World& rWorld, RenderFrame& f) {
             const float depth = glm::dot(centre - f.cameraPosition, camForward);
             for (uint32_t sm = 0; sm < mesh->subMeshes.size(); ++sm) {
                 // A submesh without its own slot takes the last material, like a single-material mesh.
-                const Material* mat = r->materials.empty() ? nullptr
-                                                            : &r->materials[std::min<size_t>(sm, r->materials.size() - 1)];
+                const Material* mat =
+                    r->materials.empty() ? nullptr : &r->materials[std::min<size_t>(sm, r->materials.size() - 1)];
                 MeshDraw d;
                 d.meshId = mesh->id;
                 d.subMesh = sm;
@@ -142,15 +142,19 @@ void RenderModule::Collect(World& rWorld, RenderFrame& f) {
         mBlended.clear();
         for (size_t i = 0; i < particles.size(); ++i)
             if (particles[i]->ParticleCount() > 0)
-                mBlended.push_back({glm::dot(particles[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward),
-                                    uint32_t(i), false});
+                mBlended.push_back(
+                    {glm::dot(particles[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward), uint32_t(i),
+                     false});
         for (size_t i = 0; i < texts.size(); ++i)
-            mBlended.push_back({glm::dot(texts[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward),
-                                uint32_t(i), true});
-        std::sort(mBlended.begin(), mBlended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+            mBlended.push_back(
+                {glm::dot(texts[i]->GetTransform()->GetPosition() - f.cameraPosition, camForward), uint32_t(i), true});
+        std::sort(mBlended.begin(), mBlended.end(),
+                  [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
         for (const Blended& b : mBlended) {
-            if (b.isText) texts[b.index]->AppendQuads(f.sprites, camRight, camUp);
-            else particles[b.index]->AppendQuads(f.sprites, camRight, camUp);
+            if (b.isText)
+                texts[b.index]->AppendQuads(f.sprites, camRight, camUp);
+            else
+                particles[b.index]->AppendQuads(f.sprites, camRight, camUp);
         }
 
         if (drawDebugLines)

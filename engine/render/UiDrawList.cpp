@@ -43,7 +43,8 @@ bool UiDrawList::SameContent(const UiDrawList& o) const {
     o.Gather();
     return mScreenW == o.mScreenW && mScreenH == o.mScreenH && mBatches == o.mBatches && mIndices == o.mIndices &&
            mVertices.size() == o.mVertices.size() &&
-           (mVertices.empty() || std::memcmp(mVertices.data(), o.mVertices.data(), mVertices.size() * sizeof(UiVertex)) == 0);
+           (mVertices.empty() ||
+            std::memcmp(mVertices.data(), o.mVertices.data(), mVertices.size() * sizeof(UiVertex)) == 0);
 }
 
 void UiDrawList::Use(ShaderId rShader, Vec4 rMask) {
@@ -214,7 +215,7 @@ void UiDrawList::EmitRadial(const Quad& q, UiFillMethod rMethod, float rAmount, 
     }
     float total = Math::Clamp01(rAmount) * sweep;
     if (total <= 0) return;
-    const size_t k = Into(q.radius > 0 || q.softness > 0             ? UiFill::Shaped
+    const size_t k = Into(q.radius > 0 || q.softness > 0   ? UiFill::Shaped
                           : q.uvTopLeft == q.uvBottomRight ? UiFill::Solid
                                                            : UiFill::Textured,
                           q.min, q.max);
@@ -336,8 +337,10 @@ void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
             st.fillOrigin == 1 ? EmitQuad(q, {0, 1 - f}, {1, 1}) : EmitQuad(q, {0, 0}, {1, f});
             break;
         default:
-            if (f >= 1) EmitQuad(q);
-            else EmitRadial(q, st.fillMethod, f, st.fillOrigin, st.fillClockwise);
+            if (f >= 1)
+                EmitQuad(q);
+            else
+                EmitRadial(q, st.fillMethod, f, st.fillOrigin, st.fillClockwise);
             break;
     }
 }
@@ -354,7 +357,8 @@ void UiDrawList::AddText(Vec2 rMin, Vec2 rMax, std::string_view rText, const UiT
     if (st.shrinkToFit) {
         // Laid out once more at the size that fits both ways (the outline included), never larger.
         const float outline = 2.f * st.outlineWidth * mScale;
-        const float fit = std::min((mx.x - mn.x - outline) / std::max(block.x, 1.f), (mx.y - mn.y) / std::max(block.y, 1.f));
+        const float fit =
+            std::min((mx.x - mn.x - outline) / std::max(block.x, 1.f), (mx.y - mn.y) / std::max(block.y, 1.f));
         if (fit < 1.f && fit > 0.f) {
             px *= fit;
             if (px < 1) return;

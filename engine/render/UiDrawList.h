@@ -63,10 +63,10 @@ struct UiVertex {
     Vec2 position;  // pixels
     Vec2 uv;
     uint32_t rgba;
-    Vec2 local;     // pixels from the rectangle's centre (rounded corners)
-    Vec2 half;      // the rectangle's half size in pixels
-    float radius;   // corner radius in pixels; 0: square
-    float softness; // pixels over which the edge fades out (shadows); 0: a one-pixel edge
+    Vec2 local;      // pixels from the rectangle's centre (rounded corners)
+    Vec2 half;       // the rectangle's half size in pixels
+    float radius;    // corner radius in pixels; 0: square
+    float softness;  // pixels over which the edge fades out (shadows); 0: a one-pixel edge
 };
 
 // What the fragments of a batch of plain images do, cheapest first: take their colour (solid
@@ -128,7 +128,7 @@ public:
 
 private:
     struct Quad {
-        Vec2 min, max;      // pixels
+        Vec2 min, max;                  // pixels
         Vec2 uvTopLeft, uvBottomRight;  // atlas rows run top down
         uint32_t top, bottom;
         float radius;

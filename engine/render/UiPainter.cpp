@@ -128,8 +128,10 @@ void UiPainter::Paint(World& rWorld, UiDrawList& rList) {
 }
 
 void UiPainter::PaintGraphic(const Graphic& rGraphic, UiDrawList& rList) {
-    if (auto* image = ComponentCast<Image>(static_cast<const Component*>(&rGraphic))) PaintImage(*image, rList);
-    else if (auto* text = ComponentCast<Text>(static_cast<const Component*>(&rGraphic))) PaintText(*text, rList);
+    if (auto* image = ComponentCast<Image>(static_cast<const Component*>(&rGraphic)))
+        PaintImage(*image, rList);
+    else if (auto* text = ComponentCast<Text>(static_cast<const Component*>(&rGraphic)))
+        PaintText(*text, rList);
 }
 
 }  // namespace Engine

@@ -54,14 +54,14 @@ struct Sink {
             check = {SqliteFile::Verdict::Empty, {}};
         }
         if (!db.IsOpen() && !db.Open(file, Connection::Mode::ReadWrite, rError)) return false;
-        if (check.verdict == SqliteFile::Verdict::Empty &&
-            !db.Exec(SqliteFile::CreateTableSql(kShape).c_str(), rError))
+        if (check.verdict == SqliteFile::Verdict::Empty && !db.Exec(SqliteFile::CreateTableSql(kShape).c_str(), rError))
             return false;
         // WAL: the analytics command may read while the game appends. The journal is made now, so
         // that its header and the folder that gains it are synced at start-up rather than in the
         // frame of the first event.
         if (!db.UseWal(rError) || !db.TouchJournal(rError)) return false;
-        insert = Statement(db.Handle(), "INSERT INTO progression(at, status, name) VALUES(?1, ?2, ?3)", Statement::Use::Again);
+        insert = Statement(db.Handle(), "INSERT INTO progression(at, status, name) VALUES(?1, ?2, ?3)",
+                           Statement::Use::Again);
         if (!insert.IsPrepared()) {
             rError = db.ErrorText();
             return false;
@@ -94,9 +94,12 @@ std::string IsoNow() {
 
 const char* ProgressionStatusName(ProgressionStatus rStatus) {
     switch (rStatus) {
-        case ProgressionStatus::Start: return "start";
-        case ProgressionStatus::Fail: return "fail";
-        case ProgressionStatus::Complete: return "complete";
+        case ProgressionStatus::Start:
+            return "start";
+        case ProgressionStatus::Fail:
+            return "fail";
+        case ProgressionStatus::Complete:
+            return "complete";
     }
     return "start";
 }
@@ -113,8 +116,8 @@ bool Analytics::Initialize(const fs::path& rFile) {
     auto sink = std::make_unique<Sink>();
     std::string error;
     if (!sink->Open(rFile, error)) {
-        Log::ErrorFormat("analytics: cannot record events in '{}' ({}); progression events are dropped",
-                         rFile.string(), error);
+        Log::ErrorFormat("analytics: cannot record events in '{}' ({}); progression events are dropped", rFile.string(),
+                         error);
         gFailedFile = rFile;
         return false;
     }

@@ -15,7 +15,9 @@ void Haptics::SetBackend(std::unique_ptr<HapticsBackend> rBackend) {
 
 HapticsBackend& Haptics::Backend() { return *Slot(); }
 
-void Haptics::PlayPreset(HapticPreset rPreset, const PresetOptions& rOptions) { Backend().PlayPreset(rPreset, rOptions); }
+void Haptics::PlayPreset(HapticPreset rPreset, const PresetOptions& rOptions) {
+    Backend().PlayPreset(rPreset, rOptions);
+}
 void Haptics::StartContinuous(const ContinuousHaptic& rRequest) { Backend().StartContinuous(rRequest); }
 void Haptics::StopContinuous() { Backend().StopContinuous(); }
 

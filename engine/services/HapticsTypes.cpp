@@ -12,10 +12,14 @@ const std::vector<HapticPulse>& PresetPattern(HapticPreset rPreset) {
     static const std::vector<HapticPulse> kHeavy = {{0.f, 0.07f, 1.00f, 0.60f}};
     static const std::vector<HapticPulse> kSuccess = {{0.f, 0.04f, 0.20f, 0.40f}, {0.11f, 0.06f, 0.60f, 0.50f}};
     switch (rPreset) {
-        case HapticPreset::Success: return kSuccess;
-        case HapticPreset::Light: return kLight;
-        case HapticPreset::Medium: return kMedium;
-        case HapticPreset::Heavy: return kHeavy;
+        case HapticPreset::Success:
+            return kSuccess;
+        case HapticPreset::Light:
+            return kLight;
+        case HapticPreset::Medium:
+            return kMedium;
+        case HapticPreset::Heavy:
+            return kHeavy;
     }
     return kLight;
 }

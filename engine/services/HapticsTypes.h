@@ -18,9 +18,9 @@ struct PresetOptions {
 };
 
 struct ContinuousHaptic {
-    float intensity = 1.f;   // 0..1
-    float sharpness = 0.5f;  // 0 (dull, low motor) .. 1 (crisp, high motor)
-    float duration = 1.f;    // seconds
+    float intensity = 1.f;                              // 0..1
+    float sharpness = 0.5f;                             // 0 (dull, low motor) .. 1 (crisp, high motor)
+    float duration = 1.f;                               // seconds
     HapticPreset fallbackPreset = HapticPreset::Light;  // played where continuous haptics are missing
     bool rumbleControllers = false;
     int controllerId = kAllControllers;
@@ -30,10 +30,10 @@ struct ContinuousHaptic {
 
 // One step of a pattern: both motors of a controller, 0..1, for a time.
 struct HapticPulse {
-    float at = 0;        // seconds from the start of the pattern
-    float duration = 0;  // seconds
-    float lowMotor = 0;  // the heavy, low-frequency motor
-    float highMotor = 0; // the light, high-frequency motor
+    float at = 0;         // seconds from the start of the pattern
+    float duration = 0;   // seconds
+    float lowMotor = 0;   // the heavy, low-frequency motor
+    float highMotor = 0;  // the light, high-frequency motor
 };
 
 // How each preset feels: the pulses it plays. Transient reference to static data.

@@ -19,8 +19,8 @@ class World;
 class SocialPlatform : public WorldModule {
 public:
     struct Settings {
-        int initFrames = 1;      // frames after Init() at whose start the initialisation completes
-        bool reachable = true;   // false: initialisation ends without the platform being initialised
+        int initFrames = 1;     // frames after Init() at whose start the initialisation completes
+        bool reachable = true;  // false: initialisation ends without the platform being initialised
     };
 
     SocialPlatform() = default;

@@ -5,12 +5,15 @@
 namespace Engine {
 
 namespace {
+// JavaScript, left as written: the formatter would read it as C++.
+// clang-format off
 EM_JS(void, co_vibrate, (const int* rTimes, int rCount), {
     if (!navigator.vibrate) return;
     var times = [];
     for (var i = 0; i < rCount; ++i) times.push(HEAP32[(rTimes >> 2) + i]);
     try { navigator.vibrate(times.length ? times : 0); } catch (e) {}
 });
+// clang-format on
 }  // namespace
 
 void WebHaptics::PlayPreset(HapticPreset rPreset, const PresetOptions&) {

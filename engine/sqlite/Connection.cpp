@@ -24,9 +24,15 @@ bool Connection::Open(const std::filesystem::path& rFile, Mode rMode, std::strin
     int flags = SQLITE_OPEN_NOMUTEX;
     std::string name = rFile.string();
     switch (rMode) {
-        case Mode::ReadWrite: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
-        case Mode::Existing: flags |= SQLITE_OPEN_READWRITE; break;
-        case Mode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+        case Mode::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+        case Mode::Existing:
+            flags |= SQLITE_OPEN_READWRITE;
+            break;
+        case Mode::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
         case Mode::Immutable:
             flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
             name = SqliteFile::ImmutableUri(rFile);
@@ -45,7 +51,8 @@ bool Connection::Open(const std::filesystem::path& rFile, Mode rMode, std::strin
 
 bool Connection::OpenMemory(std::string& rError) {
     Close();
-    int rc = sqlite3_open_v2(":memory:", &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc =
+        sqlite3_open_v2(":memory:", &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         rError = mDb ? sqlite3_errmsg(mDb) : sqlite3_errstr(rc);
         Close();

@@ -89,7 +89,8 @@ Check InspectSchema(sqlite3* rDb, const Shape& rShape) {
     std::string others;
     bool hasTable = false;
     for (auto& [type, name] : objects) {
-        if (type == "table" && name == rShape.table) hasTable = true;
+        if (type == "table" && name == rShape.table)
+            hasTable = true;
         else if (!(type == "index" && name.rfind(ownIndex, 0) == 0))
             others += (others.empty() ? "" : ", ") + type + " " + name;
     }
@@ -161,8 +162,10 @@ fs::path MoveAside(const fs::path& rPath, std::string& rError) {
 std::string ImmutableUri(const fs::path& rPath) {
     std::string out = "file:";
     for (unsigned char c : rPath.string()) {
-        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) out += fmt::format("%{:02X}", c);
-        else out += char(c);
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f)
+            out += fmt::format("%{:02X}", c);
+        else
+            out += char(c);
     }
     return out + "?immutable=1";
 }

@@ -53,7 +53,8 @@ void Statement::Reset() {
 
 std::string Statement::Text(int rColumn) const {
     const unsigned char* t = sqlite3_column_text(mStmt, rColumn);
-    return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(mStmt, rColumn))) : std::string();
+    return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(mStmt, rColumn)))
+             : std::string();
 }
 
 int Statement::Int(int rColumn) const { return sqlite3_column_int(mStmt, rColumn); }

@@ -34,13 +34,20 @@ inline EaseCurve CurveOf(Ease rEase) {
     constexpr float c1 = 1.70158f;
     constexpr float c3 = c1 + 1.f;
     switch (rEase) {
-        case Ease::Linear: return {0.f, 0.f, 1.f};
-        case Ease::InQuad: return {0.f, 1.f, 0.f};
-        case Ease::OutQuad: return {0.f, -1.f, 2.f};           // t (2 - t)
-        case Ease::InCubic: return {1.f, 0.f, 0.f};
-        case Ease::OutCubic: return {1.f, -3.f, 3.f};          // 1 - (1 - t)³
-        case Ease::InBack: return {c3, -c1, 0.f};              // c3 t³ - c1 t²
-        case Ease::OutBack: return {c3, c1 - 3.f * c3, 3.f * c3 - 2.f * c1};  // 1 + c3 (t-1)³ + c1 (t-1)²
+        case Ease::Linear:
+            return {0.f, 0.f, 1.f};
+        case Ease::InQuad:
+            return {0.f, 1.f, 0.f};
+        case Ease::OutQuad:
+            return {0.f, -1.f, 2.f};  // t (2 - t)
+        case Ease::InCubic:
+            return {1.f, 0.f, 0.f};
+        case Ease::OutCubic:
+            return {1.f, -3.f, 3.f};  // 1 - (1 - t)³
+        case Ease::InBack:
+            return {c3, -c1, 0.f};  // c3 t³ - c1 t²
+        case Ease::OutBack:
+            return {c3, c1 - 3.f * c3, 3.f * c3 - 2.f * c1};  // 1 + c3 (t-1)³ + c1 (t-1)²
     }
     return {0.f, 0.f, 1.f};
 }

@@ -39,18 +39,24 @@ struct TweenValue<Vec3> {
 template <>
 struct TweenValue<Vec4> {
     static constexpr int kCount = 4;
-    static void Write(Vec4 rValue, float* rOut) { rOut[0] = rValue.x, rOut[1] = rValue.y, rOut[2] = rValue.z, rOut[3] = rValue.w; }
+    static void Write(Vec4 rValue, float* rOut) {
+        rOut[0] = rValue.x, rOut[1] = rValue.y, rOut[2] = rValue.z, rOut[3] = rValue.w;
+    }
     static Vec4 Read(const float* rIn) { return {rIn[0], rIn[1], rIn[2], rIn[3]}; }
 };
 template <>
 struct TweenValue<Color> {
     static constexpr int kCount = 4;
-    static void Write(Color rValue, float* rOut) { rOut[0] = rValue.r, rOut[1] = rValue.g, rOut[2] = rValue.b, rOut[3] = rValue.a; }
+    static void Write(Color rValue, float* rOut) {
+        rOut[0] = rValue.r, rOut[1] = rValue.g, rOut[2] = rValue.b, rOut[3] = rValue.a;
+    }
     static Color Read(const float* rIn) { return {rIn[0], rIn[1], rIn[2], rIn[3]}; }
 };
 
 template <class T>
-concept Tweenable = requires { TweenValue<T>::kCount; };
+concept Tweenable = requires {
+    TweenValue<T>::kCount;
+};
 
 class TweenAccessor {
 public:
@@ -121,8 +127,10 @@ private:
     template <class T, class Pair, bool kBoxed>
     static void Call(Op rOp, unsigned char* rStorage, float* rValues) {
         Pair* p = PairIn<Pair, kBoxed>(rStorage);
-        if (rOp == Op::Get) TweenValue<T>::Write(T(p->get()), rValues);
-        else if constexpr (kBoxed) delete p;
+        if (rOp == Op::Get)
+            TweenValue<T>::Write(T(p->get()), rValues);
+        else if constexpr (kBoxed)
+            delete p;
     }
     template <class T, class Pair, bool kBoxed>
     static void CallSet(unsigned char* rStorage, const float* rValues) {

@@ -259,8 +259,10 @@ void TweenModule::OnAfterSequences(World&, float rDeltaTime) {
                 SlowStep(index, r, rDeltaTime);
             }
         }
-        if (r.serial != 0) mActive[kept++] = entry;
-        else Release(index);
+        if (r.serial != 0)
+            mActive[kept++] = entry;
+        else
+            Release(index);
     }
     for (size_t i = n; i < mActive.size(); ++i) mActive[kept++] = mActive[i];
     mActive.resize(kept);

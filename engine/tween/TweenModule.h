@@ -81,8 +81,8 @@ private:
         EaseCurve curve = CurveOf(kDefaultEase);
         float rate = 0;      // plays per second: 1 / duration
         float progress = 0;  // share of the play running, 0..1
-        int32_t loops = 1;  // plays in all; negative: endless
-        int32_t play = 0;   // index of the play running
+        int32_t loops = 1;   // plays in all; negative: endless
+        int32_t play = 0;    // index of the play running
         bool unowned = false;
         bool instant = false;  // a duration of 0: ends at its first step
         TweenKind kind = TweenKind::Value;
@@ -121,7 +121,7 @@ private:
     void Release(uint32_t rIndex);
 
     std::vector<std::unique_ptr<Page>> mPages;
-    std::vector<uint32_t> mFree;    // slots ready for reuse
+    std::vector<uint32_t> mFree;  // slots ready for reuse
     struct ActiveEntry {
         Record* record;  // pages never move, so the frame skips the page lookup
         uint32_t index;

@@ -7,9 +7,9 @@
 //     Tweens::PunchScale(mMoney, Vec3(0.2f), 0.1f, 1, 1.f);
 //
 // Rules: a tween starts from the value its getter reads when it is started, first moves in the
-// next tween phase (after this frame's timed sequences), advances by game time, uses Ease::OutQuad unless told otherwise, and
-// is bound to a target: when the target is destroyed the tween stops without calling its setter
-// or its completion. Value types: float, Vec2, Vec3, Vec4, Color.
+// next tween phase (after this frame's timed sequences), advances by game time, uses Ease::OutQuad unless told
+// otherwise, and is bound to a target: when the target is destroyed the tween stops without calling its setter or its
+// completion. Value types: float, Vec2, Vec3, Vec4, Color.
 //
 // The UI shortcuts (AnchorPos, Tint, SliderValue) are templates over any component with the
 // accessors they name, so this module does not depend on the widget layer. Depends on engine/core.
@@ -38,8 +38,9 @@ Tween Start(TweenDef&& rDef);
 // Tweens whatever rGet reads and rSet writes to rEnd over rDuration seconds. rTarget bounds the
 // tween's life (the component or object the getter and setter reach into).
 template <class G, class S>
-    requires Tweenable<ValueOf<G>> && std::is_invocable_v<S&, ValueOf<G>>
-Tween To(TweenTarget rTarget, G rGet, S rSet, const ValueOf<G>& rEnd, float rDuration) {
+requires Tweenable<ValueOf<G>> && std::is_invocable_v<S&, ValueOf<G>> Tween To(TweenTarget rTarget, G rGet, S rSet,
+                                                                               const ValueOf<G>& rEnd,
+                                                                               float rDuration) {
     using T = ValueOf<G>;
     TweenDef def;
     def.accessor = TweenAccessor::Make<T>(std::move(rGet), std::move(rSet));
@@ -109,15 +110,15 @@ Tween AnchorPosY(R* rRect, float rEnd, float rDuration) {
 template <HasColor R>
 Tween Tint(R* rWidget, Color rEnd, float rDuration) {
     return To(
-        rWidget, [rWidget] { return Color(rWidget->GetColor()); }, [rWidget](Color c) { rWidget->SetColor(c); },
-        rEnd, rDuration);
+        rWidget, [rWidget] { return Color(rWidget->GetColor()); }, [rWidget](Color c) { rWidget->SetColor(c); }, rEnd,
+        rDuration);
 }
 // Value of a slider to rEnd.
 template <HasValue R>
 Tween SliderValue(R* rSlider, float rEnd, float rDuration) {
     return To(
-        rSlider, [rSlider] { return float(rSlider->GetValue()); }, [rSlider](float v) { rSlider->SetValue(v); },
-        rEnd, rDuration);
+        rSlider, [rSlider] { return float(rSlider->GetValue()); }, [rSlider](float v) { rSlider->SetValue(v); }, rEnd,
+        rDuration);
 }
 
 }  // namespace Tweens

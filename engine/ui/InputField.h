@@ -1,6 +1,6 @@
 // InputField: a one-line text entry. A click focuses it; typed text (the input module's Text events,
-// from the platform's text input, or AppendText) and backspace edit it; the return key, a press elsewhere or DeactivateInputField end
-// the editing, which fires onEndEdit with the text. Depends on: engine/core.
+// from the platform's text input, or AppendText) and backspace edit it; the return key, a press elsewhere or
+// DeactivateInputField end the editing, which fires onEndEdit with the text. Depends on: engine/core.
 #pragma once
 
 #include "engine/ui/Selectable.h"
@@ -15,7 +15,7 @@ class Text;
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     std::string text;
-    int characterLimit = 0;  // code points; 0: no limit
+    int characterLimit = 0;   // code points; 0: no limit
     bool digitsOnly = false;  // typed text keeps only 0-9 (a number field)
     Ref<Text> textComponent;
     UIEvent<const std::string&> onValueChanged;

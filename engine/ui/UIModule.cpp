@@ -155,8 +155,10 @@ void UIModule::ProcessPointers(InputModule& rInput) {
         switch (e.type) {
             case InputEventType::PointerDown:
                 // A second press of a finger already down (a source that lost a release) moves it.
-                if (s) Move(*s, e.position);
-                else Press(rInput, e.fingerId, e.position);
+                if (s)
+                    Move(*s, e.position);
+                else
+                    Press(rInput, e.fingerId, e.position);
                 break;
             case InputEventType::PointerMove:
                 if (s && e.position != s->lastPosition) Move(*s, e.position);
@@ -168,7 +170,8 @@ void UIModule::ProcessPointers(InputModule& rInput) {
                     Release(copy, e.position);
                 }
                 break;
-            case InputEventType::Key: break;
+            case InputEventType::Key:
+                break;
             case InputEventType::Text:
                 if (InputField* f = mFocused.Get()) f->AppendText(e.key);
                 break;

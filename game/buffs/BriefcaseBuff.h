@@ -1,5 +1,5 @@
-// BriefcaseBuff: the briefcase pickup. Its launch pays the player a money reward through the gaming screen, which credits it once the coin flight ends; the pickup itself only stops and goes dark.
-// Depends on: Buff.
+// BriefcaseBuff: the briefcase pickup. Its launch pays the player a money reward through the gaming screen, which
+// credits it once the coin flight ends; the pickup itself only stops and goes dark. Depends on: Buff.
 #pragma once
 
 #include "game/buffs/Buff.h"

@@ -74,8 +74,10 @@ void Buff::HidePickup() {
     SwitchOffAnimator();
     Engine::Transform* t = GetTransform();
     for (int i = 0; i < 2; ++i) {
-        if (i < t->GetChildCount()) t->GetChild(i)->GetObject()->SetActive(false);
-        else Engine::Log::ErrorFormat("Buff: pickup \"{}\" has no child {}", GetObject()->GetName(), i);
+        if (i < t->GetChildCount())
+            t->GetChild(i)->GetObject()->SetActive(false);
+        else
+            Engine::Log::ErrorFormat("Buff: pickup \"{}\" has no child {}", GetObject()->GetName(), i);
     }
 }
 

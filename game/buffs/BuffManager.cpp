@@ -47,12 +47,18 @@ bool Contains(const std::vector<int>& rList, int rValue) {
 
 std::string BuffManager::BuffPrefabPath(EBuffType rBuffType) {
     switch (rBuffType) {
-        case EBuffType::Briefcase: return "Prefabs/Briefcase";
-        case EBuffType::Encourage: return "Prefabs/Encourage";
-        case EBuffType::Love: return "Prefabs/Love";
-        case EBuffType::Money: return "Prefabs/Money";
-        case EBuffType::Rest: return "Prefabs/Rest";
-        case EBuffType::Warm: return "Prefabs/Warm";
+        case EBuffType::Briefcase:
+            return "Prefabs/Briefcase";
+        case EBuffType::Encourage:
+            return "Prefabs/Encourage";
+        case EBuffType::Love:
+            return "Prefabs/Love";
+        case EBuffType::Money:
+            return "Prefabs/Money";
+        case EBuffType::Rest:
+            return "Prefabs/Rest";
+        case EBuffType::Warm:
+            return "Prefabs/Warm";
     }
     return "Prefabs/Warm";
 }
@@ -60,8 +66,10 @@ std::string BuffManager::BuffPrefabPath(EBuffType rBuffType) {
 void BuffManager::OnStart() {
     // A duplicate manager is on its way out and must not spawn a second coffee.
     if (Instance() != this) return;
-    if (auto tpl = Engine::Resources::Load<Engine::Template>(kCoffeePath)) mCoffee = Engine::Instantiate(tpl, GetTransform());
-    else Engine::Log::ErrorFormat("BuffManager: no coffee template at \"{}\"; no coffee will be offered", kCoffeePath);
+    if (auto tpl = Engine::Resources::Load<Engine::Template>(kCoffeePath))
+        mCoffee = Engine::Instantiate(tpl, GetTransform());
+    else
+        Engine::Log::ErrorFormat("BuffManager: no coffee template at \"{}\"; no coffee will be offered", kCoffeePath);
 }
 
 void BuffManager::OnUpdate() {
@@ -72,7 +80,8 @@ void BuffManager::OnUpdate() {
     // at work.
     const Game::Character* worker = Worker();
     const ECharacterState state = worker ? worker->CurState() : ECharacterState::Resting;
-    const bool away = state == ECharacterState::SleepTime || state == ECharacterState::Dead || state == ECharacterState::Promoting;
+    const bool away =
+        state == ECharacterState::SleepTime || state == ECharacterState::Dead || state == ECharacterState::Promoting;
     if (!gm || !gm->IsGaming() || away) {
         if (mIsShowing) EndCoffeeOffer();
         return;
@@ -116,7 +125,8 @@ void BuffManager::InitBuff() {
     }
     for (int i = 1; i <= n; ++i) {
         const EBuffType type = RandomTriggerBuff();
-        CreateBuffByType(type, Engine::Vec3(work.x, b + (c - b) * (1.f / float(n + 1)) * float(i), work.z + kFrontOffset));
+        CreateBuffByType(type,
+                         Engine::Vec3(work.x, b + (c - b) * (1.f / float(n + 1)) * float(i), work.z + kFrontOffset));
     }
 }
 
@@ -126,7 +136,9 @@ EBuffType BuffManager::RandomTriggerBuff() {
     int a = Engine::Random::Range(0, count);
     if (int(drawn.size()) < count) {
         const bool firstFloor = Data::GameData::CurFloorIndex() == 0;
-        auto allowed = [&](int rIndex) { return !(firstFloor && rIndex == kNoWarmIndexOnFirstFloor) && !Contains(drawn, rIndex); };
+        auto allowed = [&](int rIndex) {
+            return !(firstFloor && rIndex == kNoWarmIndexOnFirstFloor) && !Contains(drawn, rIndex);
+        };
         bool any = false;
         for (int i = 0; i < count && !any; ++i) any = allowed(i);
         if (any) {

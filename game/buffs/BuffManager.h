@@ -100,7 +100,6 @@ private:
     void UpdateCoffeePosAndUI();
     void CalculateShowCoffee();
     // The offer has lapsed or is cut short: the cup hidden, the bubble closed.
-
 };
 
 }  // namespace GameCore::Game::Buff

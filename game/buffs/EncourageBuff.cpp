@@ -9,7 +9,8 @@ void EncourageBuff::OnLaunch() {
     Engine::Log::Info("鼓励Buff");
     auto* player = PlayerController::Instance();
     if (Engine::ParticleSystem* effect = healEffect.Get()) {
-        if (player) effect->GetTransform()->SetPosition(player->GetTransform()->GetPosition() + 0.2f * Engine::Vec3(0, 1, 0));
+        if (player)
+            effect->GetTransform()->SetPosition(player->GetTransform()->GetPosition() + 0.2f * Engine::Vec3(0, 1, 0));
         effect->Play();
     }
     if (Game::Character* worker = player ? player->Character() : nullptr) worker->SetIsTired(false);

@@ -8,7 +8,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/buffs/Buff.h"
 
-
 namespace GameCore::Game::Buff {
 
 class LoveBuff : public Buff {

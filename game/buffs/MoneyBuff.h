@@ -1,5 +1,5 @@
-// MoneyBuff: the money pickup. Its launch pays the player a money reward through the gaming screen, like the briefcase; the pickup logs its launch, stops and goes dark.
-// Depends on: Buff.
+// MoneyBuff: the money pickup. Its launch pays the player a money reward through the gaming screen, like the briefcase;
+// the pickup logs its launch, stops and goes dark. Depends on: Buff.
 #pragma once
 
 #include "game/buffs/Buff.h"

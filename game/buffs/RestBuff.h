@@ -1,5 +1,5 @@
-// RestBuff: the rest pickup. Its launch puts the worker to sleep at once (fatigue falls fast while asleep); the pickup stops and goes dark.
-// Depends on: Buff, PlayerController, Character.
+// RestBuff: the rest pickup. Its launch puts the worker to sleep at once (fatigue falls fast while asleep); the pickup
+// stops and goes dark. Depends on: Buff, PlayerController, Character.
 #pragma once
 
 #include "game/buffs/Buff.h"

@@ -21,15 +21,18 @@ Engine::Transform* PhotoTarget() {
 
 void WarmBuff::OnStart() {
     mEarnMoneyPool = GetObject()->GetComponentInChildren<Pools::EarnMoneyPool>();
-    if (!mEarnMoneyPool) Engine::Log::ErrorFormat("WarmBuff: pickup \"{}\" has no EarnMoneyPool", GetObject()->GetName());
+    if (!mEarnMoneyPool)
+        Engine::Log::ErrorFormat("WarmBuff: pickup \"{}\" has no EarnMoneyPool", GetObject()->GetName());
 }
 
 void WarmBuff::OnLaunch() {
     Engine::Log::Info("温暖Buff触发");
     if (auto* collider = GetComponent<Engine::Collider>()) collider->SetEnabled(false);
     if (auto* body = GetComponent<Engine::Rigidbody>()) body->SetKinematic(true);
-    if (Engine::Transform* p = photo.Get()) FlyToTarget(p->GetPosition());
-    else Engine::Log::ErrorFormat("WarmBuff: pickup \"{}\" has no photo", GetObject()->GetName());
+    if (Engine::Transform* p = photo.Get())
+        FlyToTarget(p->GetPosition());
+    else
+        Engine::Log::ErrorFormat("WarmBuff: pickup \"{}\" has no photo", GetObject()->GetName());
     SwitchOffAnimator();
 }
 

@@ -7,7 +7,6 @@
 
 #include "game/buffs/Buff.h"
 
-
 namespace GameCore::Pools {
 class EarnMoneyPool;
 }

@@ -28,9 +28,7 @@ public:
     }
 
     // A free (or static) function.
-    CallBack(void (*rFunction)(Args...)) : mFunction(rFunction) {
-        std::memcpy(mKey, &rFunction, sizeof(rFunction));
-    }
+    CallBack(void (*rFunction)(Args...)) : mFunction(rFunction) { std::memcpy(mKey, &rFunction, sizeof(rFunction)); }
 
     // Any callable, identified by a token of the caller's choice (say the subscribing object).
     template <class F>

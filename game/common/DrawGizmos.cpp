@@ -22,13 +22,17 @@ void Arc(Engine::Vec3 rCenter, float rRadius, Engine::Color rColor, float rStart
 }
 }  // namespace
 
-void DrawGizmos::Line(Engine::Vec3 rA, Engine::Vec3 rB, Engine::Color rColor) { Engine::DebugDraw::Line(rA, rB, rColor); }
+void DrawGizmos::Line(Engine::Vec3 rA, Engine::Vec3 rB, Engine::Color rColor) {
+    Engine::DebugDraw::Line(rA, rB, rColor);
+}
 
-void DrawGizmos::CircleXY(Engine::Vec3 rCenter, float rRadius, Engine::Color rColor, float rStartAngle, float rEndAngle) {
+void DrawGizmos::CircleXY(Engine::Vec3 rCenter, float rRadius, Engine::Color rColor, float rStartAngle,
+                          float rEndAngle) {
     Arc(rCenter, rRadius, rColor, rStartAngle, rEndAngle, false);
 }
 
-void DrawGizmos::CircleXZ(Engine::Vec3 rCenter, float rRadius, Engine::Color rColor, float rStartAngle, float rEndAngle) {
+void DrawGizmos::CircleXZ(Engine::Vec3 rCenter, float rRadius, Engine::Color rColor, float rStartAngle,
+                          float rEndAngle) {
     Arc(rCenter, rRadius, rColor, rStartAngle, rEndAngle, true);
 }
 

@@ -91,8 +91,9 @@ private:
         if (it == table.end()) it = table.emplace(eventType, Entry{}).first;
         Entry& e = it->second;
         if (e.size() != 0 && e.shape != typeid(Shape)) {
-            throw EventCenterError(fmt::format("尝试为事件{}添加不同类型的委托，当前事件所对应的委托是{}，要添加的委托类型为{}",
-                                               Name(eventType), e.shapeName, Shape::ShapeName()));
+            throw EventCenterError(
+                fmt::format("尝试为事件{}添加不同类型的委托，当前事件所对应的委托是{}，要添加的委托类型为{}",
+                            Name(eventType), e.shapeName, Shape::ShapeName()));
         }
         if (e.shape != typeid(Shape)) {
             e.shape = typeid(Shape);
@@ -111,8 +112,9 @@ private:
         if (it->second.size() == 0)
             throw EventCenterError(fmt::format("移除监听错误：事件{}没有对应的委托", Name(eventType)));
         if (it->second.shape != typeid(Shape))
-            throw EventCenterError(fmt::format("移除监听错误：尝试为事件{}移除不同类型的委托，当前委托类型为{}，要移除的委托类型为{}",
-                                               Name(eventType), it->second.shapeName, Shape::ShapeName()));
+            throw EventCenterError(
+                fmt::format("移除监听错误：尝试为事件{}移除不同类型的委托，当前委托类型为{}，要移除的委托类型为{}",
+                            Name(eventType), it->second.shapeName, Shape::ShapeName()));
         return true;
     }
 

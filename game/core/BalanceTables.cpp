@@ -25,8 +25,9 @@ bool IsKnown(EAbilityType rType) {
 
 void CheckAbilityData(const ExcelData& rData, const AssetOrigin& rOrigin) {
     if (rData.allData.size() < size_t(BalanceTables::kAbilityCount))
-        ReportAssetError(rOrigin, "/allData",
-                         fmt::format("has {} abilities; the game needs 3 (Energy, Income, Speed)", rData.allData.size()));
+        ReportAssetError(
+            rOrigin, "/allData",
+            fmt::format("has {} abilities; the game needs 3 (Energy, Income, Speed)", rData.allData.size()));
     for (size_t i = 0; i < rData.allData.size() && i < 3; ++i) {
         size_t rows = rData.allData[i].abilityData.size();
         if (rows < size_t(BalanceTables::kMaxAbilityLevel))
@@ -97,8 +98,8 @@ void BalanceTables::LoadProfessionData() {
     allProfession.emplace(size_t(kFloorCount));
     auto data = Resources::Load<ProfessionLevelData>(kProfessionDataPath);
     for (size_t i = 0; i < size_t(kFloorCount); ++i)
-        (*allProfession)[i] = data && i < data->allProfession.size() ? data->allProfession[i]
-                                                                     : fmt::format("Floor {}", i + 1);
+        (*allProfession)[i] =
+            data && i < data->allProfession.size() ? data->allProfession[i] : fmt::format("Floor {}", i + 1);
 }
 
 std::string BalanceTables::GetProfessionLevelName(int rFloorLevel) {
@@ -112,9 +113,12 @@ std::string BalanceTables::GetProfessionLevelName(int rFloorLevel) {
 
 int BalanceTables::StoredLevel(EAbilityType rType) {
     switch (rType) {
-        case EAbilityType::Energy: return GameData::EnergyAbilityLevel();
-        case EAbilityType::Income: return GameData::IncomeAbilityLevel();
-        case EAbilityType::Speed: return GameData::SpeedAbilityLevel();
+        case EAbilityType::Energy:
+            return GameData::EnergyAbilityLevel();
+        case EAbilityType::Income:
+            return GameData::IncomeAbilityLevel();
+        case EAbilityType::Speed:
+            return GameData::SpeedAbilityLevel();
     }
     return 1;
 }

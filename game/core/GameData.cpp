@@ -50,7 +50,9 @@ void GameData::SetPrizeProgressValue(int rValue) { Write(kPrizeProgressValue, rV
 int GameData::CurFloorIndex() { return ReadInRange(kCurFloorIndex, 0, 0, kTopFloorIndex); }
 void GameData::SetCurFloorIndex(int rValue) { Prefs::SetInts({{kCurFloorIndex, rValue}, {kFloorBoards, 0}}); }
 int GameData::FloorBoards() { return ReadInRange(kFloorBoards, 0, 0, kIntMax); }
-void GameData::StoreFloorBoards(int rBoards) { Prefs::SetInts({{kPlayerMoney, PlayerMoney()}, {kFloorBoards, rBoards}}); }
+void GameData::StoreFloorBoards(int rBoards) {
+    Prefs::SetInts({{kPlayerMoney, PlayerMoney()}, {kFloorBoards, rBoards}});
+}
 int GameData::CurSelectSkinIndex() { return ReadInRange(kCurSelectSkinIndex, 0, 0, kIntMax); }
 void GameData::SetCurSelectSkinIndex(int rValue) { Write(kCurSelectSkinIndex, rValue); }
 bool GameData::VibrateIsOn() { return ReadFlag(kVibrateIsOn); }

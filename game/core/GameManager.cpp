@@ -51,7 +51,8 @@ void GameManager::OnClosedStorePanel() { GameScreens::OpenViewAndCloseOther(Game
 
 void GameManager::GameStart() {
     // A gaming screen that is damaged has brought the begin screen back: nothing starts.
-    if (!GameScreens::OpenViewAndCloseOther(GameScreens::GamingPanel) && GameScreens::HasTemplateFile(GameScreens::GamingPanel))
+    if (!GameScreens::OpenViewAndCloseOther(GameScreens::GamingPanel) &&
+        GameScreens::HasTemplateFile(GameScreens::GamingPanel))
         return;
     mGamingPanel = GameScreens::FetchGamingPanel();
     if (mCurStatus == EGameStatus::Halftime) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/GameManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
+#include "game/core/GameManager.h"
 #include "game/screens/UIConfig.h"
 #include "game/screens/UIManager.h"
 #include "lanternview/LV_AbstractModule.h"
@@ -21,7 +21,8 @@ void GameScreens::Init(Engine::Transform* rUIRoot) {
         // The begin screen itself has nothing to fall back to: its line has been said.
         GameManager* gm = GameManager::Instance();
         if (rTable == BeginPanel || !gm || !HasTemplateFile(rTable)) return;
-        Engine::Log::InfoFormat("GameScreens: {} cannot be opened; back to the begin screen of the stored floor", rTable);
+        Engine::Log::InfoFormat("GameScreens: {} cannot be opened; back to the begin screen of the stored floor",
+                                rTable);
         gm->LoadSceneByLevel();
     };
 }
@@ -38,7 +39,8 @@ std::string GameScreens::SceneProblem(const Engine::World& rWorld, const std::st
     if (!rWorld.HasScene(rName)) return "there is no scene '" + rName + "'";
     const std::string path = Engine::SceneAssetPath(rName);
     if (!Engine::Resources::Exists(path)) return {};  // built in code
-    if (Engine::AssetDamage damage = Engine::Resources::Check<Engine::Template>(path)) return damage.file + " is damaged";
+    if (Engine::AssetDamage damage = Engine::Resources::Check<Engine::Template>(path))
+        return damage.file + " is damaged";
     return {};
 }
 
@@ -80,13 +82,13 @@ std::vector<std::string> GameScreens::OpenViewTables() {
     // is drawing order: bottom first.
     std::vector<LanternView::LV_AbstractView*> open;
     for (auto& v : c->GetViewPool())
-        if (LanternView::LV_AbstractView* view = v.Get(); view && view->GetObject()->IsActiveInHierarchy()) open.push_back(view);
+        if (LanternView::LV_AbstractView* view = v.Get(); view && view->GetObject()->IsActiveInHierarchy())
+            open.push_back(view);
     std::stable_sort(open.begin(), open.end(), [](auto* a, auto* b) {
         return a->GetTransform()->GetSiblingIndex() < b->GetTransform()->GetSiblingIndex();
     });
     for (auto* view : open) out.push_back(view->VIEWTABLE);
     return out;
 }
-
 
 }  // namespace GameCore::Manager

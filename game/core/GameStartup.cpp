@@ -32,11 +32,13 @@ bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
         return true;
     }
     if (rHeadless) {
-        Engine::Log::ErrorFormat("corneroffice: another game is running on the profile '{}'; stopping", rPrefsFile.string());
+        Engine::Log::ErrorFormat("corneroffice: another game is running on the profile '{}'; stopping",
+                                 rPrefsFile.string());
         return false;
     }
     Engine::Log::ErrorFormat(
-        "corneroffice: another game is running on the profile '{}'; this one plays on without saving anything", rPrefsFile.string());
+        "corneroffice: another game is running on the profile '{}'; this one plays on without saving anything",
+        rPrefsFile.string());
     Engine::Prefs::Open(rPrefsFile, Engine::PrefStore::Access::Session);
     Engine::Analytics::Disable();
     // The log line is for the terminal; the player sees this on the begin screen.

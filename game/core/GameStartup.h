@@ -17,8 +17,8 @@ namespace GameCore {
 // Opens the process's preference store at rPrefsFile for this game, and the analytics store
 // beside it, one game per profile: when another game holds the profile, this one says so in one
 // line and plays on without saving (its store kept in memory, no analytics; the notice
-// kProfileHeldNotice tells the player on the begin screen), or, for a headless run, returns false. The profile stays held until the process ends. Touches neither SDL nor GL,
-// so it may run while the window opens.
+// kProfileHeldNotice tells the player on the begin screen), or, for a headless run, returns false. The profile stays
+// held until the process ends. Touches neither SDL nor GL, so it may run while the window opens.
 bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless);
 // The key of that notice (Engine::Notices).
 inline constexpr const char* kProfileHeldNotice = "profile-held";

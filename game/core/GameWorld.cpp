@@ -32,14 +32,17 @@ void RegisterAnimationAssets() {
     using Engine::AssetOrigin;
     using nlohmann::json;
     Engine::Resources::RegisterLoader<Engine::AnimationClip>(
-        "AnimationClip", [](const json& rDoc, const AssetOrigin& rOrigin) { return Engine::AnimationClip::FromJson(rDoc, rOrigin.file); });
+        "AnimationClip", [](const json& rDoc, const AssetOrigin& rOrigin) {
+            return Engine::AnimationClip::FromJson(rDoc, rOrigin.file);
+        });
     Engine::Resources::RegisterLoader<Engine::AnimatorController>(
         "AnimatorController", [](const json& rDoc, const AssetOrigin& rOrigin) {
             return Engine::AnimatorController::FromJson(rDoc, rOrigin.file, &ResolveClip);
         });
-    Engine::Resources::RegisterLoader<Engine::TimelineAsset>("Timeline", [](const json& rDoc, const AssetOrigin& rOrigin) {
-        return Engine::TimelineAsset::FromJson(rDoc, rOrigin.file, &ResolveClip);
-    });
+    Engine::Resources::RegisterLoader<Engine::TimelineAsset>(
+        "Timeline", [](const json& rDoc, const AssetOrigin& rOrigin) {
+            return Engine::TimelineAsset::FromJson(rDoc, rOrigin.file, &ResolveClip);
+        });
 }
 
 }  // namespace

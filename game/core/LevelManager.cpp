@@ -58,8 +58,10 @@ void LevelManager::RestoreColumn() {
     int boards = stored;
     if (boards >= full) {
         if (boards > full)
-            Engine::Log::ErrorFormat("LevelManager: the stored column of {} boards is above the {} of this floor; "
-                                     "building {}", boards, full, full - 1);
+            Engine::Log::ErrorFormat(
+                "LevelManager: the stored column of {} boards is above the {} of this floor; "
+                "building {}",
+                boards, full, full - 1);
         boards = full - 1;
     }
     const Engine::Vec3 at = deskTrans->GetPosition();
@@ -116,9 +118,9 @@ void LevelManager::MoneyBoardLevelUp() {
         Engine::Tweens::Scale(board, 1.f, 0.3f);
     }
     mRise.Kill();
-    mRise = Engine::Tweens::MoveY(deskTrans, ColumnTop(), 0.2f)
-                .SetEase(Engine::Ease::Linear)
-                .OnComplete([this] { OnRiseComplete(); });
+    mRise = Engine::Tweens::MoveY(deskTrans, ColumnTop(), 0.2f).SetEase(Engine::Ease::Linear).OnComplete([this] {
+        OnRiseComplete();
+    });
     if (auto* vibration = VibrationManager::Instance()) vibration->Vibrate(EVibrationType::Light);
     // The column before this board, so the label runs one board behind.
     ShowProgress(*desk, ProgressAt(below));
@@ -145,7 +147,8 @@ bool LevelManager::FinishFloor() {
     auto* gm = GameManager::Instance();
     Game::Character* worker = Worker();
     if (!gm || !gm->IsGaming() || !worker) return false;
-    if (worker->CurState() != Game::ECharacterState::Resting && worker->CurState() != Game::ECharacterState::Working) return false;
+    if (worker->CurState() != Game::ECharacterState::Resting && worker->CurState() != Game::ECharacterState::Working)
+        return false;
     Finish();
     return true;
 }

@@ -1,7 +1,7 @@
 #include "game/core/SaveWatch.h"
 
-#include "engine/prefs/Prefs.h"
 #include "engine/core/Notices.h"
+#include "engine/prefs/Prefs.h"
 
 namespace GameCore::Manager {
 

@@ -7,7 +7,7 @@
 
 class AutoRotate : public Engine::Behaviour {
 public:
-    float rotateSpeed = 1.f;               // degrees per second
+    float rotateSpeed = 1.f;  // degrees per second
     ERotateAxis axis = ERotateAxis::Forward;
 
     void OnUpdate() override;

@@ -19,7 +19,7 @@ namespace GameCore::Manager {
 
 class EffectManager : public Singleton_Mono<EffectManager> {
 public:
-    float particleEffectLifetime = 1.f;                 // seconds a played effect lives
+    float particleEffectLifetime = 1.f;                    // seconds a played effect lives
     std::vector<Engine::PrefabRef> particleEffectPrefabs;  // one template per EffectType, by value
 
     void OnStart() override;

@@ -7,7 +7,8 @@
 namespace GameCore::Manager {
 
 void ApplySoundSetting(Engine::World& rWorld) {
-    if (auto* audio = rWorld.GetModule<Engine::AudioModule>()) audio->SetMasterVolume(Data::GameData::SoundIsOn() ? 1.f : 0.f);
+    if (auto* audio = rWorld.GetModule<Engine::AudioModule>())
+        audio->SetMasterVolume(Data::GameData::SoundIsOn() ? 1.f : 0.f);
 }
 
 }  // namespace GameCore::Manager

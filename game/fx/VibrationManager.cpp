@@ -5,8 +5,8 @@
 
 namespace GameCore::Manager {
 
-using Engine::Haptics;
 using Engine::HapticPreset;
+using Engine::Haptics;
 
 namespace {
 
@@ -24,10 +24,18 @@ void Preset(HapticPreset rPreset) {
 void VibrationManager::Vibrate(EVibrationType rVibrationType) {
     if (!Data::GameData::VibrateIsOn() || isContinueVibrate) return;
     switch (rVibrationType) {
-        case EVibrationType::Success: Preset(HapticPreset::Success); break;
-        case EVibrationType::Light: Preset(HapticPreset::Light); break;
-        case EVibrationType::Medium: Preset(HapticPreset::Medium); break;
-        case EVibrationType::Heavy: Preset(HapticPreset::Heavy); break;
+        case EVibrationType::Success:
+            Preset(HapticPreset::Success);
+            break;
+        case EVibrationType::Light:
+            Preset(HapticPreset::Light);
+            break;
+        case EVibrationType::Medium:
+            Preset(HapticPreset::Medium);
+            break;
+        case EVibrationType::Heavy:
+            Preset(HapticPreset::Heavy);
+            break;
         case EVibrationType::Continue: {
             isContinueVibrate = true;
             Engine::ContinuousHaptic c;
@@ -44,7 +52,8 @@ void VibrationManager::Vibrate(EVibrationType rVibrationType) {
         }
         case EVibrationType::Default:
         case EVibrationType::UpdateContinue:
-        default: break;
+        default:
+            break;
     }
 }
 

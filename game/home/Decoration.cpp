@@ -42,7 +42,8 @@ bool Decoration::Buyout() {
     price = 0;
     BuyOutInGaming();
     if (auto* effects = Manager::EffectManager::Instance())
-        effects->PlayEffect(Manager::EffectType::BuySmokeEffect, GetTransform()->GetPosition(), Engine::Quat(1, 0, 0, 0));
+        effects->PlayEffect(Manager::EffectType::BuySmokeEffect, GetTransform()->GetPosition(),
+                            Engine::Quat(1, 0, 0, 0));
     return true;
 }
 

@@ -13,8 +13,10 @@ void HomeManager::Init() {
         Decoration* d = allDecorations[i].Get();
         if (!d) continue;
         d->pathName = "Decoration_" + std::to_string(i);
-        if (Data::GameData::GetDecorationByName(d->pathName) != 0) d->ShowBuyOut();
-        else d->ShowPaidPrice();
+        if (Data::GameData::GetDecorationByName(d->pathName) != 0)
+            d->ShowBuyOut();
+        else
+            d->ShowPaidPrice();
     }
 }
 
@@ -25,7 +27,8 @@ ViewHomePanel* HomeManager::HomePanel() {
         mHomePanel = c ? c->GetViewModule<ViewHomePanel>(UI::Scripts::UIPanel::HomePanel) : nullptr;
         panel = mHomePanel.Get();
     }
-    if (panel && (panel->GetObject()->IsDestroyRequested() || !panel->GetObject()->IsActiveInHierarchy())) return nullptr;
+    if (panel && (panel->GetObject()->IsDestroyRequested() || !panel->GetObject()->IsActiveInHierarchy()))
+        return nullptr;
     return panel;
 }
 

@@ -20,8 +20,10 @@ void Money::OnFixedUpdate() {
     GetTransform()->SetPosition(MathTool::Bezier(mOriPos, mMidPos, mEndPos, mTicker));
     if (mTicker > 1.f) {
         mIsWork = false;
-        if (Wallet* wallet = Wallet::Instance()) wallet->RecoveryInstance(this);
-        else GetWorld()->Destroy(GetObject());
+        if (Wallet* wallet = Wallet::Instance())
+            wallet->RecoveryInstance(this);
+        else
+            GetWorld()->Destroy(GetObject());
     }
 }
 

@@ -28,12 +28,12 @@ namespace UI::Scripts {
 
 class ButtonFeedback : public Engine::Behaviour, public Engine::IPointerDownHandler {
 public:
-    float punch = 0.15f;     // how far the scale swings out, as a share of the scale at the press
-    float duration = 0.2f;   // seconds of the punch
-    std::string clip = "Click";  // a ClipLibrary name; empty: no sound
-    float volume = 0.8f;     // 0..1, before the master volume
-    float shake = 16.f;              // canvas units (world units off the UI) the denied shake swings
-    float shakeDuration = 0.3f;      // seconds of the denied shake
+    float punch = 0.15f;                // how far the scale swings out, as a share of the scale at the press
+    float duration = 0.2f;              // seconds of the punch
+    std::string clip = "Click";         // a ClipLibrary name; empty: no sound
+    float volume = 0.8f;                // 0..1, before the master volume
+    float shake = 16.f;                 // canvas units (world units off the UI) the denied shake swings
+    float shakeDuration = 0.3f;         // seconds of the denied shake
     std::string deniedClip = "Denied";  // a ClipLibrary name; empty: no sound
     Engine::Color greyColor = Engine::Color::Hex("#9AA3AF");  // the greyed look's colour
     Engine::Ref<Engine::Text> reasonLabel;  // shows the reason while greyed, hidden otherwise; optional
@@ -92,8 +92,8 @@ private:
     bool mYielded = false;
     Engine::Tween mShake;
     Engine::Ref<Engine::RectTransform> mShakeRect;  // the object's rectangle, if it has one
-    float mShakeBase = 0.f;     // where the object stands without the shake (x)
-    float mShakeWritten = 0.f;  // the offset last written
+    float mShakeBase = 0.f;                         // where the object stands without the shake (x)
+    float mShakeWritten = 0.f;                      // the offset last written
     bool mGreyed = false;
     Engine::Color mUngreyedColor{1, 1, 1, 1};
     CachedClip mClick, mDenied;

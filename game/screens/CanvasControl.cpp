@@ -12,7 +12,8 @@ namespace UI::Scripts {
 void CanvasControl::OnStart() {
     if (HandUI* hand = handUI.Get()) mHandRT = hand->GetObject()->GetComponent<Engine::RectTransform>();
     mCanvasRT = GetComponent<Engine::RectTransform>();
-    if (Engine::InputField* field = jumpLevelUI.Get()) field->onEndEdit.AddListener([](const std::string& rText) { JumpToFloor(rText); });
+    if (Engine::InputField* field = jumpLevelUI.Get())
+        field->onEndEdit.AddListener([](const std::string& rText) { JumpToFloor(rText); });
 }
 
 bool CanvasControl::IsTyping() const {
@@ -24,7 +25,8 @@ void CanvasControl::OnUpdate() {
     if (Engine::RectTransform* rt = mHandRT.Get()) {
         const Engine::Display& display = GetWorld()->GetDisplay();
         const Engine::RectTransform* canvas = mCanvasRT.Get();
-        const Engine::UIRect r = canvas ? canvas->GetCanvasRect() : Engine::UIRect{0, 0, float(display.width), float(display.height)};
+        const Engine::UIRect r =
+            canvas ? canvas->GetCanvasRect() : Engine::UIRect{0, 0, float(display.width), float(display.height)};
         const Engine::Vec2 p = Engine::Input::PointerPosition();
         rt->anchoredPosition = {p.x * r.width / float(display.width), p.y * r.height / float(display.height)};
     }

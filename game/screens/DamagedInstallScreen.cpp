@@ -12,7 +12,8 @@ namespace UI::Scripts {
 namespace {
 
 // A full-width band of the canvas, rHeight units tall, its centre rY units above the middle.
-Engine::RectTransform* Band(Engine::World& rWorld, Engine::Transform* rParent, const char* rName, float rY, float rHeight) {
+Engine::RectTransform* Band(Engine::World& rWorld, Engine::Transform* rParent, const char* rName, float rY,
+                            float rHeight) {
     Engine::SceneObject* o = rWorld.CreateObject(rName, rParent);
     auto* r = o->AddComponent<Engine::RectTransform>();
     r->anchorMin = {0, 0.5f};

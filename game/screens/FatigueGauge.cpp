@@ -13,7 +13,9 @@ constexpr float kPi = 3.14159265f;
 
 }  // namespace
 
-float FatigueGauge::FillFor(float rFatigue) { return Engine::Math::Clamp01(rFatigue / GameCore::Game::Character::kDeathFatigue); }
+float FatigueGauge::FillFor(float rFatigue) {
+    return Engine::Math::Clamp01(rFatigue / GameCore::Game::Character::kDeathFatigue);
+}
 
 Engine::Color FatigueGauge::ColorFor(float rFatigue) {
     // Calm up to the warning, amber there (where the beat starts too), alarm red from the tired
@@ -41,7 +43,8 @@ void FatigueGauge::OnStart() {
 
 float FatigueGauge::PulseScaleFor(float rFatigue, float rPulseFrom, float rTime) {
     if (rFatigue < rPulseFrom) return 1.f;
-    const float danger = Engine::Math::Clamp01((rFatigue - rPulseFrom) / (GameCore::Game::Character::kDeathFatigue - rPulseFrom));
+    const float danger =
+        Engine::Math::Clamp01((rFatigue - rPulseFrom) / (GameCore::Game::Character::kDeathFatigue - rPulseFrom));
     const float beatsPerSecond = 1.5f + 2.5f * danger;
     const float depth = 0.04f + 0.08f * danger;
     return 1.f + depth * std::fabs(std::sin(rTime * beatsPerSecond * kPi));

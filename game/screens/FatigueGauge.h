@@ -17,12 +17,12 @@ namespace UI::Scripts {
 
 class FatigueGauge : public Engine::Behaviour {
 public:
-    Engine::Ref<Engine::Image> fill;            // horizontal fill
+    Engine::Ref<Engine::Image> fill;  // horizontal fill
     Engine::Ref<Engine::SceneObject> tiredBadge;
     Engine::Ref<Engine::RectTransform> tiredTick;  // placed at the tired line along the bar
-    Engine::Ref<Engine::Text> tiredReason;          // the badge's "why": the line let go above
-    float pulseFrom = 60.f;                     // fatigue where the beat starts
-    static constexpr float kWarnFrom = 60.f;    // fatigue where the colour leaves calm green
+    Engine::Ref<Engine::Text> tiredReason;         // the badge's "why": the line let go above
+    float pulseFrom = 60.f;                        // fatigue where the beat starts
+    static constexpr float kWarnFrom = 60.f;       // fatigue where the colour leaves calm green
 
     void OnStart() override;
     void OnLateUpdate() override;

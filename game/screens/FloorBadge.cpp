@@ -10,7 +10,8 @@ namespace UI::Scripts {
 using GameCore::Data::ExcelDataManager;
 
 std::string FloorBadge::FloorLine(int rFloorIndex) {
-    std::string line = "Floor " + std::to_string(rFloorIndex + 1) + " of " + std::to_string(ExcelDataManager::kFloorCount);
+    std::string line =
+        "Floor " + std::to_string(rFloorIndex + 1) + " of " + std::to_string(ExcelDataManager::kFloorCount);
     const std::string title = ExcelDataManager::GetProfessionLevelName(rFloorIndex);
     if (!title.empty()) line += " \u00B7 " + title;
     return line;

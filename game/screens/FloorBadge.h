@@ -17,7 +17,7 @@ namespace UI::Scripts {
 class FloorBadge : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Text> floorText;
-    Engine::Ref<Engine::SceneObject> banner;    // hidden in the template
+    Engine::Ref<Engine::SceneObject> banner;  // hidden in the template
     Engine::Ref<Engine::Text> bannerText;
     float bannerSeconds = 2.5f;
 

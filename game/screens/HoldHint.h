@@ -12,8 +12,8 @@ namespace UI::Scripts {
 
 class HoldHint : public Engine::Behaviour {
 public:
-    float fadeTime = 0.5f;     // seconds
-    float workSeconds = 1.f;   // seconds of work before the hint goes
+    float fadeTime = 0.5f;    // seconds
+    float workSeconds = 1.f;  // seconds of work before the hint goes
 
     void OnStart() override;
     void OnUpdate() override;

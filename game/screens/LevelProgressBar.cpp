@@ -23,7 +23,8 @@ void LevelProgressBar::SetUILevelProgress() {
     const int pos = run > 0 ? level % run : 0;
     if (Engine::Image* bar = greenBar.Get()) bar->SetFillAmount(FillFor(pos, run));
     for (size_t i = 0; i < mAllLevelItems.size(); ++i)
-        if (LevelItem* item = mAllLevelItems[i].Get()) item->LevelItemSetActive(level - pos + 1 + int(i), int(i) <= pos);
+        if (LevelItem* item = mAllLevelItems[i].Get())
+            item->LevelItemSetActive(level - pos + 1 + int(i), int(i) <= pos);
 }
 
 }  // namespace UI::Scripts::UIItem::BeginPanel

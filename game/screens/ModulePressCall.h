@@ -12,9 +12,11 @@
 
 namespace UI::Scripts {
 
-class ModulePressCall : public Engine::Behaviour, public Engine::IPointerDownHandler, public Engine::IPointerClickHandler {
+class ModulePressCall : public Engine::Behaviour,
+                        public Engine::IPointerDownHandler,
+                        public Engine::IPointerClickHandler {
 public:
-    std::string method;      // the module's method, no parameters
+    std::string method;          // the module's method, no parameters
     bool onPointerDown = false;  // call at the press itself rather than at the click (press and release)
 
     void OnPointerDown(const Engine::PointerEventData& rData) override;

@@ -15,7 +15,8 @@ MoneyRewardEffect* MoneyEffectFactory::GetCoinRewardEffect(Engine::Transform* rP
     }
     Engine::SceneObject* copy = Engine::Instantiate(effectTemplate, rParent);
     auto* effect = copy ? copy->GetComponent<MoneyRewardEffect>() : nullptr;
-    if (!effect) Engine::Log::ErrorFormat("MoneyEffectFactory: '{}' has no MoneyRewardEffect on its root", kTemplatePath);
+    if (!effect)
+        Engine::Log::ErrorFormat("MoneyEffectFactory: '{}' has no MoneyRewardEffect on its root", kTemplatePath);
     return effect;
 }
 

@@ -13,7 +13,8 @@ namespace UI::Scripts::UIItem::StorePanel {
 using Engine::RectTransform;
 using Engine::Vec2;
 
-void MoneyRewardEffect::Init(Vec2 rStartPos, Vec2 rTargetPos, int rCount, float rRadius, std::function<void()> rCallback) {
+void MoneyRewardEffect::Init(Vec2 rStartPos, Vec2 rTargetPos, int rCount, float rRadius,
+                             std::function<void()> rCallback) {
     WidgetPlace::SetPoint(GetObject()->GetComponent<RectTransform>(), rStartPos);
     Init(rTargetPos, rCount, rRadius, std::move(rCallback));
 }

@@ -11,7 +11,8 @@ std::string MoneyText::Short(int64_t rValue, int rMaxDigits) {
         uint64_t size;
         const char* suffix;
     };
-    static constexpr Unit kUnits[] = {{1'000'000'000'000ull, "T"}, {1'000'000'000ull, "B"}, {1'000'000ull, "M"}, {1'000ull, "K"}};
+    static constexpr Unit kUnits[] = {
+        {1'000'000'000'000ull, "T"}, {1'000'000'000ull, "B"}, {1'000'000ull, "M"}, {1'000ull, "K"}};
     for (const Unit& u : kUnits) {
         if (v < u.size) continue;
         const uint64_t whole = v / u.size;

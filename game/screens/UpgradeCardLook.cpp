@@ -18,7 +18,8 @@ void UpgradeCardLook::Apply(Engine::Button* rCard, Engine::Text* rCost, EUpgrade
     }
     if (!rCard) return;
     Engine::SceneObject* card = rCard->GetObject();
-    if (auto* feedback = card->GetComponent<ButtonFeedback>()) feedback->SetGreyed(rState != EUpgradeCardState::Affordable);
+    if (auto* feedback = card->GetComponent<ButtonFeedback>())
+        feedback->SetGreyed(rState != EUpgradeCardState::Affordable);
     if (Engine::SceneObject* coin = card->Find("CoinIcon")) coin->SetActive(!max);
     if (Engine::SceneObject* maxLabel = card->Find("Max")) maxLabel->SetActive(max);
 }

@@ -29,18 +29,24 @@ namespace {
 
 int StoredLevel(EAbilityType rType) {
     switch (rType) {
-        case EAbilityType::Energy: return GameData::EnergyAbilityLevel();
-        case EAbilityType::Income: return GameData::IncomeAbilityLevel();
-        case EAbilityType::Speed: return GameData::SpeedAbilityLevel();
+        case EAbilityType::Energy:
+            return GameData::EnergyAbilityLevel();
+        case EAbilityType::Income:
+            return GameData::IncomeAbilityLevel();
+        case EAbilityType::Speed:
+            return GameData::SpeedAbilityLevel();
     }
     return 1;
 }
 
 const char* LevelKey(EAbilityType rType) {
     switch (rType) {
-        case EAbilityType::Energy: return GameData::kEnergyAbilityLevel;
-        case EAbilityType::Income: return GameData::kIncomeAbilityLevel;
-        case EAbilityType::Speed: return GameData::kSpeedAbilityLevel;
+        case EAbilityType::Energy:
+            return GameData::kEnergyAbilityLevel;
+        case EAbilityType::Income:
+            return GameData::kIncomeAbilityLevel;
+        case EAbilityType::Speed:
+            return GameData::kSpeedAbilityLevel;
     }
     return GameData::kEnergyAbilityLevel;
 }
@@ -58,7 +64,8 @@ bool ScreenAvailable(const std::string& rTable) {
 void ViewBeginPanel::OnInitView() {
     OnClick(mShopBtn, [this] { OnClickSkinBtn(); });
     OnClick(mSettingBtn, [this] { OnSettingBtnClick(); });
-    if (Engine::Toggle* t = mVibrateToggle.Get()) t->onValueChanged.AddListener([](bool rOn) { GameData::SetVibrateIsOn(rOn); });
+    if (Engine::Toggle* t = mVibrateToggle.Get())
+        t->onValueChanged.AddListener([](bool rOn) { GameData::SetVibrateIsOn(rOn); });
     if (Engine::Toggle* t = mSoundToggle.Get())
         t->onValueChanged.AddListener([this](bool rOn) {
             GameData::SetSoundIsOn(rOn);
@@ -95,7 +102,8 @@ void ViewBeginPanel::RefreshUpgradeUI() {
         SetText(rLevel, "Lv." + std::to_string(StoredLevel(rType)));
         const int price = ExcelDataManager::GetAbilityCost(rType);
         UpgradeCardLook::Apply(rButton.Get(), rCost.Get(),
-                               UpgradeCardLook::StateFor(money, price, ExcelDataManager::IsMaxAbilityLevel(rType)), price);
+                               UpgradeCardLook::StateFor(money, price, ExcelDataManager::IsMaxAbilityLevel(rType)),
+                               price);
     };
     card(mEnergyUpgradeBtn, mEnergyLevelText, mEnergyCostText, EAbilityType::Energy);
     card(mIncomeUpgradeBtn, mIncomeLevelText, mIncomeCostText, EAbilityType::Income);
@@ -146,7 +154,8 @@ void ViewBeginPanel::OnSettingBtnClick() {
 }
 
 void ViewBeginPanel::ClickGoHomeBtn() {
-    if (!UIManager::Instance() || !ScreenAvailable(UIPanel::SwitchMaskPanel) || !ScreenAvailable(UIPanel::HomePanel)) return;
+    if (!UIManager::Instance() || !ScreenAvailable(UIPanel::SwitchMaskPanel) || !ScreenAvailable(UIPanel::HomePanel))
+        return;
     // A home that cannot be built would open its screen over an empty world.
     if (std::string why = GameCore::Manager::GameScreens::SceneProblem(*GetWorld(), "Home"); !why.empty()) {
         Engine::Log::ErrorFormat("BeginPanel: the home cannot be opened ({}); staying on the begin screen", why);

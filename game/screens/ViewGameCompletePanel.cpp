@@ -68,17 +68,14 @@ int ViewGameCompletePanel::MultipleFor(float rValue) {
     return 3;
 }
 
-int ViewGameCompletePanel::GetMoneyAmount() const {
-    return MultipleFor(mMultipleBar ? mMultipleBar->GetValue() : 0.f);
-}
+int ViewGameCompletePanel::GetMoneyAmount() const { return MultipleFor(mMultipleBar ? mMultipleBar->GetValue() : 0.f); }
 
 Engine::Routine ViewGameCompletePanel::SequenceOpenUI() {
-    for (Engine::Component* c : {static_cast<Engine::Component*>(mWin.Get()), static_cast<Engine::Component*>(mPrize.Get()),
-                                 static_cast<Engine::Component*>(mMultipleBar.Get()),
-                                 static_cast<Engine::Component*>(mMultipleRVBtn.Get()),
-                                 static_cast<Engine::Component*>(mNextBtn.Get()),
-                                 static_cast<Engine::Component*>(mOpenPrizeBtn.Get()),
-                                 static_cast<Engine::Component*>(mGiveUpPrizeBtn.Get())})
+    for (Engine::Component* c :
+         {static_cast<Engine::Component*>(mWin.Get()), static_cast<Engine::Component*>(mPrize.Get()),
+          static_cast<Engine::Component*>(mMultipleBar.Get()), static_cast<Engine::Component*>(mMultipleRVBtn.Get()),
+          static_cast<Engine::Component*>(mNextBtn.Get()), static_cast<Engine::Component*>(mOpenPrizeBtn.Get()),
+          static_cast<Engine::Component*>(mGiveUpPrizeBtn.Get())})
         ScaleNow(c, 0.f);
     SlideInY(mBlueTop.Get(), 460.f, 0.3f);
     SlideInY(mMoney.Get(), 160.f, 0.3f);
@@ -143,7 +140,8 @@ void ViewGameCompletePanel::OnClickMultipleRVBtn() {
         landed();
         return;
     }
-    effect->Init(WidgetPlace::GetPoint(mMultipleRVBtn ? mMultipleRVBtn->GetObject()->GetComponent<Engine::RectTransform>() : nullptr),
+    effect->Init(WidgetPlace::GetPoint(
+                     mMultipleRVBtn ? mMultipleRVBtn->GetObject()->GetComponent<Engine::RectTransform>() : nullptr),
                  WidgetPlace::GetPoint(mMoneyCoin.Get()), kRewardCoins, kRewardRadius, landed);
 }
 

@@ -90,7 +90,7 @@ private:
     Engine::Tween mMultipleTweener;
     bool mMultipleStart = false;
     bool mIsGetMultipleMoney = false;
-    bool mIsLeaving = false;  // next or the claim has been taken; the other does nothing
+    bool mIsLeaving = false;    // next or the claim has been taken; the other does nothing
     bool mPrizeOpened = false;  // the prize has been granted (once per screen)
 
     Engine::Routine SequenceOpenUI();

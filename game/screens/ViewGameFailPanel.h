@@ -33,7 +33,7 @@ public:
 private:
     Engine::Ref<Engine::RectTransform> mTitle;
     Engine::Ref<Engine::Button> mRetryBtn;
-    bool mIsLeaving = false;  // a way out has been taken; the others do nothing
+    bool mIsLeaving = false;   // a way out has been taken; the others do nothing
     bool mRetryShown = false;  // the retry button has grown in: Space may press it
 
     Engine::Routine SequenceOpenUI();

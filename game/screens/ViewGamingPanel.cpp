@@ -38,7 +38,8 @@ void ViewGamingPanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     mCanvasRT = root ? root->GetObject()->GetComponent<Engine::RectTransform>() : nullptr;
     RefreshMoneyUI();
     // A floor taken up again (after a quit or a retry) shows the column it has.
-    if (auto* level = GameCore::Manager::LevelManager::Instance()) RefreshProfessionLevelUI(level->CurWorkProgress() * 0.01f);
+    if (auto* level = GameCore::Manager::LevelManager::Instance())
+        RefreshProfessionLevelUI(level->CurWorkProgress() * 0.01f);
     if (Engine::Text* t = mNextProfessionLevel.Get())
         t->SetText(GameCore::Data::ExcelDataManager::GetProfessionLevelName(GameData::CurFloorIndex()));
 }
@@ -180,7 +181,8 @@ void ViewGamingPanel::ClickBuffBtn() {
             if (auto* effect = MoneyEffectFactory::GetCoinRewardEffect(UIRoot())) {
                 // The money is read when the coins land, not at the press.
                 Engine::Ref<ViewGamingPanel> self(this);
-                effect->Init(WidgetPlace::GetPoint(mBuff.Get()), WidgetPlace::GetPoint(mMoneyCoin.Get()), kRewardCoins, kRewardRadius, [self] {
+                effect->Init(WidgetPlace::GetPoint(mBuff.Get()), WidgetPlace::GetPoint(mMoneyCoin.Get()), kRewardCoins,
+                             kRewardRadius, [self] {
                                  GameData::AddPlayerMoney(BuffReward(GameData::CurFloorIndex()));
                                  if (ViewGamingPanel* panel = self.Get()) panel->RefreshMoneyUI();
                              });

@@ -15,14 +15,16 @@ void ViewPrizePanel::OnOpenView(const LanternView::LV_ViewDataMap& rParameters) 
     const LanternView::LV_ViewData& prize = it->second;
     const bool skin = prize.GetValue<int>(0) >= 0;
     if (Engine::Text* t = mRewardText.Get())
-        t->SetText(skin ? "New look: " + prize.GetValue<std::string>(2) : "+" + std::to_string(prize.GetValue<int>(1)) + " coins");
+        t->SetText(skin ? "New look: " + prize.GetValue<std::string>(2)
+                        : "+" + std::to_string(prize.GetValue<int>(1)) + " coins");
     if (Engine::Image* icon = mIcon.Get(); icon && skin && !prize.GetValue<std::string>(3).empty())
         icon->sprite = prize.GetValue<std::string>(3);
 }
 
 void ViewPrizePanel::OnClickCollectPrizeBtn() {
     if (auto* c = UIManager::Instance())
-        if (auto* complete = c->GetViewModule<ViewGameCompletePanel>(UIPanel::GameCompletePanel)) complete->OpenMultiplePartUI();
+        if (auto* complete = c->GetViewModule<ViewGameCompletePanel>(UIPanel::GameCompletePanel))
+            complete->OpenMultiplePartUI();
     if (auto* view = ViewConnector.Get()) view->CloseView();
 }
 

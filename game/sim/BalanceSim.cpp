@@ -31,9 +31,12 @@ constexpr int kTapGap = 6;
 
 const char* UpgradeButton(EAbilityType rType) {
     switch (rType) {
-        case EAbilityType::Energy: return "EnergyUpgradeBtn";
-        case EAbilityType::Income: return "IncomeUpgradeBtn";
-        case EAbilityType::Speed: return "SpeedUpgradeBtn";
+        case EAbilityType::Energy:
+            return "EnergyUpgradeBtn";
+        case EAbilityType::Income:
+            return "IncomeUpgradeBtn";
+        case EAbilityType::Speed:
+            return "SpeedUpgradeBtn";
     }
     return "";
 }
@@ -229,13 +232,17 @@ void BalanceSim::Act(const Seen& rNow) {
     if (mHuman && (rNow.begin || rNow.store)) {
         ShopAsHuman(rNow);
     } else if (rNow.begin) {
-        if (mOptions.policy == ESimPolicy::Player) Shop(rNow);
-        else if (TapOn(GameScreens::BeginPanel, "StartPanel")) mWait = kTapGap;
+        if (mOptions.policy == ESimPolicy::Player)
+            Shop(rNow);
+        else if (TapOn(GameScreens::BeginPanel, "StartPanel"))
+            mWait = kTapGap;
     } else if (rNow.fail) {
         if (TapOn(GameScreens::GameFailPanel, "RetryBtn")) mWait = kTapGap;
     } else if (rNow.complete) {
-        if (mHuman) LeaveCompleteAsHuman();
-        else if (TapOn(GameScreens::GameCompletePanel, "NextBtn")) mWait = kTapGap;
+        if (mHuman)
+            LeaveCompleteAsHuman();
+        else if (TapOn(GameScreens::GameCompletePanel, "NextBtn"))
+            mWait = kTapGap;
     }
 }
 
@@ -246,8 +253,10 @@ void BalanceSim::WorkAsHuman(const Seen& rNow) {
     std::string offer;
     const bool atDesk = (seen.state == ECharacterState::Resting || seen.state == ECharacterState::Working) &&
                         (rNow.state == ECharacterState::Resting || rNow.state == ECharacterState::Working);
-    if (atDesk && seen.coffee && rNow.coffee) offer = "Coffee";
-    else if (atDesk && seen.buff >= 0 && rNow.buff == seen.buff) offer = "Buff/" + std::to_string(seen.buff);
+    if (atDesk && seen.coffee && rNow.coffee)
+        offer = "Coffee";
+    else if (atDesk && seen.buff >= 0 && rNow.buff == seen.buff)
+        offer = "Buff/" + std::to_string(seen.buff);
     if (!offer.empty()) {
         if (mFinger->IsDown() && !mHumanTapping) {
             mFinger->Release();
@@ -257,7 +266,8 @@ void BalanceSim::WorkAsHuman(const Seen& rNow) {
                 // The buttons by index: whichever kind is shown.
                 auto* controller = UI::Scripts::UIManager::Instance();
                 for (const auto& v : controller ? controller->GetViewPool() : decltype(controller->GetViewPool()){})
-                    if (LanternView::LV_AbstractView* view = v.Get(); view && view->VIEWTABLE == GameScreens::GamingPanel)
+                    if (LanternView::LV_AbstractView* view = v.Get();
+                        view && view->VIEWTABLE == GameScreens::GamingPanel)
                         if (Engine::SceneObject* buffs = view->GetObject()->Find("Buff"))
                             if (Engine::Transform* b = buffs->GetTransform()->GetChild(seen.buff))
                                 mHumanTapping = mFinger->Tap(b->GetObject());
@@ -297,7 +307,8 @@ void BalanceSim::ShopAsHuman(const Seen& rNow) {
             return o && (!f || (!f->IsGreyed() && !f->IsDenying()));
         };
         const char* tap = "Main/CloseBtn";
-        if (ViewStorePanel::GiftAvailable() && usable("Main/BG/AddMoneyRVBtn")) tap = "Main/BG/AddMoneyRVBtn";
+        if (ViewStorePanel::GiftAvailable() && usable("Main/BG/AddMoneyRVBtn"))
+            tap = "Main/BG/AddMoneyRVBtn";
         else if (mOptions.cosmetics == ECosmetics::Skins && !mShopped && usable("Main/BG/RandomUnlockBtn"))
             tap = "Main/BG/RandomUnlockBtn";
         if (TapOn(UIPanel::StorePanel, tap)) mWait = kTapGap;

@@ -69,11 +69,11 @@ private:
     bool mRowStarted = false;  // the last row's floor has been started
     size_t mEarnRow = 0;       // the row money earned now belongs to (the last one played)
     int mClimbed = 0;
-    int mWait = 0;             // frames before the finger's next tap on a screen
-    float mWorkStep = 0;       // fatigue gained in the last frame of work, as seen
+    int mWait = 0;               // frames before the finger's next tap on a screen
+    float mWorkStep = 0;         // fatigue gained in the last frame of work, as seen
     bool mHumanTapping = false;  // the human's finger is on an offer, not on the worker
     bool mShopped = false;       // the human has been to the store for skins at this begin screen
-    double mRowClock = 0;      // game seconds since the last row opened, screens included
+    double mRowClock = 0;        // game seconds since the last row opened, screens included
     int64_t mFrames = 0;
     double mGameSeconds = 0;
     std::string mStopReason;

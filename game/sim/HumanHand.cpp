@@ -5,7 +5,10 @@
 namespace GameCore::Sim {
 
 HumanHand::HumanHand(const SimOptions& rOptions)
-    : mOptions(rOptions), mRandom(uint32_t(rOptions.seed * 2654435761u + 1)), mAim(rOptions.aim), mHoldTarget(rOptions.aim) {
+    : mOptions(rOptions),
+      mRandom(uint32_t(rOptions.seed * 2654435761u + 1)),
+      mAim(rOptions.aim),
+      mHoldTarget(rOptions.aim) {
     mGlances.emplace_back();
 }
 

@@ -3,9 +3,12 @@
 namespace GameCore::Sim {
 
 namespace {
-constexpr std::pair<ESimPolicy, std::string_view> kNames[] = {
-    {ESimPolicy::Hold, "hold"}, {ESimPolicy::Careful, "careful"}, {ESimPolicy::Player, "player"}, {ESimPolicy::Human, "human"}};
-constexpr std::pair<ECosmetics, std::string_view> kCosmetics[] = {{ECosmetics::None, "none"}, {ECosmetics::Skins, "skins"}};
+constexpr std::pair<ESimPolicy, std::string_view> kNames[] = {{ESimPolicy::Hold, "hold"},
+                                                              {ESimPolicy::Careful, "careful"},
+                                                              {ESimPolicy::Player, "player"},
+                                                              {ESimPolicy::Human, "human"}};
+constexpr std::pair<ECosmetics, std::string_view> kCosmetics[] = {{ECosmetics::None, "none"},
+                                                                  {ECosmetics::Skins, "skins"}};
 }  // namespace
 
 bool ParseCosmetics(std::string_view rName, ECosmetics& rOut) {

@@ -53,14 +53,14 @@ struct SimOptions {
 // One floor of a run.
 struct FloorRow {
     int floor = 0;
-    std::string title;     // the profession of the floor
-    double seconds = 0;    // game seconds of play on the floor, failed attempts included
+    std::string title;   // the profession of the floor
+    double seconds = 0;  // game seconds of play on the floor, failed attempts included
     int deaths = 0;
-    int64_t earned = 0;    // money credited while the floor was played
-    int64_t spent = 0;     // money paid at the begin screens before it
+    int64_t earned = 0;                     // money credited while the floor was played
+    int64_t spent = 0;                      // money paid at the begin screens before it
     int energy = 1, income = 1, speed = 1;  // ability levels when the floor was first started
     int64_t moneyAtEnd = 0;                 // the balance when the floor was climbed (or the run stopped)
-    bool climbed = false;  // false: the run stopped on this floor
+    bool climbed = false;                   // false: the run stopped on this floor
     friend bool operator==(const FloorRow&, const FloorRow&) = default;
 };
 

@@ -14,15 +14,17 @@ void WriteTable(const SimResult& rResult, std::ostream& rOut) {
     double played = 0;
     int deaths = 0, climbed = 0;
     for (const FloorRow& r : rResult.rows) {
-        rOut << fmt::format("{:>5}  {:<24}{:>9.1f}{:>8}{:>10}{:>10}{:>8}{:>8}{:>7}{}\n", r.floor, r.title, r.seconds, r.deaths,
-                            r.earned, r.spent, r.energy, r.income, r.speed, r.climbed ? "" : "  (not climbed)");
+        rOut << fmt::format("{:>5}  {:<24}{:>9.1f}{:>8}{:>10}{:>10}{:>8}{:>8}{:>7}{}\n", r.floor, r.title, r.seconds,
+                            r.deaths, r.earned, r.spent, r.energy, r.income, r.speed,
+                            r.climbed ? "" : "  (not climbed)");
         played += r.seconds;
         deaths += r.deaths;
         climbed += r.climbed;
     }
-    rOut << fmt::format("{} floors climbed, {:.1f} minutes of play, {} deaths ({:.1f} game minutes in all, {} frames, "
-                        "{:.1f} s of wall time)\n",
-                        climbed, played / 60, deaths, rResult.gameSeconds / 60, rResult.frames, rResult.wallSeconds);
+    rOut << fmt::format(
+        "{} floors climbed, {:.1f} minutes of play, {} deaths ({:.1f} game minutes in all, {} frames, "
+        "{:.1f} s of wall time)\n",
+        climbed, played / 60, deaths, rResult.gameSeconds / 60, rResult.frames, rResult.wallSeconds);
     if (!rResult.stopReason.empty()) rOut << "stopped: " << rResult.stopReason << "\n";
 }
 
@@ -36,8 +38,8 @@ double Percentile(std::vector<double> rValues, double rShare) {
 void WriteSummary(const std::vector<SimResult>& rResults, std::ostream& rOut) {
     size_t longest = 0;
     for (const SimResult& r : rResults) longest = std::max(longest, r.rows.size());
-    rOut << fmt::format("{:>5}  {:<24}{:>6}{:>10}{:>10}{:>9}{:>9}{:>14}\n", "floor", "title", "runs", "median s", "p90 s",
-                        "deaths", "p90 d", "money at end");
+    rOut << fmt::format("{:>5}  {:<24}{:>6}{:>10}{:>10}{:>9}{:>9}{:>14}\n", "floor", "title", "runs", "median s",
+                        "p90 s", "deaths", "p90 d", "money at end");
     for (size_t i = 0; i < longest; ++i) {
         std::vector<double> seconds, deaths, money;
         const FloorRow* first = nullptr;
@@ -49,9 +51,9 @@ void WriteSummary(const std::vector<SimResult>& rResults, std::ostream& rOut) {
             money.push_back(double(r.rows[i].moneyAtEnd));
         }
         if (!first) continue;
-        rOut << fmt::format("{:>5}  {:<24}{:>6}{:>10.1f}{:>10.1f}{:>9.0f}{:>9.0f}{:>14.0f}\n", first->floor, first->title,
-                            seconds.size(), Percentile(seconds, 0.5), Percentile(seconds, 0.9), Percentile(deaths, 0.5),
-                            Percentile(deaths, 0.9), Percentile(money, 0.5));
+        rOut << fmt::format("{:>5}  {:<24}{:>6}{:>10.1f}{:>10.1f}{:>9.0f}{:>9.0f}{:>14.0f}\n", first->floor,
+                            first->title, seconds.size(), Percentile(seconds, 0.5), Percentile(seconds, 0.9),
+                            Percentile(deaths, 0.5), Percentile(deaths, 0.9), Percentile(money, 0.5));
     }
     std::vector<double> minutes, deaths;
     int stopped = 0;
@@ -66,10 +68,11 @@ void WriteSummary(const std::vector<SimResult>& rResults, std::ostream& rOut) {
         deaths.push_back(died);
         stopped += !r.stopReason.empty();
     }
-    rOut << fmt::format("{} runs: {:.1f} minutes of play (median; 90th percentile {:.1f}), {:.0f} deaths (median; 90th "
-                        "percentile {:.0f}); {} stopped early\n",
-                        rResults.size(), Percentile(minutes, 0.5), Percentile(minutes, 0.9), Percentile(deaths, 0.5),
-                        Percentile(deaths, 0.9), stopped);
+    rOut << fmt::format(
+        "{} runs: {:.1f} minutes of play (median; 90th percentile {:.1f}), {:.0f} deaths (median; 90th "
+        "percentile {:.0f}); {} stopped early\n",
+        rResults.size(), Percentile(minutes, 0.5), Percentile(minutes, 0.9), Percentile(deaths, 0.5),
+        Percentile(deaths, 0.9), stopped);
     for (const SimResult& r : rResults)
         if (!r.stopReason.empty()) rOut << "stopped: " << r.stopReason << "\n";
 }
@@ -79,8 +82,8 @@ void WriteCsv(const SimResult& rResult, std::ostream& rOut) {
     for (const FloorRow& r : rResult.rows) {
         std::string title;
         for (char c : r.title) title += c == '"' ? std::string("\"\"") : std::string(1, c);
-        rOut << fmt::format("{},\"{}\",{:.2f},{},{},{},{},{},{},{}\n", r.floor, title, r.seconds, r.deaths, r.earned, r.spent,
-                            r.energy, r.income, r.speed, r.climbed ? 1 : 0);
+        rOut << fmt::format("{},\"{}\",{:.2f},{},{},{},{},{},{},{}\n", r.floor, title, r.seconds, r.deaths, r.earned,
+                            r.spent, r.energy, r.income, r.speed, r.climbed ? 1 : 0);
     }
 }
 

@@ -44,7 +44,8 @@ void StoreScrollPage::Init(const std::vector<std::shared_ptr<SkinUiData>>& rData
     if (storeSubPagePrefab)
         if (auto* grid = storeSubPagePrefab->Root()->GetComponent<Engine::GridLayoutGroup>())
             subWidth = grid->spacing.x * 2 + grid->cellSize.x * 3;
-    pageWidth = row->spacing * float(std::max(subPageCount - 1, 0)) + subWidth * float(subPageCount) + row->padding.left;
+    pageWidth =
+        row->spacing * float(std::max(subPageCount - 1, 0)) + subWidth * float(subPageCount) + row->padding.left;
     if (auto* rect = row->GetObject()->GetComponent<Engine::RectTransform>()) rect->sizeDelta.x = pageWidth;
 
     InitPoints();
@@ -70,7 +71,8 @@ void StoreScrollPage::SetPointColor() {
     Engine::Transform* points = pointsParent.Get();
     if (!points) return;
     for (int k = 0; k < maxPerIndex && k < points->GetChildCount(); ++k)
-        if (Engine::Transform* overlay = points->GetChild(k)->GetChild(0)) overlay->GetObject()->SetActive(k != perIndex);
+        if (Engine::Transform* overlay = points->GetChild(k)->GetChild(0))
+            overlay->GetObject()->SetActive(k != perIndex);
 }
 
 void StoreScrollPage::OnBeginDrag(const Engine::PointerEventData& rData) {
@@ -119,7 +121,9 @@ std::vector<StoreUiItem*> StoreScrollPage::CurrentLockedItems() const {
 
 int StoreScrollPage::GetCurPageLockAmount() const { return int(CurrentLockedItems().size()); }
 
-int StoreScrollPage::DrawHops(int rLocked) { return rLocked <= 1 ? 1 : Engine::Random::Range(0, rLocked) + (8 - rLocked) * rLocked; }
+int StoreScrollPage::DrawHops(int rLocked) {
+    return rLocked <= 1 ? 1 : Engine::Random::Range(0, rLocked) + (8 - rLocked) * rLocked;
+}
 
 bool StoreScrollPage::OnRandomBtnClick(int rPrice) {
     if (inRandom) return false;

@@ -26,8 +26,8 @@
 class StoreScrollPage : public Engine::Behaviour, public Engine::IBeginDragHandler, public Engine::IEndDragHandler {
 public:
     static constexpr int kItemsPerSubPage = 6;
-    static constexpr float kEasing = 0.3f;           // share of the way to targetPos closed per frame
-    static constexpr float kSingleWait = 0.4f;       // seconds before a lone locked item unlocks
+    static constexpr float kEasing = 0.3f;      // share of the way to targetPos closed per frame
+    static constexpr float kSingleWait = 0.4f;  // seconds before a lone locked item unlocks
     static constexpr const char* kItemPath = "UIPrefabs/StoreRandomUnlockUiItem";
     static constexpr const char* kSubPagePath = "UIPrefabs/StoreSubPage";
     static constexpr const char* kPointPath = "UIPrefabs/ShopPoint";

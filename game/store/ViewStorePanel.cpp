@@ -9,10 +9,10 @@
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/ViewWidgets.h"
-#include "game/worker/EarnMoney.h"
 #include "game/screens/WidgetPlace.h"
 #include "game/store/SkinData.h"
 #include "game/store/StoreScrollPage.h"
+#include "game/worker/EarnMoney.h"
 
 namespace UI::Scripts::ViewPanel {
 
@@ -154,7 +154,8 @@ void ViewStorePanel::OnClickAddMoneyRVBtn() {
     mGiftFlying = true;
     const Engine::RectTransform* from =
         mAddMoneyRVBtn ? mAddMoneyRVBtn->GetObject()->GetComponent<Engine::RectTransform>() : nullptr;
-    effect->Init(WidgetPlace::GetPoint(from), WidgetPlace::GetPoint(mMoneyCoin.Get()), kFlightCoins, kFlightRadius, landed);
+    effect->Init(WidgetPlace::GetPoint(from), WidgetPlace::GetPoint(mMoneyCoin.Get()), kFlightCoins, kFlightRadius,
+                 landed);
 }
 
 void ViewStorePanel::OnClickCloseBtn() {

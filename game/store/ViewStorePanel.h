@@ -1,8 +1,8 @@
 // ViewStorePanel: the skin store ("StorePanel"), opened from the begin screen. Its main panel
 // slides up, the paged skin grid (StoreScrollPage) shows every skin of "Data/SkinData" with its
 // stored unlock and selection, and three buttons act on it: the random unlock (kUnlockPrice for one
-// locked skin of the sub page on show), the free gift (giftPopups popups' worth of the current income, once per floor reached)
-// and close (the panel slides away and the begin screen comes back).
+// locked skin of the sub page on show), the free gift (giftPopups popups' worth of the current income, once per floor
+// reached) and close (the panel slides away and the begin screen comes back).
 //
 // A button that cannot act shows it: the random unlock and the gift are greyed with their reason
 // and deny a press (ButtonFeedback). Once the panel is closing, no button acts.

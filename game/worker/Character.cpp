@@ -83,7 +83,8 @@ void Character::OnUpdate() {
         default:
             break;
     }
-    if (auto* gm = GameManager::Instance(); gm && gm->CurStatus() == Manager::EGameStatus::Gaming) ExpressionByFatigue();
+    if (auto* gm = GameManager::Instance(); gm && gm->CurStatus() == Manager::EGameStatus::Gaming)
+        ExpressionByFatigue();
     --mCurEarnMoney;
 }
 
@@ -161,9 +162,11 @@ void Character::ExpressionByFatigue() {
         }
     }
     const bool shows = f > 20.f;
-    if (Engine::MeshRenderer* body = skinMR.Get()) body->SetFloatOnSlot(1, "_Amount", shows ? (f - 20.f) * 2.f / 100.f : 0.f);
+    if (Engine::MeshRenderer* body = skinMR.Get())
+        body->SetFloatOnSlot(1, "_Amount", shows ? (f - 20.f) * 2.f / 100.f : 0.f);
     SetSweatRate(shows ? (f - 20.f) * 5.f : 0.f);
-    if (Engine::AudioSource* heart = heartAudioSource.Get()) heart->SetVolume(shows ? (f - 20.f) * kHeartVolumePerFatigue : 0.f);
+    if (Engine::AudioSource* heart = heartAudioSource.Get())
+        heart->SetVolume(shows ? (f - 20.f) * kHeartVolumePerFatigue : 0.f);
     if (f < 50.f)
         if (auto* panel = Panel()) panel->CloseWarning();
 }

@@ -3,10 +3,10 @@
 // timeline events (MoveToTarget, Dance, HappyEmoji, CoffeeTimeOver, SleepEffect, SleepTimeOver).
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/tween/Tweens.h"
-#include "game/fx/EffectManager.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/fx/EffectManager.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
 
@@ -35,8 +35,10 @@ void Character::PlayTimeline() {
     fatigueValue = 0;
     if (Engine::MeshRenderer* body = skinMR.Get()) body->SetFloatOnSlot(1, "_Amount", 0.f);
     SetSweatRate(0.f);
-    if (auto* timeline = GetComponent<Engine::TimelinePlayer>()) timeline->Play();
-    else Engine::Log::Error("Character: no promotion timeline on the worker");
+    if (auto* timeline = GetComponent<Engine::TimelinePlayer>())
+        timeline->Play();
+    else
+        Engine::Log::Error("Character: no promotion timeline on the worker");
 }
 
 void Character::MoveToTarget() { StartRoutine(MoveSteps()); }
@@ -88,7 +90,8 @@ void Character::Sit() {
     GetTransform()->SetRotation(Engine::Math::LookRotation(Engine::Vec3(0, 0, 1)));
     if (Engine::Animator* a = mAnimator.Get()) a->SetBool("Stand", false);
     if (Floor* floor = CurFloor(); floor && floor->desk && floor->desk->chair && floor->desk->chairTarget)
-        Engine::Tweens::Move(floor->desk->chair.Get(), floor->desk->chairTarget->GetPosition(), 1.f).SetEase(Engine::Ease::Linear);
+        Engine::Tweens::Move(floor->desk->chair.Get(), floor->desk->chairTarget->GetPosition(), 1.f)
+            .SetEase(Engine::Ease::Linear);
     StartRoutine(SitStep());
     if (Engine::ParticleSystem* fountain = moneyFountainEffect.Get()) fountain->Stop();
 }

@@ -13,7 +13,8 @@ int EarnMoney::PopupAmount() { return GameData::IncomeAbilityLevel() * 10; }
 void EarnMoney::Show(Pools::EarnMoneyPool* rPool) {
     if (!mAnimator) {
         mAnimator = GetComponent<Engine::Animator>();
-        if (Engine::Animator* a = mAnimator.Get(); a && showController && !a->GetController()) a->SetController(showController.Shared());
+        if (Engine::Animator* a = mAnimator.Get(); a && showController && !a->GetController())
+            a->SetController(showController.Shared());
     }
     if (Engine::Animator* a = mAnimator.Get()) a->SetTrigger("Show");
     mPool = rPool;

@@ -15,8 +15,10 @@ void PlayerController::OnUpdate() {
     auto* gm = Manager::GameManager::Instance();
     const bool gaming = gm && gm->IsGaming();
     TrackPress(gaming);
-    if (gaming) ControlBehavior();
-    else LetGoOutsidePlay();
+    if (gaming)
+        ControlBehavior();
+    else
+        LetGoOutsidePlay();
 }
 
 // Play ended under a held finger (the tower's top opens the complete screen): the hold is no

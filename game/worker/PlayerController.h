@@ -1,7 +1,7 @@
 // PlayerController: the one control of the game. During play, while a press that went down
 // outside any widget is held, it makes the worker work, one Work per frame, and the frame it lifts
-// the worker rests; outside play a worker left working rests at once. Its object is the worker's root: the floors place and move it, and everyone
-// reaches the worker through it. Depends on: engine/input, GameManager, Character.
+// the worker rests; outside play a worker left working rests at once. Its object is the worker's root: the floors place
+// and move it, and everyone reaches the worker through it. Depends on: engine/input, GameManager, Character.
 #pragma once
 
 #include "engine/core/Engine.h"

@@ -9,10 +9,14 @@ namespace GameCore::Game {
 
 EFaceMood WorkerFace::MoodOf(ECharacterState rState, float rFatigue) {
     switch (rState) {
-        case ECharacterState::Dead: return EFaceMood::Dead;
-        case ECharacterState::Promoting: return EFaceMood::Happy;
-        case ECharacterState::SleepTime: return EFaceMood::Asleep;
-        default: break;
+        case ECharacterState::Dead:
+            return EFaceMood::Dead;
+        case ECharacterState::Promoting:
+            return EFaceMood::Happy;
+        case ECharacterState::SleepTime:
+            return EFaceMood::Asleep;
+        default:
+            break;
     }
     if (rFatigue > Character::kTiredFatigue) return EFaceMood::Tired;
     if (rFatigue > kStrainFatigue) return EFaceMood::Strained;

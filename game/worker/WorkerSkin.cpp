@@ -84,11 +84,20 @@ void BuildAccessory(Engine::World& rWorld, Engine::Transform* rHead, const SkinA
 
 void DressTree(Engine::World& rWorld, Engine::SceneObject* rObject, const SkinAssetData& rLook) {
     switch (PartOf(rObject->GetName())) {
-        case Part::Shirt: Paint(rObject, rLook.shirt); break;
-        case Part::Tie: Paint(rObject, rLook.tie); break;
-        case Part::Trousers: Paint(rObject, rLook.trousers); break;
-        case Part::Hair: Paint(rObject, rLook.hair); break;
-        case Part::None: break;
+        case Part::Shirt:
+            Paint(rObject, rLook.shirt);
+            break;
+        case Part::Tie:
+            Paint(rObject, rLook.tie);
+            break;
+        case Part::Trousers:
+            Paint(rObject, rLook.trousers);
+            break;
+        case Part::Hair:
+            Paint(rObject, rLook.hair);
+            break;
+        case Part::None:
+            break;
     }
     Engine::Transform* t = rObject->GetTransform();
     std::vector<Engine::Transform*> children(t->Children().begin(), t->Children().end());

@@ -15,13 +15,15 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kRequired[] = {
-    "Scenes/Launch.json",          "Scenes/1.json",
-    "UIPrefabs/BeginPanel.json",   "UIPrefabs/GamingPanel.json",
+    "Scenes/Launch.json",           "Scenes/1.json",
+    "UIPrefabs/BeginPanel.json",    "UIPrefabs/GamingPanel.json",
     "UIPrefabs/GameFailPanel.json", "UIPrefabs/GameCompletePanel.json",
-    "Excel/AbilityData.json",      "Excel/ProfessionLevelData.json",
+    "Excel/AbilityData.json",       "Excel/ProfessionLevelData.json",
 };
 
-std::string Message(const std::string& rFile) { return "The game's files are damaged: " + rFile + ". Please reinstall."; }
+std::string Message(const std::string& rFile) {
+    return "The game's files are damaged: " + rFile + ". Please reinstall.";
+}
 
 }  // namespace
 
@@ -86,6 +88,6 @@ TEST(DamagedInstall, OffscreenTheErrorScreenIsDrawnAndTheRunEndsWithStatusOne) {
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_NE(r.err.find(Message("UIPrefabs/GameFailPanel.json")), std::string::npos) << r.err;
     EXPECT_GT(fs::exists(picture) ? fs::file_size(picture) : 0u, 0u) << "the error screen was drawn";
-    if (const char* keep = std::getenv("CO_TEST_PICTURES")) fs::copy_file(picture, fs::path(keep) / "damaged-install.png",
-                                                                          fs::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("CO_TEST_PICTURES"))
+        fs::copy_file(picture, fs::path(keep) / "damaged-install.png", fs::copy_options::overwrite_existing);
 }

@@ -34,7 +34,8 @@ TEST(HeadlessRun, PlaysFromTheLaunchSceneAndReportsTheGameAtExit) {
     ASSERT_EQ(RunProgram({"prefs", "set", "CurFloorIndex", "3", "--prefs", prefs}).code, 0);
     ASSERT_EQ(RunProgram({"prefs", "set", "PlayerMoney", "250", "--prefs", prefs}).code, 0);
     const std::string script = (tmp / "hold.txt").string();
-    std::ofstream(script) << "# the start tap, then a hold\nat 0.2 down 0.5 0.5\nat 0.3 up\nat 0.4 down 0.5 0.3\nat 1.5 up\n";
+    std::ofstream(script)
+        << "# the start tap, then a hold\nat 0.2 down 0.5 0.5\nat 0.3 up\nat 0.4 down 0.5 0.3\nat 1.5 up\n";
 
     Result r = RunProgram({"--headless", "--frames", "90", "--dt", "0.02", "--prefs", prefs, "--script", script});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -58,8 +59,8 @@ TEST(HeadlessRun, EveryLaunchIsSeededAfreshAndSeedRepeatsARun) {
     const std::string script = (tmp / "start.txt").string();
     std::ofstream(script) << "at 0.2 down 0.5 0.5\nat 0.3 up\n";
     auto run = [&](std::vector<std::string> rExtra, const char* rName) {
-        std::vector<std::string> args = {"--headless", "--frames", "30", "--dt", "0.02", "--script", script,
-                                         "--prefs", (tmp / rName).string()};
+        std::vector<std::string> args = {
+            "--headless", "--frames", "30", "--dt", "0.02", "--script", script, "--prefs", (tmp / rName).string()};
         args.insert(args.end(), rExtra.begin(), rExtra.end());
         Result r = RunProgram(args);
         EXPECT_EQ(r.code, 0) << r.err;
@@ -140,8 +141,8 @@ TEST(HeadlessRun, TheTripHomeAndBackEndsOnTheBeginScreenOfTheStoredFloor) {
     // The begin screen's home button (left edge), then the home screen's work button (bottom left).
     std::ofstream(script) << "at 0.2 down 0.106 0.469\nat 0.3 up\nat 2.6 down 0.1435 0.091\nat 2.7 up\n";
     for (auto [frames, views] : {std::pair{120, "HomePanel"}, std::pair{250, "BeginPanel"}}) {
-        Result r = RunProgram({"--headless", "--frames", std::to_string(frames), "--dt", "0.02", "--prefs", prefs,
-                               "--script", script});
+        Result r = RunProgram(
+            {"--headless", "--frames", std::to_string(frames), "--dt", "0.02", "--prefs", prefs, "--script", script});
         ASSERT_EQ(r.code, 0) << r.err;
         const auto report = LastLine(r.out);
         EXPECT_EQ(report["views"], nlohmann::json::array({views})) << frames;
@@ -153,8 +154,8 @@ TEST(HeadlessRun, StdoutCarriesOnlyTheReportAndInfoLinesGoToTheLogFile) {
     TempFolder tmp;
     const std::string script = (tmp / "tap.txt").string();
     std::ofstream(script) << "at 0.2 down 0.5 0.5\nat 0.3 up\n";
-    const std::vector<std::string> args = {"--headless", "--frames", "30", "--dt", "0.02", "--prefs",
-                                           (tmp / "p.db").string(), "--script", script};
+    const std::vector<std::string> args = {
+        "--headless", "--frames", "30", "--dt", "0.02", "--prefs", (tmp / "p.db").string(), "--script", script};
     const std::vector<std::pair<std::string, std::string>> env = {{"XDG_STATE_HOME", (tmp / "state").string()}};
     Result quiet = RunProgram(args, env);
     ASSERT_EQ(quiet.code, 0) << quiet.err;
@@ -170,11 +171,14 @@ TEST(HeadlessRun, StdoutCarriesOnlyTheReportAndInfoLinesGoToTheLogFile) {
     ASSERT_EQ(verbose.code, 0);
     EXPECT_EQ(std::count(verbose.out.begin(), verbose.out.end(), '\n'), 1);
     EXPECT_NE(verbose.err.find("关卡开始统计"), std::string::npos) << verbose.err;
-    EXPECT_TRUE(std::filesystem::exists(tmp / "state" / "corneroffice" / "corneroffice.log.1")) << "the last run's log is kept";
+    EXPECT_TRUE(std::filesystem::exists(tmp / "state" / "corneroffice" / "corneroffice.log.1"))
+        << "the last run's log is kept";
 }
 
 TEST(CommandLine, UsageErrorsExitWithTwo) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"--no-such-flag"}, {"--frames", "-3"}, {"--size", "big"},
+    for (std::vector<std::string> args : {std::vector<std::string>{"--no-such-flag"},
+                                          {"--frames", "-3"},
+                                          {"--size", "big"},
                                           {"--headless", "--offscreen"}}) {
         Result r = RunProgram(args);
         EXPECT_EQ(r.code, 2) << args[0];
@@ -191,8 +195,8 @@ TEST(HeadlessRun, AVisitToTheStoreEndsBackOnTheBeginScreenAndTheProgramExitsClea
     const std::string script = (tmp / "store.txt").string();
     std::ofstream(script) << "# the Store button, then the store's close button once it has slid in\n"
                              "at 0.2 down 0.106 0.578\nat 0.3 up\nat 1.2 down 0.921 0.727\nat 1.3 up\n";
-    Result r = RunProgram({"--headless", "--frames", "150", "--dt", "0.02", "--prefs", (tmp / "p.db").string(),
-                           "--script", script});
+    Result r = RunProgram(
+        {"--headless", "--frames", "150", "--dt", "0.02", "--prefs", (tmp / "p.db").string(), "--script", script});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(LastLine(r.out)["views"], nlohmann::json::array({"BeginPanel"}));
     EXPECT_EQ(r.err.find("rror"), std::string::npos) << r.err;

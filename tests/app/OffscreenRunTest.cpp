@@ -32,7 +32,8 @@ protected:
 
 TEST_F(OffscreenRun, PresentsTheLaunchFrameBeforeTheWorldsFirstFrame) {
     TempFolder tmp;
-    Result r = RunProgram({"--offscreen", "--frames", "2", "--print-first-frame-time", "--prefs", (tmp / "p.db").string()});
+    Result r =
+        RunProgram({"--offscreen", "--frames", "2", "--print-first-frame-time", "--prefs", (tmp / "p.db").string()});
     ASSERT_EQ(r.code, 0) << r.err;
     const long long launch = TimeAfter(r.out, "firstFrameNs"), world = TimeAfter(r.out, "firstWorldFrameNs");
     ASSERT_GT(launch, 0) << r.out;

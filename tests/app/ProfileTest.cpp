@@ -38,9 +38,11 @@ TEST(Profile, ASecondGameOnAHeldProfileChangesNothing) {
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the GL driver's leftovers at exit, as in the offscreen tests
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        Result r = RunProgram({c.mode, "--frames", "60", "--dt", "0.05", "--prefs", store.string(), "--script", script});
+        Result r =
+            RunProgram({c.mode, "--frames", "60", "--dt", "0.05", "--prefs", store.string(), "--script", script});
         EXPECT_EQ(r.code, c.code) << r.err;
-        EXPECT_NE(r.err.find("another game is running on the profile '" + store.string() + "'"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("another game is running on the profile '" + store.string() + "'"), std::string::npos)
+            << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(ReadBytes(store), before) << "the store is never written";
         EXPECT_FALSE(fs::exists(tmp / "analytics.db")) << "no analytics recorded";

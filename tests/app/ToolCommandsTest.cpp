@@ -1,7 +1,7 @@
 // The tool subcommands as a tester runs them: the real program, a temporary store.
 #include "engine/prefs/PrefStore.h"
-#include "engine/services/Analytics.h"
 #include "engine/prefs/ProfileLock.h"
+#include "engine/services/Analytics.h"
 #include "tests/app/RunProgram.h"
 #include "tests/support/TempFolder.h"
 
@@ -120,7 +120,8 @@ TEST(PrefsCommand, GetOfAValueThatIsNoWholeNumberSaysWhatIsThere) {
     Engine::PrefStore(file).SetInt("GameLevel", 2);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('PlayerMoney', 'lots')", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('PlayerMoney', 'lots')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(db);
     Result r = RunProgram({"prefs", "get", "PlayerMoney", "--prefs", file.string()});
     EXPECT_EQ(r.code, 1);
@@ -136,10 +137,10 @@ TEST(AnalyticsCommand, PrintsTheFloorFunnelFromTheEventsBesideTheStore) {
     ASSERT_TRUE(Engine::Analytics::Initialize(tmp / "analytics.db"));
     using S = Engine::ProgressionStatus;
     for (auto [status, name] : std::vector<std::pair<S, const char*>>{{S::Start, "Floor002"},
-                                                                     {S::Start, "Floor001"},
-                                                                     {S::Fail, "Floor001"},
-                                                                     {S::Start, "Floor001"},
-                                                                     {S::Complete, "Floor001"}})
+                                                                      {S::Start, "Floor001"},
+                                                                      {S::Fail, "Floor001"},
+                                                                      {S::Start, "Floor001"},
+                                                                      {S::Complete, "Floor001"}})
         Engine::Analytics::AddProgressionEvent(status, name);
     Engine::Analytics::Shutdown();
 

@@ -63,7 +63,9 @@ private:
         return rc;
     }
     static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
-    static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 o) { return Real(f)->pMethods->xRead(Real(f), p, n, o); }
+    static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 o) {
+        return Real(f)->pMethods->xRead(Real(f), p, n, o);
+    }
     static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
         return Real(f)->pMethods->xWrite(Real(f), p, n, o);
     }
@@ -90,13 +92,30 @@ private:
     }
     static void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
     static int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
-    static int Fetch(sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return Real(f)->pMethods->xFetch(Real(f), o, n, p); }
+    static int Fetch(sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+        return Real(f)->pMethods->xFetch(Real(f), o, n, p);
+    }
     static int Unfetch(sqlite3_file* f, sqlite3_int64 o, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), o, p); }
 
-    static constexpr sqlite3_io_methods kMethods = {
-        3,         &Close,       &Read,       &Write,      &Truncate, &Sync,   &FileSize, &Lock, &Unlock,
-        &CheckReservedLock, &FileControl, &SectorSize, &DeviceCharacteristics, &ShmMap, &ShmLock, &ShmBarrier,
-        &ShmUnmap, &Fetch,       &Unfetch};
+    static constexpr sqlite3_io_methods kMethods = {3,
+                                                    &Close,
+                                                    &Read,
+                                                    &Write,
+                                                    &Truncate,
+                                                    &Sync,
+                                                    &FileSize,
+                                                    &Lock,
+                                                    &Unlock,
+                                                    &CheckReservedLock,
+                                                    &FileControl,
+                                                    &SectorSize,
+                                                    &DeviceCharacteristics,
+                                                    &ShmMap,
+                                                    &ShmLock,
+                                                    &ShmBarrier,
+                                                    &ShmUnmap,
+                                                    &Fetch,
+                                                    &Unfetch};
 
     static inline SyncCountingVfs* sCurrent = nullptr;
     sqlite3_vfs* mBase = nullptr;

@@ -13,7 +13,9 @@ namespace TestSupport {
 
 inline int WalCommits(const std::filesystem::path& rDatabase) {
     std::ifstream in(rDatabase.string() + "-wal", std::ios::binary);
-    auto u32 = [](const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; };
+    auto u32 = [](const unsigned char* p) {
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    };
     unsigned char header[32];
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
     const uint32_t pageSize = u32(header + 8);

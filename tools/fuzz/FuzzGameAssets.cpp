@@ -40,14 +40,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* rData, size_t rSize) {
     LogCapture quiet;  // bad input is expected; its error lines are not interesting here
-    std::ofstream(gInput, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(rData), std::streamsize(rSize));
+    std::ofstream(gInput, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(rData), std::streamsize(rSize));
     if (Resources::LoadAny("Fuzz/Input")) {
         if (auto t = Resources::Load<Template>("Fuzz/Input")) {
             World world;
             GameCore::InstallGameModules(world);
             UseJsonScenes(world);
-            if (t->IsScene()) InstantiateScene(world, *t);
-            else Instantiate(*t);
+            if (t->IsScene())
+                InstantiateScene(world, *t);
+            else
+                Instantiate(*t);
             world.RunFrames(2);
             // The view controller holds copies in this world: let it go while the world stands.
             UI::Scripts::UIManager::Reset();

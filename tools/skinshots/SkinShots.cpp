@@ -10,8 +10,8 @@
 #include "game/worker/WorkerSkin.h"
 #include "tools/support/OffscreenPicture.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <cstdlib>

@@ -52,8 +52,10 @@ void SDKManager::FBInit() {
 
 void SDKManager::InitCallback() {
     auto& social = Engine::SocialPlatform::Of(*GetWorld());
-    if (social.IsInitialized()) social.ActivateApp();
-    else Log::Info("Failed to Initialize the Facebook SDK");
+    if (social.IsInitialized())
+        social.ActivateApp();
+    else
+        Log::Info("Failed to Initialize the Facebook SDK");
 }
 
 void SDKManager::OnAnalyticLevelStart() {

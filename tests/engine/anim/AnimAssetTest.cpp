@@ -62,9 +62,8 @@ TEST(AnimAssets, ClipAndTimelineRead) {
     auto tl = TimelineAsset::FromJson(nlohmann::json::parse(R"({"name": "Promotion", "tracks": [
         {"type": "events", "events": [{"time": 2, "method": "MoveToTarget"}, {"time": 0.5, "method": "Dance"}]},
         {"type": "clip", "start": 1, "clip": "Anim/Nod"}]})"),
-                                      "Timelines/Promotion", [&](std::string_view rPath) {
-                                          return rPath == "Anim/Nod" ? clip : nullptr;
-                                      });
+                                      "Timelines/Promotion",
+                                      [&](std::string_view rPath) { return rPath == "Anim/Nod" ? clip : nullptr; });
     ASSERT_NE(tl, nullptr);
     ASSERT_EQ(tl->events.size(), 2u);
     EXPECT_EQ(tl->events[0].method, "Dance") << "events sorted by time";
@@ -96,22 +95,28 @@ constexpr const char* kOneState = R"("states": [{"name": "A"}])";
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadControllerTest,
     ::testing::Values(
-        BadCase{"NotAnObject", "[]", "/: expected an object"},
-        BadCase{"NoLayers", "{}", "missing \"layers\""},
-        BadCase{"MisspeltKey", R"({"layers": [{"states": [{"name": "A"}]}], "paramters": []})", "/paramters: unknown key"},
+        BadCase{"NotAnObject", "[]", "/: expected an object"}, BadCase{"NoLayers", "{}", "missing \"layers\""},
+        BadCase{"MisspeltKey", R"({"layers": [{"states": [{"name": "A"}]}], "paramters": []})",
+                "/paramters: unknown key"},
         BadCase{"EmptyLayers", R"({"layers": []})", "/layers: a controller needs at least one layer"},
-        BadCase{"UnknownTo", R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]}]})",
-                "/layers/0/transitions/0/to: no state named \"B\""},
-        BadCase{"UnknownParameter",
-                R"({"layers": [{"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Run"}]}]}]})",
-                "/layers/0/transitions/0/conditions/0/parameter"},
-        BadCase{"TransitionWithNothingToWaitFor",
-                R"({"layers": [{"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B"}]}]})",
-                "/layers/0/transitions/0: a transition needs a condition or an exit time"},
-        BadCase{"TriggerWithIs",
-                R"({"parameters": [{"name": "Go", "type": "trigger"}], "layers": [{"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Go", "is": true}]}]}]})",
-                "/conditions/0/is"},
-        BadCase{"BadParameterType", R"({"parameters": [{"name": "F", "type": "float"}], "layers": [{"states": [{"name": "A"}]}]})",
+        BadCase{
+            "UnknownTo",
+            R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]}]})",
+            "/layers/0/transitions/0/to: no state named \"B\""},
+        BadCase{
+            "UnknownParameter",
+            R"({"layers": [{"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Run"}]}]}]})",
+            "/layers/0/transitions/0/conditions/0/parameter"},
+        BadCase{
+            "TransitionWithNothingToWaitFor",
+            R"({"layers": [{"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B"}]}]})",
+            "/layers/0/transitions/0: a transition needs a condition or an exit time"},
+        BadCase{
+            "TriggerWithIs",
+            R"({"parameters": [{"name": "Go", "type": "trigger"}], "layers": [{"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Go", "is": true}]}]}]})",
+            "/conditions/0/is"},
+        BadCase{"BadParameterType",
+                R"({"parameters": [{"name": "F", "type": "float"}], "layers": [{"states": [{"name": "A"}]}]})",
                 "/parameters/0/type: expected \"bool\" or \"trigger\""},
         BadCase{"SpeedNotANumber", R"({"layers": [{"states": [{"name": "A", "speed": "fast"}]}]})",
                 "/layers/0/states/0/speed: expected a number"},
@@ -119,21 +124,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "/layers/0/states/1/name"},
         BadCase{"UnknownClipPath", R"({"layers": [{"states": [{"name": "A", "clip": "Anim/Missing"}]}]})",
                 "/layers/0/states/0/clip: no clip at \"Anim/Missing\""},
-        BadCase{"BadCurveProperty",
-                R"({"layers": [{"states": [{"name": "A", "clip": {"curves": [{"property": "colour", "keys": [{"time": 0, "value": [0, 0, 0]}]}]}}]}]})",
-                "/layers/0/states/0/clip/curves/0/property"},
-        BadCase{"KeysNotRising",
-                R"({"layers": [{"states": [{"name": "A", "clip": {"curves": [{"property": "scale", "keys": [{"time": 1, "value": [1, 1, 1]}, {"time": 0.5, "value": [1, 1, 1]}]}]}}]}]})",
-                "/clip/curves/0/keys/1/time"},
-        BadCase{"ValueOfTwoNumbers",
-                R"({"layers": [{"states": [{"name": "A", "clip": {"curves": [{"property": "scale", "keys": [{"time": 0, "value": [1, 1]}]}]}}]}]})",
-                "/keys/0/value: expected three numbers"},
-        BadCase{"EventWithTwoArguments",
-                R"({"layers": [{"states": [{"name": "A", "clip": {"events": [{"time": 0, "method": "M", "int": 1, "string": "x"}]}}]}]})",
-                "/clip/events/0: an event gives at most one"},
-        BadCase{"ToSelfFromAState",
-                R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "exitTime": 1, "toSelf": true}]}]})",
-                "/transitions/0/toSelf"},
+        BadCase{
+            "BadCurveProperty",
+            R"({"layers": [{"states": [{"name": "A", "clip": {"curves": [{"property": "colour", "keys": [{"time": 0, "value": [0, 0, 0]}]}]}}]}]})",
+            "/layers/0/states/0/clip/curves/0/property"},
+        BadCase{
+            "KeysNotRising",
+            R"({"layers": [{"states": [{"name": "A", "clip": {"curves": [{"property": "scale", "keys": [{"time": 1, "value": [1, 1, 1]}, {"time": 0.5, "value": [1, 1, 1]}]}]}}]}]})",
+            "/clip/curves/0/keys/1/time"},
+        BadCase{
+            "ValueOfTwoNumbers",
+            R"({"layers": [{"states": [{"name": "A", "clip": {"curves": [{"property": "scale", "keys": [{"time": 0, "value": [1, 1]}]}]}}]}]})",
+            "/keys/0/value: expected three numbers"},
+        BadCase{
+            "EventWithTwoArguments",
+            R"({"layers": [{"states": [{"name": "A", "clip": {"events": [{"time": 0, "method": "M", "int": 1, "string": "x"}]}}]}]})",
+            "/clip/events/0: an event gives at most one"},
+        BadCase{
+            "ToSelfFromAState",
+            R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "exitTime": 1, "toSelf": true}]}]})",
+            "/transitions/0/toSelf"},
         BadCase{"EventBeforeTheStart",
                 R"({"layers": [{"states": [{"name": "A", "clip": {"events": [{"time": -1, "method": "M"}]}}]}]})",
                 "/clip/events/0/time"}),
@@ -146,9 +156,11 @@ TEST(AnimAssets, BadTimelineAndClipSayWhereAndGiveNothing) {
         const char* where;
     };
     for (Case c : {Case{true, R"({"tracks": [{"type": "audio"}]})", "/tracks/0/type"},
-                   Case{true, R"({"tracks": [{"type": "events", "events": [{"time": 1}]}]})", "/tracks/0/events/0: missing \"method\""},
+                   Case{true, R"({"tracks": [{"type": "events", "events": [{"time": 1}]}]})",
+                        "/tracks/0/events/0: missing \"method\""},
                    Case{true, R"({"duration": -2, "tracks": []})", "/duration"},
-                   Case{false, R"({"curves": [{"property": "position", "keys": []}]})", "/curves/0/keys: a curve needs at least one key"},
+                   Case{false, R"({"curves": [{"property": "position", "keys": []}]})",
+                        "/curves/0/keys: a curve needs at least one key"},
                    Case{false, R"({"length": "long"})", "/length: expected a number"}}) {
         LogCapture log;
         bool none = c.timeline ? TimelineAsset::FromJson(nlohmann::json::parse(c.json), "T/Bad") == nullptr

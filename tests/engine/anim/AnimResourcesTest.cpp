@@ -41,7 +41,8 @@ TEST_F(AnimResourcesTest, BrokenControllerFileGetsTheLoadersErrorLineAndNothing)
     LogCapture log;
     EXPECT_EQ(Resources::Load<AnimatorController>("Anim/Broken"), nullptr);
     ASSERT_EQ(log.CountErrors(), 1u);
-    EXPECT_TRUE(log.Contains("Anim/Broken.json at /layers/0/states/0/speeed: unknown key \"speeed\"")) << log.Errors()[0];
+    EXPECT_TRUE(log.Contains("Anim/Broken.json at /layers/0/states/0/speeed: unknown key \"speeed\""))
+        << log.Errors()[0];
 }
 
 TEST_F(AnimResourcesTest, AFileOfAnotherKindIsNotAController) {

@@ -82,7 +82,8 @@ TEST_F(AnimatorTest, BoolConditionsFollowTheParameterBothWays) {
         const char* state;
         float armX;
     };
-    for (Step s : {Step{false, "Idle", 0.f}, Step{true, "Kotow", -1.f}, Step{true, "Kotow", -1.f}, Step{false, "Idle", 0.f}}) {
+    for (Step s :
+         {Step{false, "Idle", 0.f}, Step{true, "Kotow", -1.f}, Step{true, "Kotow", -1.f}, Step{false, "Idle", 0.f}}) {
         animator->SetBool("Kotow", s.kotow);
         EXPECT_EQ(animator->GetBool("Kotow"), s.kotow);
         animator->Advance(0.05f);
@@ -104,7 +105,8 @@ TEST_F(AnimatorTest, UpperLayerBlendsOverTheBaseByItsWeightForWhatItAnimates) {
         float armX;
     };
     // Weights past 1 are kept as given but blend as 1.
-    for (Case c : {Case{0.f, 0.f}, Case{0.25f, 0.5f}, Case{0.5f, 1.f}, Case{1.f, 2.f}, Case{3.4f, 2.f}, Case{-1.f, 0.f}}) {
+    for (Case c :
+         {Case{0.f, 0.f}, Case{0.25f, 0.5f}, Case{0.5f, 1.f}, Case{1.f, 2.f}, Case{3.4f, 2.f}, Case{-1.f, 0.f}}) {
         animator->SetLayerWeight(1, c.weight);
         animator->Advance(1.f / 60.f);
         EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), c.weight);

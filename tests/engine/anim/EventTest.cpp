@@ -31,7 +31,11 @@ TEST_F(EventTest, EachEventFiresOnceInOrderWhateverTheFrameSteps) {
     for (Case c : {Case{1.f / 60.f}, Case{0.3f}, Case{0.7f}, Case{0.25f}}) {
         auto clip = std::make_shared<AnimationClip>();
         clip->name = "Once";
-        clip->Event(0.f, "MarkString").Event(0.25f, "Mark").Event(0.5f, "MarkInt").Event(0.5f, "MarkFloat").Event(1.f, "Mark");
+        clip->Event(0.f, "MarkString")
+            .Event(0.25f, "Mark")
+            .Event(0.5f, "MarkInt")
+            .Event(0.5f, "MarkFloat")
+            .Event(1.f, "Mark");
         clip->events[0].arg = AnimationEvent::Arg::String;
         clip->events[0].stringValue = "start";
         clip->events[2].arg = AnimationEvent::Arg::Int;

@@ -99,12 +99,16 @@ TEST_F(LoaderTest, ResourcePathsStayInsideTheAssetsFolder) {
 TEST_F(LoaderTest, ValuesReadInEveryDocumentedForm) {
     auto read = [](const std::string& rTransform, const std::string& rProbe) {
         auto t = Template::FromText(R"({"$type":"Template","name":"R","active":false,"components":[)"
-                                    R"({"type":"Engine::Transform","fields":{)" + rTransform + R"(}},)"
-                                    R"({"type":"Probe","fields":{)" + rProbe + "}}]}",
+                                    R"({"type":"Engine::Transform","fields":{)" +
+                                        rTransform +
+                                        R"(}},)"
+                                        R"({"type":"Probe","fields":{)" +
+                                        rProbe + "}}]}",
                                     {"Forms", "Forms.json"});
         return t;
     };
-    auto t = read(R"("rotation":[0, 0.70710678, 0, 0.70710678])", R"("tint":[0.5, 0.25, 1], "count":-2147483648, "speed":3)");
+    auto t = read(R"("rotation":[0, 0.70710678, 0, 0.70710678])",
+                  R"("tint":[0.5, 0.25, 1], "count":-2147483648, "speed":3)");
     ASSERT_TRUE(t);
     EXPECT_FALSE(t->Root()->IsActiveSelf());
     EXPECT_NEAR(t->Root()->GetTransform()->GetLocalEulerAngles().y, 90.f, 1e-3f) << "a quaternion is [x, y, z, w]";
@@ -149,11 +153,13 @@ TEST_F(LoaderTest, BadTemplatesGetOneErrorLineAndNoObjects) {
         {"unknown object key", head + R"("childs":[]})", "Bad.json at /childs", "not 'childs'"},
         {"unknown component", head + R"("components":[{"type":"Nope"}]})", "Bad.json at /components/0/type",
          "unknown component type 'Nope'"},
-        {"not a component", head + R"("components":[{"type":"string"}]})", "at /components/0/type", "unknown component type"},
+        {"not a component", head + R"("components":[{"type":"string"}]})", "at /components/0/type",
+         "unknown component type"},
         {"two transforms", head + R"("components":[{"type":"Transform"},{"type":"Engine::Transform"}]})",
          "at /components/1/type", "one Transform"},
         {"unknown field", probe(R"("speeed": 2)"), "at /components/0/fields/speeed", "Probe has no field 'speeed'"},
-        {"string for int", probe(R"("count": "three")"), "at /components/0/fields/count", "expected an integer, got a string"},
+        {"string for int", probe(R"("count": "three")"), "at /components/0/fields/count",
+         "expected an integer, got a string"},
         {"fraction for int", probe(R"("count": 2.5)"), "at /components/0/fields/count", "expected an integer"},
         {"out of range", probe(R"("small": 300)"), "at /components/0/fields/small", "out of range"},
         {"bool as number", probe(R"("flag": 1)"), "at /components/0/fields/flag", "expected true or false"},
@@ -161,7 +167,8 @@ TEST_F(LoaderTest, BadTemplatesGetOneErrorLineAndNoObjects) {
         {"bad colour", probe(R"("tint": "#12")"), "at /components/0/fields/tint", "not a colour"},
         {"unknown enum", probe(R"("kind": "Huge")"), "at /components/0/fields/kind", "'Huge' is not a member of EKind"},
         {"ref to nothing", probe(R"("other": "Child/Missing")"), "at /components/0/fields/other", "leads nowhere"},
-        {"ref of wrong type", probe(R"("peer": "Child:Transform")"), "at /components/0/fields/peer", "is a Transform, not a Probe"},
+        {"ref of wrong type", probe(R"("peer": "Child:Transform")"), "at /components/0/fields/peer",
+         "is a Transform, not a Probe"},
         {"ref without it", probe(R"("peer": "Bare")"), "at /components/0/fields/peer", "'Bare' has no Probe"},
         {"list item", probe(R"("list": ["Child", 3])"), "at /components/0/fields/list/1", "expected a reference path"},
         {"struct field", probe(R"("slots": [{"label": "a", "colour": 1}])"), "at /components/0/fields/slots/0/colour",
@@ -177,7 +184,8 @@ TEST_F(LoaderTest, BadTemplatesGetOneErrorLineAndNoObjects) {
         {"long key", head + "\"" + std::string(4097, 'k') + "\": 1}", "Bad.json", "a string longer than 4096 bytes"},
         {"huge file", head + std::string(4u << 20, ' ') + R"("children":[]})", "Bad.json",
          "an asset may hold at most 4194304 bytes"},
-        {"child error", head + R"("children":[{"name":"A"},{"name":"B","components":[{"type":"Probe","fields":{"count":true}}]}]})",
+        {"child error",
+         head + R"("children":[{"name":"A"},{"name":"B","components":[{"type":"Probe","fields":{"count":true}}]}]})",
          "at /children/1/components/0/fields/count", "expected an integer, got a bool"},
     };
     ScratchAssets scratch;
@@ -203,8 +211,10 @@ TEST_F(LoaderTest, BadTemplatesGetOneErrorLineAndNoObjects) {
 
 TEST_F(LoaderTest, MissingFileAndCyclesAreBadInputToo) {
     ScratchAssets scratch;
-    scratch.Write("A.json", R"({"$type":"Template","name":"A","components":[{"type":"Probe","fields":{"prefab":"B"}}]})");
-    scratch.Write("B.json", R"({"$type":"Template","name":"B","components":[{"type":"Probe","fields":{"prefab":"A"}}]})");
+    scratch.Write("A.json",
+                  R"({"$type":"Template","name":"A","components":[{"type":"Probe","fields":{"prefab":"B"}}]})");
+    scratch.Write("B.json",
+                  R"({"$type":"Template","name":"B","components":[{"type":"Probe","fields":{"prefab":"A"}}]})");
     {
         LogCapture log;
         EXPECT_FALSE(Resources::Load<Template>("Nothing"));
@@ -220,16 +230,17 @@ TEST_F(LoaderTest, ModulesTeachTheLoaderTheirOwnKinds) {
     struct Curve {
         std::vector<float> points;
     };
-    Resources::RegisterLoader<Curve>("TestCurve", [](const nlohmann::json& rDoc, const AssetOrigin& rOrigin) -> std::shared_ptr<Curve> {
-        auto points = rDoc.find("points");
-        if (points == rDoc.end() || !points->is_array()) {
-            ReportAssetError(rOrigin, "/points", "a curve needs points");
-            return nullptr;
-        }
-        auto c = std::make_shared<Curve>();
-        for (auto& p : *points) c->points.push_back(p.get<float>());
-        return c;
-    });
+    Resources::RegisterLoader<Curve>(
+        "TestCurve", [](const nlohmann::json& rDoc, const AssetOrigin& rOrigin) -> std::shared_ptr<Curve> {
+            auto points = rDoc.find("points");
+            if (points == rDoc.end() || !points->is_array()) {
+                ReportAssetError(rOrigin, "/points", "a curve needs points");
+                return nullptr;
+            }
+            auto c = std::make_shared<Curve>();
+            for (auto& p : *points) c->points.push_back(p.get<float>());
+            return c;
+        });
     ScratchAssets scratch;
     scratch.Write("Good.json", R"({"$type":"TestCurve","points":[0, 0.5, 1]})");
     scratch.Write("Bad.json", R"({"$type":"TestCurve"})");
@@ -289,7 +300,8 @@ TEST_F(LoaderTest, APreloadThatHasSomethingToSayLeavesItToTheRealLoad) {
          [] { return Resources::Preload<Tuning>("NoLives"); }},
     };
     ScratchAssets scratch;
-    scratch.Write("Outer.json", R"({"$type":"Template","name":"O","components":[{"type":"Probe","fields":{"prefab":"Gone"}}]})");
+    scratch.Write("Outer.json",
+                  R"({"$type":"Template","name":"O","components":[{"type":"Probe","fields":{"prefab":"Gone"}}]})");
     scratch.Write("Broken.json", R"({"$type":"Template", "name": )");
     scratch.Write("NoLives.json", R"({"$type":"Tuning","lives":0})");
     for (auto& c : cases) {

@@ -171,7 +171,8 @@ TEST_F(TemplateTest, PrefabFieldSpawnsItsTemplateAndItsInternalObject) {
 TEST_F(TemplateTest, ATemplateCantNameAComponentThatCantBeMade) {
     size_t before = world.ObjectCount();
     LogCapture log;
-    auto t = Template::FromText(R"({"$type":"Template","name":"X","components":[{"type":"NeedsArgument"}]})", {"X", "X.json"});
+    auto t = Template::FromText(R"({"$type":"Template","name":"X","components":[{"type":"NeedsArgument"}]})",
+                                {"X", "X.json"});
     EXPECT_FALSE(t);
     EXPECT_EQ(log.CountErrors(), 1u);
     EXPECT_TRUE(log.Contains("X.json at /components/0/type: 'NeedsArgument' can't be created"));

@@ -14,7 +14,8 @@ namespace {
 
 float Peak(const AudioClip& rClip, size_t rFrom, size_t rTo) {
     int peak = 0;
-    for (size_t i = rFrom; i < rTo && i < rClip.samples.size(); ++i) peak = std::max(peak, std::abs(int(rClip.samples[i])));
+    for (size_t i = rFrom; i < rTo && i < rClip.samples.size(); ++i)
+        peak = std::max(peak, std::abs(int(rClip.samples[i])));
     return float(peak) / 32767.f;
 }
 

@@ -78,7 +78,8 @@ TEST(Describe, FieldsInDeclaredOrderIncludingInheritedOnesFirst) {
     const TypeInfo& t = TypeOf<Thing>();
     std::vector<std::string> names;
     for (auto& f : t.fields) names.push_back(f.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"enabled", "baseValue", "speed", "mood", "rows", "target", "other", "friends"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"enabled", "baseValue", "speed", "mood", "rows", "target", "other",
+                                               "friends"}));
     EXPECT_EQ(t.kind, TypeKind::Component);
     EXPECT_EQ(t.fullName, "DescribeFixture::Thing");
     EXPECT_EQ(t.shortName, "Thing");

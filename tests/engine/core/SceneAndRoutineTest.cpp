@@ -51,9 +51,9 @@ TEST(SceneLoad, HappensAfterTheFrameAndKeepsSurvivors) {
         world.Step(0.02f);
         // The old scene took part in this frame, then went; the new one is set up by its first
         // activations before the frame is drawn, so no frame shows it half made.
-        EXPECT_EQ(journal.lines, (std::vector<std::string>{"inA:fixed", "inA:update", "inA:late", "inA:disable",
-                                                           "inA:destroy", "inB:create", "inB:enable", "inB:start",
-                                                           "render"}));
+        EXPECT_EQ(journal.lines,
+                  (std::vector<std::string>{"inA:fixed", "inA:update", "inA:late", "inA:disable", "inA:destroy",
+                                            "inB:create", "inB:enable", "inB:start", "render"}));
         EXPECT_FALSE(inA);
         EXPECT_EQ(world.ActiveSceneName(), "B");
         EXPECT_NE(world.FindObject("keeper/child"), nullptr);

@@ -69,9 +69,11 @@ TEST(Transform, ChildrenByIndexPathAndSiblingOrder) {
         const char* path;
         const char* expect;  // nullptr: none
     };
-    for (Case c : std::vector<Case>{{"A/B/C", "C"}, {"A", "A"}, {"D", "D"}, {"A/X", nullptr}, {"B", nullptr}, {"", "root"}}) {
+    for (Case c :
+         std::vector<Case>{{"A/B/C", "C"}, {"A", "A"}, {"D", "D"}, {"A/X", nullptr}, {"B", nullptr}, {"", "root"}}) {
         Transform* t = root->Find(c.path);
-        if (!c.expect) EXPECT_EQ(t, nullptr) << c.path;
+        if (!c.expect)
+            EXPECT_EQ(t, nullptr) << c.path;
         else {
             ASSERT_NE(t, nullptr) << c.path;
             EXPECT_EQ(t->GetObject()->GetName(), c.expect) << c.path;

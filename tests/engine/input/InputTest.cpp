@@ -46,7 +46,8 @@ TEST_F(InputTest, PressHoldReleaseEdgesComeOncePerFrame) {
     seen.push_back(Read());
     world.Step(1.f / 60);
     seen.push_back(Read());
-    std::vector<Frame> expect = {{true, true, false, 1}, {true, false, false, 1}, {false, false, true, 1}, {false, false, false, 0}};
+    std::vector<Frame> expect = {
+        {true, true, false, 1}, {true, false, false, 1}, {false, false, true, 1}, {false, false, false, 0}};
     ASSERT_EQ(seen.size(), expect.size());
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].held, expect[i].held) << "frame " << i;

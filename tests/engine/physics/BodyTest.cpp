@@ -73,8 +73,10 @@ TEST_F(BodyTest, SolidColliderStopsABallAndATriggerLetsItThrough) {
         ball->AddComponent<Rigidbody>();
         for (int i = 0; i < 100; ++i) w.Step(kStep);
         float y = ball->GetTransform()->GetPosition().y;
-        if (c.expectStopped) EXPECT_NEAR(y, 0.1f + 0.25f, 0.05f) << "trigger " << c.trigger << " enabled " << c.enabled;
-        else EXPECT_LT(y, -1.f) << "trigger " << c.trigger << " enabled " << c.enabled;
+        if (c.expectStopped)
+            EXPECT_NEAR(y, 0.1f + 0.25f, 0.05f) << "trigger " << c.trigger << " enabled " << c.enabled;
+        else
+            EXPECT_LT(y, -1.f) << "trigger " << c.trigger << " enabled " << c.enabled;
     }
     World::SetCurrent(&world);
 }
@@ -170,10 +172,10 @@ TEST_F(BodyTest, RagdollOfFivePartsFallsAsOneLimpBodyAndStaysJoined) {
         Vec3 onChild = j->GetTransform()->TransformPoint(j->anchor);
         Vec3 onParent = j->connectedBody->GetTransform()->TransformPoint(r.anchorsOnParent[i]);
         EXPECT_LT(glm::distance(onChild, onParent), 0.05f) << j->GetObject()->GetName() << " came apart";
-
     }
     // Limp and at rest, not flying about.
-    for (SceneObject* p : r.parts) EXPECT_LT(glm::length(p->GetComponent<Rigidbody>()->GetVelocity()), 0.2f) << p->GetName();
+    for (SceneObject* p : r.parts)
+        EXPECT_LT(glm::length(p->GetComponent<Rigidbody>()->GetVelocity()), 0.2f) << p->GetName();
 }
 
 TEST_F(BodyTest, SameSceneSameStepsSamePlacesAndTriggerCalls) {

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Z:exit:Visitor", "V:exit:Zone"}},
         StopCase{"VisitorDeactivated", [](TriggerTest& t) { t.visitor->SetActive(false); }, {"Z:exit:Visitor"}},
         // Destruction comes at the end of the frame: that frame's step still has its stay.
-        StopCase{"VisitorDestroyed", [](TriggerTest& t) { t.world.Destroy(t.visitor); },
+        StopCase{"VisitorDestroyed",
+                 [](TriggerTest& t) { t.world.Destroy(t.visitor); },
                  {"Z:stay:Visitor", "V:stay:Zone", "Z:exit:Visitor"}},
         StopCase{"VisitorColliderDestroyed",
                  [](TriggerTest& t) { t.world.Destroy(t.visitor->GetComponent<SphereCollider>()); },
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"ZoneColliderDisabled",
                  [](TriggerTest& t) { t.zone->GetComponent<BoxCollider>()->SetEnabled(false); },
                  {"Z:exit:Visitor", "V:exit:Zone"}},
-        StopCase{"ZoneDestroyed", [](TriggerTest& t) { t.world.Destroy(t.zone); },
+        StopCase{"ZoneDestroyed",
+                 [](TriggerTest& t) { t.world.Destroy(t.zone); },
                  {"Z:stay:Visitor", "V:stay:Zone", "V:exit:Zone"}},
         // A disabled behaviour hears nothing; the overlap itself goes on.
         StopCase{"ZoneRecorderDisabled",
@@ -125,7 +127,8 @@ TEST_F(TriggerTest, LeavingOneVolumeAndEnteringTheNextInOneStepEndsInTheNext) {
     MoveVisitorTo(1.7f);
     Steps(1);
     ASSERT_EQ(journal.lines.size(), 4u);
-    Lines exits(journal.lines.begin(), journal.lines.begin() + 2), enters(journal.lines.begin() + 2, journal.lines.end());
+    Lines exits(journal.lines.begin(), journal.lines.begin() + 2),
+        enters(journal.lines.begin() + 2, journal.lines.end());
     std::sort(exits.begin(), exits.end());
     std::sort(enters.begin(), enters.end());
     EXPECT_EQ(exits, (Lines{"V:exit:Zone", "Z:exit:Visitor"}));

@@ -52,12 +52,16 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* rName, const char* rValue) : mName(rName) {
         if (const char* old = std::getenv(rName)) mOld = old;
-        if (rValue) setenv(rName, rValue, 1);
-        else unsetenv(rName);
+        if (rValue)
+            setenv(rName, rValue, 1);
+        else
+            unsetenv(rName);
     }
     ~ScopedEnv() {
-        if (mOld) setenv(mName.c_str(), mOld->c_str(), 1);
-        else unsetenv(mName.c_str());
+        if (mOld)
+            setenv(mName.c_str(), mOld->c_str(), 1);
+        else
+            unsetenv(mName.c_str());
     }
 
 private:
@@ -71,10 +75,12 @@ TEST(ParseSize, ReadsWidthByHeight) {
         std::optional<std::pair<int, int>> size;
     };
     const Case cases[] = {
-        {"540x960", std::pair{540, 960}}, {"1080X2340", std::pair{1080, 2340}}, {"1x1", std::pair{1, 1}},
-        {"540", std::nullopt},           {"x960", std::nullopt},               {"540x", std::nullopt},
-        {"0x960", std::nullopt},         {"-5x960", std::nullopt},             {"540x960x2", std::nullopt},
-        {"54 0x960", std::nullopt},      {"99999x960", std::nullopt},          {"", std::nullopt},
+        {"540x960", std::pair{540, 960}}, {"1080X2340", std::pair{1080, 2340}},
+        {"1x1", std::pair{1, 1}},         {"540", std::nullopt},
+        {"x960", std::nullopt},           {"540x", std::nullopt},
+        {"0x960", std::nullopt},          {"-5x960", std::nullopt},
+        {"540x960x2", std::nullopt},      {"54 0x960", std::nullopt},
+        {"99999x960", std::nullopt},      {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseSize(c.text), c.size) << '"' << c.text << '"';
 }
@@ -135,7 +141,8 @@ TEST(Application, AWindowedRunWithNoDisplayFailsWithOneErrorLine) {
     const std::string unanswered = FreeDisplayName();
     const Case cases[] = {{nullptr, "no display", true}, {unanswered.c_str(), "cannot open the display", false}};
     for (const Case& c : cases) {
-        ScopedEnv display("DISPLAY", c.display), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+        ScopedEnv display("DISPLAY", c.display), wayland("WAYLAND_DISPLAY", nullptr),
+            driver("SDL_VIDEODRIVER", nullptr);
         World world;
         ApplicationConfig config;
         config.mode = RunMode::Windowed;
@@ -342,8 +349,10 @@ TEST(Application, WindowsAreMultisampledWhereTheDriverCan) {
             between += g > 5 && g < 250;
         }
         EXPECT_GT(white_, 1000) << "the square is drawn";
-        if (c.blended) EXPECT_GT(between, 100);
-        else EXPECT_EQ(between, 0);
+        if (c.blended)
+            EXPECT_GT(between, 100);
+        else
+            EXPECT_EQ(between, 0);
     }
 }
 

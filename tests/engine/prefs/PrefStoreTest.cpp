@@ -25,8 +25,8 @@
 using Engine::LogCapture;
 using Engine::PrefStore;
 using TestSupport::ReadBytes;
-using TestSupport::WriteBytes;
 using TestSupport::TempFolder;
+using TestSupport::WriteBytes;
 namespace fs = std::filesystem;
 
 namespace {
@@ -72,8 +72,8 @@ TEST(PrefStore, KeepsEveryThirtyTwoBitValueUnderAnyKeyAcrossReopening) {
         {"Negative", -7},
         {"Max", INT32_MAX},
         {"Min", INT32_MIN},
-        {"", 5},                                   // the empty key is a key like any other
-        {"Robert'); DROP TABLE prefs;--", 9},      // keys are data, never SQL
+        {"", 5},                               // the empty key is a key like any other
+        {"Robert'); DROP TABLE prefs;--", 9},  // keys are data, never SQL
         {"Skin7", 1},
         {"关卡", 3},
     };
@@ -244,7 +244,8 @@ TEST(PrefStoreFullDisk, KeepsTheSessionInMemoryWithOneLine) {
     EXPECT_EQ(store.GetInt("PlayerMoney", 0), 400);
     EXPECT_EQ(store.GetInt("EnergyAbilityLevel", 1), 2);
     EXPECT_TRUE(store.HasKey("EnergyAbilityLevel"));
-    EXPECT_EQ(store.All(), (std::vector<std::pair<std::string, int32_t>>{{"EnergyAbilityLevel", 2}, {"PlayerMoney", 400}}));
+    EXPECT_EQ(store.All(),
+              (std::vector<std::pair<std::string, int32_t>>{{"EnergyAbilityLevel", 2}, {"PlayerMoney", 400}}));
     ASSERT_EQ(log.CountErrors(), 1u);
     EXPECT_TRUE(log.Contains("disk is full")) << log.Errors()[0];
     EXPECT_TRUE(store.HasUnsaved());
@@ -322,7 +323,8 @@ TEST(PrefStore, JournalIsMadeAtOpenAndCheckpointedOnceLong) {
     EXPECT_GE(fs::file_size(file.string() + "-wal"), 32u) << "no journal header before the first set";
     auto inFileItself = [&](const char* rKey) {
         sqlite3* db = nullptr;
-        sqlite3_open_v2(Engine::SqliteFile::ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite3_open_v2(Engine::SqliteFile::ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr);
         sqlite3_stmt* q = nullptr;
         bool found = false;
         if (sqlite3_prepare_v2(db, "SELECT 1 FROM prefs WHERE key = ?1", -1, &q, nullptr) == SQLITE_OK) {
@@ -420,8 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const fs::path& p) { WriteBytes(p, std::string("SQLite format 3\0\x10\x00", 18)); },
                 "not a database"},
         BadFile{"OtherProgramsDatabase",
-                [](const fs::path& p) { RunSql(p, "CREATE TABLE settings(name TEXT, value TEXT)"); },
-                "table settings"},
+                [](const fs::path& p) { RunSql(p, "CREATE TABLE settings(name TEXT, value TEXT)"); }, "table settings"},
         BadFile{"PrefsBesideOtherTables",
                 [](const fs::path& p) {
                     RunSql(p,
@@ -579,8 +580,8 @@ void MakeReadOnly(const fs::path& rPath) {
 struct UnwritableStore {
     const char* name;
     std::function<void(const fs::path&)> make;  // what is at the store's path before the start
-    bool fileOnly;  // only the file is write-protected; otherwise the whole folder is
-    const char* logged;  // part of the error line, or nullptr
+    bool fileOnly;                              // only the file is write-protected; otherwise the whole folder is
+    const char* logged;                         // part of the error line, or nullptr
     std::vector<std::tuple<const char*, int, int>> reads;  // key, default, value read
 };
 
@@ -595,8 +596,10 @@ TEST_P(StoreThatCannotBeWritten, PlaysOnFromMemoryAndLeavesTheFileAsItWas) {
     c.make(file);
     const bool existed = fs::exists(file);
     const std::string before = existed ? ReadBytes(file) : std::string();
-    if (c.fileOnly) fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    else MakeReadOnly(folder);
+    if (c.fileOnly)
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    else
+        MakeReadOnly(folder);
     AsUnprivileged(tmp.Path(), [&] {
         LogCapture log;
         PrefStore store(file);
@@ -619,19 +622,26 @@ TEST_P(StoreThatCannotBeWritten, PlaysOnFromMemoryAndLeavesTheFileAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     PrefStoreReadOnly, StoreThatCannotBeWritten,
     ::testing::Values(
-        UnwritableStore{"NewStoreInAReadOnlyFolder", [](const fs::path&) {}, false, "cannot write", {{"GameLevel", 0, 0}}},
+        UnwritableStore{
+            "NewStoreInAReadOnlyFolder", [](const fs::path&) {}, false, "cannot write", {{"GameLevel", 0, 0}}},
         UnwritableStore{"ExistingStoreInAReadOnlyFolder",
                         [](const fs::path& p) {
                             PrefStore store(p);
                             store.SetInt("PlayerMoney", 500);
                             store.SetInt("GameLevel", 4);
                         },
-                        false, nullptr, {{"PlayerMoney", 0, 500}, {"GameLevel", 0, 4}}},
+                        false,
+                        nullptr,
+                        {{"PlayerMoney", 0, 500}, {"GameLevel", 0, 4}}},
         UnwritableStore{"BadFileThatCannotBeMoved",
-                        [](const fs::path& p) { WriteBytes(p, "garbage that is not ours to delete"); }, false,
-                        "cannot be moved aside", {{"GameLevel", 3, 3}}},
+                        [](const fs::path& p) { WriteBytes(p, "garbage that is not ours to delete"); },
+                        false,
+                        "cannot be moved aside",
+                        {{"GameLevel", 3, 3}}},
         UnwritableStore{"WriteProtectedFileInAWritableFolder",
-                        [](const fs::path& p) { PrefStore(p).SetInt("SoundIsOn", 0); }, true, nullptr,
+                        [](const fs::path& p) { PrefStore(p).SetInt("SoundIsOn", 0); },
+                        true,
+                        nullptr,
                         {{"SoundIsOn", 1, 0}}}),
     [](const auto& rInfo) { return std::string(rInfo.param.name); });
 
@@ -643,12 +653,16 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* rName, const char* rValue) : mName(rName) {
         if (const char* old = std::getenv(rName)) mOld = old, mHad = true;
-        if (rValue) setenv(rName, rValue, 1);
-        else unsetenv(rName);
+        if (rValue)
+            setenv(rName, rValue, 1);
+        else
+            unsetenv(rName);
     }
     ~ScopedEnv() {
-        if (mHad) setenv(mName.c_str(), mOld.c_str(), 1);
-        else unsetenv(mName.c_str());
+        if (mHad)
+            setenv(mName.c_str(), mOld.c_str(), 1);
+        else
+            unsetenv(mName.c_str());
     }
 
 private:

@@ -33,7 +33,9 @@ protected:
         world.SetDisplay(Display::Whole(540, 960));
         render = world.AddModule<RenderModule>();
     }
-    std::shared_ptr<Template> Read(const char* rJson) { return Template::FromText(rJson, {"Test/Worker", "Test/Worker.json"}); }
+    std::shared_ptr<Template> Read(const char* rJson) {
+        return Template::FromText(rJson, {"Test/Worker", "Test/Worker.json"});
+    }
     World world;
     RenderModule* render;
 };

@@ -49,13 +49,13 @@ TEST(DrawListTest, FillsCoverTheirShareOnTheSideOfTheirOrigin) {
         Vec2 centroidSide;  // sign of the filled part's centroid from the image centre (0: any)
     };
     const Case cases[] = {
-        {UiFillMethod::Horizontal, 0, true, 0.3f, {-1, 0}},  {UiFillMethod::Horizontal, 1, true, 0.3f, {1, 0}},
-        {UiFillMethod::Vertical, 0, true, 0.25f, {0, -1}},   {UiFillMethod::Vertical, 1, true, 0.25f, {0, 1}},
-        {UiFillMethod::Radial360, 0, true, 0.5f, {-1, 0}},   {UiFillMethod::Radial360, 0, false, 0.5f, {1, 0}},
-        {UiFillMethod::Radial360, 2, true, 0.5f, {1, 0}},    {UiFillMethod::Radial360, 1, true, 0.25f, {1, -1}},
-        {UiFillMethod::Radial360, 3, true, 0.75f, {0, 0}},   {UiFillMethod::Radial360, 0, true, 0.125f, {-1, -1}},
-        {UiFillMethod::Radial180, 0, true, 0.5f, {-1, 0}},   {UiFillMethod::Radial90, 0, true, 0.5f, {0, 0}},
-        {UiFillMethod::Radial360, 0, true, 0.f, {0, 0}},     {UiFillMethod::Radial360, 0, true, 1.f, {0, 0}},
+        {UiFillMethod::Horizontal, 0, true, 0.3f, {-1, 0}}, {UiFillMethod::Horizontal, 1, true, 0.3f, {1, 0}},
+        {UiFillMethod::Vertical, 0, true, 0.25f, {0, -1}},  {UiFillMethod::Vertical, 1, true, 0.25f, {0, 1}},
+        {UiFillMethod::Radial360, 0, true, 0.5f, {-1, 0}},  {UiFillMethod::Radial360, 0, false, 0.5f, {1, 0}},
+        {UiFillMethod::Radial360, 2, true, 0.5f, {1, 0}},   {UiFillMethod::Radial360, 1, true, 0.25f, {1, -1}},
+        {UiFillMethod::Radial360, 3, true, 0.75f, {0, 0}},  {UiFillMethod::Radial360, 0, true, 0.125f, {-1, -1}},
+        {UiFillMethod::Radial180, 0, true, 0.5f, {-1, 0}},  {UiFillMethod::Radial90, 0, true, 0.5f, {0, 0}},
+        {UiFillMethod::Radial360, 0, true, 0.f, {0, 0}},    {UiFillMethod::Radial360, 0, true, 1.f, {0, 0}},
         {UiFillMethod::Horizontal, 0, true, 1.7f, {0, 0}},  // clamped to full
     };
     for (const Case& c : cases) {
@@ -72,8 +72,12 @@ TEST(DrawListTest, FillsCoverTheirShareOnTheSideOfTheirOrigin) {
         EXPECT_NEAR(Area(list), 100 * 200 * Math::Clamp01(c.amount), 1.f) << what;
         if (c.centroidSide != Vec2(0)) {
             Vec2 d = Centroid(list) - Vec2(100, 150);
-            if (c.centroidSide.x != 0) { EXPECT_GT(d.x * c.centroidSide.x, 1) << what; }
-            if (c.centroidSide.y != 0) { EXPECT_GT(d.y * c.centroidSide.y, 1) << what; }
+            if (c.centroidSide.x != 0) {
+                EXPECT_GT(d.x * c.centroidSide.x, 1) << what;
+            }
+            if (c.centroidSide.y != 0) {
+                EXPECT_GT(d.y * c.centroidSide.y, 1) << what;
+            }
         }
     }
 }
@@ -150,7 +154,8 @@ TEST(DrawListTest, ARoundedRectangleIsItsInsideAndItsRimWithoutOverlap) {
                 // Every corner of an inner piece is where the rounded box's distance is at most -k/2.
                 for (const UiVertex* v : {&lo, &hi}) {
                     const Vec2 q = glm::abs(v->local) - v->half + v->radius;
-                    const float dist = glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.f) - v->radius;
+                    const float dist =
+                        glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.f) - v->radius;
                     EXPECT_LE(dist, -0.5f * std::max(v->softness, 1.f));
                 }
             }
@@ -187,7 +192,12 @@ TEST(DrawListTest, BatchNeedsMipLevelsOnlyForItemsDrawnSmallerThanTheirTexels) {
         bool needsEmoji;
         bool mipmapped;
     } cases[] = {
-        {"solid and rounded rectangles", [](UiDrawList& l) { l.AddRect({0, 0}, {10, 10}, Color(1, 0, 0)); l.AddRect({0, 0}, {500, 90}, Color(1, 1, 1), 30); }, false, false},
+        {"solid and rounded rectangles",
+         [](UiDrawList& l) {
+             l.AddRect({0, 0}, {10, 10}, Color(1, 0, 0));
+             l.AddRect({0, 0}, {500, 90}, Color(1, 1, 1), 30);
+         },
+         false, false},
         {"text at a raster size", text(48), false, false},
         {"text above the largest raster size", text(200), false, false},
         {"text between raster sizes", text(40), false, true},
@@ -272,11 +282,21 @@ TEST(DrawListTest, TextIsAlignedInItsRectangleAndEmojiKeepTheirColours) {
         EXPECT_LE(mx.x, 900 + 1);
         float wide = mx.x - mn.x;
         EXPECT_GT(wide, 300);  // twelve bold characters at 64
-        if (c.align == TextAlign::Left) { EXPECT_NEAR(mn.x, 100, 8); }
-        if (c.align == TextAlign::Right) { EXPECT_NEAR(mx.x, 900, 8); }
-        if (c.align == TextAlign::Center) { EXPECT_NEAR((mn.x + mx.x) / 2, 500, 8); }
-        if (c.vertical == UiVerticalAlign::Top) { EXPECT_GT(mx.y, 440); }
-        if (c.vertical == UiVerticalAlign::Bottom) { EXPECT_LT(mn.y, 160); }
+        if (c.align == TextAlign::Left) {
+            EXPECT_NEAR(mn.x, 100, 8);
+        }
+        if (c.align == TextAlign::Right) {
+            EXPECT_NEAR(mx.x, 900, 8);
+        }
+        if (c.align == TextAlign::Center) {
+            EXPECT_NEAR((mn.x + mx.x) / 2, 500, 8);
+        }
+        if (c.vertical == UiVerticalAlign::Top) {
+            EXPECT_GT(mx.y, 440);
+        }
+        if (c.vertical == UiVerticalAlign::Bottom) {
+            EXPECT_LT(mn.y, 160);
+        }
     }
     if (!FontAtlas::Shared().HasEmojiFont()) GTEST_SKIP() << "no colour emoji font";
     UiDrawList list;
@@ -324,8 +344,9 @@ TEST(FontAtlasTest, ChangesSinceAVersionAreOneRectanglePerShelf) {
     const Glyph* c = atlas.AddPicture("test:small-c", picture(100, 20), 100, 20);
     ASSERT_TRUE(a && b && c);
     auto rect = [](const Glyph* rGlyph) {
-        return AtlasRect{int(std::lround(rGlyph->uvMin.x * FontAtlas::kSize)), int(std::lround(rGlyph->uvMin.y * FontAtlas::kSize)),
-                         int(std::lround(rGlyph->uvMax.x * FontAtlas::kSize)), int(std::lround(rGlyph->uvMax.y * FontAtlas::kSize))};
+        return AtlasRect{
+            int(std::lround(rGlyph->uvMin.x * FontAtlas::kSize)), int(std::lround(rGlyph->uvMin.y * FontAtlas::kSize)),
+            int(std::lround(rGlyph->uvMax.x * FontAtlas::kSize)), int(std::lround(rGlyph->uvMax.y * FontAtlas::kSize))};
     };
     const AtlasRect ra = rect(a), rb = rect(b), rc = rect(c);
     ASSERT_GT(rb.y0, ra.y1);

@@ -146,8 +146,7 @@ TEST_F(ParticleTest, SameSeedRepeatsExactly) {
     ParticleSystem* b = Make();
     Seconds(1.f);
     ASSERT_EQ(a->ParticleCount(), b->ParticleCount());
-    for (int i = 0; i < a->ParticleCount(); ++i)
-        EXPECT_EQ(a->Particles()[i].velocity, b->Particles()[i].velocity);
+    for (int i = 0; i < a->ParticleCount(); ++i) EXPECT_EQ(a->Particles()[i].velocity, b->Particles()[i].velocity);
 }
 
 TEST_F(ParticleTest, SteadyPlayAllocatesNoMoreParticleStorage) {

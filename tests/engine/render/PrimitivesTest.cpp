@@ -2,10 +2,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/RenderTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ using namespace Engine;
 namespace {
 
 TEST(PrimitivesTest, EveryKindFillsItsSizeAndFacesOutward) {
-    const PrimitiveType kinds[] = {PrimitiveType::Box, PrimitiveType::RoundedBox, PrimitiveType::Cylinder,
-                                   PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Plane};
+    const PrimitiveType kinds[] = {PrimitiveType::Box,    PrimitiveType::RoundedBox, PrimitiveType::Cylinder,
+                                   PrimitiveType::Sphere, PrimitiveType::Capsule,    PrimitiveType::Plane};
     for (PrimitiveType k : kinds) {
         PrimitiveParams p{k, {1.f, 2.f, 1.f}, 0.2f, 16};
         if (k == PrimitiveType::Sphere) p.size = {1.f, 1.f, 1.f};
@@ -68,7 +68,8 @@ TEST(PrimitivesTest, RoundedBoxKeepsItsFacesFlatAndRoundsItsCorners) {
     // The middle of the +x face is flat: its normal is +x.
     bool found = false;
     for (auto& v : m.vertices)
-        if (std::abs(v.position.x - 1) < 1e-5f && std::abs(v.position.y) < 0.2501f && std::abs(v.position.z) < 0.2501f) {
+        if (std::abs(v.position.x - 1) < 1e-5f && std::abs(v.position.y) < 0.2501f &&
+            std::abs(v.position.z) < 0.2501f) {
             found = true;
             EXPECT_NEAR(v.normal.x, 1, 1e-5);
         }
@@ -115,8 +116,11 @@ TEST(PrimitivesTest, RenderersStretchOneUnitMeshForBoxesCylindersAndSpheres) {
     struct Case {
         PrimitiveType type;
         bool shared;
-    } cases[] = {{PrimitiveType::Box, true}, {PrimitiveType::Cylinder, true}, {PrimitiveType::Sphere, true},
-                 {PrimitiveType::RoundedBox, false}, {PrimitiveType::Capsule, false}};
+    } cases[] = {{PrimitiveType::Box, true},
+                 {PrimitiveType::Cylinder, true},
+                 {PrimitiveType::Sphere, true},
+                 {PrimitiveType::RoundedBox, false},
+                 {PrimitiveType::Capsule, false}};
     for (const Case& c : cases) {
         auto* small = world.CreateObject("Small")->AddComponent<MeshRenderer>();
         auto* big = world.CreateObject("Big")->AddComponent<MeshRenderer>();

@@ -62,15 +62,24 @@ TEST(UnchangedFrames, TheSamePictureIsNotDrawnAgainAndEveryChangeIs) {
         std::function<void(Scene&)> apply;
     };
     const Case cases[] = {
-        {"the box moves", [](Scene& s) { s.box->GetTransform()->SetPosition({0.01f, 0, 0}); }},
-        {"the camera turns", [](Scene& s) { s.camera->GetTransform()->LookAt({1, 0, 0}); }},
+        {"the box moves",
+         [](Scene& s) {
+             s.box->GetTransform()->SetPosition({0.01f, 0, 0});
+         }},
+        {"the camera turns",
+         [](Scene& s) {
+             s.camera->GetTransform()->LookAt({1, 0, 0});
+         }},
         {"the box changes colour", [](Scene& s) { s.box->GetMaterial(0)->SetColor("_Color", Color(0, 1, 0)); }},
         {"the box goes", [](Scene& s) { s.box->GetObject()->SetActive(false); }},
         {"a UI rectangle appears", [](Scene& s) { s.uiRect = true; }},
         {"the sky's colour changes", [](Scene& s) { s.camera->skyTop = Color(0, 0, 0); }},
         {"the screen changes size", [](Scene& s) { s.world.SetDisplay(Display::Whole(600, 960)); }},
         {"the window asks for it", [](Scene& s) { s.render->RedrawNextFrame(); }},
-        {"a mesh is replaced under its name", [](Scene&) { AddShape({0, 1, 0}); }},
+        {"a mesh is replaced under its name",
+         [](Scene&) {
+             AddShape({0, 1, 0});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);

@@ -16,11 +16,11 @@
 
 using Engine::Analytics;
 using Engine::ProgressionStatus;
-using TestSupport::ReadBytes;
-using TestSupport::WriteBytes;
-using TestSupport::TempFolder;
 using Engine::Sqlite::Connection;
 using Engine::Sqlite::Statement;
+using TestSupport::ReadBytes;
+using TestSupport::TempFolder;
+using TestSupport::WriteBytes;
 
 namespace {
 
@@ -80,10 +80,10 @@ TEST(Analytics, FunnelCountsEachNameInFloorOrder) {
     const auto file = tmp / "analytics.db";
     ASSERT_TRUE(Analytics::Initialize(file));
     const std::pair<ProgressionStatus, const char*> events[] = {
-        {ProgressionStatus::Start, "Floor100"},  {ProgressionStatus::Start, "Floor002"},
-        {ProgressionStatus::Fail, "Floor002"},   {ProgressionStatus::Start, "Floor002"},
+        {ProgressionStatus::Start, "Floor100"},    {ProgressionStatus::Start, "Floor002"},
+        {ProgressionStatus::Fail, "Floor002"},     {ProgressionStatus::Start, "Floor002"},
         {ProgressionStatus::Complete, "Floor002"}, {ProgressionStatus::Start, "Floor1000"},
-        {ProgressionStatus::Start, "Floor013"},  {ProgressionStatus::Start, "Floor001"},
+        {ProgressionStatus::Start, "Floor013"},    {ProgressionStatus::Start, "Floor001"},
         {ProgressionStatus::Complete, "Floor001"},
     };
     for (auto& [status, name] : events) Analytics::AddProgressionEvent(status, name);
@@ -123,7 +123,8 @@ void RunSql(const std::filesystem::path& rFile, const char* rSql) {
 void Truncated(const std::filesystem::path& rFile) {
     RunSql(rFile, "CREATE TABLE progression(at TEXT, status TEXT, name TEXT)");
     std::string sql = "BEGIN;";
-    for (int i = 0; i < 400; ++i) sql += "INSERT INTO progression VALUES('2026-12-24T10:00:00.000Z', 'start', 'Floor001');";
+    for (int i = 0; i < 400; ++i)
+        sql += "INSERT INTO progression VALUES('2026-12-24T10:00:00.000Z', 'start', 'Floor001');";
     RunSql(rFile, (sql + "COMMIT;").c_str());
     std::filesystem::resize_file(rFile, 2 * 4096);
 }
@@ -174,16 +175,20 @@ TEST_P(AnalyticsBadFile, IsMovedAsideUntouchedAndEventsGoToAFreshFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AnalyticsBadFile,
-    ::testing::Values(
-        BadEventsFile{"Text", [](const std::filesystem::path& p) { std::ofstream(p) << "not a database"; },
-                      "not a database"},
-        BadEventsFile{"Truncated", Truncated, "malformed"},
-        BadEventsFile{"OtherProgramsDatabase",
-                      [](const std::filesystem::path& p) { RunSql(p, "CREATE TABLE scores(player TEXT, points INTEGER)"); },
-                      "table scores"},
-        BadEventsFile{"ProgressionWithOtherColumns",
-                      [](const std::filesystem::path& p) { RunSql(p, "CREATE TABLE progression(at INTEGER, what TEXT)"); },
-                      "other columns"}),
+    ::testing::Values(BadEventsFile{"Text",
+                                    [](const std::filesystem::path& p) { std::ofstream(p) << "not a database"; },
+                                    "not a database"},
+                      BadEventsFile{"Truncated", Truncated, "malformed"},
+                      BadEventsFile{"OtherProgramsDatabase",
+                                    [](const std::filesystem::path& p) {
+                                        RunSql(p, "CREATE TABLE scores(player TEXT, points INTEGER)");
+                                    },
+                                    "table scores"},
+                      BadEventsFile{"ProgressionWithOtherColumns",
+                                    [](const std::filesystem::path& p) {
+                                        RunSql(p, "CREATE TABLE progression(at INTEGER, what TEXT)");
+                                    },
+                                    "other columns"}),
     [](const auto& rInfo) { return std::string(rInfo.param.name); });
 
 TEST(Analytics, AFileLockedForAMomentIsWaitedFor) {
@@ -227,7 +232,8 @@ TEST(Analytics, EachFaultIsOneLine) {
         Engine::LogCapture log;
         EXPECT_FALSE(Analytics::Initialize(file));
         EXPECT_FALSE(Analytics::Initialize(file));
-        for (int floor = 1; floor <= 3; ++floor) Analytics::AddProgressionEvent(ProgressionStatus::Start, "Floor00" + std::to_string(floor));
+        for (int floor = 1; floor <= 3; ++floor)
+            Analytics::AddProgressionEvent(ProgressionStatus::Start, "Floor00" + std::to_string(floor));
         EXPECT_EQ(log.CountErrors(), 1u) << log.Errors().back();
         EXPECT_TRUE(log.Contains("progression events are dropped"));
     }
@@ -236,7 +242,8 @@ TEST(Analytics, EachFaultIsOneLine) {
     ASSERT_TRUE(Analytics::Initialize(file));
     Engine::LogCapture log;
     disk.Fill();
-    for (int floor = 1; floor <= 3; ++floor) Analytics::AddProgressionEvent(ProgressionStatus::Start, "Floor00" + std::to_string(floor));
+    for (int floor = 1; floor <= 3; ++floor)
+        Analytics::AddProgressionEvent(ProgressionStatus::Start, "Floor00" + std::to_string(floor));
     EXPECT_EQ(log.CountErrors(), 1u);
     disk.Free();
     Analytics::AddProgressionEvent(ProgressionStatus::Complete, "Floor003");

@@ -21,10 +21,8 @@ TEST(ContinuousPulse, SharpnessSplitsTheIntensityAndFullIntensityRaisesTheStrong
         float low, high;
     };
     const Case cases[] = {
-        {0.5f, 0.3f, false, 0.35f, 0.15f},
-        {0.5f, 0.3f, true, 0.5f, 0.5f * 0.15f / 0.35f},
-        {1.f, 1.f, true, 0.f, 1.f},
-        {2.f, -1.f, false, 1.f, 0.f},  // out of range: clamped
+        {0.5f, 0.3f, false, 0.35f, 0.15f}, {0.5f, 0.3f, true, 0.5f, 0.5f * 0.15f / 0.35f},
+        {1.f, 1.f, true, 0.f, 1.f},        {2.f, -1.f, false, 1.f, 0.f},  // out of range: clamped
         {0.f, 0.5f, true, 0.f, 0.f},
     };
     for (const Case& c : cases) {

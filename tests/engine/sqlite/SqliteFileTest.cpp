@@ -22,7 +22,8 @@ constexpr Column kPlain[] = {{"at", "TEXT"}, {"status", "TEXT"}, {"name", "TEXT"
 // The table a shape makes is the one its check accepts, and nothing else.
 TEST(SqliteFile, TheTableMadeFromAShapeIsFoundOurs) {
     const ShapeCase cases[] = {
-        {"a primary key and a column that must be set", {"prefs", kKeyed},
+        {"a primary key and a column that must be set",
+         {"prefs", kKeyed},
          "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)"},
         {"plain columns", {"progression", kPlain}, "CREATE TABLE progression(at TEXT, status TEXT, name TEXT)"},
     };

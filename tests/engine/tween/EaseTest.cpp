@@ -28,8 +28,11 @@ TEST(Ease, CurvesHaveTheirKnownShape) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {Ease::Linear, 0.3f, 0.3f},      {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::OutQuad, 0.25f, 0.4375f}, {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::OutQuad, 0.25f, 0.4375f},
+        {Ease::InCubic, 0.5f, 0.125f},
         {Ease::OutCubic, 0.5f, 0.875f},
         // Back curves with the usual 1.70158: out-back is past the end by the middle ...
         {Ease::OutBack, 0.5f, 1.0876975f},

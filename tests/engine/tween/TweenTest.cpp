@@ -38,10 +38,8 @@ TEST_F(TweenTest, EasingShapesTheWayAndDefaultsToOutQuad) {
     };
     const std::vector<Case> cases = {
         {false, Ease::Linear, 0.75f},  // no SetEase: the engine's default, out-quad
-        {true, Ease::Linear, 0.5f},
-        {true, Ease::OutQuad, 0.75f},
-        {true, Ease::OutBack, 1.0876975f},
-        {true, Ease::InQuad, 0.25f},
+        {true, Ease::Linear, 0.5f},        {true, Ease::OutQuad, 0.75f},
+        {true, Ease::OutBack, 1.0876975f}, {true, Ease::InQuad, 0.25f},
     };
     for (const Case& c : cases) {
         Dial* d = MakeDial(0.f);
@@ -59,9 +57,14 @@ TEST_F(TweenTest, TweensEveryComponentOfVectorsAndColours) {
     d->flat = {0, 10};
     d->point = {1, 2, 3};
     d->color = {0, 0, 0, 0};
-    Tweens::To(d, [d] { return d->flat; }, [d](Vec2 v) { d->flat = v; }, Vec2(10, 0), 1.f).SetEase(Ease::Linear);
-    Tweens::To(d, [d] { return d->point; }, [d](Vec3 v) { d->point = v; }, Vec3(3, 6, -3), 1.f).SetEase(Ease::Linear);
-    Tweens::To(d, [d] { return d->color; }, [d](Color c) { d->color = c; }, Color(1, 0.5f, 0.25f, 0.8f), 1.f)
+    Tweens::To(
+        d, [d] { return d->flat; }, [d](Vec2 v) { d->flat = v; }, Vec2(10, 0), 1.f)
+        .SetEase(Ease::Linear);
+    Tweens::To(
+        d, [d] { return d->point; }, [d](Vec3 v) { d->point = v; }, Vec3(3, 6, -3), 1.f)
+        .SetEase(Ease::Linear);
+    Tweens::To(
+        d, [d] { return d->color; }, [d](Color c) { d->color = c; }, Color(1, 0.5f, 0.25f, 0.8f), 1.f)
         .SetEase(Ease::Linear);
     Frames(30);
     EXPECT_NEAR(d->flat.x, 5.f, 1e-4f);
@@ -285,8 +288,10 @@ Tween TweenMortal(TweenTarget rTarget, Mortal* rMortal, Probe* rProbe) {
     return Tweens::To(
         rTarget, [rMortal] { return rMortal->value; },
         [rMortal, rProbe](float v) {
-            if (rProbe->destroyed) ++rProbe->writesAfterDestruction;
-            else rMortal->value = v;
+            if (rProbe->destroyed)
+                ++rProbe->writesAfterDestruction;
+            else
+                rMortal->value = v;
         },
         1.f, 1.f);
 }
@@ -306,8 +311,9 @@ TEST_F(TweenTest, ADestroyedTargetStopsItsTweenWithoutTouchingItOrCompleting) {
         Mortal* m = holder->AddComponent<Mortal>();
         m->probe = &probe;
         bool completed = false;
-        Tween t = TweenMortal(c.targetIsObject ? TweenTarget(holder) : TweenTarget(m), m, &probe)
-                      .OnComplete([&] { completed = true; });
+        Tween t = TweenMortal(c.targetIsObject ? TweenTarget(holder) : TweenTarget(m), m, &probe).OnComplete([&] {
+            completed = true;
+        });
         Frames(10);
         world.Destroy(c.destroyParent ? parent : holder);
         Frames(1);  // destruction is carried out at the end of this frame
@@ -397,7 +403,8 @@ TEST(TweenWithoutModule, IsRefusedWithOneErrorLine) {
     World world;
     Dial* d = world.CreateObject("dial")->AddComponent<Dial>();
     LogCapture log;
-    Tween t = Tweens::To(d, [d] { return d->value; }, [d](float v) { d->value = v; }, 1.f, 1.f);
+    Tween t = Tweens::To(
+        d, [d] { return d->value; }, [d](float v) { d->value = v; }, 1.f, 1.f);
     EXPECT_FALSE(t.IsActive());
     EXPECT_TRUE(log.Contains("the current world has no tween module"));
     world.RunFrames(60);

@@ -68,7 +68,8 @@ TEST_F(PointerTest, HitTestingListsPointerTargetsTopmostFirst) {
     overlay->sortOrder = 1;
     drawn.clear();
     ui->CollectGraphics(drawn);
-    EXPECT_EQ(Names(drawn), (std::vector<std::string>{"Back", "BackChild", "Front", "Decoration", "Label", "Shrunk", "Popup"}));
+    EXPECT_EQ(Names(drawn),
+              (std::vector<std::string>{"Back", "BackChild", "Front", "Decoration", "Label", "Shrunk", "Popup"}));
 }
 
 TEST_F(PointerTest, ClickFiresOnReleaseOverTheWidgetThatTookThePress) {

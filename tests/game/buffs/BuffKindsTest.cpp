@@ -41,8 +41,10 @@ void RaiseDeskTo(BuffWorld& rRun, float rY) {
 
 // How far above its start the desk must rise to bring the worker's hitbox into rBuff's trigger.
 float RiseToReach(BuffWorld& rRun, Buff* rBuff) {
-    const float hitboxAboveDesk = rRun.Worker()->GetObject()->Find("Hitbox")->GetTransform()->GetPosition().y - rRun.DeskY();
-    const float trigger = rBuff->GetTransform()->GetPosition().y + rBuff->GetComponent<Engine::Collider>()->GetCenter().y;
+    const float hitboxAboveDesk =
+        rRun.Worker()->GetObject()->Find("Hitbox")->GetTransform()->GetPosition().y - rRun.DeskY();
+    const float trigger =
+        rBuff->GetTransform()->GetPosition().y + rBuff->GetComponent<Engine::Collider>()->GetCenter().y;
     return trigger - hitboxAboveDesk - rRun.Level()->mOriY;
 }
 
@@ -78,8 +80,9 @@ TEST(BuffPickup, RisingThroughTheColumnShowsEachPickupsButtonInTurnAndHidesThemB
         insideBoth += shows - closes > 1;
     }
     const auto& placed = run.Buffs()->CreatedBuffs();
-    const std::vector<std::string> expected = {"show " + std::string(Engine::EnumName(placed[0]->buffType)), "close buttons",
-                                               "show " + std::string(Engine::EnumName(placed[1]->buffType)), "close buttons"};
+    const std::vector<std::string> expected = {
+        "show " + std::string(Engine::EnumName(placed[0]->buffType)), "close buttons",
+        "show " + std::string(Engine::EnumName(placed[1]->buffType)), "close buttons"};
     EXPECT_EQ(panel->calls, expected);
     EXPECT_EQ(insideBoth, 0) << "the pickups are touched one at a time";
     ASSERT_EQ(panel->shown.size(), 2u);

@@ -87,7 +87,8 @@ TEST(BuffPlay, RisingIntoAMoneyPickupPopsItsButtonAndAPressPaysAfterTheCoins) {
         EXPECT_EQ(button->GetTransform()->GetLocalScale().x, 0.f);
         ASSERT_TRUE(play.RiseUntil([&] { return button->GetTransform()->GetLocalScale().x > 0.99f; }))
             << "floor " << c.floor << ": the worker never reached the pickup";
-        EXPECT_EQ(play.Screen("Buff/RestBtn")->GetTransform()->GetLocalScale().x, 0.f) << "only the touched kind's button";
+        EXPECT_EQ(play.Screen("Buff/RestBtn")->GetTransform()->GetLocalScale().x, 0.f)
+            << "only the touched kind's button";
         GameData::SetPlayerMoney(100);
         button->GetComponent<Engine::Button>()->Click();
         EXPECT_EQ(button->GetTransform()->GetLocalScale().x, 0.f) << "the buttons close on the press";
@@ -184,9 +185,15 @@ TEST(BuffPlay, NoOfferOrButtonActsWhileTheWorkerIsAsleepDeadOrPromoting) {
             }
             GameCore::Game::Character* worker = play.Worker();
             switch (s.away) {
-                case Away::Asleep: worker->Sleep(); break;
-                case Away::Dead: worker->Dead(); break;
-                case Away::Promoting: worker->PlayTimeline(); break;
+                case Away::Asleep:
+                    worker->Sleep();
+                    break;
+                case Away::Dead:
+                    worker->Dead();
+                    break;
+                case Away::Promoting:
+                    worker->PlayTimeline();
+                    break;
             }
             const ECharacterState away = worker->CurState();
             play.world.RunFrames(1);

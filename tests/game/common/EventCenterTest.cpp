@@ -44,10 +44,11 @@ TEST_F(EventCenterTest, ChainsCallInOrderAndTwiceAddedCallsTwice) {
 
 TEST_F(EventCenterTest, TheFirstListenerFixesTheShape) {
     EventCenter::AddListener(GameEventType::OnClosedStorePanel, CallBack<>(&l, &Listener::OnClosed));
-    std::string err = ErrorOf([&] {
-        EventCenter::AddListener(GameEventType::OnClosedStorePanel, CallBack<int>(&l, &Listener::OnSkin));
-    });
-    EXPECT_EQ(err, "尝试为事件OnClosedStorePanel添加不同类型的委托，当前事件所对应的委托是CallBack，要添加的委托类型为CallBack<int>");
+    std::string err = ErrorOf(
+        [&] { EventCenter::AddListener(GameEventType::OnClosedStorePanel, CallBack<int>(&l, &Listener::OnSkin)); });
+    EXPECT_EQ(err,
+              "尝试为事件OnClosedStorePanel添加不同类型的委托，当前事件所对应的委托是CallBack，要添加的委托类型为CallBa"
+              "ck<int>");
     EXPECT_EQ(EventCenter::ListenerCount(GameEventType::OnClosedStorePanel), 1u) << "the chain is unchanged";
 }
 
@@ -65,12 +66,17 @@ TEST_F(EventCenterTest, ErrorsOfRemovingAndBroadcasting) {
          "广播事件错误：事件UnlockSkinItem对应委托具有不同的类型"},
         {"remove another shape",
          [this] { EventCenter::RemoveListener(GameEventType::UnlockSkinItem, CallBack<>(&l, &Listener::OnClosed)); },
-         "移除监听错误：尝试为事件UnlockSkinItem移除不同类型的委托，当前委托类型为CallBack<int>，要移除的委托类型为CallBack"},
+         "移除监听错误：尝试为事件UnlockSkinItem移除不同类型的委托，当前委托类型为CallBack<int>"
+         "，要移除的委托类型为CallBack"},
         {"broadcast an event with no entry", [] { EventCenter::Broadcast(GameEventType::SkinItemClick, 1); }, ""},
         {"remove from an event with no entry",
-         [this] { EventCenter::RemoveListener(GameEventType::SkinItemClick, CallBack<int>(&l, &Listener::OnSkin)); }, ""},
+         [this] { EventCenter::RemoveListener(GameEventType::SkinItemClick, CallBack<int>(&l, &Listener::OnSkin)); },
+         ""},
         {"remove a callback that is not there",
-         [] { Listener stranger; EventCenter::RemoveListener(GameEventType::UnlockSkinItem, CallBack<int>(&stranger, &Listener::OnSkin)); },
+         [] {
+             Listener stranger;
+             EventCenter::RemoveListener(GameEventType::UnlockSkinItem, CallBack<int>(&stranger, &Listener::OnSkin));
+         },
          ""},
     };
     for (auto& c : cases) EXPECT_EQ(ErrorOf(c.call), c.message) << c.what;
@@ -90,12 +96,14 @@ TEST_F(EventCenterTest, RemovingTheLastListenerFreesTheShape) {
 TEST_F(EventCenterTest, CallbacksOfFiveArgumentsAndLambdasWithTokens) {
     int sum = 0;
     int token = 0;
-    auto five = CallBack<int, int, int, int, int>::FromCallable(&token, [&](int a, int b, int c, int d, int e) { sum = a + b + c + d + e; });
+    auto five = CallBack<int, int, int, int, int>::FromCallable(
+        &token, [&](int a, int b, int c, int d, int e) { sum = a + b + c + d + e; });
     EventCenter::AddListener(GameEventType::UseCoin, five);
     EventCenter::Broadcast(GameEventType::UseCoin, 1, 2, 3, 4, 5);
     EXPECT_EQ(sum, 15);
     // Equal by token: a fresh lambda with the same token removes it.
-    EventCenter::RemoveListener(GameEventType::UseCoin, CallBack<int, int, int, int, int>::FromCallable(&token, [](int, int, int, int, int) {}));
+    EventCenter::RemoveListener(GameEventType::UseCoin, CallBack<int, int, int, int, int>::FromCallable(
+                                                            &token, [](int, int, int, int, int) {}));
     EXPECT_FALSE(EventCenter::HasEntry(GameEventType::UseCoin));
 }
 

@@ -16,9 +16,7 @@ namespace {
 
 class BalanceTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Resources::SetRoot(CO_GAME_ASSETS);
-    }
+    void SetUp() override { Resources::SetRoot(CO_GAME_ASSETS); }
     void TearDown() override {
         if (!mScratch.empty()) std::filesystem::remove_all(mScratch);
     }

@@ -16,16 +16,12 @@ TEST(Launch, LevelSceneNameWrapsByTheNumberOfLevelScenes) {
         const char* scene;
     };
     const Case cases[] = {
-        {0, 1, "1"},       // fresh install
-        {41, 1, "1"},      // with one level scene every level plays in "1"
-        {41, 0, "42"},     // no wrapping
-        {7, 3, "2"},
-        {2, 3, "3"},
-        {3, 3, "1"},
-        {-4, 3, "0"},      // truncating toward zero: -4 % 3 is -1
-        {-3, 3, "1"},
-        {-1, 0, "0"},
-        {INT_MAX, 0, "2147483648"},
+        {0, 1, "1"},    // fresh install
+        {41, 1, "1"},   // with one level scene every level plays in "1"
+        {41, 0, "42"},  // no wrapping
+        {7, 3, "2"},        {2, 3, "3"},  {3, 3, "1"},
+        {-4, 3, "0"},  // truncating toward zero: -4 % 3 is -1
+        {-3, 3, "1"},       {-1, 0, "0"}, {INT_MAX, 0, "2147483648"},
         {INT_MIN, -1, "1"},
     };
     for (const Case& c : cases)

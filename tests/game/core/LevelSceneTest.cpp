@@ -18,11 +18,11 @@
 #include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameScreens.h"
 #include "game/core/GameStartup.h"
 #include "game/core/GameWorld.h"
 #include "game/core/HeadlessReport.h"
 #include "game/core/LevelManager.h"
-#include "game/core/GameScreens.h"
 #include "game/core/MoneyBoardPool.h"
 #include "game/screens/ViewGamingPanel.h"
 #include "game/worker/Character.h"
@@ -141,13 +141,15 @@ TEST(LevelScene, TheWorkerIsBuiltAsTheGameExpects) {
     EXPECT_GE(worker->skinMR->MaterialCount(), 2);
     EXPECT_EQ(worker->skinMR->GetMaterial(1)->GetFloat("_Amount", -1.f), 0.f);
     EXPECT_EQ(worker->GetObject()->GetComponentInChildren<Engine::ParticleSystem>()->GetObject()->GetName(), "Sweat");
-    EXPECT_TRUE(worker->deadEffect && worker->moneyFountainEffect && worker->sleepEffect && worker->coffeeCup && worker->Head);
+    EXPECT_TRUE(worker->deadEffect && worker->moneyFountainEffect && worker->sleepEffect && worker->coffeeCup &&
+                worker->Head);
     EXPECT_TRUE(worker->heartAudioSource->IsPlaying()) << "the heartbeat loops from the start";
 
     auto* animator = worker->GetComponent<Engine::Animator>();
     for (auto* controller : {worker->writeAniController.Get(), worker->typingAniController.Get()}) {
         ASSERT_NE(controller, nullptr);
-        for (const char* p : {"Kotow", "Stand", "Drink", "Sleep", "Dance"}) EXPECT_GE(controller->FindParameter(p), 0) << p;
+        for (const char* p : {"Kotow", "Stand", "Drink", "Sleep", "Dance"})
+            EXPECT_GE(controller->FindParameter(p), 0) << p;
         EXPECT_GE(controller->layers.size(), 2u);
     }
     EXPECT_EQ(animator->GetController().get(), worker->writeAniController.Get()) << "floor 0 writes by hand";
@@ -162,7 +164,8 @@ TEST(LevelScene, TheWorkerIsBuiltAsTheGameExpects) {
         return out;
     };
     EXPECT_EQ(methodsOf(*worker->writeAniController, "Drink"), std::vector<std::string>{"CoffeeTimeOver"});
-    EXPECT_EQ(methodsOf(*worker->writeAniController, "Sleep"), (std::vector<std::string>{"SleepEffect", "SleepTimeOver"}));
+    EXPECT_EQ(methodsOf(*worker->writeAniController, "Sleep"),
+              (std::vector<std::string>{"SleepEffect", "SleepTimeOver"}));
     auto* timeline = worker->GetComponent<Engine::TimelinePlayer>()->GetTimeline().get();
     ASSERT_NE(timeline, nullptr);
     int moves = 0;
@@ -228,7 +231,8 @@ TEST(LevelScene, AGameStartedAgainMidFloorHasItsColumnBack) {
     run.world.RunFrames(3);
     ASSERT_EQ(run.world.ActiveSceneName(), "1");
     EXPECT_EQ(LevelManager::Instance()->ColumnBoards(), 6);
-    EXPECT_FLOAT_EQ(LevelManager::Instance()->GetFloorManager()->CurFloor()->desk->GetTransform()->GetPosition().y, deskY);
+    EXPECT_FLOAT_EQ(LevelManager::Instance()->GetFloorManager()->CurFloor()->desk->GetTransform()->GetPosition().y,
+                    deskY);
 }
 
 TEST(LevelScene, TheDeadWorkerFallsAsARagdollAndLandsInTheRoom) {
@@ -317,8 +321,10 @@ TEST(LevelScene, EveryFloorNeedsExactlyTheBoardsItsCeilingStandsAbove) {
         level->MoneyBoardLevelUp();
         EXPECT_EQ(level->ColumnBoards(), boards) << index;
         run.world.RunFrames(13);
-        if (index < 12) EXPECT_EQ(run.Worker()->CurState(), GameCore::Game::ECharacterState::Promoting) << index;
-        else EXPECT_EQ(GameData::CurFloorIndex(), 0);
+        if (index < 12)
+            EXPECT_EQ(run.Worker()->CurState(), GameCore::Game::ECharacterState::Promoting) << index;
+        else
+            EXPECT_EQ(GameData::CurFloorIndex(), 0);
     }
 }
 
@@ -345,12 +351,14 @@ TEST(LevelScene, TheCameraFramesTheWorkerTheLabelThePickupsAndTheCeilingOnEveryF
             };
             const std::string where = fmt::format("floor {} at {}x{}", index, w, h);
             EXPECT_TRUE(seen(run.Worker()->Head->GetPosition())) << where << ": the worker's head";
-            EXPECT_TRUE(seen(floor->desk->moneyAmountText->GetTransform()->GetPosition())) << where << ": the desk label";
+            EXPECT_TRUE(seen(floor->desk->moneyAmountText->GetTransform()->GetPosition()))
+                << where << ": the desk label";
             const float base = level->mOriY;
             // Each pickup comes into view by the time the worker rises to it.
             for (const auto& pickup : GameCore::Game::Buff::BuffManager::Instance()->CreatedBuffs()) {
                 const Engine::Vec3 at = pickup->GetTransform()->GetPosition();
-                while (level->ColumnBoards() < int((at.y - base) / LevelManager::kBoardHeight)) level->MoneyBoardLevelUp();
+                while (level->ColumnBoards() < int((at.y - base) / LevelManager::kBoardHeight))
+                    level->MoneyBoardLevelUp();
                 EXPECT_TRUE(seen(at)) << where << ": a pickup at " << at.y - base;
             }
             // One board short of the ceiling, the room's ceiling is in view right above the head.
@@ -360,7 +368,8 @@ TEST(LevelScene, TheCameraFramesTheWorkerTheLabelThePickupsAndTheCeilingOnEveryF
             Engine::SceneObject* slab = floor->GetObject()->Find("CeilingSlab");
             ASSERT_NE(slab, nullptr);
             const Engine::Vec3 head = run.Worker()->Head->GetPosition();
-            EXPECT_TRUE(seen({head.x, slab->GetTransform()->GetPosition().y - 0.1f, head.z})) << where << ": the ceiling";
+            EXPECT_TRUE(seen({head.x, slab->GetTransform()->GetPosition().y - 0.1f, head.z}))
+                << where << ": the ceiling";
         }
 }
 

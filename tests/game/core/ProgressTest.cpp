@@ -11,8 +11,8 @@ using GameCore::Data::GameData;
 using GameCore::Game::Character;
 using GameCore::Game::ECharacterState;
 using GameCore::Manager::EGameStatus;
-using GameTest::LevelWorld;
 using GameTest::LevelOptions;
+using GameTest::LevelWorld;
 
 namespace {
 
@@ -28,8 +28,10 @@ int FramesBetweenBoards(float rFatigue) {
         const int before = run.Boards()->BoardCount();
         run.world.RunFrames(1);
         if (run.Boards()->BoardCount() == before) continue;
-        if (first < 0) first = frame;
-        else return frame - first;
+        if (first < 0)
+            first = frame;
+        else
+            return frame - first;
     }
     return -1;
 }
@@ -44,7 +46,8 @@ TEST(WorkProgress, EarningCountdownInSinglePrecision) {
     };
     const Case cases[] = {{0, 1, 0.f, 47}, {0, 1, 50.f, 21}, {12, 1, 0.f, 258}, {12, 20, 0.f, 29}, {0, 20, 0.f, 5}};
     for (Case c : cases)
-        EXPECT_EQ(Character::EarnCountdown(c.floor, c.speed, c.fatigue), c.frames) << c.floor << " " << c.speed << " " << c.fatigue;
+        EXPECT_EQ(Character::EarnCountdown(c.floor, c.speed, c.fatigue), c.frames)
+            << c.floor << " " << c.speed << " " << c.fatigue;
 }
 
 TEST(WorkProgress, BoardsComeAtTheCountdownsFrameCount) {
@@ -166,7 +169,7 @@ TEST(Promotion, StartsWhenTheRiseReachingTheCeilingEndsAndMovesUpAFloor) {
     // Half-time comes 3 s after the move; the worker glides up in the first 2.
     run.world.RunSeconds(2.05f);
     EXPECT_NEAR(glm::distance(GameCore::Game::PlayerController::Instance()->GetTransform()->GetPosition(),
-                                       next->desk->workPos->GetPosition()),
+                              next->desk->workPos->GetPosition()),
                 0.f, 1e-3f);
     EXPECT_EQ(run.Game()->CurStatus(), EGameStatus::Gaming);
     while (run.Game()->CurStatus() != EGameStatus::Halftime) {
@@ -298,7 +301,8 @@ TEST(Tower, TheFloorsAndTheWorkerArePlacedFromTheStoredFloor) {
         EXPECT_EQ(root->GetParent(), cur->desk->workPos.Get());
         EXPECT_NEAR(glm::distance(root->GetPosition(), cur->desk->workPos->GetPosition()), 0.f, 1e-4f);
         EXPECT_NEAR(glm::distance(cur->desk->chair->GetPosition(), cur->desk->chairTarget->GetPosition()), 0.f, 1e-4f);
-        EXPECT_NEAR(run.Floors()->curCreateFloors[1]->GetTransform()->GetPosition().y, LevelWorld::kFloorHeight * float(index + 1), 1e-4f);
+        EXPECT_NEAR(run.Floors()->curCreateFloors[1]->GetTransform()->GetPosition().y,
+                    LevelWorld::kFloorHeight * float(index + 1), 1e-4f);
     }
 }
 
@@ -500,7 +504,8 @@ TEST(BoardColumn, AStoredColumnAboveTheCeilingComesBackOneBoardShort) {
 }
 
 // A hold that runs into the end of play leaves the worker as that end names him: resting under
-// the complete screen, at half-time on the next floor after a promotion, dead after a burn-out, never working on with nobody at the controls.
+// the complete screen, at half-time on the next floor after a promotion, dead after a burn-out, never working on with
+// nobody at the controls.
 TEST(Promotion, AHoldIntoTheEndOfPlayLeavesTheWorkerAsThatEndNamesHim) {
     struct Case {
         const char* name;

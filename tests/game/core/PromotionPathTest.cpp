@@ -23,11 +23,11 @@
 #include <string>
 #include <vector>
 
+using Engine::Vec3;
 using GameCore::Data::GameData;
 using GameCore::Game::ECharacterState;
 using GameCore::Manager::GameManager;
 using GameCore::Manager::LevelManager;
-using Engine::Vec3;
 
 namespace {
 
@@ -50,7 +50,8 @@ Box BoxOf(Engine::SceneObject* rObject) {
     const Engine::Mat4& model = rObject->GetTransform()->LocalToWorld();
     for (int k = 0; k < 8; ++k) {
         const Vec3 local = Vec3(k & 1 ? m->boundsMax.x : m->boundsMin.x, k & 2 ? m->boundsMax.y : m->boundsMin.y,
-                                k & 4 ? m->boundsMax.z : m->boundsMin.z) * r->MeshScale();
+                                k & 4 ? m->boundsMax.z : m->boundsMin.z) *
+                           r->MeshScale();
         const Vec3 p = Vec3(model * Engine::Vec4(local, 1));
         b.lo = glm::min(b.lo, p), b.hi = glm::max(b.hi, p);
     }
@@ -95,7 +96,8 @@ TEST_P(PromotionPath, TheWorkerGoesRoundTheSlabsAndTheDesksAndLeavesNothingBehin
 
     // What the worker must not pass through: the finished room's ceiling, the next floor's
     // floor, and both desks (top, legs, monitor).
-    std::vector<Engine::SceneObject*> obstacles{done->GetObject()->Find("CeilingSlab"), next->GetObject()->Find("FloorSlab")};
+    std::vector<Engine::SceneObject*> obstacles{done->GetObject()->Find("CeilingSlab"),
+                                                next->GetObject()->Find("FloorSlab")};
     for (GameCore::Game::Floor* f : {done, next})
         for (const char* part : {"Top", "LegL", "LegR", "Monitor", "Stand"})
             obstacles.push_back(f->desk->GetObject()->Find(part));
@@ -133,7 +135,8 @@ TEST_P(PromotionPath, TheWorkerGoesRoundTheSlabsAndTheDesksAndLeavesNothingBehin
                 if (!moving && k >= 2) break;  // before the move: the slabs only
                 if (b.Overlaps(BoxOf(obstacles[k]), 0.005f)) {
                     if (first.empty())
-                        first = part->GetName() + " in " + obstacles[k]->GetName() + " at frame " + std::to_string(frames);
+                        first =
+                            part->GetName() + " in " + obstacles[k]->GetName() + " at frame " + std::to_string(frames);
                     ++clashes;
                 }
             }

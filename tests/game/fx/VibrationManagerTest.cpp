@@ -38,9 +38,12 @@ TEST_F(VibrationManagerTest, EachKindMakesItsRequest) {
         HapticPreset preset;
     };
     const Case cases[] = {
-        {EVibrationType::Default, false, {}},       {EVibrationType::Success, true, HapticPreset::Success},
-        {EVibrationType::Light, true, HapticPreset::Light}, {EVibrationType::Medium, true, HapticPreset::Medium},
-        {EVibrationType::Heavy, true, HapticPreset::Heavy}, {EVibrationType::UpdateContinue, false, {}},
+        {EVibrationType::Default, false, {}},
+        {EVibrationType::Success, true, HapticPreset::Success},
+        {EVibrationType::Light, true, HapticPreset::Light},
+        {EVibrationType::Medium, true, HapticPreset::Medium},
+        {EVibrationType::Heavy, true, HapticPreset::Heavy},
+        {EVibrationType::UpdateContinue, false, {}},
     };
     for (const Case& c : cases) {
         haptics->Clear();

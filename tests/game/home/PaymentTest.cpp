@@ -2,8 +2,8 @@
 // payments, 100 at a time with a banknote each, until the rest is 100 or less and the decoration
 // is bought out for that rest, so the price on its sign is what it costs; what was paid, the money
 // and the buy-outs survive leaving and coming back.
-#include "engine/prefs/Prefs.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/prefs/Prefs.h"
 #include "game/home/Wallet.h"
 #include "tests/game/home/HomeRun.h"
 
@@ -56,14 +56,13 @@ TEST_P(Payments, ASecondOnTheSpotThenHundredsUntilTheRestIsAHundredOrLessWhichBu
     EXPECT_EQ(run.Part("TV", "Before")->IsActiveSelf(), !c.bought);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Home, Payments,
-    ::testing::Values(PayCase{"OneHundredIntoAThousand", 100, 1000, 0, false, "900"},
-                      PayCase{"AThousandIntoOneFifty", 1000, 150, 850, true, ""},
-                      PayCase{"AHundredCostsAHundred", 100, 100, 0, true, ""},
-                      PayCase{"BelowAHundredNothingHappens", 99, 1000, 99, false, "2000"},
-                      PayCase{"TheDefaultThousandCostsAThousand", 5000, 1000, 4000, true, ""}),
-    [](const auto& rInfo) { return std::string(rInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Home, Payments,
+                         ::testing::Values(PayCase{"OneHundredIntoAThousand", 100, 1000, 0, false, "900"},
+                                           PayCase{"AThousandIntoOneFifty", 1000, 150, 850, true, ""},
+                                           PayCase{"AHundredCostsAHundred", 100, 100, 0, true, ""},
+                                           PayCase{"BelowAHundredNothingHappens", 99, 1000, 99, false, "2000"},
+                                           PayCase{"TheDefaultThousandCostsAThousand", 5000, 1000, 4000, true, ""}),
+                         [](const auto& rInfo) { return std::string(rInfo.param.name); });
 
 TEST_F(HomePayments, EveryPaymentSendsABanknoteThatComesBackToTheWallet) {
     PayFrom(300, "Aquarium", 1.5f);
@@ -114,7 +113,8 @@ TEST_F(HomePayments, ABoughtDecorationIsShownBoughtAfterAReloadWithoutTweenOrSmo
     PayFrom(300, "Plant", 2.f);
     ASSERT_TRUE(run.Deco("Plant")->IsBuyout());
     EXPECT_EQ(GameData::PlayerMoney(), 0);
-    EXPECT_EQ(Engine::Prefs::GetInt(GameData::DecorationPriceKey(run.Deco("Plant")->pathName), -1), 0) << "nothing is left to pay";
+    EXPECT_EQ(Engine::Prefs::GetInt(GameData::DecorationPriceKey(run.Deco("Plant")->pathName), -1), 0)
+        << "nothing is left to pay";
     GameData::SetPlayerMoney(500);
     run.Tap(run.CentreOf("HomePanel", "RestartBtn"));
     run.world.RunFrames(1);
@@ -146,7 +146,8 @@ TEST_F(HomePayments, BuyingOutWithoutABeforeLookGrowsItAndPuffsSmoke) {
 TEST_F(HomePayments, OverlappingSpotsPayAtTheRateOfOne) {
     // The lamp's purchase area moved onto the bookshelf's: the figure touches both.
     Engine::Transform* lamp = run.Deco("Lamp")->GetTransform();
-    lamp->SetPosition(lamp->GetPosition() + run.AreaCentre("Bookshelf") - run.AreaCentre("Lamp") + Engine::Vec3(0.1f, 0, 0));
+    lamp->SetPosition(lamp->GetPosition() + run.AreaCentre("Bookshelf") - run.AreaCentre("Lamp") +
+                      Engine::Vec3(0.1f, 0, 0));
     PayFrom(10000, "Bookshelf", 1.f + 0.12f * 5 + 0.01f);
     const int paid = 10000 - GameData::PlayerMoney();
     EXPECT_GE(paid, 500);

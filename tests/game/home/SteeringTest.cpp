@@ -3,9 +3,9 @@
 // it straight on, and the walls and furniture stop it. The figure wears the selected skin.
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/home/HomeController.h"
 #include "game/store/SkinData.h"
 #include "game/worker/WorkerSkin.h"
-#include "game/home/HomeController.h"
 #include "tests/game/home/HomeRun.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,15 @@ using Engine::Vec3;
 namespace {
 
 struct Steer : HomeRun {
-    void Down(Vec2 rPx) { Input()->Push({Engine::InputEventType::PointerDown, Engine::InputModule::kMouseFingerId, rPx, {}}); }
-    void MoveTo(Vec2 rPx) { Input()->Push({Engine::InputEventType::PointerMove, Engine::InputModule::kMouseFingerId, rPx, {}}); }
-    void Up(Vec2 rPx) { Input()->Push({Engine::InputEventType::PointerUp, Engine::InputModule::kMouseFingerId, rPx, {}}); }
+    void Down(Vec2 rPx) {
+        Input()->Push({Engine::InputEventType::PointerDown, Engine::InputModule::kMouseFingerId, rPx, {}});
+    }
+    void MoveTo(Vec2 rPx) {
+        Input()->Push({Engine::InputEventType::PointerMove, Engine::InputModule::kMouseFingerId, rPx, {}});
+    }
+    void Up(Vec2 rPx) {
+        Input()->Push({Engine::InputEventType::PointerUp, Engine::InputModule::kMouseFingerId, rPx, {}});
+    }
     // A finger down at (270, 300) for a frame, then moved to rPx.
     void Drag(Vec2 rPx) {
         Down({270, 300});
@@ -127,7 +133,8 @@ TEST(HomeSteering, EveryDragTurnsTheFigureWithinAShortTimeFromEveryFacing) {
                              std::to_string(int(length)) + " px");
                 const float f = float(facing) * kPi / 4, a = float(drag) * kPi / 4;
                 run.Figure()->GetTransform()->SetPosition({-0.5f, 0.f, -1.2f});  // room all round
-                run.Figure()->GetTransform()->SetRotation(Engine::Math::LookRotation({std::sin(f), 0, std::cos(f)}, {0, 1, 0}));
+                run.Figure()->GetTransform()->SetRotation(
+                    Engine::Math::LookRotation({std::sin(f), 0, std::cos(f)}, {0, 1, 0}));
                 run.world.RunFrames(2);
                 // Screen right is world +x, screen up world +z.
                 const Vec2 dir{std::sin(a), std::cos(a)};

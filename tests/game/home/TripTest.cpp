@@ -2,9 +2,9 @@
 // the mask's numbers, which callback runs when and how often, at any frame rate, and where the
 // player ends up, also when a piece of the way is missing.
 #include "engine/prefs/Prefs.h"
-#include "game/core/HeadlessReport.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/HeadlessReport.h"
 #include "game/core/LevelManager.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/ViewSwitchMaskPanel.h"
@@ -44,7 +44,8 @@ TEST_P(MaskSteps, SwitchOnceOnStep27AndFinishOnceOnStep61AtAnyFrameTime) {
     std::function<void()> onSwitch = [&] {
         ++rec.switches;
         rec.diameterAtSwitch = mask->Diameter();
-        rec.sliderAtSwitch = run.Find("SwitchMaskPanel", "Mask")->GetComponent<Engine::Image>()->material.GetFloat("_Slider");
+        rec.sliderAtSwitch =
+            run.Find("SwitchMaskPanel", "Mask")->GetComponent<Engine::Image>()->material.GetFloat("_Slider");
     };
     std::function<void()> onFinish = [&] {
         ++rec.finishes;

@@ -38,7 +38,8 @@ TEST(BeginPanel, LevelAndMoneyLabelsFromTheStore) {
         EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), c.levelLabel);
         EXPECT_EQ(TextAt(run, "BeginPanel", "Money/Amount"), c.moneyLabel);
         EXPECT_EQ(TextAt(run, "BeginPanel", "EnergyUpgradeBtn/Level"), "Lv.1");
-        EXPECT_EQ(TextAt(run, "BeginPanel", "EnergyUpgradeBtn/Cost"), std::to_string(ExcelDataManager::GetAbilityCost(EAbilityType::Energy)));
+        EXPECT_EQ(TextAt(run, "BeginPanel", "EnergyUpgradeBtn/Cost"),
+                  std::to_string(ExcelDataManager::GetAbilityCost(EAbilityType::Energy)));
         EXPECT_EQ(run.log.CountErrors(), 0u) << (run.log.Errors().empty() ? "" : run.log.Errors().front());
     }
 }
@@ -91,7 +92,8 @@ TEST(BeginPanel, AnUpgradeIsOneTransactionAndNeverTakesMoneyWithoutTheLevel) {
     run.Tap(run.CentreOf("BeginPanel", "EnergyUpgradeBtn"));
     EXPECT_EQ(GameData::EnergyAbilityLevel(), 2);
     EXPECT_EQ(GameData::PlayerMoney(), 100000 - cost);
-    EXPECT_EQ(TestSupport::WalCommits(Engine::Prefs::Path()), before + 1) << "the money and the level are committed together";
+    EXPECT_EQ(TestSupport::WalCommits(Engine::Prefs::Path()), before + 1)
+        << "the money and the level are committed together";
 
     // When the level cannot be written, the money stays too.
     ASSERT_EQ(sqlite3_exec(other,

@@ -87,7 +87,9 @@ TEST(ButtonFeedback, APressPunchesClicksAndVibratesOnlyWhenVibrationIsOn) {
         bool vibrate, sound;
     };
     const Case cases[] = {
-        {"SettingBtn", true, true},        {"EnergyUpgradeBtn", false, true}, {"ShopBtn", true, false},
+        {"SettingBtn", true, true},
+        {"EnergyUpgradeBtn", false, true},
+        {"ShopBtn", true, false},
         {"SpeedUpgradeBtn", false, false},
     };
     for (const Case& c : cases) {

@@ -19,7 +19,9 @@ void StartPlay(ScreenRun& rRun) {
     rRun.world.RunFrames(2);
 }
 
-Engine::Image* Fill(ScreenRun& rRun) { return rRun.Find("GamingPanel", "FatigueGauge/Track/Fill")->GetComponent<Engine::Image>(); }
+Engine::Image* Fill(ScreenRun& rRun) {
+    return rRun.Find("GamingPanel", "FatigueGauge/Track/Fill")->GetComponent<Engine::Image>();
+}
 bool BadgeShown(ScreenRun& rRun) { return rRun.Find("GamingPanel", "FatigueGauge/Tired")->IsActiveInHierarchy(); }
 
 const Engine::Vec2 kPlayArea{540, 700};
@@ -33,8 +35,8 @@ TEST(FatigueGauge, FillsAndTurnsFromCalmToAlarmWithTheWorkersFatigue) {
         const char* color;
     };
     // Calm until 60, where the warning begins; alarm red from the tired line at 70 on.
-    const Case cases[] = {{0, 0, "#43B05C"}, {30, 0.3f, "#43B05C"}, {55, 0.55f, "#43B05C"}, {60, 0.6f, "#FFC629"},
-                          {70, 0.7f, "#E2483D"}, {85, 0.85f, "#E2483D"}, {100, 1, "#E2483D"}, {-3, 0, "#43B05C"}};
+    const Case cases[] = {{0, 0, "#43B05C"},     {30, 0.3f, "#43B05C"},  {55, 0.55f, "#43B05C"}, {60, 0.6f, "#FFC629"},
+                          {70, 0.7f, "#E2483D"}, {85, 0.85f, "#E2483D"}, {100, 1, "#E2483D"},    {-3, 0, "#43B05C"}};
     ScreenRun run;
     StartPlay(run);
     for (const Case& c : cases) {

@@ -20,10 +20,10 @@ using ScreenTest::ScreenRun;
 namespace {
 
 struct Played {
-    int money = 0;         // what the game reads at the end
-    int storedMoney = 0;   // what the file holds once the run has closed its store
+    int money = 0;        // what the game reads at the end
+    int storedMoney = 0;  // what the file holds once the run has closed its store
     int energyLevel = 0;
-    size_t prefsLines = 0; // error lines of the store
+    size_t prefsLines = 0;                     // error lines of the store
     std::string noticeWhileFull, noticeAfter;  // the gaming screen's notice at 39 s and at the end
 };
 

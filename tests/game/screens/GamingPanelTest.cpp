@@ -1,10 +1,11 @@
 // The gaming screen on the real template: profession label rounding, the warning flash and its
 // re-arm, the buff buttons and the money buffs' reward after the coins land, the debug shortcuts.
 #include "ScreenRun.h"
-#include "game/core/GameData.h"
+#include "engine/render/Camera.h"
 #include "game/core/Desk.h"
 #include "game/core/Floor.h"
 #include "game/core/FloorManager.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/screens/DebugOnly.h"
@@ -13,7 +14,6 @@
 #include "game/screens/MoneyText.h"
 #include "game/screens/ViewGamingPanel.h"
 #include "game/screens/WidgetPlace.h"
-#include "engine/render/Camera.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
 
@@ -46,7 +46,9 @@ ViewGamingPanel* StartPlay(ScreenRun& rRun) {
     return rRun.Module<ViewGamingPanel>("GamingPanel");
 }
 
-float WarningAlpha(ScreenRun& rRun) { return rRun.Find("GamingPanel", "Warning")->GetComponent<Engine::Image>()->color.a; }
+float WarningAlpha(ScreenRun& rRun) {
+    return rRun.Find("GamingPanel", "Warning")->GetComponent<Engine::Image>()->color.a;
+}
 
 }  // namespace
 
@@ -83,10 +85,12 @@ TEST(GamingPanel, ProfessionLabelRoundsDown) {
         const char* label;
     };
     // (53 x 0.01 is how the level manager passes 53 %: times 100 in single precision, 52.999996.)
-    for (Case c : {Case{0.f, "0%"}, Case{0.5f, "50%"}, Case{53 * 0.01f, "53%"}, Case{0.999f, "99%"}, Case{1.f, "100%"}}) {
+    for (Case c :
+         {Case{0.f, "0%"}, Case{0.5f, "50%"}, Case{53 * 0.01f, "53%"}, Case{0.999f, "99%"}, Case{1.f, "100%"}}) {
         panel->RefreshProfessionLevelUI(c.value);
         EXPECT_EQ(TextAt(run, "GamingPanel", "Profession/Num"), c.label) << c.value;
-        EXPECT_FLOAT_EQ(run.Find("GamingPanel", "Profession/Slider")->GetComponent<Engine::Image>()->GetFillAmount(), c.value);
+        EXPECT_FLOAT_EQ(run.Find("GamingPanel", "Profession/Slider")->GetComponent<Engine::Image>()->GetFillAmount(),
+                        c.value);
     }
 }
 
@@ -231,8 +235,8 @@ TEST(GamingPanel, MoneyBuffsPayByFloorWhenTheCoinsLand) {
         int reward;
     };
     const Case cases[] = {
-        {EBuffType::Money, 0, 500}, {EBuffType::Briefcase, 2, 500}, {EBuffType::Money, 3, 1000},
-        {EBuffType::Briefcase, 7, 1500}, {EBuffType::Love, 3, 0}, {EBuffType::Rest, 7, 0},
+        {EBuffType::Money, 0, 500},      {EBuffType::Briefcase, 2, 500}, {EBuffType::Money, 3, 1000},
+        {EBuffType::Briefcase, 7, 1500}, {EBuffType::Love, 3, 0},        {EBuffType::Rest, 7, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.type) * 100 + c.floor);
@@ -269,7 +273,8 @@ TEST(GamingPanel, ABuffRewardOnABalanceNearTheLimitStopsAtTheLargestValue) {
     run.Tap(run.ShownBuffButton());
     run.world.RunSeconds(2.f);
     EXPECT_EQ(GameData::PlayerMoney(), std::numeric_limits<int>::max());
-    EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"), UI::Scripts::MoneyText::Short(std::numeric_limits<int>::max()));
+    EXPECT_EQ(TextAt(run, "GamingPanel", "Money/Amount"),
+              UI::Scripts::MoneyText::Short(std::numeric_limits<int>::max()));
 }
 
 TEST(GamingPanel, ShortcutsOnlyInDebugRuns) {

@@ -12,7 +12,9 @@ using GameCore::Game::ECharacterState;
 namespace {
 
 GameCore::Game::Character* Worker() { return GameCore::Game::PlayerController::Instance()->Character(); }
-UI::Scripts::PauseMenu* Menu(ScreenRun& rRun) { return rRun.Find("GamingPanel", "Pause")->GetComponent<UI::Scripts::PauseMenu>(); }
+UI::Scripts::PauseMenu* Menu(ScreenRun& rRun) {
+    return rRun.Find("GamingPanel", "Pause")->GetComponent<UI::Scripts::PauseMenu>();
+}
 bool PanelShown(ScreenRun& rRun) { return rRun.Find("GamingPanel", "Pause/Panel")->IsActiveInHierarchy(); }
 
 void StartPlay(ScreenRun& rRun) {

@@ -2,14 +2,14 @@
 // tap that stops the bar, the prize branch, and the only ways the stored level moves on.
 #include "ScreenRun.h"
 #include "game/core/ExcelDataManager.h"
+#include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
-#include "game/core/FloorManager.h"
 #include "game/core/LevelManager.h"
 #include "game/screens/MoneyEffectFactory.h"
+#include "game/screens/PrizeReward.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/ViewGameCompletePanel.h"
-#include "game/screens/PrizeReward.h"
 #include "game/screens/ViewGameFailPanel.h"
 #include "game/store/SkinData.h"
 
@@ -31,7 +31,9 @@ void OpenResult(ScreenRun& rRun, const std::string& rTable) {
     rRun.world.RunFrames(1);
 }
 
-Engine::Slider* Bar(ScreenRun& rRun) { return rRun.Find("GameCompletePanel", "MultipleBar")->GetComponent<Engine::Slider>(); }
+Engine::Slider* Bar(ScreenRun& rRun) {
+    return rRun.Find("GameCompletePanel", "MultipleBar")->GetComponent<Engine::Slider>();
+}
 
 }  // namespace
 
@@ -393,7 +395,8 @@ TEST(CompletePanel, ThePrizeUnlocksALockedSkinOrPaysAChestWhenAllAreUnlocked) {
             if (allUnlocked || s.index == skins[1].index) GameData::UnlockSkin(s.index);
         OpenResult(run, "GameCompletePanel");
         run.world.RunSeconds(1.f);
-        EXPECT_FLOAT_EQ(run.Find("GameCompletePanel", "Prize")->GetTransform()->GetLocalScale().x, 1.f) << "the prize box shows";
+        EXPECT_FLOAT_EQ(run.Find("GameCompletePanel", "Prize")->GetTransform()->GetLocalScale().x, 1.f)
+            << "the prize box shows";
         run.world.RunSeconds(2.f);
         run.Tap(run.CentreOf("GameCompletePanel", "OpenPrizeBtn"));
         ASSERT_TRUE(run.IsOpen("PrizePanel"));

@@ -77,8 +77,9 @@ TEST_P(ScreenLayout, TheCompleteScreensPartsStandApart) {
         Open("GameCompletePanel");
         run.world.RunSeconds(3.f);
         std::vector<std::string> parts = {"BlueTop/Text", "Money", "Win/Icon", "Win/Text", "Prize"};
-        const std::vector<std::string> ways = prize ? std::vector<std::string>{"OpenPrizeBtn", "GiveUpPrizeBtn"}
-                                                    : std::vector<std::string>{"MultipleBar", "MultipleRVBtn", "NextBtn"};
+        const std::vector<std::string> ways = prize
+                                                  ? std::vector<std::string>{"OpenPrizeBtn", "GiveUpPrizeBtn"}
+                                                  : std::vector<std::string>{"MultipleBar", "MultipleRVBtn", "NextBtn"};
         parts.insert(parts.end(), ways.begin(), ways.end());
         for (size_t i = 0; i < parts.size(); ++i)
             for (size_t j = i + 1; j < parts.size(); ++j) ExpectApart("GameCompletePanel", parts[i], parts[j]);
@@ -110,7 +111,8 @@ TEST_P(ScreenLayout, TheMultiplierNeedleNeverHidesAZonesLabel) {
             const Drawn label = At("GameCompletePanel", "MultipleBar/Zone" + std::to_string(z) + "/Text");
             ASSERT_TRUE(label.any);
             if (needle.Overlaps(label) && covered++ == 0)
-                ADD_FAILURE() << "at " << step / 100.f << " the needle " << needle << " lies on zone " << z << "'s label " << label;
+                ADD_FAILURE() << "at " << step / 100.f << " the needle " << needle << " lies on zone " << z
+                              << "'s label " << label;
         }
     }
     EXPECT_EQ(covered, 0) << "steps of the bar where the needle hides a label";

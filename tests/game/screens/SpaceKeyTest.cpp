@@ -34,7 +34,9 @@ struct SpaceBar {
 };
 
 GameCore::Game::Character* Worker() { return GameCore::Game::PlayerController::Instance()->Character(); }
-bool Paused(ScreenRun& rRun) { return rRun.Find("GamingPanel", "Pause")->GetComponent<UI::Scripts::PauseMenu>()->IsPaused(); }
+bool Paused(ScreenRun& rRun) {
+    return rRun.Find("GamingPanel", "Pause")->GetComponent<UI::Scripts::PauseMenu>()->IsPaused();
+}
 
 void StartPlay(ScreenRun& rRun) {
     rRun.Launch();

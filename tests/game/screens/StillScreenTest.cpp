@@ -70,8 +70,10 @@ TEST(StillScreen, APausedGameSleepsTheBeginScreenDrowsesAndPlayRunsOn) {
         const int drawn = run.Watch(1.f);
         EXPECT_NEAR(run.Wait(), c.wait, 1e-6);
         EXPECT_EQ(run.rule.IsStill(), c.drawsNothing);
-        if (c.drawsNothing) EXPECT_EQ(drawn, 0) << "a still screen draws nothing";
-        else EXPECT_GT(drawn, 50) << "what moves is drawn";
+        if (c.drawsNothing)
+            EXPECT_EQ(drawn, 0) << "a still screen draws nothing";
+        else
+            EXPECT_GT(drawn, 50) << "what moves is drawn";
     }
 }
 

@@ -28,8 +28,8 @@ TEST(TransitionUI, CentresTheOpeningOverItsTargetOnFirstActivation) {
     run.world.RunFrames(1);
 
     const Engine::UIRect r = canvas->GetComponent<Engine::RectTransform>()->GetCanvasRect();
-    const Engine::Vec2 expected = *UI::Scripts::WidgetPlace::WorldToCanvas(target->GetTransform()->GetPosition(),
-                                                                            {r.width, r.height});
+    const Engine::Vec2 expected =
+        *UI::Scripts::WidgetPlace::WorldToCanvas(target->GetTransform()->GetPosition(), {r.width, r.height});
     const Engine::Vec4 centre = image->material.GetVector("_Center");
     EXPECT_NEAR(centre.x, expected.x, 0.01f);
     EXPECT_NEAR(centre.y, expected.y, 0.01f);

@@ -66,14 +66,17 @@ protected:
 
 TEST_F(UIConfigTest, KnowsEveryScreenAndLoadsNothingUpFront) {
     // Every screen the game opens is listed once, and the game's assets have its template.
-    const Lines opened = {UIPanel::BeginPanel, UIPanel::GamingPanel, UIPanel::GameCompletePanel,
-                          UIPanel::GameFailPanel, UIPanel::StorePanel, UIPanel::PrizePanel,
-                          UIPanel::HomePanel, UIPanel::SwitchMaskPanel};
+    const Lines opened = {UIPanel::BeginPanel,    UIPanel::GamingPanel,    UIPanel::GameCompletePanel,
+                          UIPanel::GameFailPanel, UIPanel::StorePanel,     UIPanel::PrizePanel,
+                          UIPanel::HomePanel,     UIPanel::SwitchMaskPanel};
     const Lines screens = UIPanel::GetAllPanelTable();
-    EXPECT_EQ(std::set<std::string>(screens.begin(), screens.end()), std::set<std::string>(opened.begin(), opened.end()));
+    EXPECT_EQ(std::set<std::string>(screens.begin(), screens.end()),
+              std::set<std::string>(opened.begin(), opened.end()));
     EXPECT_EQ(screens.size(), opened.size()) << "a screen listed twice";
     for (const std::string& t : screens) {
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(CO_GAME_ASSETS) / "UIPrefabs" / (t + ".json"))) << t;
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::path(CO_GAME_ASSETS) / "UIPrefabs" / (t + ".json")))
+            << t;
         EXPECT_TRUE(config->ContainsKey(t)) << t;
         EXPECT_FALSE(config->IsLoaded(t)) << t;
     }

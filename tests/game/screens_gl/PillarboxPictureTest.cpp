@@ -13,8 +13,8 @@ TEST(GameArea, TallWindowsUseTheirWidthWiderOnesGetAThreeByFourMiddle) {
     struct Case {
         int w, h, x, areaW;
     };
-    for (Case c : {Case{540, 960, 0, 540}, Case{1080, 2340, 0, 1080}, Case{1536, 2048, 0, 1536}, Case{1920, 1080, 555, 810},
-                   Case{1000, 1000, 125, 750}}) {
+    for (Case c : {Case{540, 960, 0, 540}, Case{1080, 2340, 0, 1080}, Case{1536, 2048, 0, 1536},
+                   Case{1920, 1080, 555, 810}, Case{1000, 1000, 125, 750}}) {
         const Display d = Display::ForFramebuffer(c.w, c.h);
         EXPECT_EQ(d.gameX, c.x) << c.w << "x" << c.h;
         EXPECT_EQ(d.width, c.areaW) << c.w << "x" << c.h;

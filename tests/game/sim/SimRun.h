@@ -16,7 +16,8 @@ using GameCore::Sim::ESimPolicy;
 using GameCore::Sim::FloorRow;
 using GameCore::Sim::SimOptions;
 
-inline std::optional<GameCore::Sim::SimResult> Simulate(const SimOptions& rOptions, const std::filesystem::path& rFrom = {}) {
+inline std::optional<GameCore::Sim::SimResult> Simulate(const SimOptions& rOptions,
+                                                        const std::filesystem::path& rFrom = {}) {
     Engine::Resources::SetRoot(CO_GAME_ASSETS);
     auto result = GameCore::Sim::RunSimulation(rOptions, rFrom, [](Engine::World& rWorld) {
         bool damaged = false;

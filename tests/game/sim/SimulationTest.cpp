@@ -68,5 +68,6 @@ TEST(Simulation, ADamagedStoreGivenIsLeftAsItWasAndTheRunStartsFresh) {
     ASSERT_EQ(result->rows.size(), 1u);
     EXPECT_EQ(result->rows[0].floor, 0);
     EXPECT_EQ(TestSupport::ReadBytes(store), junk);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 1) << "nothing was moved aside or added";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 1)
+        << "nothing was moved aside or added";
 }

@@ -20,7 +20,8 @@ ButtonFeedback* Feedback(StoreRun& rRun, const std::string& rPath) {
 int OpenBeginScreens() {
     int n = 0;
     for (auto& v : UI::Scripts::UIManager::Instance()->GetViewPool())
-        if (auto* view = v.Get(); view && view->VIEWTABLE == "BeginPanel" && !view->GetObject()->IsDestroyRequested()) ++n;
+        if (auto* view = v.Get(); view && view->VIEWTABLE == "BeginPanel" && !view->GetObject()->IsDestroyRequested())
+            ++n;
     return n;
 }
 
@@ -63,8 +64,7 @@ TEST(StorePanel, AFreshStoreShowsSkinZeroUnlockedAndSelectedAndTheNumbersItActsO
     EXPECT_EQ(TextAt(run, "StorePanel", "Money/AmountText"), "420");
     EXPECT_EQ(TextAt(run, "StorePanel", "Main/BG/RandomUnlockBtn/UnlockPriceText"),
               std::to_string(ViewStorePanel::kUnlockPrice));
-    EXPECT_EQ(TextAt(run, "StorePanel", "Main/BG/AddMoneyRVBtn/AddMoneyAmountText"),
-              "+" + std::to_string(GiftNow()));
+    EXPECT_EQ(TextAt(run, "StorePanel", "Main/BG/AddMoneyRVBtn/AddMoneyAmountText"), "+" + std::to_string(GiftNow()));
     EXPECT_FLOAT_EQ(run.Find("StorePanel", "Main")->GetComponent<Engine::RectTransform>()->anchoredPosition.y, 955.f);
     EXPECT_EQ(run.log.CountErrors(), 0u) << (run.log.Errors().empty() ? "" : run.log.Errors().front());
 }
@@ -236,10 +236,17 @@ TEST(StorePanel, BrokenSkinListsGiveOneErrorLineAndAStoreThatStillCloses) {
     const Case cases[] = {
         {"empty list", std::string(R"({"$type": "SkinData", "mSkinDatas": []})"), {}, 0, "has no skins"},
         {"no list", std::nullopt, {}, 0, "Data/SkinData"},
-        {"cut short", std::string(R"({"$type": "SkinData", "mSkinDatas": [{"index": 0}, {"ind)"), {}, 0,
+        {"cut short",
+         std::string(R"({"$type": "SkinData", "mSkinDatas": [{"index": 0}, {"ind)"),
+         {},
+         0,
          "Data/SkinData.json: broken JSON"},
-        {"repeated index", std::string(R"({"$type": "SkinData", "mSkinDatas": [{"index": 0}, {"index": 1}, {"index": 1}, {"index": 2}]})"),
-         {}, 3, "repeats skin 1"},
+        {"repeated index",
+         std::string(
+             R"({"$type": "SkinData", "mSkinDatas": [{"index": 0}, {"index": 1}, {"index": 1}, {"index": 2}]})"),
+         {},
+         3,
+         "repeats skin 1"},
         {"no point template", SkinList(8), {"UIPrefabs/ShopPoint.json"}, 8, "ShopPoint"},
     };
     for (const Case& c : cases) {
@@ -279,7 +286,8 @@ TEST(StorePanel, TheGiftIsWorthTheSamePopupsOfIncomeAtEveryLevel) {
         GameData::SetIncomeAbilityLevel(income);
         run.OpenStore();
         const int gift = GiftPopupsInTheAssets() * income * 10;
-        EXPECT_EQ(TextAt(run, "StorePanel", "Main/BG/AddMoneyRVBtn/AddMoneyAmountText"), "+" + std::to_string(gift)) << income;
+        EXPECT_EQ(TextAt(run, "StorePanel", "Main/BG/AddMoneyRVBtn/AddMoneyAmountText"), "+" + std::to_string(gift))
+            << income;
         run.PressButton("Main/BG/AddMoneyRVBtn");
         EXPECT_EQ(GameData::PlayerMoney(), gift) << income;
     }

@@ -24,8 +24,8 @@ using UI::Scripts::ViewPanel::ViewStorePanel;
 inline std::string SkinList(int rCount, int rFirst = 0) {
     std::string json = R"({"$type": "SkinData", "mSkinDatas": [)";
     for (int i = 0; i < rCount; ++i)
-        json += (i ? "," : "") + std::string(R"({"index": )") + std::to_string(rFirst + i) + R"(, "icon": "", "name": "S)" +
-                std::to_string(rFirst + i) + "\"}";
+        json += (i ? "," : "") + std::string(R"({"index": )") + std::to_string(rFirst + i) +
+                R"(, "icon": "", "name": "S)" + std::to_string(rFirst + i) + "\"}";
     return json + "]}";
 }
 
@@ -60,8 +60,10 @@ struct StoreRun : ScreenTest::ScreenRun {
         Press(from);
         world.RunFrames(1);
         for (int k = 1; k <= 4; ++k) {
-            Input()->Push({Engine::InputEventType::PointerMove, Engine::InputModule::kMouseFingerId,
-                           Pixels(from + Engine::Vec2(rDx * k / 4.f, 0)), {}});
+            Input()->Push({Engine::InputEventType::PointerMove,
+                           Engine::InputModule::kMouseFingerId,
+                           Pixels(from + Engine::Vec2(rDx * k / 4.f, 0)),
+                           {}});
             world.RunFrames(1);
         }
         Release(from + Engine::Vec2(rDx, 0));

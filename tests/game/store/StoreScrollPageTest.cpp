@@ -58,7 +58,8 @@ TEST(StoreScrollPage, SubPagesPointsAndWhereEachSubPageRests) {
             EXPECT_NEAR(run.Scroll()->GetHorizontalNormalizedPosition(), c.per * float(shown), 1e-4f);
             // The sub page on show lies centred in the 1080-wide screen, its neighbours off it.
             for (int s = 0; s < c.subPages; ++s) {
-                Engine::UIRect r = group->GetChild(s)->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+                Engine::UIRect r =
+                    group->GetChild(s)->GetObject()->GetComponent<Engine::RectTransform>()->GetCanvasRect();
                 if (s == shown) {
                     EXPECT_NEAR(r.x + r.width / 2, 540.f, 0.5f) << "sub page " << s;
                     EXPECT_GE(r.x, view.x);

@@ -27,7 +27,8 @@ Engine::Color ColorOf(const std::string& rPath) {
 bool HasAccessory() {
     Engine::SceneObject* head = Worker()->Find("Body/Hips/Torso/HeadPart");
     for (Engine::Transform* c : head->GetTransform()->Children())
-        if (c->GetObject()->GetName() == GameCore::Game::WorkerSkin::kAccessoryName && !c->GetObject()->IsDestroyRequested())
+        if (c->GetObject()->GetName() == GameCore::Game::WorkerSkin::kAccessoryName &&
+            !c->GetObject()->IsDestroyRequested())
             return true;
     return false;
 }
@@ -107,7 +108,9 @@ TEST(SkinData, TheGameShipsTwelveDistinctSkinsEachWithItsPicture) {
         SCOPED_TRACE(s.index);
         ASSERT_EQ(s.icon.rfind("picture:", 0), 0u);
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(CO_GAME_ASSETS) / (s.icon.substr(8) + ".png")));
-        const auto pack = [](Engine::Color c) { return uint32_t(c.r * 255) << 16 | uint32_t(c.g * 255) << 8 | uint32_t(c.b * 255); };
+        const auto pack = [](Engine::Color c) {
+            return uint32_t(c.r * 255) << 16 | uint32_t(c.g * 255) << 8 | uint32_t(c.b * 255);
+        };
         looks.emplace_back(pack(s.shirt), pack(s.tie), int(s.accessory));
     }
     std::sort(looks.begin(), looks.end());

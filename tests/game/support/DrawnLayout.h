@@ -39,7 +39,8 @@ struct Drawn {
     }
     friend std::ostream& operator<<(std::ostream& rOut, const Drawn& rDrawn) {
         if (!rDrawn.any) return rOut << "(nothing drawn)";
-        return rOut << "(" << rDrawn.min.x << ", " << rDrawn.min.y << ")-(" << rDrawn.max.x << ", " << rDrawn.max.y << ")";
+        return rOut << "(" << rDrawn.min.x << ", " << rDrawn.min.y << ")-(" << rDrawn.max.x << ", " << rDrawn.max.y
+                    << ")";
     }
 };
 

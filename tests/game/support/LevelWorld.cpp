@@ -27,7 +27,8 @@ const char* kWorkerController = R"({
   "layers": [{"name": "Base", "defaultState": "Idle", "states": [{"name": "Idle"}]},
              {"name": "Fatigue", "weight": 0, "defaultState": "Tired", "states": [{"name": "Tired"}]}]})";
 
-Engine::SceneObject* Child(Engine::World& w, const char* rName, Engine::SceneObject* rParent, Engine::Vec3 rLocal = {0, 0, 0}) {
+Engine::SceneObject* Child(Engine::World& w, const char* rName, Engine::SceneObject* rParent,
+                           Engine::Vec3 rLocal = {0, 0, 0}) {
     Engine::SceneObject* o = w.CreateObject(rName, rParent->GetTransform());
     o->GetTransform()->SetLocalPosition(rLocal);
     return o;

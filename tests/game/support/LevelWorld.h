@@ -31,7 +31,7 @@ namespace GameTest {
 
 struct LevelOptions {
     int floors = 13;
-    int boardsPerFloor = 1000;  // the ceiling stands this many boards above the desk
+    int boardsPerFloor = 1000;   // the ceiling stands this many boards above the desk
     float moveToTargetAt = 1.f;  // the promotion timeline's MoveToTarget event
 };
 
@@ -69,7 +69,9 @@ public:
     float DeskY() const { return Desk()->GetTransform()->GetPosition().y; }
     Engine::Animator* WorkerAnimator() const { return Worker()->GetComponent<Engine::Animator>(); }
     GameCore::Pools::MoneyBoardPool* Boards() const { return Level()->GetComponent<GameCore::Pools::MoneyBoardPool>(); }
-    std::string DeskLabel() const { return Desk()->moneyAmountText->GetObject()->GetComponent<Engine::TextMesh>()->text; }
+    std::string DeskLabel() const {
+        return Desk()->moneyAmountText->GetObject()->GetComponent<Engine::TextMesh>()->text;
+    }
     Engine::ParticleSystem* Effect(const char* rPath) const {
         Engine::SceneObject* o = Worker()->GetObject()->Find(rPath);
         return o ? o->GetComponent<Engine::ParticleSystem>() : nullptr;

@@ -2,8 +2,8 @@
 // and the buffs tell it, in the order they tell it.
 #pragma once
 
-#include "engine/core/TypeInfo.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeInfo.h"
 #include "game/buffs/Buff.h"
 #include "game/core/IGamingPanel.h"
 #include "lanternview/LV_AbstractModule.h"

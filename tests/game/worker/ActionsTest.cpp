@@ -20,13 +20,18 @@ namespace {
 // Puts the worker of a loaded, playing level into rState the way the game would.
 void Enter(LevelWorld& rRun, ECharacterState rState) {
     switch (rState) {
-        case ECharacterState::Working: rRun.Worker()->Work(); break;
-        case ECharacterState::Promoting: rRun.Worker()->PlayTimeline(); break;
+        case ECharacterState::Working:
+            rRun.Worker()->Work();
+            break;
+        case ECharacterState::Promoting:
+            rRun.Worker()->PlayTimeline();
+            break;
         case ECharacterState::None:
             rRun.Worker()->PlayTimeline();
             rRun.world.RunSeconds(4.2f);  // the timeline's move ends in None
             break;
-        default: break;
+        default:
+            break;
     }
     ASSERT_EQ(rRun.Worker()->CurState(), rState);
 }
@@ -57,8 +62,10 @@ TEST(WorkerActions, CoffeeAndSleepTakeTheWorkerOutOfAnyStateAndBackToResting) {
             Enter(run, state);
             run.Worker()->fatigueValue = 90.f;
             run.Worker()->SetIsTired(true);
-            if (coffee) run.Worker()->DrinkCoffee();
-            else run.Worker()->Sleep();
+            if (coffee)
+                run.Worker()->DrinkCoffee();
+            else
+                run.Worker()->Sleep();
             EXPECT_EQ(run.Worker()->CurState(), coffee ? ECharacterState::CoffeeTime : ECharacterState::SleepTime);
             EXPECT_FALSE(run.Worker()->IsTired());
             EXPECT_TRUE(run.WorkerAnimator()->GetBool(coffee ? "Drink" : "Sleep"));
@@ -85,7 +92,8 @@ TEST(WorkerActions, CoffeeAndSleepTakeTheWorkerOutOfAnyStateAndBackToResting) {
             // The finger still down works again from the next frame, if the level is being played
             // (after the move to the next floor it is half-time).
             run.world.RunFrames(1);
-            EXPECT_EQ(run.Worker()->CurState(), run.Game()->IsGaming() ? ECharacterState::Working : ECharacterState::Resting);
+            EXPECT_EQ(run.Worker()->CurState(),
+                      run.Game()->IsGaming() ? ECharacterState::Working : ECharacterState::Resting);
         }
     }
 }
@@ -298,7 +306,8 @@ TEST(TouchControl, InputIsIgnoredOutsidePlayAndWhilePromoting) {
 TEST(GameFlow, IsGamingOnlyInGaming) {
     LevelWorld run;
     run.Load();
-    for (EGameStatus s : {EGameStatus::None, EGameStatus::Halftime, EGameStatus::Gaming, EGameStatus::Fail, EGameStatus::Complete}) {
+    for (EGameStatus s :
+         {EGameStatus::None, EGameStatus::Halftime, EGameStatus::Gaming, EGameStatus::Fail, EGameStatus::Complete}) {
         run.Game()->SetCurStatus(s);
         EXPECT_EQ(run.Game()->IsGaming(), s == EGameStatus::Gaming) << Engine::EnumName(s);
     }

@@ -62,7 +62,9 @@ TEST(WindowedRun, OpensReactsToARealMousePressAndClosesCleanly) {
     ASSERT_TRUE(RunUntil(app, world, [&] { return app.FramesRun() >= 5; }));
 
     // xdotool talks to the X server like a real mouse would; SDL only sees the X events.
-    ASSERT_EQ(std::system("xdotool search --name '^Corner Office window test$' mousemove --window %1 100 300 mousedown 1"), 0);
+    ASSERT_EQ(
+        std::system("xdotool search --name '^Corner Office window test$' mousemove --window %1 100 300 mousedown 1"),
+        0);
     ASSERT_TRUE(RunUntil(app, world, [&] { return log->pressed; })) << "the press never reached the game";
     EXPECT_EQ(log->pressedAt, Vec2(100, 800 - 300));
     EXPECT_TRUE(Input::GetPointer());
@@ -142,7 +144,8 @@ TEST(WindowedRun, F11CoversTheScreenAndComesBackToTheWindow) {
         EXPECT_EQ(Size(drawnW, drawnH), "1280x1024");
         // A press in the middle of the screen is the middle of the game's area.
         log->pressed = log->released = false;
-        ASSERT_EQ(std::system(("xdotool search --name '^" + title + "$' mousemove --window %1 640 512 click 1").c_str()), 0);
+        ASSERT_EQ(
+            std::system(("xdotool search --name '^" + title + "$' mousemove --window %1 640 512 click 1").c_str()), 0);
         ASSERT_TRUE(RunUntil(app, world, [&] { return log->released; }));
         EXPECT_NEAR(log->pressedAt.x, Display::Current().width / 2.f, 1.f);
         EXPECT_NEAR(log->pressedAt.y, 1024 / 2.f, 1.f);

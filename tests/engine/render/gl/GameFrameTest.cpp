@@ -44,7 +44,8 @@ TEST_F(GameFrameTest, OfficeFloorWithUiIsAFewDrawCalls) {
         Prop("Ceiling", PrimitiveType::Box, {0, y + 3.9f, 0}, {6, 0.2f, 4}, "#E6DED2");
         Prop("Wall", PrimitiveType::Box, {0, y + 1.9f, 2}, {6, 4, 0.2f}, "#F4E9D8");
         for (int w = -1; w <= 1; ++w) {
-            MeshRenderer* win = Prop("Window", PrimitiveType::Box, {w * 1.8f, y + 2.2f, 1.88f}, {1.2f, 1.2f, 0.05f}, "#F29E6D");
+            MeshRenderer* win =
+                Prop("Window", PrimitiveType::Box, {w * 1.8f, y + 2.2f, 1.88f}, {1.2f, 1.2f, 0.05f}, "#F29E6D");
             win->GetMaterial(0)->SetFloat("_Emission", 1.f);
         }
         Prop("Desk", PrimitiveType::RoundedBox, {0, y + 0.75f, 0.3f}, {2, 0.12f, 1}, "#8A5A3B");
@@ -64,7 +65,8 @@ TEST_F(GameFrameTest, OfficeFloorWithUiIsAFewDrawCalls) {
     Prop("Head", PrimitiveType::Sphere, {0, 1.7f, -0.5f}, {0.5f, 0.5f, 0.5f}, "#F1C27D");
     Prop("Hair", PrimitiveType::Sphere, {0, 1.82f, -0.45f}, {0.46f, 0.3f, 0.46f}, "#3B2A20");
     // The money column under the desk.
-    for (int b = 0; b < 8; ++b) Prop("Board", PrimitiveType::Box, {1.3f, 0.05f + b * 0.088f, -0.6f}, {0.6f, 0.08f, 0.3f}, "#43B05C");
+    for (int b = 0; b < 8; ++b)
+        Prop("Board", PrimitiveType::Box, {1.3f, 0.05f + b * 0.088f, -0.6f}, {0.6f, 0.08f, 0.3f}, "#43B05C");
 
     for (int i = 0; i < 5; ++i) {
         SceneObject* o = world.CreateObject("Money");

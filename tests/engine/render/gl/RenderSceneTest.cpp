@@ -69,7 +69,7 @@ TEST_F(LitSceneTest, LitBoxCoversItsProjectionAndKeepsItsHue) {
 }
 
 TEST_F(LitSceneTest, WorldPlusXShowsOnTheRightOfTheScreen) {
-    Box({1.5f, 0, 0}, Color::Hex("#E2483D"));  // red on the right
+    Box({1.5f, 0, 0}, Color::Hex("#E2483D"));   // red on the right
     Box({-1.5f, 0, 0}, Color::Hex("#3DA5F4"));  // blue on the left
     Frame();
     SavePicture("left_right");
@@ -100,8 +100,8 @@ TEST_F(LitSceneTest, AmountTintsOnlyItsRendererTowardExhaustedRed) {
 }
 
 TEST_F(LitSceneTest, PrimitivesOfEveryKindAreDrawnInstancedByMesh) {
-    const PrimitiveType kinds[] = {PrimitiveType::Box, PrimitiveType::RoundedBox, PrimitiveType::Cylinder,
-                                   PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Plane};
+    const PrimitiveType kinds[] = {PrimitiveType::Box,    PrimitiveType::RoundedBox, PrimitiveType::Cylinder,
+                                   PrimitiveType::Sphere, PrimitiveType::Capsule,    PrimitiveType::Plane};
     // Two of each kind: twelve renderers make six instanced draws (plus the sky).
     int i = 0;
     for (PrimitiveType k : kinds)

@@ -90,8 +90,14 @@ TEST_F(UiTest, CircleMaskCoversEverythingOutsideItsDiameter) {
         bool covered;
     };
     const Case cases[] = {
-        {c, false}, {c + Vec2(180, 0), false}, {c + Vec2(0, -180), false}, {c + Vec2(120, 120), false},
-        {c + Vec2(220, 0), true}, {c + Vec2(0, 230), true}, {c + Vec2(150, 150), true}, {{5, 5}, true},
+        {c, false},
+        {c + Vec2(180, 0), false},
+        {c + Vec2(0, -180), false},
+        {c + Vec2(120, 120), false},
+        {c + Vec2(220, 0), true},
+        {c + Vec2(0, 230), true},
+        {c + Vec2(150, 150), true},
+        {{5, 5}, true},
         {{1075, 1915}, true},
     };
     for (const Case& k : cases) {
@@ -153,7 +159,7 @@ TEST_F(UiTest, RoundedPanelCutsItsCornersAndCircleIsRound) {
     Frame();
     SavePicture("rounded");
     EXPECT_TRUE(Near(AtCanvas(540, 1450), kYellow, 3));
-    EXPECT_TRUE(Near(AtCanvas(110, 1450), kYellow, 3));   // straight edge
+    EXPECT_TRUE(Near(AtCanvas(110, 1450), kYellow, 3));    // straight edge
     EXPECT_FALSE(Near(AtCanvas(106, 1206), kYellow, 40));  // inside the corner's cut
     EXPECT_TRUE(Near(AtCanvas(540, 400), kPanel, 3));
     EXPECT_FALSE(Near(AtCanvas(350, 210), kPanel, 40));  // the circle's bounding corner
@@ -194,7 +200,7 @@ TEST_F(UiTest, TextAndIconsDrawInsideTheirRectangles) {
     auto white = [](const Rgba& p) { return p.r > 235 && p.g > 235 && p.b > 235; };
     auto dark = [](const Rgba& p) { return Near(p, kPanel, 30); };
     int letters = Count({0, 900}, {1080, 1200}, white);
-    EXPECT_GT(letters, 300);  // four bold capitals at 40 px
+    EXPECT_GT(letters, 300);                              // four bold capitals at 40 px
     EXPECT_GT(Count({0, 900}, {1080, 1200}, dark), 100);  // their outline
     // Centred: nothing white at the far sides of the line, or above and below it.
     EXPECT_EQ(Count({0, 900}, {150, 1200}, white), 0);

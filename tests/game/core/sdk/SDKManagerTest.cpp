@@ -42,7 +42,7 @@ using Events = std::vector<std::pair<std::string, std::string>>;
 }  // namespace
 
 TEST(SDKManager, FormatLevelWritesAtLeastThreeDigits) {
-    const std::pair<int, const char*> cases[] = {{1, "001"},  {9, "009"},   {10, "010"},  {12, "012"},
+    const std::pair<int, const char*> cases[] = {{1, "001"},  {9, "009"},   {10, "010"},    {12, "012"},
                                                  {99, "099"}, {100, "100"}, {1234, "1234"}, {0, "000"}};
     for (auto [level, text] : cases) EXPECT_EQ(SDKManager::FormatLevel(level), text) << level;
 }
@@ -120,7 +120,7 @@ TEST(SDKManager, GlueDestroyedBeforeThePlatformAnswersIsNotCalled) {
     run.world.Destroy(SDKManager::Instance()->GetObject());
     run.world.Step(1.f / 60.f);  // the glue is gone at the end of this frame
     EXPECT_EQ(SDKManager::Instance(), nullptr) << "a destroyed registration reads as none";
-    run.world.RunFrames(3);      // the platform answers to nobody
+    run.world.RunFrames(3);  // the platform answers to nobody
     EXPECT_TRUE(social->IsInitialized());
     EXPECT_TRUE(social->Activations().empty());
 }
