@@ -187,14 +187,8 @@ void main() {
 
 // The inside of images, where no edge cuts (UiFill::Textured and UiFill::Solid): the same colour
 // as kUiFragment gives them there, without the distance (or without the atlas, for solid colour).
-const char* const kUiTexturedFragment = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uAtlas;
-out vec4 oColor;
-void main() { oColor = texture(uAtlas, vUv) * vColor; }
-)";
+// It is the sprites' shader: the atlas times the colour.
+const char* const kUiTexturedFragment = kSpriteFragment;
 
 const char* const kUiSolidFragment = R"(#version 300 es
 precision mediump float;

@@ -50,9 +50,10 @@ public:
     // by the loads themselves; the asset checker calls it to check the files.
     static void RegisterTypes();
 
-private:
+    // rType's level as the store holds it (1 for a value outside the three).
     static int StoredLevel(EAbilityType rType);
 
+private:
     std::optional<std::map<EAbilityType, std::vector<int>>> mAbilityDataDic;
     std::optional<std::vector<std::string>> allProfession;
 };

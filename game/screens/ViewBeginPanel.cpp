@@ -1,6 +1,7 @@
 #include "game/screens/ViewBeginPanel.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/core/BalanceTables.h"
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -21,23 +22,12 @@
 
 namespace UI::Scripts::ViewPanel {
 
+using GameCore::Data::BalanceTables;
 using GameCore::Data::EAbilityType;
 using GameCore::Data::ExcelDataManager;
 using GameCore::Data::GameData;
 
 namespace {
-
-int StoredLevel(EAbilityType rType) {
-    switch (rType) {
-        case EAbilityType::Energy:
-            return GameData::EnergyAbilityLevel();
-        case EAbilityType::Income:
-            return GameData::IncomeAbilityLevel();
-        case EAbilityType::Speed:
-            return GameData::SpeedAbilityLevel();
-    }
-    return 1;
-}
 
 const char* LevelKey(EAbilityType rType) {
     switch (rType) {
@@ -99,7 +89,7 @@ void ViewBeginPanel::RefreshUpgradeUI() {
     const int money = GameData::PlayerMoney();
     auto card = [money](const Engine::Ref<Engine::Button>& rButton, const Engine::Ref<Engine::Text>& rLevel,
                         const Engine::Ref<Engine::Text>& rCost, EAbilityType rType) {
-        SetText(rLevel, "Lv." + std::to_string(StoredLevel(rType)));
+        SetText(rLevel, "Lv." + std::to_string(BalanceTables::StoredLevel(rType)));
         const int price = ExcelDataManager::GetAbilityCost(rType);
         UpgradeCardLook::Apply(rButton.Get(), rCost.Get(),
                                UpgradeCardLook::StateFor(money, price, ExcelDataManager::IsMaxAbilityLevel(rType)),
@@ -116,7 +106,7 @@ void ViewBeginPanel::OnClickUpgradeBtn(EAbilityType rType) {
         return;
     }
     const int cost = ExcelDataManager::GetAbilityCost(rType);
-    if (GameData::Pay(cost, {{LevelKey(rType), StoredLevel(rType) + 1}})) {
+    if (GameData::Pay(cost, {{LevelKey(rType), BalanceTables::StoredLevel(rType) + 1}})) {
         RefreshUpgradeUI();
         if (auto* vibration = GameCore::Manager::VibrationManager::Instance())
             vibration->Vibrate(GameCore::Manager::EVibrationType::Heavy);

@@ -29,6 +29,20 @@ namespace {
 // Frames between two taps on a screen: a quick player's pace, and time for the screen to answer.
 constexpr int kTapGap = 6;
 
+// The upgrade that costs least among those not at their top level and within rMoney, if any.
+std::optional<EAbilityType> CheapestAffordableUpgrade(int rMoney) {
+    std::optional<EAbilityType> cheapest;
+    int price = 0;
+    for (EAbilityType type : {EAbilityType::Energy, EAbilityType::Income, EAbilityType::Speed}) {
+        if (ExcelDataManager::IsMaxAbilityLevel(type)) continue;
+        const int cost = ExcelDataManager::GetAbilityCost(type);
+        if (cost > rMoney || (cheapest && cost >= price)) continue;
+        cheapest = type;
+        price = cost;
+    }
+    return cheapest;
+}
+
 const char* UpgradeButton(EAbilityType rType) {
     switch (rType) {
         case EAbilityType::Energy:
@@ -182,15 +196,7 @@ bool BalanceSim::TapOn(const std::string& rTable, const std::string& rPath) {
 }
 
 void BalanceSim::Shop(const Seen& rNow) {
-    std::optional<EAbilityType> cheapest;
-    int price = 0;
-    for (EAbilityType type : {EAbilityType::Energy, EAbilityType::Income, EAbilityType::Speed}) {
-        if (ExcelDataManager::IsMaxAbilityLevel(type)) continue;
-        const int cost = ExcelDataManager::GetAbilityCost(type);
-        if (cost > rNow.money || (cheapest && cost >= price)) continue;
-        cheapest = type;
-        price = cost;
-    }
+    const std::optional<EAbilityType> cheapest = CheapestAffordableUpgrade(rNow.money);
     // Nothing affordable left: into play.
     if (!cheapest) {
         if (TapOn(GameScreens::BeginPanel, "StartPanel")) mWait = kTapGap;
@@ -320,15 +326,7 @@ void BalanceSim::ShopAsHuman(const Seen& rNow) {
         if (TapOn(GameScreens::BeginPanel, "ShopBtn")) mWait = kTapGap;
         return;
     }
-    std::optional<EAbilityType> cheapest;
-    int price = 0;
-    for (EAbilityType type : {EAbilityType::Energy, EAbilityType::Income, EAbilityType::Speed}) {
-        if (ExcelDataManager::IsMaxAbilityLevel(type)) continue;
-        const int cost = ExcelDataManager::GetAbilityCost(type);
-        if (cost > rNow.money || (cheapest && cost >= price)) continue;
-        cheapest = type;
-        price = cost;
-    }
+    const std::optional<EAbilityType> cheapest = CheapestAffordableUpgrade(rNow.money);
     if (cheapest) {
         if (TapOn(GameScreens::BeginPanel, UpgradeButton(*cheapest))) mWait = kTapGap;
         return;
