@@ -85,7 +85,7 @@ constexpr size_t kSkyProgram = 2;
 // A program that does not link is reported once and its draws are left out.
 struct Program {
     GLuint id = 0;
-    GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1, tired = -1;
+    GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1, groundAmbient = -1, tired = -1;
     GLint top = -1, bottom = -1, atlas = -1, atlasV = -1, screen = -1, mask = -1;
     const ProgramSource* source = nullptr;
     bool tried = false;
@@ -104,6 +104,7 @@ struct Program {
         lightDirection = glGetUniformLocation(id, "uLightDirection");
         lightColor = glGetUniformLocation(id, "uLightColor");
         ambient = glGetUniformLocation(id, "uAmbient");
+        groundAmbient = glGetUniformLocation(id, "uGroundAmbient");
         tired = glGetUniformLocation(id, "uTired");
         top = glGetUniformLocation(id, "uTop");
         bottom = glGetUniformLocation(id, "uBottom");
@@ -659,6 +660,7 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
                                 rFrame.lightDirection.z);
                 SetVec3(program.lightColor, rFrame.lightColor, rFrame.lightIntensity);
                 SetVec3(program.ambient, rFrame.ambient);
+                SetVec3(program.groundAmbient, rFrame.groundAmbient);
                 static const Color kTired = Color::Hex("#E2483D");
                 SetVec3(program.tired, kTired);
             }
