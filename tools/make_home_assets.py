@@ -11,12 +11,18 @@ that fits: the room's front corners lie inside the view there, and wider screens
 a little of the dusk outside the walls. Screen up is world +z and screen right world +x, the way
 the figure is steered.
 
+The room is dressed with the office's kit (office_kit.py): the same dusk window over a skyline,
+panelling, pictures and palette, so home and office read as one game.
+
 Decorations: DECORATIONS lists them in the order that fixes their stored keys ("Decoration_<i>"):
 only ever append. Each stands beside its spot (a dashed outline on the floor with a price sign)
 where the figure stands to pay; the spot's box is the purchase area, on layer "DecorateArea" and
-on no other object. Prices run from a few hundred to a goal of several floors' pay.
+on no other object. While for sale a decoration stands as its ghost (its own parts in a pale
+blue-grey); bought, it is swapped for its colours. Prices run from the plant's 2,500 to the
+aquarium's 45,000: the home fills over the first climb of the tower.
 """
 import copy
+import math
 import os
 import sys
 
@@ -182,7 +188,7 @@ def lamp():
 
 def bookshelf():
     """A tall bookcase full of books, front to the room."""
-    return kit.shelf("Bookshelf", 0, 0, 1.0, 1.8, "#8A5A3B", rows=4, seed=4, depth=0.36)["children"]
+    return kit.shelf("Bookshelf", 0, 0, 0.9, 1.8, "#8A5A3B", rows=4, seed=4, depth=0.36)["children"]
 
 
 def tv():
@@ -256,7 +262,7 @@ DECORATIONS = [
     ("Plant", 2500, (-1.3, 0.95), (-2.05, 0.95), 0, plant, (0.5, 1.2, 0.5), (1, 1)),
     ("Rug", 4000, (0.1, 0.3), (0.1, 0.3), 0, rug, None, (1, 1)),
     ("Lamp", 6500, (-1.3, -2.6), (-2.05, -2.6), 0, lamp, (0.36, 1.6, 0.36), (1, 1)),
-    ("Bookshelf", 10000, (-1.85, -1.45), (-1.85, -0.6), 180, bookshelf, (1.0, 1.8, 0.36), (1, 1)),
+    ("Bookshelf", 10000, (-1.9, -1.45), (-1.9, -0.6), 180, bookshelf, (0.9, 1.8, 0.36), (1, 1)),
     ("TV", 17000, (0.2, 2.25), (0.2, 3.05), 0, tv, (1.6, 1.5, 0.5), (1, 1)),
     ("Sofa", 25000, (1.5, 1.0), (1.5, 1.6), 0, sofa, (1.8, 1.0, 0.8), (1, 1)),
     ("Aquarium", 45000, (1.7, -1.85), (1.7, -2.85), 0, aquarium, (1.2, 1.3, 0.5), (-1, 1)),
@@ -264,7 +270,8 @@ DECORATIONS = [
 
 SPOT = 1.0          # side of the dashed square the figure stands in
 AREA_Y = 1.0        # the decoration's object stands this high, so banknotes land 0.5 above the floor
-SIGN_EM = 0.4       # the price's letters, world units per em: a label's size on a phone at the back
+SIGN_EM = 0.4       # the price's letters, world units per em, at SIGN_FAR from the camera...
+SIGN_FAR = 15.5     # ...about the back of the room: a label's size on a phone; nearer signs are smaller
 SIGN_Y = 0.78       # the middle of the sign's board above the floor
 SIGN_BOARD = "#1F2A44"
 
@@ -282,17 +289,19 @@ def dashed_square(side):
     return dashes
 
 
-def price_sign(price, corner):
-    """A little sign on a post at a corner of the spot: a navy board turned to the camera and the
-    price on it in the money's yellow, sized to read on a phone from the back of the room."""
+def price_sign(price, at, corner):
+    """A little sign on a post at a corner of the spot (at, in the world): a navy board turned to
+    the camera and the price on it in the money's yellow, every sign the same size on the screen,
+    one that reads on a phone."""
     facing = look_euler(CAMERA_POS, CAMERA_LOOK)
-    width = SIGN_EM * (0.62 * len(str(price)) + 0.55)
     x, z = corner
+    far = math.dist(CAMERA_POS, (at[0] + x, SIGN_Y, at[1] + z))
+    em = round(SIGN_EM * far / SIGN_FAR, 3)
+    width = em * (0.62 * len(str(price)) + 0.55)
     return [box("Post", (x, -AREA_Y + SIGN_Y / 2, z), (0.05, SIGN_Y, 0.05), "#8A5A3B", primitive="Cylinder"),
-            shape("Board", (x, -AREA_Y + SIGN_Y, z), (width, SIGN_EM * 1.3, 0.04), SIGN_BOARD, rot=facing,
-                  radius=0.05),
+            shape("Board", (x, -AREA_Y + SIGN_Y, z), (width, em * 1.3, 0.04), SIGN_BOARD, rot=facing, radius=0.05),
             node("Price", (x, -AREA_Y + SIGN_Y + 0.01, z - 0.05), components=[
-                {"type": "TextMesh", "fields": {"text": str(price), "fontSize": SIGN_EM, "color": "#FFC629",
+                {"type": "TextMesh", "fields": {"text": str(price), "fontSize": em, "color": "#FFC629",
                                                 "outlineWidth": 0.08, "outlineColor": SIGN_BOARD}}])]
 
 
@@ -306,7 +315,7 @@ def decoration(entry):
     after = node("After", (0, -AREA_Y, 0), rot=(0, yaw, 0), children=look(), active=False, components=look_solid)
     # The spot: its dashed outline and the price sign, hidden once bought (the label's holder).
     corner = (sign_at[0] * (SPOT / 2 + 0.05), sign_at[1] * (SPOT / 2 - 0.05))
-    spot_node = node("Spot", (area[0], 0, area[1]), children=dashed_square(SPOT) + price_sign(price, corner))
+    spot_node = node("Spot", (area[0], 0, area[1]), children=dashed_square(SPOT) + price_sign(price, spot, corner))
     fields = {"price": price, "priceText": "Decorations/%s/Spot/Price:TextMesh" % name,
               "beforeDecoration": "Decorations/%s/Before" % name, "afterDecoration": "Decorations/%s/After" % name}
     return node(name, (place[0], AREA_Y, place[1]), layer="DecorateArea", components=[

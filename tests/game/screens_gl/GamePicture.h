@@ -133,7 +133,6 @@ private:
     }
 
 protected:
-
     TestSupport::ScopedPrefs prefs;
     std::unique_ptr<TestSupport::GlWindow> gl;
     Engine::World world;

@@ -145,8 +145,8 @@ TEST_P(HomePicture, EveryDecorationIsAnObjectInTheViewAsItsGhostAndBought) {
         }
         const ScreenBox g = BoxOf(ghost->GetTransform());
         EXPECT_GE(g.meshes, 3) << name << " is a plain box";
-        EXPECT_TRUE(g.Inside(0, 0, float(W()), float(H()))) << name << ": " << g.x0 << "," << g.y0 << " to " << g.x1
-                                                            << "," << g.y1;
+        EXPECT_TRUE(g.Inside(0, 0, float(W()), float(H())))
+            << name << ": " << g.x0 << "," << g.y0 << " to " << g.x1 << "," << g.y1;
         ghosts[name] = {g, PixelsIn(g)};
     }
 
