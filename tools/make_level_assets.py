@@ -43,7 +43,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import office_floors as floors  # noqa: E402
-from office_kit import box, lit, node, shadow, tr  # noqa: E402,F401  (the home's generator takes them from here)
+from office_kit import DESK_TOP, box, lit, node, shadow, tr  # noqa: E402,F401  (the home's generator takes them from here)
 
 BOARD = 0.088
 FLOORS = 13
@@ -161,14 +161,14 @@ def floor_template(i):
             "approach": ["Desk/Approach/" + n for n, _ in APPROACH]}}], children=[
         # Within the column's footprint: once the desk stands on its boards, none of it overhangs.
         shadow(1.5, 0.95),
-        box("Top", (0, 0.74, 0), (1.6, 0.08, 0.9), desk_colour, extra=solid((1.6, 0.08, 0.9))),
+        box("Top", (0, DESK_TOP - 0.04, 0), (1.6, 0.08, 0.9), desk_colour, extra=solid((1.6, 0.08, 0.9))),
         box("LegL", (-0.72, 0.35, 0), (0.08, 0.7, 0.8), desk_colour),
         box("LegR", (0.72, 0.35, 0), (0.08, 0.7, 0.8), desk_colour),
         # The monitor stands to one side so the camera sees the worker's face.
         box("Monitor", (0.5, 1.05, 0.15), (0.6, 0.4, 0.05), MONITOR, rot=(0, -25, 0), children=[
             box("Glow", (0, 0, -0.03), (0.54, 0.33, 0.01), GLOW)]),
         box("Stand", (0.5, 0.83, 0.17), (0.08, 0.14, 0.08), MONITOR),
-        box("Paper", (-0.35, 0.785, -0.2), (0.3, 0.01, 0.4), "#FFFFFF"),
+        box("Paper", (-0.35, DESK_TOP + 0.005, -0.2), (0.3, 0.01, 0.4), "#FFFFFF"),
         node("WorkPos", (0, 0.0, -0.75)),
         node("Label", (0, 0.38, 0.47), components=[
             # Empty until the floor is being worked: the next floor, seen above, shows no number.
@@ -183,6 +183,8 @@ def floor_template(i):
             box("Post", (0, -0.12, 0), (0.06, 0.24, 0.06), CHAIR)]),
         node("ChairTarget", (0, 0.24, -0.8)),
         node("Approach", children=[node(n, p) for n, p in APPROACH]),
+        # The lamp, the plant or the trophy on the desk top: children of the desk, they rise with it.
+        node("Props", children=floors.desk_props(i)),
     ])
     return {"$type": "Template", "name": "Floor%02d" % i,
             "components": [tr((0, y, 0)), {"type": "Floor", "fields": {"desk": "Desk:Desk", "ceiling": "Ceiling"}}],

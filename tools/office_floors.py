@@ -17,7 +17,8 @@ differs from the one below in its palette and at least three props:
 
 The skyline in every window drops as the window stands higher in the tower, and the tall rooms'
 walls above the office carry rows of windows, panels and shelves instead of one thing repeated.
-The props of a floor stand under its object "Props" (the picture tests find them there).
+The props of a floor stand under its object "Props", and those on the desk top under the desk's
+"Props" (the picture tests find them there).
 """
 
 import office_kit as kit
@@ -63,10 +64,10 @@ def signature_props(t, i, base_y):
     """The props every floor of a tier has, placed the tier's way."""
     p = []
     if t == "intern":
-        p += [kit.boxes("Boxes", -2.15, -1.35, 3 if i == 0 else 2),
-              kit.floor_lamp("CheapLamp", -1.25, -1.55, height=1.35) if i == 0 else
-              kit.desk_lamp("CheapLamp", -0.55, 0.45),
-              kit.plant("SmallPlant", 1.95, -1.45, height=0.4) if i == 0 else kit.cactus("SmallPlant", -0.25, 0.55)]
+        p += [kit.boxes("Boxes", -2.15, -1.35, 3 if i == 0 else 2)]
+        if i == 0:  # on the floor; the trainee's stand on his desk (desk_props)
+            p += [kit.floor_lamp("CheapLamp", -1.25, -1.55, height=1.35),
+                  kit.plant("SmallPlant", 1.95, -1.45, height=0.4)]
     elif t == "clerk":
         p += [kit.node("Partitions", children=[
                   kit.partition("Back", -1.75, -1.3, 1.3),
@@ -84,9 +85,19 @@ def signature_props(t, i, base_y):
                              ("#F29E6D", "#2B3A67", "#FFC629") if i == 8 else ("#47C96B", "#E2483D", "#F7F9FC")),
               kit.shelf("Bookshelf", 1.85, -1.55, 0.8, 2.0, "#6B4329", rows=4, seed=i)]
     else:
-        p += [kit.cabinet("Sideboard", 1.6, -1.6, 0.9, 0.8, 0.5, "#4A2C1C", drawers=2, handle="#E8B838"),
-              kit.trophy("Trophy", -0.6, 0.5)]
+        p += [kit.cabinet("Sideboard", 1.6, -1.6, 0.9, 0.8, 0.5, "#4A2C1C", drawers=2, handle="#E8B838")]
     return p
+
+
+def desk_props(i):
+    """The props of floor i that stand on the desk top, in the desk's frame: they hang under the
+    desk and ride up the column with it."""
+    t = tier(i)
+    if t == "intern" and i > 0:
+        return [kit.desk_lamp("CheapLamp", -0.55, 0.15), kit.cactus("SmallPlant", -0.25, 0.25)]
+    if t == "executive":
+        return [kit.trophy("Trophy", -0.6, 0.2)]
+    return []
 
 
 def floor_props(i):

@@ -1,8 +1,12 @@
 """The office's kit of parts: the primitives' helpers every generator writes with, windows onto a
 dusk sky over a skyline, and the props that furnish a floor (boxes, lamps, plants, partitions,
 boards, shelves, chairs, rugs, art, trophies). Each part is a function that returns one object
-tree in the JSON of a template, placed in its room's frame: +x right, +y up, +z toward the
-camera, the back wall's inner face at z = BACK_Z and the left wall's at x = LEFT_X.
+tree in the JSON of a template, placed in its room's frame: +y up, +z toward the camera, the back
+wall's inner face at z = BACK_Z and the left wall's at x = LEFT_X. Left and right are the worker's,
+who faces the camera: the level camera looks along -z, so world +x shows on the screen's left and
+the left wall (LEFT_X) on its right. What stands on the desk (a desk lamp, a cactus, a trophy) is
+placed in the desk's frame instead, on its top at y = DESK_TOP, and the floor generator hangs it
+under the desk, so it rides up the column with the desk.
 
 Colours keep to the art direction's warm palette; a window's sky runs #2B3A67 -> #F29E6D and
 its skyline is #1F2A44 at about 70 % over it, lower as the floors rise. Whatever stands on the
@@ -13,6 +17,7 @@ import random
 
 SKY_TOP, SKY_BOTTOM, SKYLINE = "#2B3A67", "#F29E6D", "#1F2A44"
 BACK_Z, LEFT_X = -1.9, -2.9
+DESK_TOP = 0.78  # the desk top's height in the desk's frame: where desk-top props stand
 # A shadow lies this far above the surface it falls on: over a rug's top (0.022), and far enough
 # that the depth buffer never mixes the two up, even from the top of the tallest column.
 SHADOW_Y = 0.03
@@ -137,7 +142,8 @@ def left_window(name, z, y, w, h, city, seed, **kw):
 
 
 # ---- props ------------------------------------------------------------------------------------------
-# Each takes the prop's name and its place on the floor (x, z), or on a wall (x, y).
+# Each takes the prop's name and its place on the floor (x, z), or on a wall (x, y); a desk-top
+# prop its place on the desk top (x, z in the desk's frame).
 
 def boxes(name, x, z, count=3):
     """Cardboard boxes stacked in a corner, taped."""
@@ -162,7 +168,7 @@ def floor_lamp(name, x, z, shade="#F6E3B0", metal="#3A3A40", height=1.5):
             material=lit(shade, emission=0.55))])
 
 
-def desk_lamp(name, x, z, y=0.78, colour="#E2483D"):
+def desk_lamp(name, x, z, y=DESK_TOP, colour="#E2483D"):
     return node(name, (x, y, z), children=[
         shadow(0.24, 0.24),
         box("Foot", (0, 0.015, 0), (0.14, 0.03, 0.14), colour, primitive="Cylinder"),
@@ -181,7 +187,7 @@ def plant(name, x, z, height=0.7, pot="#B5633A", leaves="#3F8F4A", y=0):
             primitive="Sphere")])
 
 
-def cactus(name, x, z, y=0.78):
+def cactus(name, x, z, y=DESK_TOP):
     return node(name, (x, y, z), children=[
         shadow(0.2, 0.2),
         box("Pot", (0, 0.05, 0), (0.12, 0.1, 0.12), "#D9774B", primitive="Cylinder"),
@@ -372,7 +378,7 @@ def globe(name, x, z, y=0):
         box("Land", (0.06, 0.95, 0.12), (0.2, 0.16, 0.2), "#43B05C", primitive="Sphere")])
 
 
-def trophy(name, x, z, y=0.78, gold="#E8B838"):
+def trophy(name, x, z, y=DESK_TOP, gold="#E8B838"):
     return node(name, (x, y, z), children=[
         shadow(0.3, 0.3),
         box("Plinth", (0, 0.05, 0), (0.2, 0.1, 0.2), "#2E1F18"),

@@ -1,8 +1,8 @@
 // The thirteen floors drawn by the GL renderer offscreen over the real level assets, each on its
 // begin screen as the player first sees it: every floor's office area (between the floor badge
 // and the upgrade cards) differs from the floor below's in a good share of its pixels, every prop
-// the floor names under "Props" is drawn inside the picture, and each floor brings at least three
-// props the floor below does not have.
+// the floor names under "Props" (the room's and the desk's) is drawn inside the picture, and each
+// floor brings at least three props the floor below does not have.
 #include "engine/render/Camera.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
@@ -60,10 +60,15 @@ TEST_F(FloorPicture, EveryFloorDiffersFromTheOneBelowAndShowsItsProps) {
         auto* current = GameCore::Manager::LevelManager::Instance()->GetFloorManager()->CurFloor();
         ASSERT_NE(current, nullptr);
         SceneObject* props = current->GetObject()->Find("Props");
+        SceneObject* deskProps = current->GetObject()->Find("Desk/Props");
         ASSERT_NE(props, nullptr);
+        ASSERT_NE(deskProps, nullptr);
+        std::vector<Transform*> all = props->GetTransform()->Children();
+        all.insert(all.end(), deskProps->GetTransform()->Children().begin(),
+                   deskProps->GetTransform()->Children().end());
 
         std::set<std::string> names;
-        for (Transform* prop : props->GetTransform()->Children()) {
+        for (Transform* prop : all) {
             const std::string& name = prop->GetObject()->GetName();
             names.insert(name);
             const ScreenBox b = BoxOf(prop);
