@@ -174,8 +174,8 @@ std::vector<Row> UnlistedRows(const std::set<std::string, std::less<>>& rListed)
         if (ext != ".json" && ext != ".png") continue;
         std::string path = fs::relative(it->path(), root, fileError).replace_extension().generic_string();
         if (fileError || rListed.count(path)) continue;
-        rows.push_back({std::move(path), ext == ".png" ? Kind::Picture : Kind::Any, AssetUse::Unlisted,
-                        When::InFrames, ""});
+        rows.push_back(
+            {std::move(path), ext == ".png" ? Kind::Picture : Kind::Any, AssetUse::Unlisted, When::InFrames, ""});
     }
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.path < b.path; });
     return rows;
@@ -198,7 +198,8 @@ Record& R() {
 // "the store", "the home and the store", "the Love pickup, the Rest pickup and the coffee".
 std::string Listed(const std::vector<std::string>& rItems) {
     std::string out;
-    for (size_t i = 0; i < rItems.size(); ++i) out += (i == 0 ? "" : i + 1 == rItems.size() ? " and " : ", ") + rItems[i];
+    for (size_t i = 0; i < rItems.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == rItems.size() ? " and " : ", ") + rItems[i];
     return out;
 }
 
