@@ -42,6 +42,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import mesh_kit  # noqa: E402
 import office_floors as floors  # noqa: E402
 from office_kit import DESK_TOP, box, lit, node, shadow, tr  # noqa: E402,F401  (the home's generator takes them from here)
 
@@ -95,12 +96,18 @@ def solid(size):
     return [{"type": "BoxCollider", "fields": {"size": list(size)}}]
 
 
-def write(root, path, doc):
+def write(root, path, doc, compact=False):
+    """Writes doc as assets/<path>.json: indented to read, or, `compact`, a mesh's thousands of
+    numbers on one line each list."""
     full = os.path.join(root, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+        if compact:
+            f.write("{\n" + ",\n".join(" %s: %s" % (json.dumps(k), json.dumps(v, separators=(",", ":")))
+                                       for k, v in doc.items()) + "\n}\n")
+        else:
+            json.dump(doc, f, indent=1, ensure_ascii=False)
+            f.write("\n")
 
 
 # ---- templates ----------------------------------------------------------------------------------
@@ -193,12 +200,13 @@ def floor_template(i):
 
 # ---- the worker ------------------------------------------------------------------------------------
 
-def ragdoll_part(name, pos, size, color, shape="Box", children=None, joint_to=None, renderer_extra=None,
-                 materials=None):
-    comps = [tr(pos),
-             {"type": "MeshRenderer", "fields": {"primitive": "RoundedBox" if shape == "Box" else shape,
-                                                 "size": list(size), "radius": 0.04,
-                                                 "materials": materials or [lit(color)]}},
+def ragdoll_part(name, pos, size, color, shape="Box", children=None, joint_to=None, materials=None, mesh=None):
+    """A part of the worker's body: drawn as a rounded box or a ball of `size` (or as `mesh`, a
+    mesh asset's resource path), with a kinematic body and a trigger of that size for the ragdoll."""
+    drawn = {"mesh": mesh} if mesh else {"primitive": "RoundedBox" if shape == "Box" else shape,
+                                         "size": list(size), "radius": PART_RADIUS}
+    drawn["materials"] = materials or [lit(color)]
+    comps = [tr(pos), {"type": "MeshRenderer", "fields": drawn},
              {"type": "Rigidbody", "fields": {"isKinematic": True, "mass": 1.0}}]
     if shape == "Sphere":
         comps.append({"type": "SphereCollider", "fields": {"isTrigger": True, "radius": size[0] / 2}})
@@ -211,6 +219,20 @@ def ragdoll_part(name, pos, size, color, shape="Box", children=None, joint_to=No
 
 
 EYE, MOUTH = "#1E1E24", "#7A2E2E"
+PART_RADIUS = 0.04  # the rounding of the body's boxes
+TORSO_SIZE = (0.46, 0.5, 0.3)
+TORSO_MESH = "Meshes/WorkerTorso"
+
+
+def torso_mesh():
+    """The torso in two parts: the collar's two points either side of the tie's knot (slot 0) and
+    the shirt, a rounded box like the other parts (slot 1, the slot whose "_Amount" reddens as
+    the worker tires). The engine's primitives are one part each, so the shirt's slot would
+    never be drawn on one of them."""
+    w, h, d = TORSO_SIZE
+    collar = [mesh_kit.box((0.11, 0.055, 0.02), (side * 0.062, h / 2 - 0.035, d / 2 + 0.02), (0, 0, side * 25))
+              for side in (-1, 1)]
+    return mesh_kit.mesh_asset(collar, [mesh_kit.rounded_box(TORSO_SIZE, PART_RADIUS, bands=4)])
 
 
 def face(character=None):
@@ -257,11 +279,11 @@ def face(character=None):
 
 def worker():
     p = "Player/Worker/Body/"
-    torso_materials = [lit(SHIRT), lit(SHIRT, 0.0)]  # slot 1: the tired tint ("_Amount")
+    torso_materials = [lit(SHIRT), lit(SHIRT, 0.0)]  # the collar; the shirt, with the tired tint ("_Amount")
     body = {"name": "Body", "components": [tr()], "children": [
         ragdoll_part("Hips", (0, 0.55, 0), (0.42, 0.2, 0.3), TROUSERS, children=[
-            ragdoll_part("Torso", (0, 0.33, 0), (0.46, 0.5, 0.3), SHIRT, joint_to=p + "Hips",
-                         materials=torso_materials, children=[
+            ragdoll_part("Torso", (0, 0.33, 0), TORSO_SIZE, SHIRT, joint_to=p + "Hips",
+                         materials=torso_materials, mesh=TORSO_MESH, children=[
                 box("Tie", (0, 0.02, 0.16), (0.08, 0.36, 0.02), TIE),
                 ragdoll_part("HeadPart", (0, 0.5, 0), (0.46, 0.46, 0.46), SKIN, shape="Sphere",
                              joint_to=p + "Hips/Torso", children=[
@@ -532,6 +554,7 @@ def main():
     write(root, "Excel/AbilityData", ability_table())
     write(root, "Prefabs/MoneyBoard", money_board())
     write(root, "Prefabs/EarnMoney", earn_money())
+    write(root, TORSO_MESH, torso_mesh(), compact=True)
     for i in range(FLOORS):
         write(root, "Prefabs/Floors/Floor%02d" % i, floor_template(i))
     for typing in (False, True):

@@ -2,7 +2,9 @@
 """Writes the skin list, the data asset "Data/SkinData" (assets/Data/SkinData.json): twelve outfits
 of the worker, two full store pages, in display order. Skin 0 is the worker's own look (white
 shirt, red tie); each other one changes the shirt, tie, trousers and hair and some add one
-accessory built from primitives (WorkerSkin). Colours stay in the art direction's warm palette.
+accessory built from primitives (WorkerSkin). Colours stay in the art direction's warm palette,
+and no shirt is the tired tint's red (#E2483D): the tint reddens the shirt as the worker tires,
+and on a red shirt it would not show (the designer's is pink for that).
 The store pictures ("picture:Skins/SkinNN", assets/Skins/SkinNN.png) are drawn from this list by
 the renderer: build, then run `build/debug/tools/skinshots/skinshots assets`.
     python3 tools/make_skin_assets.py [ASSETS_DIR]
@@ -21,7 +23,7 @@ SKINS = [
     ("Sunset", "#F29E6D", "#7A4B00", "#1F2A44", "#B5472E", "None", "#1E1E24"),
     ("Lavender", "#C9B6F2", "#6C4AB6", "#3A4252", "#3B2A20", "Glasses", "#6C4AB6"),
     ("Winter", "#E6DED2", "#E2483D", "#5C4033", "#9AA3AF", "Scarf", "#E2483D"),
-    ("Designer", "#F2545B", "#FFC629", "#2B2F36", "#1E1E24", "Cap", "#FFC629"),
+    ("Designer", "#F28CB8", "#FFC629", "#2B2F36", "#1E1E24", "Cap", "#FFC629"),
     ("DJ", "#47C96B", "#1F2A44", "#2B2F36", "#D9773A", "Headphones", "#1F2A44"),
     ("Professor", "#C89B6D", "#8A1C1C", "#5C4033", "#F4E9D8", "Scarf", "#2E7D43"),
     ("CEO", "#1F2A44", "#FFC629", "#1F2A44", "#3B2A20", "Crown", "#FFC629"),

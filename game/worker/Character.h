@@ -50,7 +50,8 @@ public:
 
     // Fatigue: 0 fresh, above 100 death.
     float fatigueValue = 0;
-    // The body; its material in slot 1 carries "_Amount".
+    // The body (the torso: the collar in slot 0, the shirt in slot 1); its material in slot 1
+    // carries "_Amount", so the shirt reddens as fatigue rises.
     Engine::Ref<Engine::MeshRenderer> skinMR;
     Engine::Ref<Engine::ParticleSystem> deadEffect;
     Engine::Ref<Engine::Transform> Head;

@@ -1,8 +1,9 @@
 // WorkerSkin: dresses a figure built from the worker's parts in a skin of "Data/SkinData": the
 // shirt colour on "Torso", "ArmL" and "ArmR", the tie on "Tie", the trousers on "Hips", "LegL",
 // "LegR", "ShinL" and "ShinR", the hair on "Hair", and the skin's accessory (glasses, cap,
-// headphones, scarf, crown) built from primitives on "HeadPart". Only "_Color" changes, so the
-// tired tint ("_Amount" on the torso's slot 1) works on every skin.
+// headphones, scarf, crown) built from primitives on "HeadPart". Only "_Color" changes (on every
+// slot: the torso's collar and shirt alike), so the tired tint ("_Amount" on the torso's slot 1,
+// the shirt) works on every skin.
 //
 // Put it on the figure's root: on its first frame it wears the stored selection
 // (GameData::CurSelectSkinIndex), and WearSelectedEverywhere() re-dresses every running figure of

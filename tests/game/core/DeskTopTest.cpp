@@ -100,8 +100,7 @@ TEST(DeskTop, WhatStandsOnTheDeskRidesUpTheColumnWithIt) {
     for (int floor = 0; floor <= GameData::kTopFloorIndex; ++floor) {
         SCOPED_TRACE(fmt::format("floor index {}", floor));
         // Which props stand on the desk top as the floor begins: a fresh copy of its template.
-        SceneObject* fresh =
-            Instantiate(LevelManager::Instance()->GetFloorManager()->allFloorPrefabs[size_t(floor)]);
+        SceneObject* fresh = Instantiate(LevelManager::Instance()->GetFloorManager()->allFloorPrefabs[size_t(floor)]);
         ASSERT_NE(fresh, nullptr);
         const Bounds freshTop = BoundsOf(fresh->Find("Desk/Top"));
         ASSERT_GT(freshTop.meshes, 0);

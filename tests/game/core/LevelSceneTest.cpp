@@ -140,6 +140,9 @@ TEST(LevelScene, TheWorkerIsBuiltAsTheGameExpects) {
 
     EXPECT_GE(worker->skinMR->MaterialCount(), 2);
     EXPECT_EQ(worker->skinMR->GetMaterial(1)->GetFloat("_Amount", -1.f), 0.f);
+    // A slot is drawn only on a part of the mesh of its own: the tired tint's slot needs a second part.
+    ASSERT_NE(worker->skinMR->ResolveMesh(), nullptr);
+    EXPECT_GE(worker->skinMR->ResolveMesh()->subMeshes.size(), 2u);
     EXPECT_EQ(worker->GetObject()->GetComponentInChildren<Engine::ParticleSystem>()->GetObject()->GetName(), "Sweat");
     EXPECT_TRUE(worker->deadEffect && worker->moneyFountainEffect && worker->sleepEffect && worker->coffeeCup &&
                 worker->Head);

@@ -4,14 +4,18 @@
 // size the face is made to read at.
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "game/core/GameManager.h"
 #include "game/screens/UIManager.h"
+#include "game/store/SkinData.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
 #include "game/worker/WorkerFace.h"
+#include "game/worker/WorkerSkin.h"
 #include "tests/game/screens_gl/GamePicture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -101,6 +105,53 @@ TEST_F(WorkerPicture, ASleepingAndAPromotedWorkerShowTheirOwnFaces) {
     Save("face_promoted");
     EXPECT_EQ(face->Mood(), EFaceMood::Happy);
     EXPECT_GT(Changed(fresh, happy), 15);
+}
+
+// The tired tint: in play, on every skin, the shirt's pixels redden as the worker tires and come
+// back once he has rested. They are read at points of the shirt's front (either side of the tie,
+// between the collar and the desk top) wherever the torso's pose puts them.
+TEST_F(WorkerPicture, TheShirtReddensWhenTiredAndComesBackAfterRestOnEverySkin) {
+    GameCore::Manager::GameManager::Instance()->GameStart();  // the fatigue shows only in play
+    UI::Scripts::UIManager::Instance()->CloseAllView();
+    world.RunFrames(1);
+    Transform* torso = head->GetParent();
+    auto* skin = worker->GetObject()->GetComponent<GameCore::Game::WorkerSkin>();
+    ASSERT_NE(skin, nullptr);
+    std::vector<Vec3> shirt;
+    for (float x : {-0.17f, -0.11f, 0.11f})
+        for (float y : {0.f, 0.06f, 0.12f}) shirt.push_back({x, y, 0.15f});
+    // The red share of the shirt's points (red / (red + green + blue), a third for grey), which
+    // the light of the room changes far less than the brightness.
+    auto redShare = [&] {
+        Frame();
+        float sum = 0;
+        for (const Vec3& p : shirt) {
+            const Vec3 s = Camera::Main()->WorldToScreenPoint(Vec3(torso->LocalToWorld() * Vec4(p, 1)));
+            const Rgba c = At(int(s.x), int(s.y));
+            sum += float(c.r) / std::max(1.f, float(c.r) + float(c.g) + float(c.b));
+        }
+        return sum / float(shirt.size());
+    };
+    const auto skins = SkinData::Load();
+    ASSERT_NE(skins, nullptr);
+    for (const SkinAssetData& look : skins->UsableSkins()) {
+        SCOPED_TRACE(look.name);
+        skin->Wear(look.index);
+        RestAt(0);
+        const float fresh = redShare();
+        RestAt(95);
+        const float tired = redShare();
+        if (look.index == 0) Save("shirt_tired");
+        worker->Rest();
+        render->drawFrames = false;  // nobody looks while he rests: fatigue falls by 40 a second
+        world.RunSeconds(3.f);
+        render->drawFrames = true;
+        ASSERT_LE(worker->FatigueValue(), 0.f);
+        const float rested = redShare();
+        if (look.index == 0) Save("shirt_rested");
+        EXPECT_GT(tired, fresh + 0.06f) << "fresh " << fresh;
+        EXPECT_NEAR(rested, fresh, 0.01f);
+    }
 }
 
 // The worker stands in a soft shadow of his own: around his feet the floor is darker with it than
