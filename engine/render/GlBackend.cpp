@@ -167,6 +167,7 @@ struct GlBackend::State {
     // One fence per frame still being drawn, oldest first (see WaitForFrameSlot).
     GLsync frameFences[GlBackend::kFramesInFlight] = {};
     int fencesPending = 0;
+    std::function<void(const PassMark&)> probe;  // see SetPassProbe
 };
 
 GlBackend::GlBackend() : mState(std::make_unique<State>()) {}
@@ -318,6 +319,14 @@ void GlBackend::SetDisplay(const Display& rDisplay) {
 
 void GlBackend::SetRenderScale(float rScale) { mState->renderScale = std::clamp(rScale, kMinRenderScale, 1.f); }
 
+void GlBackend::SetPassProbe(std::function<void(const PassMark&)> rProbe) { mState->probe = std::move(rProbe); }
+
+void GlBackend::Mark(const PassMark& rMark) {
+    if (!mState->probe) return;
+    glFinish();
+    mState->probe(rMark);
+}
+
 namespace {
 
 // Fills a mesh's buffers and describes its vertices, with the per-instance attributes that
@@ -442,6 +451,7 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     mStats = {};
     if (!s.ready) return;
     WaitForFrameSlot();
+    Mark({"start", ""});
     const int fbWidth = s.fbWidth > 0 ? s.fbWidth : s.width, fbHeight = s.fbHeight > 0 ? s.fbHeight : s.height;
     const bool pillarbox = fbWidth != s.width || fbHeight != s.height;
     glDisable(GL_SCISSOR_TEST);
@@ -450,22 +460,39 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (!s.atlas.IsCurrent() && (!rFrame.sprites.empty() || !rFrame.ui.Vertices().empty()))
         s.atlas.Update(mStats.atlasRowsUploaded, mStats.atlasTexelsUploaded);
+    Mark({"atlas", ""});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (pillarbox) DrawPillarbox(rFrame, fbWidth, fbHeight);
+    if (pillarbox) {
+        DrawPillarbox(rFrame, fbWidth, fbHeight);
+        Mark({"pillarbox", s.sky.source->name});
+    }
     const bool scaled = BindSceneTarget();
     // The sky is still to be drawn behind the meshes unless the pillarbox pass already covered
     // the game's area with it.
     const bool skyAfterMeshes = rFrame.clearSky && (scaled || !pillarbox);
     ClearScene(rFrame, scaled, pillarbox, skyAfterMeshes);
+    Mark({"clear", ""});
 
     const float atlasV = s.atlas.VScale();
 
     const Mat4 viewProjection = rFrame.projection * rFrame.view;
     if (rFrame.hasCamera && !rFrame.meshes.empty()) DrawMeshes(rFrame, viewProjection);
-    if (skyAfterMeshes) DrawSkyBehindMeshes(rFrame);
-    if (rFrame.hasCamera && !rFrame.lines.empty()) DrawLines(rFrame, viewProjection);
-    if (rFrame.hasCamera && rFrame.sprites.size() >= 4) DrawSprites(rFrame, viewProjection, atlasV);
-    if (scaled) DrawUpscaledScene();
+    if (skyAfterMeshes) {
+        DrawSkyBehindMeshes(rFrame);
+        Mark({"sky", s.sky.source->name});
+    }
+    if (rFrame.hasCamera && !rFrame.lines.empty()) {
+        DrawLines(rFrame, viewProjection);
+        Mark({"lines", s.line.source->name});
+    }
+    if (rFrame.hasCamera && rFrame.sprites.size() >= 4) {
+        DrawSprites(rFrame, viewProjection, atlasV);
+        Mark({"sprites", s.sprite.source->name});
+    }
+    if (scaled) {
+        DrawUpscaledScene();
+        Mark({"upscale", s.upscale.source->name});
+    }
     if (!rFrame.ui.Indices().empty()) DrawUi(rFrame.ui, atlasV);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
@@ -669,6 +696,7 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(subMesh.indexCount), GL_UNSIGNED_INT,
                                     (void*)(size_t(subMesh.firstIndex) * 4), GLsizei(run.end - run.first));
             ++mStats.drawCalls;
+            Mark({"meshes", program.source->name, int(&run - s.runs.data()), draw.meshId, int(run.end - run.first)});
         }
     }
     mStats.meshInstances = int(rFrame.meshes.size());
@@ -786,6 +814,7 @@ void GlBackend::DrawUiBatches(const std::vector<UiVertex>& rVertices, const std:
         if (program.mask >= 0) glUniform3f(program.mask, batch.mask.x, batch.mask.y, batch.mask.z);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT, (void*)(size_t(batch.firstIndex) * 4));
         ++mStats.drawCalls;
+        Mark({"ui", program.source->name, int(&batch - rBatches.data())});
     }
     if (sampler) glBindSampler(0, 0);
 }

@@ -39,6 +39,7 @@ public:
     void Finish() override;
     void SetRenderScale(float rScale) override;
     void WarmUp(const std::function<bool()>& rKeepGoing) override;
+    void SetPassProbe(std::function<void(const PassMark&)> rProbe) override;
 
     // Fills the current context's default framebuffer with one colour: what a window shows
     // before the renderer is set up (the launch frame). Needs no Init.
@@ -53,6 +54,8 @@ private:
     void WaitForFrameSlot();
     void SortFrontToBack(const std::vector<MeshDraw>& rMeshes);
     void ReleaseFences();
+    // Tells the pass probe, if any, that the step rMark names has finished on the GPU.
+    void Mark(const PassMark& rMark);
     // The passes of Draw, in their order.
     void DrawPillarbox(const RenderFrame& rFrame, int rFbWidth, int rFbHeight);
     bool BindSceneTarget();

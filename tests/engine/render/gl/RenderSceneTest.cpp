@@ -5,11 +5,14 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/UiDrawList.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using TestSupport::Near;
@@ -205,6 +208,40 @@ TEST_F(LitSceneTest, AWarmedUpRendererDrawsItsFirstFrameAsAColdOneDoes) {
         EXPECT_EQ(differing, 0u);
     }
     SavePicture("warmed_up_first_frame");
+}
+
+}  // namespace
+
+namespace {
+
+// The frame breakdown of the benchmarks: every step of a frame is heard once, in drawing order,
+// each instanced run and each UI batch apart; without a probe nothing is waited for or heard.
+TEST_F(LitSceneTest, APassProbeHearsEachStepOfAFrameInDrawingOrder) {
+    Box({-1, 0, 0}, Color::Hex("#43B05C"));
+    Box({1, 0, 0}, Color::Hex("#43B05C"))->primitive = PrimitiveType::Sphere;
+    render->AddUiPass([](World&, UiDrawList& rList) {
+        rList.AddRect({0, 0}, {1080, 200}, Color(1, 1, 1), 0.f);  // solid
+        rList.AddRect({0, 0}, {540, 400}, Color(1, 0, 0), 40.f);  // its inside (solid) and its rim
+    });
+    std::vector<std::string> heard;
+    render->SetPassProbe([&](const PassMark& rMark) {
+        std::string step(rMark.pass);
+        if (rMark.pass == "meshes") step += " " + MeshLibrary::FindById(rMark.meshId)->name.substr(0, 16);
+        if (rMark.index >= 0 && rMark.pass == "ui") step += " " + std::to_string(rMark.index);
+        heard.push_back(step);
+    });
+    Frame();
+    const std::vector<std::string> expected = {
+        "start", "atlas", "clear", "meshes primitive:Box:1x", "meshes primitive:Sphere", "sky", "ui 0", "ui 1"};
+    // The two runs are as near as each other: either may come first.
+    if (heard.size() > 4 && heard[3] > heard[4]) std::swap(heard[3], heard[4]);
+    EXPECT_EQ(heard, expected);
+    ASSERT_EQ(render->LastFrame().ui.Batches().size(), 2u);
+
+    heard.clear();
+    render->SetPassProbe(nullptr);
+    Frame();
+    EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace
