@@ -2,6 +2,12 @@
 
 namespace Engine::GlShaders {
 
+// Every fragment shader computes in highp (32-bit floats), which OpenGL ES 3 guarantees. Mesa's
+// software rasteriser carries mediump out as half floats, converting before and after every
+// operation: the lit meshes cost about five times as much that way, a rounded edge's distance
+// seven, and a half float cannot even name every texel of the 2048-wide atlas (sprites and
+// emoji sampled a texel off). On a phone's GPU shaders this short cost about the same either way.
+
 // Meshes are drawn instanced: the model matrix, its normal matrix, the colour and the shader's
 // float parameters come per instance, so a run of one mesh costs one draw call. Whatever is the
 // same over an instance is worked out here, once a vertex, and handed on flat: a fragment then
@@ -47,7 +53,7 @@ void main() {
 )";
 
 const char* const kLitFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec3 vNormal;
 flat in vec4 vConstant;
 flat in vec3 vPerUp;
@@ -72,7 +78,7 @@ void main() {
 #undef CO_MESH_INPUTS
 
 const char* const kUnlitFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 flat in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vColor; }
@@ -93,7 +99,7 @@ void main() {
 
 // The sky's and the lines' fragments: the colour their vertices worked out.
 const char* const kColorFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vColor; }
@@ -116,7 +122,7 @@ void main() {
 )";
 
 const char* const kSpriteFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
@@ -165,7 +171,7 @@ void main() {
 )";
 
 const char* const kUiFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
@@ -191,7 +197,7 @@ void main() {
 const char* const kUiTexturedFragment = kSpriteFragment;
 
 const char* const kUiSolidFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vColor; }
@@ -225,7 +231,7 @@ void main() {
 )";
 
 const char* const kUpscaleFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 uniform sampler2D uScene;
 out vec4 oColor;
