@@ -67,6 +67,7 @@ struct ProgramSource {
 };
 const ProgramSource kPrograms[] = {
     {GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"},
+    {GlShaders::kLitFacetedVertex, GlShaders::kUnlitFragment, "Lit (faceted)"},
     {GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"},
     {GlShaders::kSkyVertex, GlShaders::kColorFragment, "Sky"},
     {GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"},
@@ -77,7 +78,7 @@ const ProgramSource kPrograms[] = {
     {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"},
     {GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"},
 };
-constexpr size_t kSkyProgram = 2;
+constexpr size_t kSkyProgram = 3;
 
 // A program is linked when it is first drawn with: on a software driver compiling and linking
 // one costs up to a millisecond even from the driver's shader cache (the process's first, several),
@@ -141,7 +142,7 @@ struct GlBackend::State {
     bool ready = false;
     int width = 1, height = 1;                            // the game's area
     int fbWidth = 0, fbHeight = 0, areaX = 0, areaY = 0;  // the framebuffer around it (0: the area's size)
-    Program lit, unlit, sky, sprite, line, ui, uiTextured, uiSolid, uiMask, upscale;
+    Program lit, litFaceted, unlit, sky, sprite, line, ui, uiTextured, uiSolid, uiMask, upscale;
     float renderScale = 1.f;
     GlSceneTarget sceneTarget;
     GLuint emptyVao = 0;
@@ -191,8 +192,8 @@ void GlBackend::Shutdown() {
     glDeleteBuffers(6, bufs);
     s.atlas.Release();
     s.sceneTarget.Release();
-    for (Program* p :
-         {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiTextured, &s.uiSolid, &s.uiMask, &s.upscale})
+    for (Program* p : {&s.lit, &s.litFaceted, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiTextured, &s.uiSolid,
+                       &s.uiMask, &s.upscale})
         if (p->id) glDeleteProgram(p->id);
     *mState = State{};
 }
@@ -212,7 +213,7 @@ bool GlBackend::Init(const Display& rDisplay) {
                          version % 10);
         return false;
     }
-    Program* programs[] = {&s.lit, &s.unlit,      &s.sky,     &s.sprite, &s.line,
+    Program* programs[] = {&s.lit, &s.litFaceted, &s.unlit,   &s.sky,    &s.sprite, &s.line,
                            &s.ui,  &s.uiTextured, &s.uiSolid, &s.uiMask, &s.upscale};
     static_assert(std::size(programs) == std::size(kPrograms));
     for (size_t i = 0; i < std::size(kPrograms); ++i) programs[i]->source = &kPrograms[i];
@@ -527,8 +528,8 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
     const Mat4 identity(1.f);
     RenderFrame frame;  // a sky and one sprite quad, all at the centre
     frame.sprites.resize(4);
-    auto meshes = [&] {
-        if (!s.lit.Ready()) return;
+    auto meshes = [&](Program& rProgram) {
+        if (!rProgram.Ready()) return;
         intoScene();
         BeginMeshes();
         GpuMesh point;
@@ -542,8 +543,8 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
         Instance instance{};
         Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, &instance, sizeof instance);
         BindInstances(0);
-        glUseProgram(s.lit.id);
-        glUniformMatrix4fv(s.lit.viewProjection, 1, GL_FALSE, &identity[0][0]);
+        glUseProgram(rProgram.id);
+        glUniformMatrix4fv(rProgram.viewProjection, 1, GL_FALSE, &identity[0][0]);
         glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
         glBindVertexArray(0);
         glDeleteVertexArrays(1, &point.vao);
@@ -562,7 +563,8 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
         DrawUiBatches(uiVertices, uiIndices, {batch}, 1.f);
     };
     const std::function<void()> steps[] = {
-        meshes,
+        [&] { meshes(s.litFaceted); },
+        [&] { meshes(s.lit); },
         [&] {
             intoScene();
             DrawSkyBehindMeshes(frame);
@@ -670,15 +672,15 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
     }
     Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, s.instances.data(), s.instances.size() * sizeof(Instance));
 
-    ShaderId current = ShaderId::Count;
+    const Program* current = nullptr;
     for (const State::Run& run : s.runs) {
         const MeshDraw& draw = rFrame.meshes[s.order[run.first]];
         const Mesh* mesh = MeshLibrary::FindById(draw.meshId);
         GpuMesh* gpuMesh = mesh ? Prepare(s.meshes, *mesh) : nullptr;
-        Program& program = draw.shader == ShaderId::Unlit ? s.unlit : s.lit;
+        Program& program = draw.shader == ShaderId::Unlit ? s.unlit : mesh && mesh->faceted ? s.litFaceted : s.lit;
         if (gpuMesh && draw.subMesh < mesh->subMeshes.size() && program.Ready()) {
-            if (draw.shader != current) {
-                current = draw.shader;
+            if (&program != current) {
+                current = &program;
                 glUseProgram(program.id);
                 glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
                 if (program.lightDirection >= 0)

@@ -32,10 +32,19 @@ namespace Engine::GlShaders {
 // lighting; _Emission (params.y) blends toward the unlit colour. With n the unit normal and e
 // the emission, the colour is base * (ambient * (0.9 + 0.1 * n.y) + light * wrap) * (1 - e) +
 // base * e: a constant, a term in n.y and a term in wrap, whose factors are per instance.
-const char* const kLitVertex = "#version 300 es\n" CO_MESH_INPUTS R"(
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uTired;
+#define CO_LIT_FACTORS                                                               \
+    "uniform vec3 uLightColor;\n"                                                    \
+    "uniform vec3 uAmbient;\n"                                                       \
+    "uniform vec3 uTired;\n"                                                         \
+    "void LitFactors(out vec4 rConstant, out vec3 rPerUp, out vec3 rPerWrap) {\n"    \
+    "    vec3 base = mix(iColor.rgb, uTired, clamp(iParams.x, 0.0, 1.0) * 0.75);\n"  \
+    "    float lit = 1.0 - clamp(iParams.y, 0.0, 1.0);\n"                            \
+    "    rConstant = vec4(base * (uAmbient * 0.9 * lit + (1.0 - lit)), iColor.a);\n" \
+    "    rPerUp = base * uAmbient * (0.1 * lit);\n"                                  \
+    "    rPerWrap = base * uLightColor * lit;\n"                                     \
+    "}\n"
+
+const char* const kLitVertex = "#version 300 es\n" CO_MESH_INPUTS CO_LIT_FACTORS R"(
 out vec3 vNormal;
 flat out vec4 vConstant;  // rgb, and the alpha
 flat out vec3 vPerUp;
@@ -43,14 +52,30 @@ flat out vec3 vPerWrap;
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    vec3 base = mix(iColor.rgb, uTired, clamp(iParams.x, 0.0, 1.0) * 0.75);
-    float lit = 1.0 - clamp(iParams.y, 0.0, 1.0);
-    vConstant = vec4(base * (uAmbient * 0.9 * lit + (1.0 - lit)), iColor.a);
-    vPerUp = base * uAmbient * (0.1 * lit);
-    vPerWrap = base * uLightColor * lit;
+    LitFactors(vConstant, vPerUp, vPerWrap);
     gl_Position = uViewProjection * world;
 }
 )";
+
+// A faceted mesh (Mesh::faceted): the three normals of a triangle are one, so the fragment's sum
+// is the same over the whole triangle; worked out here once, as kLitFragment does it, and handed
+// on flat to kUnlitFragment.
+const char* const kLitFacetedVertex = "#version 300 es\n" CO_MESH_INPUTS CO_LIT_FACTORS R"(
+uniform vec3 uLightDirection;
+flat out vec4 vColor;
+void main() {
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vec4 constant;
+    vec3 perUp, perWrap;
+    LitFactors(constant, perUp, perWrap);
+    float wrap = clamp(dot(n, -uLightDirection) * 0.5 + 0.5, 0.0, 1.0);
+    vColor = vec4(constant.rgb + perUp * n.y + perWrap * (wrap * wrap), constant.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+#undef CO_LIT_FACTORS
 
 const char* const kLitFragment = R"(#version 300 es
 precision highp float;

@@ -4,6 +4,7 @@
 namespace Engine::GlShaders {
 
 extern const char* const kLitVertex;
+extern const char* const kLitFacetedVertex;
 extern const char* const kUnlitVertex;
 extern const char* const kLitFragment;
 extern const char* const kUnlitFragment;

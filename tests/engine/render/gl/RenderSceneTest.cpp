@@ -132,6 +132,27 @@ TEST_F(LitSceneTest, PrimitivesOfEveryKindAreDrawnInstancedByMesh) {
 
 namespace {
 
+// A faceted mesh is lit once a vertex: the same colours as lighting each fragment gives it,
+// tinted and half emissive included.
+TEST_F(LitSceneTest, AFacetedMeshIsLitAsEachFragmentWouldBe) {
+    Box({-1, 0.5f, 0}, Color::Hex("#C89B6D"))->GetTransform()->SetEulerAngles({20, 35, 0});
+    MeshRenderer* tinted = Box({1, -0.5f, 0}, Color::Hex("#43B05C"));
+    tinted->GetTransform()->SetEulerAngles({-30, 60, 10});
+    tinted->SetFloat("_Amount", 0.6f);
+    tinted->SetFloat("_Emission", 0.3f);
+    Mesh* box = tinted->ResolveMesh();
+    ASSERT_TRUE(box && box->faceted);
+    Frame();
+    const std::vector<uint8_t> perVertex = pixels;
+    box->faceted = false;
+    Frame();
+    box->faceted = true;
+    ASSERT_EQ(pixels.size(), perVertex.size());
+    int worst = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) worst = std::max(worst, std::abs(int(pixels[i]) - int(perVertex[i])));
+    EXPECT_LE(worst, 1);
+}
+
 TEST_F(LitSceneTest, ResizeChangesTheFrameAndTheProjection) {
     Box({0, 0, 0}, Color::Hex("#43B05C"));
     world.SetDisplay(Display::Whole(gl.width / 2, gl.height / 2));
