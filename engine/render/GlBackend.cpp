@@ -61,24 +61,76 @@ GLuint Link(const char* rVertex, const char* rFragment, const char* rName) {
     return p;
 }
 
-// The backend's programs, in the order of State's.
+// The backend's programs, each with one slot in State::programs and its sources in SourceOf.
+// Draws pick theirs through MeshProgramFor and UiProgramFor.
+enum ProgramId : uint8_t {
+    kLit,
+    kLitFaceted,
+    kUnlit,
+    kSky,
+    kSprite,
+    kLine,
+    kUi,
+    kUiTextured,
+    kUiSolid,
+    kUiMask,
+    kUpscale,
+    kProgramCount
+};
+
 struct ProgramSource {
-    const char *vertex, *fragment, *name;
+    const char *vertex = nullptr, *fragment = nullptr, *name = "?";
 };
-const ProgramSource kPrograms[] = {
-    {GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"},
-    {GlShaders::kLitFacetedVertex, GlShaders::kUnlitFragment, "Lit (faceted)"},
-    {GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"},
-    {GlShaders::kSkyVertex, GlShaders::kColorFragment, "Sky"},
-    {GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"},
-    {GlShaders::kLineVertex, GlShaders::kColorFragment, "Line"},
-    {GlShaders::kUiVertex, GlShaders::kUiFragment, "UI/Default"},
-    {GlShaders::kUiVertex, GlShaders::kUiTexturedFragment, "UI/Default (inside)"},
-    {GlShaders::kUiVertex, GlShaders::kUiSolidFragment, "UI/Default (solid inside)"},
-    {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"},
-    {GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"},
-};
-constexpr size_t kSkyProgram = 3;
+
+// A switch rather than an array, so the compiler names a program left without its sources.
+ProgramSource SourceOf(ProgramId rId) {
+    switch (rId) {
+        case kLit:
+            return {GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"};
+        case kLitFaceted:
+            return {GlShaders::kLitFacetedVertex, GlShaders::kUnlitFragment, "Lit (faceted)"};
+        case kUnlit:
+            return {GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"};
+        case kSky:
+            return {GlShaders::kSkyVertex, GlShaders::kColorFragment, "Sky"};
+        case kSprite:
+            return {GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"};
+        case kLine:
+            return {GlShaders::kLineVertex, GlShaders::kColorFragment, "Line"};
+        case kUi:
+            return {GlShaders::kUiVertex, GlShaders::kUiFragment, "UI/Default"};
+        case kUiTextured:
+            return {GlShaders::kUiVertex, GlShaders::kUiTexturedFragment, "UI/Default (inside)"};
+        case kUiSolid:
+            return {GlShaders::kUiVertex, GlShaders::kUiSolidFragment, "UI/Default (solid inside)"};
+        case kUiMask:
+            return {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"};
+        case kUpscale:
+            return {GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"};
+        case kProgramCount:
+            break;
+    }
+    return {};
+}
+
+// The program a mesh draw of rShader is drawn with; a faceted mesh (Mesh::faceted) is lit once a vertex.
+constexpr ProgramId MeshProgramFor(ShaderId rShader, bool rFaceted) {
+    return rShader == ShaderId::Unlit ? kUnlit : rFaceted ? kLitFaceted : kLit;
+}
+
+// The program a UI batch is drawn with: the circle mask, or the default's variant for its fill.
+constexpr ProgramId UiProgramFor(ShaderId rShader, UiFill rFill) {
+    if (rShader == ShaderId::UiCircleMask) return kUiMask;
+    switch (rFill) {
+        case UiFill::Solid:
+            return kUiSolid;
+        case UiFill::Textured:
+            return kUiTextured;
+        case UiFill::Shaped:
+            break;
+    }
+    return kUi;
+}
 
 // A program is linked when it is first drawn with: on a software driver compiling and linking
 // one costs up to a millisecond even from the driver's shader cache (the process's first, several),
@@ -88,14 +140,14 @@ struct Program {
     GLuint id = 0;
     GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1, tired = -1;
     GLint top = -1, bottom = -1, atlas = -1, atlasV = -1, screen = -1, mask = -1;
-    const ProgramSource* source = nullptr;
+    ProgramSource source;
     bool tried = false;
 
     // Links on the first call (a failure is reported then, once); false while it cannot draw.
     bool Ready() {
         if (!tried) {
             tried = true;
-            id = Link(source->vertex, source->fragment, source->name);
+            id = Link(source.vertex, source.fragment, source.name);
             if (id) Locate();
         }
         return id != 0;
@@ -142,7 +194,7 @@ struct GlBackend::State {
     bool ready = false;
     int width = 1, height = 1;                            // the game's area
     int fbWidth = 0, fbHeight = 0, areaX = 0, areaY = 0;  // the framebuffer around it (0: the area's size)
-    Program lit, litFaceted, unlit, sky, sprite, line, ui, uiTextured, uiSolid, uiMask, upscale;
+    Program programs[kProgramCount];                      // by ProgramId
     float renderScale = 1.f;
     GlSceneTarget sceneTarget;
     GLuint emptyVao = 0;
@@ -186,15 +238,14 @@ void GlBackend::Shutdown() {
         if (m.ibo) glDeleteBuffers(1, &m.ibo);
     }
     s.meshes.clear();
-    GLuint vaos[] = {s.emptyVao, s.spriteVao, s.lineVao, s.uiVao};
-    glDeleteVertexArrays(4, vaos);
-    GLuint bufs[] = {s.instanceVbo, s.spriteVbo, s.quadIbo, s.lineVbo, s.uiVbo, s.uiIbo};
-    glDeleteBuffers(6, bufs);
+    const GLuint vaos[] = {s.emptyVao, s.spriteVao, s.lineVao, s.uiVao};
+    glDeleteVertexArrays(GLsizei(std::size(vaos)), vaos);
+    const GLuint bufs[] = {s.instanceVbo, s.spriteVbo, s.quadIbo, s.lineVbo, s.uiVbo, s.uiIbo};
+    glDeleteBuffers(GLsizei(std::size(bufs)), bufs);
     s.atlas.Release();
     s.sceneTarget.Release();
-    for (Program* p : {&s.lit, &s.litFaceted, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiTextured, &s.uiSolid,
-                       &s.uiMask, &s.upscale})
-        if (p->id) glDeleteProgram(p->id);
+    for (Program& p : s.programs)
+        if (p.id) glDeleteProgram(p.id);
     *mState = State{};
 }
 
@@ -213,10 +264,7 @@ bool GlBackend::Init(const Display& rDisplay) {
                          version % 10);
         return false;
     }
-    Program* programs[] = {&s.lit, &s.litFaceted, &s.unlit,   &s.sky,    &s.sprite, &s.line,
-                           &s.ui,  &s.uiTextured, &s.uiSolid, &s.uiMask, &s.upscale};
-    static_assert(std::size(programs) == std::size(kPrograms));
-    for (size_t i = 0; i < std::size(kPrograms); ++i) programs[i]->source = &kPrograms[i];
+    for (uint8_t id = 0; id < kProgramCount; ++id) s.programs[id].source = SourceOf(ProgramId(id));
     glGenVertexArrays(1, &s.emptyVao);
     glGenBuffers(1, &s.instanceVbo);
 
@@ -278,7 +326,7 @@ void GlBackend::WarmDriver() {
     if (GlApi::ContextVersion() == 0) return;
     // The sky's program needs no vertex buffer: one triangle of it into a one-pixel target starts
     // both the compiler and the code generator.
-    const ProgramSource& sky = kPrograms[kSkyProgram];
+    const ProgramSource sky = SourceOf(kSky);
     const GLuint program = Link(sky.vertex, sky.fragment, sky.name);
     if (!program) return;
     GlSceneTarget target;
@@ -465,7 +513,7 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (pillarbox) {
         DrawPillarbox(rFrame, fbWidth, fbHeight);
-        Mark({"pillarbox", s.sky.source->name});
+        Mark({"pillarbox", s.programs[kSky].source.name});
     }
     const bool scaled = BindSceneTarget();
     // The sky is still to be drawn behind the meshes unless the pillarbox pass already covered
@@ -480,19 +528,19 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     if (rFrame.hasCamera && !rFrame.meshes.empty()) DrawMeshes(rFrame, viewProjection);
     if (skyAfterMeshes) {
         DrawSkyBehindMeshes(rFrame);
-        Mark({"sky", s.sky.source->name});
+        Mark({"sky", s.programs[kSky].source.name});
     }
     if (rFrame.hasCamera && !rFrame.lines.empty()) {
         DrawLines(rFrame, viewProjection);
-        Mark({"lines", s.line.source->name});
+        Mark({"lines", s.programs[kLine].source.name});
     }
     if (rFrame.hasCamera && rFrame.sprites.size() >= 4) {
         DrawSprites(rFrame, viewProjection, atlasV);
-        Mark({"sprites", s.sprite.source->name});
+        Mark({"sprites", s.programs[kSprite].source.name});
     }
     if (scaled) {
         DrawUpscaledScene();
-        Mark({"upscale", s.upscale.source->name});
+        Mark({"upscale", s.programs[kUpscale].source.name});
     }
     if (!rFrame.ui.Indices().empty()) DrawUi(rFrame.ui, atlasV);
     glBindVertexArray(0);
@@ -513,74 +561,34 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (!s.atlas.Texture()) s.atlas.StandIn();
-    // The world's passes draw into the scene target at a reduced render scale; the UI always into
-    // the window's framebuffer.
-    bool scaled = false;
-    auto intoScene = [&] {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        scaled = BindSceneTarget();
-        glViewport(0, 0, 1, 1);
-    };
-    auto intoWindow = [&] {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, 1, 1);
-    };
-    const Mat4 identity(1.f);
-    RenderFrame frame;  // a sky and one sprite quad, all at the centre
+    bool scaled = false;  // whether the world's passes went into the smaller scene target
+    RenderFrame frame;    // a sky and one sprite quad, all at the centre
     frame.sprites.resize(4);
-    auto meshes = [&](Program& rProgram) {
-        if (!rProgram.Ready()) return;
-        intoScene();
-        BeginMeshes();
-        GpuMesh point;
-        glGenVertexArrays(1, &point.vao);
-        glGenBuffers(1, &point.vbo);
-        glGenBuffers(1, &point.ibo);
-        glBindVertexArray(point.vao);
-        const MeshVertex vertices[3] = {};
-        const uint32_t indices[3] = {0, 1, 2};
-        FillMeshBuffers(point, vertices, 3, indices, 3);
-        Instance instance{};
-        Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, &instance, sizeof instance);
-        BindInstances(0);
-        glUseProgram(rProgram.id);
-        glUniformMatrix4fv(rProgram.viewProjection, 1, GL_FALSE, &identity[0][0]);
-        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
-        glBindVertexArray(0);
-        glDeleteVertexArrays(1, &point.vao);
-        glDeleteBuffers(1, &point.vbo);
-        glDeleteBuffers(1, &point.ibo);
-        glDisable(GL_CULL_FACE);
-    };
-    const std::vector<UiVertex> uiVertices(3);
-    const std::vector<uint32_t> uiIndices = {0, 1, 2};
-    auto ui = [&](bool rMipmapped, UiFill rFill) {
-        intoWindow();
-        UiBatch batch;
-        batch.indexCount = 3;
-        batch.mipmapped = rMipmapped;
-        batch.fill = rFill;
-        DrawUiBatches(uiVertices, uiIndices, {batch}, 1.f);
-    };
     const std::function<void()> steps[] = {
-        [&] { meshes(s.litFaceted); },
-        [&] { meshes(s.lit); },
         [&] {
-            intoScene();
+            scaled = WarmUpInto(true);
+            WarmUpMeshes(true);
+        },
+        [&] {
+            scaled = WarmUpInto(true);
+            WarmUpMeshes(false);
+        },
+        [&] {
+            scaled = WarmUpInto(true);
             DrawSkyBehindMeshes(frame);
         },
-        [&] { ui(false, UiFill::Solid); },
-        [&] { ui(false, UiFill::Shaped); },
-        [&] { ui(false, UiFill::Textured); },
-        [&] { ui(true, UiFill::Textured); },
-        [&] { ui(true, UiFill::Shaped); },
+        [&] { WarmUpUi(false, UiFill::Solid); },
+        [&] { WarmUpUi(false, UiFill::Shaped); },
+        [&] { WarmUpUi(false, UiFill::Textured); },
+        [&] { WarmUpUi(true, UiFill::Textured); },
+        [&] { WarmUpUi(true, UiFill::Shaped); },
         [&] {
-            intoScene();
-            DrawSprites(frame, identity, 1.f);
+            scaled = WarmUpInto(true);
+            DrawSprites(frame, Mat4(1.f), 1.f);
         },
         // Over the window's whole game area, which the first frame draws again.
         [&] {
-            if (scaled && s.upscale.Ready()) DrawUpscaledScene();
+            if (scaled && s.programs[kUpscale].Ready()) DrawUpscaledScene();
         },
     };
     for (const auto& step : steps) {
@@ -594,12 +602,62 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
     mStats = {};
 }
 
+// A one-pixel viewport in the framebuffer a kind of draw goes to: the world's passes into the
+// scene target at a reduced render scale (then true), the UI always into the window's.
+bool GlBackend::WarmUpInto(bool rScene) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const bool scaled = rScene && BindSceneTarget();
+    glViewport(0, 0, 1, 1);
+    return scaled;
+}
+
+// One instanced triangle of the lit program, its vertices and instance laid out as DrawMeshes
+// lays out a mesh's, from buffers made for it and freed again.
+void GlBackend::WarmUpMeshes(bool rFaceted) {
+    State& s = *mState;
+    Program& lit = s.programs[MeshProgramFor(ShaderId::Lit, rFaceted)];
+    if (!lit.Ready()) return;
+    BeginMeshes();
+    GpuMesh point;
+    glGenVertexArrays(1, &point.vao);
+    glGenBuffers(1, &point.vbo);
+    glGenBuffers(1, &point.ibo);
+    glBindVertexArray(point.vao);
+    const MeshVertex vertices[3] = {};
+    const uint32_t indices[3] = {0, 1, 2};
+    FillMeshBuffers(point, vertices, 3, indices, 3);
+    Instance instance{};
+    Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, &instance, sizeof instance);
+    BindInstances(0);
+    const Mat4 identity(1.f);
+    glUseProgram(lit.id);
+    glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, &identity[0][0]);
+    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &point.vao);
+    glDeleteBuffers(1, &point.vbo);
+    glDeleteBuffers(1, &point.ibo);
+    glDisable(GL_CULL_FACE);
+}
+
+// One UI triangle of a fill, sampled with or without the atlas's mip levels, into the window.
+void GlBackend::WarmUpUi(bool rMipmapped, UiFill rFill) {
+    WarmUpInto(false);
+    const std::vector<UiVertex> vertices(3);
+    const std::vector<uint32_t> indices = {0, 1, 2};
+    UiBatch batch;
+    batch.indexCount = 3;
+    batch.mipmapped = rMipmapped;
+    batch.fill = rFill;
+    DrawUiBatches(vertices, indices, {batch}, 1.f);
+}
+
 void GlBackend::DrawSky(const RenderFrame& rFrame) {
     State& s = *mState;
-    if (!s.sky.Ready()) return;
-    glUseProgram(s.sky.id);
-    SetVec3(s.sky.top, rFrame.skyTop);
-    SetVec3(s.sky.bottom, rFrame.skyBottom);
+    if (!s.programs[kSky].Ready()) return;
+    glUseProgram(s.programs[kSky].id);
+    SetVec3(s.programs[kSky].top, rFrame.skyTop);
+    SetVec3(s.programs[kSky].bottom, rFrame.skyBottom);
     glBindVertexArray(s.emptyVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++mStats.drawCalls;
@@ -625,7 +683,7 @@ bool GlBackend::BindSceneTarget() {
     const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
     const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
     bool scaled = sceneWidth != s.width || sceneHeight != s.height;
-    scaled = scaled && s.upscale.Ready() && s.sceneTarget.Bind(sceneWidth, sceneHeight);
+    scaled = scaled && s.programs[kUpscale].Ready() && s.sceneTarget.Bind(sceneWidth, sceneHeight);
     if (scaled)
         glViewport(0, 0, sceneWidth, sceneHeight);
     else
@@ -677,7 +735,7 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
         const MeshDraw& draw = rFrame.meshes[s.order[run.first]];
         const Mesh* mesh = MeshLibrary::FindById(draw.meshId);
         GpuMesh* gpuMesh = mesh ? Prepare(s.meshes, *mesh) : nullptr;
-        Program& program = draw.shader == ShaderId::Unlit ? s.unlit : mesh && mesh->faceted ? s.litFaceted : s.lit;
+        Program& program = s.programs[MeshProgramFor(draw.shader, mesh && mesh->faceted)];
         if (gpuMesh && draw.subMesh < mesh->subMeshes.size() && program.Ready()) {
             if (&program != current) {
                 current = &program;
@@ -698,7 +756,7 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(subMesh.indexCount), GL_UNSIGNED_INT,
                                     (void*)(size_t(subMesh.firstIndex) * 4), GLsizei(run.end - run.first));
             ++mStats.drawCalls;
-            Mark({"meshes", program.source->name, int(&run - s.runs.data()), draw.meshId, int(run.end - run.first)});
+            Mark({"meshes", program.source.name, int(&run - s.runs.data()), draw.meshId, int(run.end - run.first)});
         }
     }
     mStats.meshInstances = int(rFrame.meshes.size());
@@ -716,12 +774,12 @@ void GlBackend::DrawSkyBehindMeshes(const RenderFrame& rFrame) {
 
 void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection) {
     State& s = *mState;
-    if (!s.line.Ready()) return;
+    if (!s.programs[kLine].Ready()) return;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(s.line.id);
-    glUniformMatrix4fv(s.line.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
+    glUseProgram(s.programs[kLine].id);
+    glUniformMatrix4fv(s.programs[kLine].viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
     glBindVertexArray(s.lineVao);
     Upload(GL_ARRAY_BUFFER, s.lineVbo, s.lineCap, rFrame.lines.data(), rFrame.lines.size() * sizeof(LineVertex));
     glDrawArrays(GL_LINES, 0, GLsizei(rFrame.lines.size()));
@@ -730,7 +788,7 @@ void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection
 
 void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjection, float rAtlasV) {
     State& s = *mState;
-    if (!s.sprite.Ready()) return;
+    if (!s.programs[kSprite].Ready()) return;
     const uint32_t quads = uint32_t(rFrame.sprites.size() / 4);
     glBindVertexArray(s.spriteVao);
     if (quads > s.quadIboQuads) {
@@ -749,12 +807,12 @@ void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjecti
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(s.sprite.id);
-    glUniformMatrix4fv(s.sprite.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
+    glUseProgram(s.programs[kSprite].id);
+    glUniformMatrix4fv(s.programs[kSprite].viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.atlas.Texture());
-    glUniform1i(s.sprite.atlas, 0);
-    glUniform1f(s.sprite.atlasV, rAtlasV);
+    glUniform1i(s.programs[kSprite].atlas, 0);
+    glUniform1f(s.programs[kSprite].atlasV, rAtlasV);
     Upload(GL_ARRAY_BUFFER, s.spriteVbo, s.spriteCap, rFrame.sprites.data(),
            rFrame.sprites.size() * sizeof(SpriteVertex));
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
@@ -770,7 +828,7 @@ void GlBackend::DrawUpscaledScene() {
     glViewport(s.areaX, s.areaY, s.width, s.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glUseProgram(s.upscale.id);
+    glUseProgram(s.programs[kUpscale].id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.sceneTarget.Texture());
     glBindVertexArray(s.emptyVao);
@@ -797,10 +855,7 @@ void GlBackend::DrawUiBatches(const std::vector<UiVertex>& rVertices, const std:
     const Program* current = nullptr;
     GLuint sampler = 0;  // 0: the texture's own filtering, with its mip levels
     for (const UiBatch& batch : rBatches) {
-        Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask
-                           : batch.fill == UiFill::Solid          ? s.uiSolid
-                           : batch.fill == UiFill::Textured       ? s.uiTextured
-                                                                  : s.ui;
+        Program& program = s.programs[UiProgramFor(batch.shader, batch.fill)];
         if (batch.indexCount == 0 || !program.Ready()) continue;
         if (const GLuint wanted = batch.mipmapped ? 0 : s.atlas.Level0Sampler(); wanted != sampler) {
             sampler = wanted;
@@ -816,7 +871,7 @@ void GlBackend::DrawUiBatches(const std::vector<UiVertex>& rVertices, const std:
         if (program.mask >= 0) glUniform3f(program.mask, batch.mask.x, batch.mask.y, batch.mask.z);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT, (void*)(size_t(batch.firstIndex) * 4));
         ++mStats.drawCalls;
-        Mark({"ui", program.source->name, int(&batch - rBatches.data())});
+        Mark({"ui", program.source.name, int(&batch - rBatches.data())});
     }
     if (sampler) glBindSampler(0, 0);
 }
