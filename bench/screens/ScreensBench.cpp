@@ -54,7 +54,7 @@ namespace {
 
 enum class Screen { Clear, Begin, Play, Store, Home };
 const char* const kScreenNames[] = {"clear", "begin", "play", "store", "home"};
-const char* const kFillNames[] = {"solid", "textured", "shaped"};  // by UiFill
+const char* const kFillNames[] = {"solid", "textured", "solid shaped", "shaped"};  // by UiFill
 
 // One hidden window with its GL ES 3 context per size, made on first use and kept for the run.
 struct Surface {

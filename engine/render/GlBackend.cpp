@@ -73,6 +73,7 @@ enum ProgramId : uint8_t {
     kUi,
     kUiTextured,
     kUiSolid,
+    kUiSolidShaped,
     kUiMask,
     kUpscale,
     kProgramCount
@@ -103,6 +104,8 @@ ProgramSource SourceOf(ProgramId rId) {
             return {GlShaders::kUiVertex, GlShaders::kUiTexturedFragment, "UI/Default (inside)"};
         case kUiSolid:
             return {GlShaders::kUiVertex, GlShaders::kUiSolidFragment, "UI/Default (solid inside)"};
+        case kUiSolidShaped:
+            return {GlShaders::kUiVertex, GlShaders::kUiSolidShapedFragment, "UI/Default (solid rim)"};
         case kUiMask:
             return {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"};
         case kUpscale:
@@ -126,6 +129,8 @@ constexpr ProgramId UiProgramFor(ShaderId rShader, UiFill rFill) {
             return kUiSolid;
         case UiFill::Textured:
             return kUiTextured;
+        case UiFill::SolidShaped:
+            return kUiSolidShaped;
         case UiFill::Shaped:
             break;
     }
@@ -516,20 +521,20 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
         Mark({"pillarbox", s.programs[kSky].source.name});
     }
     const bool scaled = BindSceneTarget();
-    // The sky is still to be drawn behind the meshes unless the pillarbox pass already covered
+    // The sky is still to be drawn under the meshes unless the pillarbox pass already covered
     // the game's area with it.
-    const bool skyAfterMeshes = rFrame.clearSky && (scaled || !pillarbox);
-    ClearScene(rFrame, scaled, pillarbox, skyAfterMeshes);
+    const bool skyUnderMeshes = rFrame.clearSky && (scaled || !pillarbox);
+    ClearScene(rFrame, scaled, pillarbox, skyUnderMeshes);
     Mark({"clear", ""});
 
     const float atlasV = s.atlas.VScale();
 
     const Mat4 viewProjection = rFrame.projection * rFrame.view;
-    if (rFrame.hasCamera && !rFrame.meshes.empty()) DrawMeshes(rFrame, viewProjection);
-    if (skyAfterMeshes) {
-        DrawSkyBehindMeshes(rFrame);
+    if (skyUnderMeshes) {
+        DrawSkyUnderMeshes(rFrame);
         Mark({"sky", s.programs[kSky].source.name});
     }
+    if (rFrame.hasCamera && !rFrame.meshes.empty()) DrawMeshes(rFrame, viewProjection);
     if (rFrame.hasCamera && !rFrame.lines.empty()) {
         DrawLines(rFrame, viewProjection);
         Mark({"lines", s.programs[kLine].source.name});
@@ -575,9 +580,10 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
         },
         [&] {
             scaled = WarmUpInto(true);
-            DrawSkyBehindMeshes(frame);
+            DrawSkyUnderMeshes(frame);
         },
         [&] { WarmUpUi(false, UiFill::Solid); },
+        [&] { WarmUpUi(false, UiFill::SolidShaped); },
         [&] { WarmUpUi(false, UiFill::Shaped); },
         [&] { WarmUpUi(false, UiFill::Textured); },
         [&] { WarmUpUi(true, UiFill::Textured); },
@@ -691,9 +697,9 @@ bool GlBackend::BindSceneTarget() {
     return scaled;
 }
 
-void GlBackend::ClearScene(const RenderFrame& rFrame, bool rScaled, bool rPillarbox, bool rSkyAfterMeshes) {
-    if (rSkyAfterMeshes) {
-        // The sky covers every pixel that the meshes leave, so the colour is not cleared; its
+void GlBackend::ClearScene(const RenderFrame& rFrame, bool rScaled, bool rPillarbox, bool rSkyUnderMeshes) {
+    if (rSkyUnderMeshes) {
+        // The sky covers every pixel, so the colour is not cleared; its
         // old contents are declared undefined, which spares a tiled GPU reading them back.
         const GLenum colour = rScaled ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
@@ -763,13 +769,13 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
     glDisable(GL_CULL_FACE);
 }
 
-// After the opaque meshes, on the far plane: only the pixels they left are shaded.
-void GlBackend::DrawSkyBehindMeshes(const RenderFrame& rFrame) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
+// Before the meshes, over every pixel and with no depth test. Drawn after them on the far plane
+// it would shade only the pixels they leave, but a software rasteriser tests and interpolates every
+// pixel all the same, and a fragment that fails the depth test costs it nearly what a drawn one
+// does: the sky first is about half the cost (a GPU that hides overdrawn fragments pays neither).
+void GlBackend::DrawSkyUnderMeshes(const RenderFrame& rFrame) {
+    glDisable(GL_DEPTH_TEST);
     DrawSky(rFrame);
-    glDepthMask(GL_TRUE);
 }
 
 void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection) {

@@ -221,6 +221,23 @@ void main() {
 // It is the sprites' shader: the atlas times the colour.
 const char* const kUiTexturedFragment = kSpriteFragment;
 
+// The rim of a solid colour (UiFill::SolidShaped): kUiFragment's coverage, without the atlas,
+// whose white texel it would multiply by one.
+const char* const kUiSolidShapedFragment = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec2 vHalf;
+flat in float vRadius;
+flat in float vSoftness;
+out vec4 oColor;
+void main() {
+    vec2 q = abs(vLocal) - vHalf + vRadius;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+    oColor = vColor * clamp(0.5 - d / max(vSoftness, 1.0), 0.0, 1.0);
+}
+)";
+
 const char* const kUiSolidFragment = R"(#version 300 es
 precision highp float;
 in vec4 vColor;

@@ -141,7 +141,9 @@ void UiDrawList::EmitPiece(const Quad& q, Vec2 a, Vec2 b, UiFill rFill) {
 // from the same fractions, so neighbouring pieces meet without a gap or a pixel drawn twice, and
 // every fragment gets the colour the whole quad gave it.
 void UiDrawList::EmitQuad(const Quad& q, Vec2 a, Vec2 b) {
-    const UiFill flat = q.uvTopLeft == q.uvBottomRight ? UiFill::Solid : UiFill::Textured;
+    const bool solid = q.uvTopLeft == q.uvBottomRight;
+    const UiFill flat = solid ? UiFill::Solid : UiFill::Textured;
+    const UiFill shaped = solid ? UiFill::SolidShaped : UiFill::Shaped;
     const Vec2 size = q.max - q.min;
     const Vec2 half = glm::max(size * 0.5f - Vec2(q.softness * 0.5f), Vec2(0));
     const float r = std::min(q.radius, std::min(half.x, half.y));
@@ -152,7 +154,7 @@ void UiDrawList::EmitQuad(const Quad& q, Vec2 a, Vec2 b) {
         return;
     }
     if (half.x <= R || half.y <= R) {  // no straight stretch of edge: all rim
-        EmitPiece(q, a, b, UiFill::Shaped);
+        EmitPiece(q, a, b, shaped);
         return;
     }
     // The cuts as fractions of the quad, from its lower-left corner.
@@ -178,10 +180,10 @@ void UiDrawList::EmitQuad(const Quad& q, Vec2 a, Vec2 b) {
         EmitPiece(q, from, to, rFill);
     };
     // (Whichever part the last batch can take goes first: fewer batches where they cannot merge.)
-    const bool rimFirst = !mBatches.empty() && mBatches.back().fill == UiFill::Shaped;
+    const bool rimFirst = !mBatches.empty() && mBatches.back().fill == shaped;
     for (int pass = 0; pass < 2; ++pass) {
         if ((pass == 0) == rimFirst)
-            for (const Cell& c : kRim) emit(c, UiFill::Shaped);
+            for (const Cell& c : kRim) emit(c, shaped);
         else
             for (const Cell& c : kCross) emit(c, flat);
     }
@@ -222,10 +224,10 @@ void UiDrawList::EmitRadial(const Quad& q, UiFillMethod rMethod, float rAmount, 
     }
     float total = Math::Clamp01(rAmount) * sweep;
     if (total <= 0) return;
-    const size_t k = Into(q.radius > 0 || q.softness > 0   ? UiFill::Shaped
-                          : q.uvTopLeft == q.uvBottomRight ? UiFill::Solid
-                                                           : UiFill::Textured,
-                          q.min, q.max);
+    const bool solid = q.uvTopLeft == q.uvBottomRight, edged = q.radius > 0 || q.softness > 0;
+    const size_t k =
+        Into(edged ? (solid ? UiFill::SolidShaped : UiFill::Shaped) : (solid ? UiFill::Solid : UiFill::Textured), q.min,
+             q.max);
     NoteSampling(q, mBatches[k]);
     auto border = [&](float a) {
         Vec2 d(std::cos(a), std::sin(a));

@@ -70,12 +70,12 @@ struct UiVertex {
 };
 
 // What the fragments of a batch of plain images do, cheapest first: take their colour (solid
-// rectangles, gradients), sample the atlas (text, emoji, pictures), or also cut a rounded or soft
-// edge by its distance (the rim of rounded rectangles, circles and shadows). A software rasteriser
-// pays for every instruction of a program on every fragment, whatever the branches, so each of
-// these is a program of its own and a rounded rectangle's inside, where the edge cuts nothing, is
-// drawn apart from its rim.
-enum class UiFill : uint8_t { Solid, Textured, Shaped };
+// rectangles, gradients), sample the atlas (text, emoji, pictures), cut a rounded or soft edge
+// by its distance from a colour (the rim of rounded rectangles, circles and shadows), or both
+// (the rim of a picture with rounded corners). A software rasteriser pays for every instruction of
+// a program on every fragment, whatever the branches, so each of these is a program of its own and
+// a rounded rectangle's inside, where the edge cuts nothing, is drawn apart from its rim.
+enum class UiFill : uint8_t { Solid, Textured, SolidShaped, Shaped };
 
 struct UiBatch {
     ShaderId shader = ShaderId::UiDefault;

@@ -83,7 +83,7 @@ TEST(DrawListTest, FillsCoverTheirShareOnTheSideOfTheirOrigin) {
 }
 
 // Items batch by what their fragments need (a solid colour, the atlas, a rounded edge): a rounded
-// rectangle's inside is solid and only its rim is shaped; a mask is a batch of its own, and what
+// rectangle's inside is solid and only its rim is shaped, without the atlas; a mask is a batch of its own, and what
 // comes after a mask that covers it starts new batches.
 TEST(DrawListTest, ItemsBatchByTheirFillAndAMaskNeedsItsOwnDraw) {
     ASSERT_TRUE(FontAtlas::Shared().HasTextFont());
@@ -100,7 +100,7 @@ TEST(DrawListTest, ItemsBatchByTheirFillAndAMaskNeedsItsOwnDraw) {
         for (const UiBatch& b : list.Batches()) f.push_back(b.fill);
         return f;
     };
-    EXPECT_EQ(fills(), (std::vector<UiFill>{UiFill::Solid, UiFill::Shaped, UiFill::Textured}));
+    EXPECT_EQ(fills(), (std::vector<UiFill>{UiFill::Solid, UiFill::SolidShaped, UiFill::Textured}));
     EXPECT_EQ(list.Batches()[0].indexCount, 4u * 6u) << "the rectangle's three inner pieces and the gradient";
     UiImageStyle mask;
     mask.shader = "UI/CircleMask";
@@ -149,8 +149,9 @@ TEST(DrawListTest, ARoundedRectangleIsItsInsideAndItsRimWithoutOverlap) {
                 const UiVertex& lo = list.Vertices()[list.Indices()[i]];
                 const UiVertex& hi = list.Vertices()[list.Indices()[i + 2]];
                 const Vec2 d = hi.position - lo.position;
-                (b.fill == UiFill::Shaped ? rim : inside) += double(d.x) * d.y;
-                if (b.fill == UiFill::Shaped) continue;
+                const bool isRim = b.fill == UiFill::Shaped || b.fill == UiFill::SolidShaped;
+                (isRim ? rim : inside) += double(d.x) * d.y;
+                if (isRim) continue;
                 // Every corner of an inner piece is where the rounded box's distance is at most -k/2.
                 for (const UiVertex* v : {&lo, &hi}) {
                     const Vec2 q = glm::abs(v->local) - v->half + v->radius;
