@@ -253,9 +253,9 @@ TEST_F(LitSceneTest, APassProbeHearsEachStepOfAFrameInDrawingOrder) {
     });
     Frame();
     const std::vector<std::string> expected = {
-        "start", "atlas", "clear", "meshes primitive:Box:1x", "meshes primitive:Sphere", "sky", "ui 0", "ui 1"};
+        "start", "atlas", "clear", "sky", "meshes primitive:Box:1x", "meshes primitive:Sphere", "ui 0", "ui 1"};
     // The two runs are as near as each other: either may come first.
-    if (heard.size() > 4 && heard[3] > heard[4]) std::swap(heard[3], heard[4]);
+    if (heard.size() > 5 && heard[4] > heard[5]) std::swap(heard[4], heard[5]);
     EXPECT_EQ(heard, expected);
     ASSERT_EQ(render->LastFrame().ui.Batches().size(), 2u);
 
