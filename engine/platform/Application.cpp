@@ -69,8 +69,10 @@ Application::~Application() {
 }
 
 bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening) {
+    Host::StartUpMark("open");
     if (!CheckConfig()) return false;
     ChooseBackends(rWorld);
+    Host::StartUpMark("backends");
     if (mConfig.mode == RunMode::Headless) {
         if (rWhileOpening && !rWhileOpening()) return false;
         mLastCounter = SDL_GetPerformanceCounter();
@@ -138,10 +140,12 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
     Host::Job fontsAndSounds([] {
         FontAtlas::Shared().HasTextFont();
         for (std::string_view name : ClipLibrary::BuiltInNames()) ClipLibrary::Find(name);
+        Host::StartUpMark("fonts-and-sounds");
     });
     Host::Job worker([&] {
         if (rPrepareWorld) prepared = rPrepareWorld();
         preparing = false;
+        Host::StartUpMark("world-prepared");
     });
     WindowDesc desc;
     desc.title = mConfig.title;
@@ -151,6 +155,7 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
     desc.offscreen = mConfig.mode == RunMode::Offscreen;
     desc.samples = mConfig.samples;
     bool opened = mWindow.Create(desc);
+    Host::StartUpMark("window");
     if (opened && mConfig.mode == RunMode::Windowed && !mConfig.iconPath.empty() &&
         std::filesystem::exists(mConfig.iconPath)) {
         std::vector<uint8_t> icon;
@@ -167,7 +172,11 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
         // The renderer starts at the display asked for; the window's own is published to the
         // world once the preparation is done with it.
         mRender->SetRenderScale(mConfig.renderScale);
-        if (mRender->InitGL()) mRender->WarmUpGpu([&] { return preparing.load(); });
+        if (mRender->InitGL()) {
+            Host::StartUpMark("gl");
+            mRender->WarmUpGpu([&] { return preparing.load(); });
+            Host::StartUpMark("gpu-warm");
+        }
     }
     worker.Join();
     fontsAndSounds.Join();
@@ -375,6 +384,7 @@ bool Application::RunOneFrame(World& rWorld) {
         if (mFramesRun == 0) dt = 1.f / float(std::max(1, rWorld.Time().targetFrameRate));
     }
     mLastCounter = mFrameStart;
+    if (mFramesRun == 0) Host::StartUpMark("first-step");
     rWorld.Step(dt);
     ++mFramesRun;
     if (mHiding) mMinimised = true, mHiding = false;  // the frame that heard of the hide was the last
@@ -384,8 +394,8 @@ bool Application::RunOneFrame(World& rWorld) {
         const bool drew = mRender->FrameDrawn();
         mIdle.AfterFrame(Now(), drew);
         if (last && !mConfig.screenshotPath.empty()) WriteScreenshot();
-        if (drew) mWindow.Swap();
-        Host::FrameShown(mFramesRun);
+        if (drew) mWindow.Swap(), ++mFramesDrawn;
+        Host::FrameShown(mFramesRun, mFramesDrawn);
         if (mFramesRun == 1 && mConfig.printFirstFrameTime) PrintTime("firstWorldFrameNs");
         if (mFramesRun == 1) JoinDriverWarmer();
         if (mConfig.mode == RunMode::Windowed && !last && !Host::PacesFrames() &&

@@ -147,6 +147,7 @@ private:
     double mNextFrameAt = 0;  // Now() of the paced frame's turn
     IdleRule mIdle;
     int64_t mFramesRun = 0;
+    int64_t mFramesDrawn = 0;  // of those run, the ones that presented a new picture
     bool mMinimised = false;
     bool mHiding = false;            // hidden since the last frame: one more frame, then none
     bool mFocusTakenByHide = false;  // the hide took the focus; showing gives it back

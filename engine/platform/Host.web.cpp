@@ -15,12 +15,21 @@ EM_JS(void, co_run_ended, (), {
 });
 // clang-format on
 
-// The page's scripts read Module.coFrames; the first frame also ends its loading screen.
+// The page's scripts read Module.coFrames and Module.coFramesDrawn; the first frame also ends its
+// loading screen.
 // JavaScript, left as written: the formatter would read it as C++.
 // clang-format off
-EM_JS(void, co_frame_shown, (double rFrames), {
+EM_JS(void, co_frame_shown, (double rFrames, double rDrawn), {
     Module["coFrames"] = rFrames;
+    Module["coFramesDrawn"] = rDrawn;
     if (rFrames === 1 && Module["coFirstWorldFrame"]) Module["coFirstWorldFrame"]();
+});
+// clang-format on
+
+// JavaScript, left as written: the formatter would read it as C++.
+// clang-format off
+EM_JS(void, co_start_up_mark, (const char* rName), {
+    performance.mark("co:" + UTF8ToString(rName));
 });
 // clang-format on
 
@@ -52,7 +61,9 @@ void RunLoop(const std::function<bool()>& rFrame, const std::function<void()>& r
 
 bool PacesFrames() { return true; }
 
-void FrameShown(int64_t rFrames) { co_frame_shown(double(rFrames)); }
+void FrameShown(int64_t rFrames, int64_t rDrawn) { co_frame_shown(double(rFrames), double(rDrawn)); }
+
+void StartUpMark(const char* rName) { co_start_up_mark(rName); }
 
 std::unique_ptr<HapticsBackend> WindowHaptics() { return std::make_unique<WebHaptics>(); }
 
