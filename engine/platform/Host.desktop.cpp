@@ -4,7 +4,7 @@
 
 namespace Engine::Host {
 
-Job::Job(std::function<void()> rWork) : mThread(std::move(rWork)) {}
+Job::Job(std::function<void()> rWork, Start) : mThread(std::move(rWork)) {}
 
 void Job::Join() {
     if (mThread.joinable()) mThread.join();

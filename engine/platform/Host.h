@@ -14,11 +14,14 @@
 
 namespace Engine::Host {
 
-// A job run beside the calling thread where there are threads; in a browser, at once on the
-// calling thread, before the constructor returns.
+// A job run beside the calling thread where there are threads; in a browser, on the calling
+// thread: at once, before the constructor returns, or, for work that the first world frame does
+// not need (Start::AfterFirstFrame), between the frames after it, one job a frame, so that it does
+// not hold back the first picture. Such work keeps no reference to the caller's locals.
 class Job {
 public:
-    explicit Job(std::function<void()> rWork);
+    enum class Start { Now, AfterFirstFrame };
+    explicit Job(std::function<void()> rWork, Start rStart = Start::Now);
     ~Job() { Join(); }
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;

@@ -16,9 +16,24 @@
 #include "game/screens/DamagedInstallScreen.h"
 #include "game/screens/UIConfig.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace GameCore {
+
+namespace {
+
+// Reads each template into the asset cache, and puts its texts and icons into the font atlas at
+// the size the screen will ask for (when there is a renderer to draw them).
+void ReadAndWarm(Engine::World& rWorld, std::initializer_list<std::string> rPaths) {
+    const bool drawn = rWorld.GetModule<Engine::RenderModule>() != nullptr;
+    for (const std::string& path : rPaths) {
+        if (!Engine::Resources::Preload<Engine::Template>(path) || !drawn) continue;
+        Engine::WarmGlyphs(Engine::Resources::Load<Engine::Template>(path)->Roots(), rWorld.GetDisplay().CanvasScale());
+    }
+}
+
+}  // namespace
 
 bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
     static std::unique_ptr<Engine::ProfileLock> sLock;
@@ -65,18 +80,15 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rSh
     }
     // The launch scene loads the level scene in the first frame, whose game manager opens the
     // begin screen: read both now, while the window opens, so that frame only has to build them.
-    // The screen of play that the first tap opens, the home scene and the two screens of the trip
-    // there are read too, so neither waits on the disk. Their texts and icons go into the font
-    // atlas, at the size the screen will ask for, so the first tap finds them there.
-    const Engine::RenderModule* render = rWorld.GetModule<Engine::RenderModule>();
     const std::string& ui = Bastion::UI::UIConfig::AB_UIPath;
-    for (const std::string& path :
-         {Engine::SceneAssetPath(Manager::Launch::LevelSceneName()), ui + "/BeginPanel", ui + "/GamingPanel",
-          Engine::SceneAssetPath("Home"), ui + "/SwitchMaskPanel", ui + "/HomePanel"}) {
-        if (!Engine::Resources::Preload<Engine::Template>(path) || !render) continue;
-        Engine::WarmGlyphs(Engine::Resources::Load<Engine::Template>(path)->Roots(), rWorld.GetDisplay().CanvasScale());
-    }
+    ReadAndWarm(rWorld, {Engine::SceneAssetPath(Manager::Launch::LevelSceneName()), ui + "/BeginPanel"});
     return true;
+}
+
+void PrepareLaterScreens(Engine::World& rWorld) {
+    const std::string& ui = Bastion::UI::UIConfig::AB_UIPath;
+    ReadAndWarm(rWorld,
+                {ui + "/GamingPanel", Engine::SceneAssetPath("Home"), ui + "/SwitchMaskPanel", ui + "/HomePanel"});
 }
 
 }  // namespace GameCore

@@ -56,6 +56,15 @@
     });
   }
 
+  function newAudioContext() {
+    try {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      return Context ? new Context() : undefined;
+    } catch (e) {
+      return undefined;  // SDL tries again, and plays silently without one
+    }
+  }
+
   function storageWorks() {
     return new Promise((resolve) => {
       try {
@@ -236,6 +245,10 @@
     if (query.has("debug")) args.push("--debug");
     window.Module = {
       canvas: $("canvas"),
+      // The sound's context, made now, while the files download, rather than by the program as it
+      // starts (tens of milliseconds); SDL takes it as its own. Like SDL's, it starts on the
+      // first touch where the browser wants one.
+      SDL2: { audioContext: newAudioContext() },
       arguments: args,
       coProfileLock: "taken",  // until the page holds it
       coFrames: 0,
