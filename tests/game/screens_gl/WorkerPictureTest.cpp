@@ -1,7 +1,7 @@
 // The worker drawn by the GL renderer offscreen in level scene "1", checked where a player looks:
 // the face. With the screens closed over the first floor, the pixels around the head change
 // between a fresh, a tired and a dead worker (and an asleep and a promoted one), at the phone
-// size the face is made to read at.
+// size the face is made to read at; and the shirt, which reddens while he is tired.
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
