@@ -51,6 +51,12 @@ void RenderModule::SetRenderScale(float rScale) {
     mRedraw = true;
 }
 
+void RenderModule::AddUiPass(UiPass rPass, int rOrder) {
+    auto after = std::upper_bound(mUiPasses.begin(), mUiPasses.end(), rOrder,
+                                  [](int rNew, const OrderedUiPass& rOld) { return rNew < rOld.order; });
+    mUiPasses.insert(after, {rOrder, std::move(rPass)});
+}
+
 bool RenderModule::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) {
     return mBackend->ReadPixels(rRgba, rWidth, rHeight);
 }
@@ -166,8 +172,7 @@ void RenderModule::Collect(World& rWorld, RenderFrame& f) {
     }
 
     f.ui.Begin(mDisplay.CanvasScale(), mDisplay.width, mDisplay.height);
-    mUiPainter.Paint(rWorld, f.ui);
-    for (auto& pass : mUiPasses) pass(rWorld, f.ui);
+    for (OrderedUiPass& p : mUiPasses) p.pass(rWorld, f.ui);
 }
 
 }  // namespace Engine

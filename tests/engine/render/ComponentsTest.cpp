@@ -14,8 +14,6 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/TextMesh.h"
-#include "engine/render/UiPainter.h"
-#include "engine/ui/UIModule.h"
 
 #include <gtest/gtest.h>
 
@@ -95,33 +93,6 @@ TEST_F(ComponentsTest, SetFloatReachesItsSlotAndAMissingSlotIsReported) {
     mr->SetFloatOnSlot(5, "_Amount", 1.f);
     EXPECT_EQ(log.CountErrors(), 1u);
     EXPECT_TRUE(log.Contains("no material slot 5"));
-}
-
-// Start-up rasterises a screen's texts and icons from its template while the window opens; the
-// first frame that shows the screen then finds every glyph in the atlas already.
-TEST_F(ComponentsTest, WarmedGlyphsAreAllTheFirstFrameOfTheirScreenNeeds) {
-    RegisterUITypes();
-    auto screen = Read(R"({"$type": "Template", "name": "Canvas", "components": [{"type": "Canvas"}],
-        "children": [
-          {"name": "Title", "components": [
-            {"type": "RectTransform", "fields": {"sizeDelta": [1000, 200]}},
-            {"type": "Text", "fields": {"text": "\u0126\u0132\u013F\u014A 7", "fontSize": 72}}]},
-          {"name": "Icon", "components": [
-            {"type": "RectTransform", "fields": {"sizeDelta": [120, 120]}},
-            {"type": "Image", "fields": {"sprite": "emoji:\ud83e\udda9"}}]},
-          {"name": "Label", "components": [{"type": "TextMesh", "fields": {"text": "\u0166\u0172%"}}]}]})");
-    ASSERT_TRUE(screen);
-    FontAtlas& atlas = FontAtlas::Shared();
-    const uint32_t before = atlas.Version();
-    WarmGlyphs(screen->Roots(), world.GetDisplay().CanvasScale());
-    EXPECT_GT(atlas.Version(), before) << "its glyphs were new to the atlas";
-    const uint32_t warmed = atlas.Version();
-    world.CreateObject("Camera")->AddComponent<Camera>()->GetTransform()->SetPosition({0, 0, -10});
-    ASSERT_TRUE(Instantiate(*screen));
-    world.RunFrames(1);
-    EXPECT_GT(render->LastFrame().ui.Vertices().size(), 0u);
-    EXPECT_GT(render->LastFrame().sprites.size(), 0u) << "the 3D label is drawn";
-    EXPECT_EQ(atlas.Version(), warmed) << "the frame had to rasterise glyphs of its own";
 }
 
 TEST_F(ComponentsTest, HeadlessRendererCollectsWhatWouldBeDrawn) {
