@@ -22,14 +22,13 @@ namespace Engine::GlShaders {
     "uniform mat4 uViewProjection;\n"
 
 // Wrapped diffuse (half-Lambert, squared) over a sky/ground ambient: no face goes black and flat
-// colours keep their hue. _Amount (params.x) pulls the colour toward an exhausted red before
-// lighting; _Emission (params.y) blends toward the unlit colour. With n the unit normal and e
+// colours keep their hue (a material's tint is already in the instance colour); _Emission
+// (params.y) blends toward the unlit colour. With n the unit normal and e
 // the emission, the colour is base * (ambient * (0.9 + 0.1 * n.y) + light * wrap) * (1 - e) +
 // base * e: a constant, a term in n.y and a term in wrap, whose factors are per instance.
 const char* const kLitVertex = "#version 300 es\n" CO_MESH_INPUTS R"(
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uTired;
 out vec3 vNormal;
 flat out vec4 vConstant;  // rgb, and the alpha
 flat out vec3 vPerUp;
@@ -37,7 +36,7 @@ flat out vec3 vPerWrap;
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    vec3 base = mix(iColor.rgb, uTired, clamp(iParams.x, 0.0, 1.0) * 0.75);
+    vec3 base = iColor.rgb;
     float lit = 1.0 - clamp(iParams.y, 0.0, 1.0);
     vConstant = vec4(base * (uAmbient * 0.9 * lit + (1.0 - lit)), iColor.a);
     vPerUp = base * uAmbient * (0.1 * lit);

@@ -16,6 +16,23 @@
 
 namespace Engine {
 
+namespace {
+
+// "_Color" moved toward "_TintColor" by "_Amount" (0 to 1) times the tint's alpha, once a draw
+// here rather than once a vertex on the GPU. Unset, the tint's alpha is 0: no tint.
+Vec4 TintedColor(const Material& rMaterial) {
+    const Color color = rMaterial.GetColor("_Color", Color(1, 1, 1));
+    const float amount = rMaterial.GetFloat("_Amount");
+    if (amount <= 0.f) return color.ToVec4();
+    const Color tint = rMaterial.GetColor("_TintColor", Color(0, 0, 0, 0));
+    const float t = std::min(amount, 1.f) * tint.a;
+    // As GLSL's mix(x, y, t) = x * (1 - t) + y * t, which the shader used to do.
+    const Vec3 rgb = Vec3(color.r, color.g, color.b) * (1.f - t) + Vec3(tint.r, tint.g, tint.b) * t;
+    return {rgb, color.a};
+}
+
+}  // namespace
+
 RenderModule::RenderModule(std::unique_ptr<RenderBackend> rBackend) : mBackend(std::move(rBackend)) {
     if (!mBackend) mBackend = std::make_unique<NullBackend>();
     mBackend->Init(mDisplay);
@@ -133,8 +150,8 @@ void RenderModule::Collect(World& rWorld, RenderFrame& f) {
                 if (mat) {
                     d.shader = FindShader(mat->shader, ShaderId::Lit);
                     if (d.shader != ShaderId::Lit && d.shader != ShaderId::Unlit) d.shader = ShaderId::Lit;
-                    d.color = mat->GetColor("_Color", Color(1, 1, 1)).ToVec4();
-                    d.params = Vec4(mat->GetFloat("_Amount"), mat->GetFloat("_Emission"), 0, 0);
+                    d.color = TintedColor(*mat);
+                    d.params = Vec4(0, mat->GetFloat("_Emission"), 0, 0);
                 }
                 f.meshes.push_back(d);
             }

@@ -127,6 +127,32 @@ TEST_F(ComponentsTest, HeadlessRendererCollectsWhatWouldBeDrawn) {
     EXPECT_EQ(d.shader, ShaderId::Lit);
 }
 
+// "_Amount" moves a lit colour toward "_TintColor" by the amount (clamped to 0..1) times the
+// tint's alpha; with no tint colour, or no amount, the colour stays as it is.
+TEST_F(ComponentsTest, AmountMovesTheColourTowardTheMaterialsTint) {
+    struct Case {
+        float amount;
+        bool tinted;  // the material has a "_TintColor" of blue at alpha 0.5
+        Vec4 drawn;
+    };
+    const Case cases[] = {
+        {0.f, true, {1, 1, 0, 0.8f}},          {0.5f, true, {0.75f, 0.75f, 0.25f, 0.8f}},
+        {3.f, true, {0.5f, 0.5f, 0.5f, 0.8f}}, {-1.f, true, {1, 1, 0, 0.8f}},
+        {1.f, false, {1, 1, 0, 0.8f}},
+    };
+    world.CreateObject("Camera")->AddComponent<Camera>()->GetTransform()->SetPosition({0, 0, -10});
+    auto* mr = world.CreateObject("Shirt")->AddComponent<MeshRenderer>();
+    for (const Case& c : cases) {
+        mr->materials = {Material::Lit(Color(1, 1, 0, 0.8f))};
+        if (c.tinted) mr->SetColorOnSlot(0, "_TintColor", Color(0, 0, 1, 0.5f));
+        mr->SetFloat("_Amount", c.amount);
+        world.RunFrames(1);
+        ASSERT_EQ(render->LastFrame().meshes.size(), 1u);
+        const Vec4 drawn = render->LastFrame().meshes[0].color;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(drawn[i], c.drawn[i], 1e-6f) << c.amount << " " << c.tinted << " " << i;
+    }
+}
+
 // Renderers join the frame's list as they start running and leave it as they stop, whichever way
 // they stop; what the camera cannot see is left out, and what reaches into its view is not.
 TEST_F(ComponentsTest, FrameDrawsTheRunningRenderersTheCameraCanSee) {
