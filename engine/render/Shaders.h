@@ -2,7 +2,8 @@
 //   "Lit"            "_Color" (colour, default white), "_TintColor" (colour, default none) and
 //                    "_Amount" (float 0..1: the colour moves toward the tint's rgb by the amount
 //                    times the tint's alpha), "_Emission" (float 0..1: show the colour unlit, e.g.
-//                    a monitor's glow). Directional light + ambient, wrapped so no side goes black.
+//                    a monitor's glow). Directional light over a sky/ground ambient, wrapped so no
+//                    side goes black.
 //   "Unlit"          "_Color".
 //   "UI/Default"     the image's own colour and sprite (no parameters).
 //   "UI/CircleMask"  covers the image's rectangle in the image colour except a circle: "_Center"
