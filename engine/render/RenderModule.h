@@ -45,6 +45,9 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight);
     // Blocks until the GPU has drawn everything submitted (benchmarks measure whole frames).
     void Finish() { mBackend->Finish(); }
+    // Benchmarks: each frame's passes timed one by one (see RenderBackend::SetPassProbe). Set
+    // after InitGL, which changes the backend.
+    void SetPassProbe(std::function<void(const PassMark&)> rProbe) { mBackend->SetPassProbe(std::move(rProbe)); }
 
     // The frame's UI draw list is what its passes add to it, those of a lower rOrder first and
     // those of one order as they were added. The UI module's widgets are the pass at
