@@ -8,11 +8,12 @@
 namespace Engine {
 
 void Transform::Invalidate() {
-    // A dirty transform has only dirty descendants (a child can only clean itself through its
-    // parent), so the walk stops early.
-    if (mWorldDirty) return;
+    // A dirty cache has only dirty caches below it (a child can only clean its own through its
+    // parent's), so the walk stops where both are dirty already.
+    if (mWorldDirty && mRotationDirty) return;
+    if (!mWorldDirty) ++mVersion;
     mWorldDirty = true;
-    ++mVersion;
+    mRotationDirty = true;
     for (Transform* c : mChildren) c->Invalidate();
 }
 
@@ -58,7 +59,13 @@ void Transform::SetPosition(Vec3 rPosition) {
 }
 
 Quat Transform::GetRotation() const {
-    return mParent ? glm::normalize(mParent->GetRotation() * mLocalRotation) : mLocalRotation;
+    // Kept rather than multiplied up the chain at every call: physics reads every body's rotation
+    // every fixed step. The same product as ever, so the same bits.
+    if (mRotationDirty) {
+        mWorldRotation = mParent ? glm::normalize(mParent->GetRotation() * mLocalRotation) : mLocalRotation;
+        mRotationDirty = false;
+    }
+    return mWorldRotation;
 }
 
 void Transform::SetRotation(Quat rRotation) {

@@ -1,6 +1,6 @@
 // Transform: placement and hierarchy of a scene object. Every object has exactly one, created with
-// it as its first component. Children keep their sibling order. World placement is cached and
-// recomputed lazily after a change anywhere above.
+// it as its first component. Children keep their sibling order. World placement (the matrix and
+// the rotation) is cached and recomputed lazily after a change anywhere above.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -92,7 +92,9 @@ private:
     std::vector<Transform*> mChildren;
 
     mutable Mat4 mWorld{1.f};
+    mutable Quat mWorldRotation{1, 0, 0, 0};
     mutable bool mWorldDirty = true;
+    mutable bool mRotationDirty = true;
     mutable uint64_t mVersion = 1;
 };
 
