@@ -19,7 +19,7 @@ struct PayCase {
     int price;
     int moneyAfter;
     bool bought;
-    const char* label;
+    const char* label;  // the sign while not bought; none: the scene's price, as no payment was made
 };
 
 // The home screen open over scene "Home", reached the player's way.
@@ -42,6 +42,7 @@ class Payments : public HomePayments, public ::testing::WithParamInterface<PayCa
 TEST_P(Payments, ASecondOnTheSpotThenHundredsUntilTheRestIsAHundredOrLessWhichBuysItOut) {
     const PayCase& c = GetParam();
     Decoration* d = run.Deco("TV");
+    const std::string scenePrice = std::to_string(d->price);
     d->price = c.price;
     PayFrom(c.money, "TV", 0.9f);
     EXPECT_EQ(GameData::PlayerMoney(), c.money) << "nothing is paid during the launch second";
@@ -50,7 +51,7 @@ TEST_P(Payments, ASecondOnTheSpotThenHundredsUntilTheRestIsAHundredOrLessWhichBu
     EXPECT_EQ(d->IsBuyout(), c.bought);
     EXPECT_EQ(GameData::GetDecorationByName("Decoration_4"), c.bought ? 1 : 0);
     if (!c.bought) {
-        EXPECT_EQ(run.Label("TV"), c.label);
+        EXPECT_EQ(run.Label("TV"), c.label ? c.label : scenePrice);
     }
     EXPECT_EQ(run.Part("TV", "After")->IsActiveSelf(), c.bought);
     EXPECT_EQ(run.Part("TV", "Before")->IsActiveSelf(), !c.bought);
@@ -60,11 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Home, Payments,
                          ::testing::Values(PayCase{"OneHundredIntoAThousand", 100, 1000, 0, false, "900"},
                                            PayCase{"AThousandIntoOneFifty", 1000, 150, 850, true, ""},
                                            PayCase{"AHundredCostsAHundred", 100, 100, 0, true, ""},
-                                           PayCase{"BelowAHundredNothingHappens", 99, 1000, 99, false, "2000"},
+                                           PayCase{"BelowAHundredNothingHappens", 99, 1000, 99, false, nullptr},
                                            PayCase{"TheDefaultThousandCostsAThousand", 5000, 1000, 4000, true, ""}),
                          [](const auto& rInfo) { return std::string(rInfo.param.name); });
 
 TEST_F(HomePayments, EveryPaymentSendsABanknoteThatComesBackToTheWallet) {
+    const int price = run.Deco("Aquarium")->price;
     PayFrom(300, "Aquarium", 1.5f);
     auto* wallet = GameCore::Game::Home::Wallet::Instance();
     ASSERT_NE(wallet, nullptr);
@@ -74,7 +76,7 @@ TEST_F(HomePayments, EveryPaymentSendsABanknoteThatComesBackToTheWallet) {
     // and every one is idle again.
     EXPECT_GE(wallet->IdleCount(), 1u);
     EXPECT_LE(wallet->IdleCount(), 3u);
-    EXPECT_EQ(run.Label("Aquarium"), "4700");
+    EXPECT_EQ(run.Label("Aquarium"), std::to_string(price - 300));
 }
 
 TEST_F(HomePayments, LeavingDuringTheLaunchSecondResetsTheBar) {
@@ -94,22 +96,24 @@ TEST_F(HomePayments, LeavingDuringTheLaunchSecondResetsTheBar) {
 }
 
 TEST_F(HomePayments, WhatWasPaidSurvivesRestartAndMoneyIsConserved) {
+    const int price = run.Deco("Sofa")->price;
     PayFrom(450, "Sofa", 2.f);
     ASSERT_EQ(GameData::PlayerMoney(), 50);
-    EXPECT_EQ(run.Label("Sofa"), "2600");
+    EXPECT_EQ(run.Label("Sofa"), std::to_string(price - 400));
     // The restart button reloads the home: the label starts at what is still to pay.
     run.Tap(run.CentreOf("HomePanel", "RestartBtn"));
     run.world.RunFrames(2);
     ASSERT_EQ(run.world.ActiveSceneName(), "Home");
-    EXPECT_EQ(run.Label("Sofa"), "2600");
-    EXPECT_EQ(run.Deco("Sofa")->price, 2600);
-    EXPECT_EQ(GameData::PlayerMoney() + (3000 - run.Deco("Sofa")->price), 450);
+    EXPECT_EQ(run.Label("Sofa"), std::to_string(price - 400));
+    EXPECT_EQ(run.Deco("Sofa")->price, price - 400);
+    EXPECT_EQ(GameData::PlayerMoney() + (price - run.Deco("Sofa")->price), 450);
     // The next payment goes on from there.
     PayFrom(100, "Sofa", 1.5f);
-    EXPECT_EQ(run.Label("Sofa"), "2500");
+    EXPECT_EQ(run.Label("Sofa"), std::to_string(price - 500));
 }
 
 TEST_F(HomePayments, ABoughtDecorationIsShownBoughtAfterAReloadWithoutTweenOrSmoke) {
+    run.Deco("Plant")->price = 300;  // a short purchase
     PayFrom(300, "Plant", 2.f);
     ASSERT_TRUE(run.Deco("Plant")->IsBuyout());
     EXPECT_EQ(GameData::PlayerMoney(), 0);
@@ -132,6 +136,10 @@ TEST_F(HomePayments, ABoughtDecorationIsShownBoughtAfterAReloadWithoutTweenOrSmo
 }
 
 TEST_F(HomePayments, BuyingOutWithoutABeforeLookGrowsItAndPuffsSmoke) {
+    run.Deco("Plant")->price = 300;  // a short purchase
+    // Every decoration of the home stands as its ghost while for sale; this one has none here.
+    run.Deco("Plant")->beforeDecoration.Reset();
+    run.Part("Plant", "Before")->SetActive(false);
     PayFrom(300, "Plant", 1.f);
     Engine::SceneObject* after = run.Part("Plant", "After");
     EXPECT_FALSE(after->IsActiveSelf());
@@ -156,37 +164,41 @@ TEST_F(HomePayments, OverlappingSpotsPayAtTheRateOfOne) {
 
 TEST_F(HomePayments, NothingIsTakenWhileNoHomeScreenIsOpen) {
     GameData::SetPlayerMoney(1000);
+    const std::string price = std::to_string(run.Deco("Sofa")->price);
     UI::Scripts::UIManager::Instance()->CloseView("HomePanel");
     run.StandOn("Sofa");
     run.world.RunSeconds(2.f);
     EXPECT_EQ(GameData::PlayerMoney(), 1000);
-    EXPECT_EQ(run.Label("Sofa"), "3000");
+    EXPECT_EQ(run.Label("Sofa"), price);
 }
 
 TEST_F(HomePayments, ADecorationOutsideTheListIsRefusedWithOneErrorLine) {
     run.Deco("Sofa")->pathName.clear();
+    const std::string price = std::to_string(run.Deco("Sofa")->price);
     GameData::SetPlayerMoney(1000);
     run.log.Clear();
     run.StandOn("Sofa");
     run.world.RunSeconds(2.f);
     EXPECT_EQ(GameData::PlayerMoney(), 1000);
     EXPECT_EQ(run.log.CountErrors(), 1u);
-    EXPECT_EQ(run.Label("Sofa"), "3000");
+    EXPECT_EQ(run.Label("Sofa"), price);
 }
 
 TEST_F(HomePayments, LeavingForWorkMidPaymentKeepsEveryCoin) {
+    const int price = run.Deco("Aquarium")->price;
     PayFrom(1000, "Aquarium", 1.3f);
     run.Tap(run.CentreOf("HomePanel", "GoWorkBtn"));
     // The figure stays on the spot while the mask closes and the work scene loads under it.
     run.world.RunSeconds(2.f);
     ASSERT_EQ(run.world.ActiveSceneName(), "1");
     const int money = GameData::PlayerMoney();
-    const int paid = 5000 - GameData::GetDecorationPrice("Decoration_6", 5000);
+    const int paid = price - GameData::GetDecorationPrice("Decoration_6", price);
     EXPECT_GT(paid, 0);
     EXPECT_EQ(money + paid, 1000);
 }
 
 TEST_F(HomePayments, QuittingMidPaymentKeepsWhatWasPaid) {
+    const int price = run.Deco("Bookshelf")->price;
     PayFrom(1000, "Bookshelf", 1.5f);
     const int money = GameData::PlayerMoney();
     ASSERT_LT(money, 1000);
@@ -196,6 +208,6 @@ TEST_F(HomePayments, QuittingMidPaymentKeepsWhatWasPaid) {
     run.world.RunFrames(1);
     EXPECT_EQ(GameData::PlayerMoney(), money);
     const int paid = 1000 - money;
-    EXPECT_EQ(run.Deco("Bookshelf")->price, 1200 - paid) << "every coin that left the money is in the bookshelf";
-    EXPECT_EQ(run.Label("Bookshelf"), std::to_string(1200 - paid));
+    EXPECT_EQ(run.Deco("Bookshelf")->price, price - paid) << "every coin that left the money is in the bookshelf";
+    EXPECT_EQ(run.Label("Bookshelf"), std::to_string(price - paid));
 }
