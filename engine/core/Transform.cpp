@@ -17,11 +17,6 @@ void Transform::Invalidate() {
     for (Transform* c : mChildren) c->Invalidate();
 }
 
-uint64_t Transform::GetVersion() const {
-    LocalToWorld();
-    return mVersion;
-}
-
 void Transform::SetLocalPosition(Vec3 rPosition) {
     mLocalPosition = rPosition;
     Invalidate();
@@ -40,14 +35,11 @@ void Transform::SetLocalScale(Vec3 rScale) {
 Vec3 Transform::GetLocalEulerAngles() const { return Math::EulerAngles(mLocalRotation); }
 void Transform::SetLocalEulerAngles(Vec3 rDegrees) { SetLocalRotation(Math::Euler(rDegrees)); }
 
-const Mat4& Transform::LocalToWorld() const {
-    if (mWorldDirty) {
-        Mat4 local = glm::translate(Mat4(1.f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
-                     glm::scale(Mat4(1.f), mLocalScale);
-        mWorld = mParent ? mParent->LocalToWorld() * local : local;
-        mWorldDirty = false;
-    }
-    return mWorld;
+void Transform::UpdateWorld() const {
+    Mat4 local =
+        glm::translate(Mat4(1.f), mLocalPosition) * glm::mat4_cast(mLocalRotation) * glm::scale(Mat4(1.f), mLocalScale);
+    mWorld = mParent ? mParent->LocalToWorld() * local : local;
+    mWorldDirty = false;
 }
 
 Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }

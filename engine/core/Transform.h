@@ -43,7 +43,10 @@ public:
     void Translate(Vec3 rDelta, bool rWorldSpace = false);
     void Rotate(Vec3 rEulerDegrees);
 
-    const Mat4& LocalToWorld() const;
+    const Mat4& LocalToWorld() const {
+        if (mWorldDirty) UpdateWorld();
+        return mWorld;
+    }
     Mat4 WorldToLocal() const;
     Vec3 TransformPoint(Vec3 rLocalPoint) const;
     Vec3 InverseTransformPoint(Vec3 rWorldPoint) const;
@@ -67,7 +70,10 @@ public:
     const std::vector<Transform*>& Children() const { return mChildren; }
 
     // Bumped at every change of this transform's world placement; lets caches notice changes.
-    uint64_t GetVersion() const;
+    uint64_t GetVersion() const {
+        if (mWorldDirty) UpdateWorld();
+        return mVersion;
+    }
 
     template <class V>
     static void Describe(V& v) {
@@ -84,6 +90,7 @@ private:
     friend class World;
     void Invalidate();
     void Detach();
+    void UpdateWorld() const;  // mWorld from the local values and the parent's
 
     Vec3 mLocalPosition{0, 0, 0};
     Quat mLocalRotation{1, 0, 0, 0};

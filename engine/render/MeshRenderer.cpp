@@ -56,7 +56,8 @@ Mesh* MeshRenderer::ResolveMesh() {
 const MeshRenderer::Placement* MeshRenderer::Place() {
     const Mesh* m = ResolveMesh();
     if (!m) return nullptr;
-    const Transform* t = GetTransform();
+    if (!mPlacedOn) mPlacedOn = GetTransform();  // an object keeps its transform for life
+    const Transform* t = mPlacedOn;
     const uint64_t placed = t->GetVersion();
     if (m != mPlacement.mesh || placed != mPlacedTransform || m->version != mPlacedMeshVersion ||
         mMeshScale != mPlacedScale) {

@@ -74,6 +74,7 @@ private:
     PrimitiveParams mResolvedParams{PrimitiveType::None};
     Vec3 mMeshScale{1, 1, 1};
     Placement mPlacement;
+    const Transform* mPlacedOn = nullptr;
     // What mPlacement was made from: the transform's version and the mesh's.
     uint64_t mPlacedTransform = 0;
     uint32_t mPlacedMeshVersion = 0;
