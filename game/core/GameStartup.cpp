@@ -8,17 +8,33 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/ProfileLock.h"
 #include "engine/render/RenderModule.h"
-#include "engine/render/UiPainter.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/UiPainter.h"
 #include "game/core/GameWorld.h"
 #include "game/core/Launch.h"
-#include "game/core/RequiredAssets.h"
+#include "game/core/ShippedAssets.h"
 #include "game/screens/DamagedInstallScreen.h"
 #include "game/screens/UIConfig.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace GameCore {
+
+namespace {
+
+// Puts the texts and icons of each template into the font atlas at the size the screen will ask
+// for, when there is a renderer to draw them (a damaged one is left alone: its feature is off).
+void WarmGlyphsOf(Engine::World& rWorld, std::initializer_list<std::string> rPaths) {
+    if (!rWorld.GetModule<Engine::RenderModule>()) return;
+    for (const std::string& path : rPaths) {
+        if (ShippedAssets::DamageOf(path)) continue;
+        if (auto asset = Engine::Resources::Load<Engine::Template>(path))
+            Engine::WarmGlyphs(asset->Roots(), rWorld.GetDisplay().CanvasScale());
+    }
+}
+
+}  // namespace
 
 bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
     static std::unique_ptr<Engine::ProfileLock> sLock;
@@ -54,7 +70,7 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rSh
         script.AttachTo(*rWorld.GetModule<Engine::InputModule>());
     }
     // Before anything of the game is built: a game that would be stuck shows why instead.
-    std::string damaged = RequiredAssets::FirstDamaged();
+    std::string damaged = ShippedAssets::FirstDamagedRequired();
     if (damaged.empty() && !rWorld.LoadSceneNow("Launch")) damaged = Engine::SceneAssetPath("Launch") + ".json";
     if (!damaged.empty()) {
         rDamaged = true;
@@ -63,20 +79,23 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rSh
         UI::Scripts::DamagedInstallScreen::Show(rWorld, damaged);
         return true;
     }
-    // The launch scene loads the level scene in the first frame, whose game manager opens the
-    // begin screen: read both now, while the window opens, so that frame only has to build them.
-    // The screen of play that the first tap opens, the home scene and the two screens of the trip
-    // there are read too, so neither waits on the disk. Their texts and icons go into the font
-    // atlas, at the size the screen will ask for, so the first tap finds them there.
-    const Engine::RenderModule* render = rWorld.GetModule<Engine::RenderModule>();
+    // The files the begin screen's store and home buttons depend on are checked now too, and the
+    // rest listed for the first frames (ShippedAssetsStep), so a damaged store, home or pickup is
+    // named and its feature turned off before a player reaches for it. What loads stays in the
+    // asset cache: the launch scene loads the level scene in the first frame, whose game manager
+    // opens the begin screen, and neither waits on the disk; nor do the screen of play that the
+    // first tap opens, the home scene and the two screens of the trip there. The begin screen's
+    // texts and icons go into the font atlas now, the later screens' in PrepareLaterScreens.
+    ShippedAssets::CheckAtStart();
     const std::string& ui = Bastion::UI::UIConfig::AB_UIPath;
-    for (const std::string& path :
-         {Engine::SceneAssetPath(Manager::Launch::LevelSceneName()), ui + "/BeginPanel", ui + "/GamingPanel",
-          Engine::SceneAssetPath("Home"), ui + "/SwitchMaskPanel", ui + "/HomePanel"}) {
-        if (!Engine::Resources::Preload<Engine::Template>(path) || !render) continue;
-        Engine::WarmGlyphs(Engine::Resources::Load<Engine::Template>(path)->Roots(), rWorld.GetDisplay().CanvasScale());
-    }
+    WarmGlyphsOf(rWorld, {Engine::SceneAssetPath(Manager::Launch::LevelSceneName()), ui + "/BeginPanel"});
     return true;
+}
+
+void PrepareLaterScreens(Engine::World& rWorld) {
+    const std::string& ui = Bastion::UI::UIConfig::AB_UIPath;
+    WarmGlyphsOf(rWorld,
+                 {ui + "/GamingPanel", Engine::SceneAssetPath("Home"), ui + "/SwitchMaskPanel", ui + "/HomePanel"});
 }
 
 }  // namespace GameCore
