@@ -172,14 +172,14 @@ def aquarium():
 
 # (name, price, spot (x, z), look place (x, z), yaw, look builder, ghost builder or None, solid size)
 DECORATIONS = [
-    ("Plant", 2500, (-1.3, 0.95), (-2.05, 0.95), 0, plant, None, (0.5, 1.2, 0.5)),
-    ("Rug", 4000, (0.1, 0.3), (0.1, 0.3), 0, rug, None, None),
-    ("Lamp", 6500, (-1.3, -2.1), (-2.05, -2.1), 0, lamp, lambda: lamp(ghost=True), (0.36, 1.6, 0.36)),
-    ("Bookshelf", 10000, (-1.3, -0.6), (-2.15, -0.6), 0, bookshelf,
+    ("Plant", 1200, (-1.3, 0.95), (-2.05, 0.95), 0, plant, None, (0.5, 1.2, 0.5)),
+    ("Rug", 2400, (0.1, 0.3), (0.1, 0.3), 0, rug, None, None),
+    ("Lamp", 4000, (-1.3, -2.1), (-2.05, -2.1), 0, lamp, lambda: lamp(ghost=True), (0.36, 1.6, 0.36)),
+    ("Bookshelf", 6500, (-1.3, -0.6), (-2.15, -0.6), 0, bookshelf,
      lambda: bookshelf(ghost=True), (0.4, 1.8, 1.2)),
-    ("TV", 17000, (0.2, 2.25), (0.2, 3.05), 0, tv, lambda: tv(ghost=True), (1.6, 1.5, 0.5)),
-    ("Sofa", 25000, (1.5, 1.0), (1.5, 1.6), 180, sofa, lambda: sofa(ghost=True), (1.8, 1.0, 0.8)),
-    ("Aquarium", 45000, (1.35, -2.1), (2.0, -2.1), 90, aquarium, None, (1.3, 1.3, 0.5)),
+    ("TV", 10000, (0.2, 2.25), (0.2, 3.05), 0, tv, lambda: tv(ghost=True), (1.6, 1.5, 0.5)),
+    ("Sofa", 15000, (1.5, 1.0), (1.5, 1.6), 180, sofa, lambda: sofa(ghost=True), (1.8, 1.0, 0.8)),
+    ("Aquarium", 25000, (1.35, -2.1), (2.0, -2.1), 90, aquarium, None, (1.3, 1.3, 0.5)),
 ]
 
 SPOT = 1.0          # side of the dashed square the figure stands in
