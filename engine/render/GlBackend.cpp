@@ -61,23 +61,71 @@ GLuint Link(const char* rVertex, const char* rFragment, const char* rName) {
     return p;
 }
 
-// The backend's programs, in the order of State's.
+// The backend's programs, each with one slot in State::programs and its sources in SourceOf.
+// Draws pick theirs through MeshProgramFor and UiProgramFor.
+enum ProgramId : uint8_t {
+    kLit,
+    kUnlit,
+    kSky,
+    kSprite,
+    kLine,
+    kUi,
+    kUiTextured,
+    kUiSolid,
+    kUiMask,
+    kUpscale,
+    kProgramCount
+};
+
 struct ProgramSource {
-    const char *vertex, *fragment, *name;
+    const char *vertex = nullptr, *fragment = nullptr, *name = "?";
 };
-const ProgramSource kPrograms[] = {
-    {GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"},
-    {GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"},
-    {GlShaders::kSkyVertex, GlShaders::kColorFragment, "Sky"},
-    {GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"},
-    {GlShaders::kLineVertex, GlShaders::kColorFragment, "Line"},
-    {GlShaders::kUiVertex, GlShaders::kUiFragment, "UI/Default"},
-    {GlShaders::kUiVertex, GlShaders::kUiTexturedFragment, "UI/Default (inside)"},
-    {GlShaders::kUiVertex, GlShaders::kUiSolidFragment, "UI/Default (solid inside)"},
-    {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"},
-    {GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"},
-};
-constexpr size_t kSkyProgram = 2;
+
+// A switch rather than an array, so the compiler names a program left without its sources.
+ProgramSource SourceOf(ProgramId rId) {
+    switch (rId) {
+        case kLit:
+            return {GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"};
+        case kUnlit:
+            return {GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"};
+        case kSky:
+            return {GlShaders::kSkyVertex, GlShaders::kColorFragment, "Sky"};
+        case kSprite:
+            return {GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, "Sprite"};
+        case kLine:
+            return {GlShaders::kLineVertex, GlShaders::kColorFragment, "Line"};
+        case kUi:
+            return {GlShaders::kUiVertex, GlShaders::kUiFragment, "UI/Default"};
+        case kUiTextured:
+            return {GlShaders::kUiVertex, GlShaders::kUiTexturedFragment, "UI/Default (inside)"};
+        case kUiSolid:
+            return {GlShaders::kUiVertex, GlShaders::kUiSolidFragment, "UI/Default (solid inside)"};
+        case kUiMask:
+            return {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"};
+        case kUpscale:
+            return {GlShaders::kUpscaleVertex, GlShaders::kUpscaleFragment, "Upscale"};
+        case kProgramCount:
+            break;
+    }
+    return {};
+}
+
+// The program a mesh draw of rShader is drawn with.
+constexpr ProgramId MeshProgramFor(ShaderId rShader) { return rShader == ShaderId::Unlit ? kUnlit : kLit; }
+
+// The program a UI batch is drawn with: the circle mask, or the default's variant for its fill.
+constexpr ProgramId UiProgramFor(ShaderId rShader, UiFill rFill) {
+    if (rShader == ShaderId::UiCircleMask) return kUiMask;
+    switch (rFill) {
+        case UiFill::Solid:
+            return kUiSolid;
+        case UiFill::Textured:
+            return kUiTextured;
+        case UiFill::Shaped:
+            break;
+    }
+    return kUi;
+}
 
 // A program is linked when it is first drawn with: on a software driver compiling and linking
 // one costs up to a millisecond even from the driver's shader cache (the process's first, several),
@@ -87,14 +135,14 @@ struct Program {
     GLuint id = 0;
     GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1, tired = -1;
     GLint top = -1, bottom = -1, atlas = -1, atlasV = -1, screen = -1, mask = -1;
-    const ProgramSource* source = nullptr;
+    ProgramSource source;
     bool tried = false;
 
     // Links on the first call (a failure is reported then, once); false while it cannot draw.
     bool Ready() {
         if (!tried) {
             tried = true;
-            id = Link(source->vertex, source->fragment, source->name);
+            id = Link(source.vertex, source.fragment, source.name);
             if (id) Locate();
         }
         return id != 0;
@@ -141,7 +189,7 @@ struct GlBackend::State {
     bool ready = false;
     int width = 1, height = 1;                            // the game's area
     int fbWidth = 0, fbHeight = 0, areaX = 0, areaY = 0;  // the framebuffer around it (0: the area's size)
-    Program lit, unlit, sky, sprite, line, ui, uiTextured, uiSolid, uiMask, upscale;
+    Program programs[kProgramCount];                      // by ProgramId
     float renderScale = 1.f;
     GlSceneTarget sceneTarget;
     GLuint emptyVao = 0;
@@ -184,15 +232,14 @@ void GlBackend::Shutdown() {
         if (m.ibo) glDeleteBuffers(1, &m.ibo);
     }
     s.meshes.clear();
-    GLuint vaos[] = {s.emptyVao, s.spriteVao, s.lineVao, s.uiVao};
-    glDeleteVertexArrays(4, vaos);
-    GLuint bufs[] = {s.instanceVbo, s.spriteVbo, s.quadIbo, s.lineVbo, s.uiVbo, s.uiIbo};
-    glDeleteBuffers(6, bufs);
+    const GLuint vaos[] = {s.emptyVao, s.spriteVao, s.lineVao, s.uiVao};
+    glDeleteVertexArrays(GLsizei(std::size(vaos)), vaos);
+    const GLuint bufs[] = {s.instanceVbo, s.spriteVbo, s.quadIbo, s.lineVbo, s.uiVbo, s.uiIbo};
+    glDeleteBuffers(GLsizei(std::size(bufs)), bufs);
     s.atlas.Release();
     s.sceneTarget.Release();
-    for (Program* p :
-         {&s.lit, &s.unlit, &s.sky, &s.sprite, &s.line, &s.ui, &s.uiTextured, &s.uiSolid, &s.uiMask, &s.upscale})
-        if (p->id) glDeleteProgram(p->id);
+    for (Program& p : s.programs)
+        if (p.id) glDeleteProgram(p.id);
     *mState = State{};
 }
 
@@ -211,10 +258,7 @@ bool GlBackend::Init(const Display& rDisplay) {
                          version % 10);
         return false;
     }
-    Program* programs[] = {&s.lit, &s.unlit,      &s.sky,     &s.sprite, &s.line,
-                           &s.ui,  &s.uiTextured, &s.uiSolid, &s.uiMask, &s.upscale};
-    static_assert(std::size(programs) == std::size(kPrograms));
-    for (size_t i = 0; i < std::size(kPrograms); ++i) programs[i]->source = &kPrograms[i];
+    for (uint8_t id = 0; id < kProgramCount; ++id) s.programs[id].source = SourceOf(ProgramId(id));
     glGenVertexArrays(1, &s.emptyVao);
     glGenBuffers(1, &s.instanceVbo);
 
@@ -276,7 +320,7 @@ void GlBackend::WarmDriver() {
     if (GlApi::ContextVersion() == 0) return;
     // The sky's program needs no vertex buffer: one triangle of it into a one-pixel target starts
     // both the compiler and the code generator.
-    const ProgramSource& sky = kPrograms[kSkyProgram];
+    const ProgramSource sky = SourceOf(kSky);
     const GLuint program = Link(sky.vertex, sky.fragment, sky.name);
     if (!program) return;
     GlSceneTarget target;
@@ -485,73 +529,30 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (!s.atlas.Texture()) s.atlas.StandIn();
-    // The world's passes draw into the scene target at a reduced render scale; the UI always into
-    // the window's framebuffer.
-    bool scaled = false;
-    auto intoScene = [&] {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        scaled = BindSceneTarget();
-        glViewport(0, 0, 1, 1);
-    };
-    auto intoWindow = [&] {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, 1, 1);
-    };
-    const Mat4 identity(1.f);
-    RenderFrame frame;  // a sky and one sprite quad, all at the centre
+    bool scaled = false;  // whether the world's passes went into the smaller scene target
+    RenderFrame frame;    // a sky and one sprite quad, all at the centre
     frame.sprites.resize(4);
-    auto meshes = [&] {
-        if (!s.lit.Ready()) return;
-        intoScene();
-        BeginMeshes();
-        GpuMesh point;
-        glGenVertexArrays(1, &point.vao);
-        glGenBuffers(1, &point.vbo);
-        glGenBuffers(1, &point.ibo);
-        glBindVertexArray(point.vao);
-        const MeshVertex vertices[3] = {};
-        const uint32_t indices[3] = {0, 1, 2};
-        FillMeshBuffers(point, vertices, 3, indices, 3);
-        Instance instance{};
-        Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, &instance, sizeof instance);
-        BindInstances(0);
-        glUseProgram(s.lit.id);
-        glUniformMatrix4fv(s.lit.viewProjection, 1, GL_FALSE, &identity[0][0]);
-        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
-        glBindVertexArray(0);
-        glDeleteVertexArrays(1, &point.vao);
-        glDeleteBuffers(1, &point.vbo);
-        glDeleteBuffers(1, &point.ibo);
-        glDisable(GL_CULL_FACE);
-    };
-    const std::vector<UiVertex> uiVertices(3);
-    const std::vector<uint32_t> uiIndices = {0, 1, 2};
-    auto ui = [&](bool rMipmapped, UiFill rFill) {
-        intoWindow();
-        UiBatch batch;
-        batch.indexCount = 3;
-        batch.mipmapped = rMipmapped;
-        batch.fill = rFill;
-        DrawUiBatches(uiVertices, uiIndices, {batch}, 1.f);
-    };
     const std::function<void()> steps[] = {
-        meshes,
         [&] {
-            intoScene();
+            scaled = WarmUpInto(true);
+            WarmUpMeshes();
+        },
+        [&] {
+            scaled = WarmUpInto(true);
             DrawSkyBehindMeshes(frame);
         },
-        [&] { ui(false, UiFill::Solid); },
-        [&] { ui(false, UiFill::Shaped); },
-        [&] { ui(false, UiFill::Textured); },
-        [&] { ui(true, UiFill::Textured); },
-        [&] { ui(true, UiFill::Shaped); },
+        [&] { WarmUpUi(false, UiFill::Solid); },
+        [&] { WarmUpUi(false, UiFill::Shaped); },
+        [&] { WarmUpUi(false, UiFill::Textured); },
+        [&] { WarmUpUi(true, UiFill::Textured); },
+        [&] { WarmUpUi(true, UiFill::Shaped); },
         [&] {
-            intoScene();
-            DrawSprites(frame, identity, 1.f);
+            scaled = WarmUpInto(true);
+            DrawSprites(frame, Mat4(1.f), 1.f);
         },
         // Over the window's whole game area, which the first frame draws again.
         [&] {
-            if (scaled && s.upscale.Ready()) DrawUpscaledScene();
+            if (scaled && s.programs[kUpscale].Ready()) DrawUpscaledScene();
         },
     };
     for (const auto& step : steps) {
@@ -565,12 +566,62 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
     mStats = {};
 }
 
+// A one-pixel viewport in the framebuffer a kind of draw goes to: the world's passes into the
+// scene target at a reduced render scale (then true), the UI always into the window's.
+bool GlBackend::WarmUpInto(bool rScene) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const bool scaled = rScene && BindSceneTarget();
+    glViewport(0, 0, 1, 1);
+    return scaled;
+}
+
+// One instanced triangle of the lit program, its vertices and instance laid out as DrawMeshes
+// lays out a mesh's, from buffers made for it and freed again.
+void GlBackend::WarmUpMeshes() {
+    State& s = *mState;
+    Program& lit = s.programs[kLit];
+    if (!lit.Ready()) return;
+    BeginMeshes();
+    GpuMesh point;
+    glGenVertexArrays(1, &point.vao);
+    glGenBuffers(1, &point.vbo);
+    glGenBuffers(1, &point.ibo);
+    glBindVertexArray(point.vao);
+    const MeshVertex vertices[3] = {};
+    const uint32_t indices[3] = {0, 1, 2};
+    FillMeshBuffers(point, vertices, 3, indices, 3);
+    Instance instance{};
+    Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, &instance, sizeof instance);
+    BindInstances(0);
+    const Mat4 identity(1.f);
+    glUseProgram(lit.id);
+    glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, &identity[0][0]);
+    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &point.vao);
+    glDeleteBuffers(1, &point.vbo);
+    glDeleteBuffers(1, &point.ibo);
+    glDisable(GL_CULL_FACE);
+}
+
+// One UI triangle of a fill, sampled with or without the atlas's mip levels, into the window.
+void GlBackend::WarmUpUi(bool rMipmapped, UiFill rFill) {
+    WarmUpInto(false);
+    const std::vector<UiVertex> vertices(3);
+    const std::vector<uint32_t> indices = {0, 1, 2};
+    UiBatch batch;
+    batch.indexCount = 3;
+    batch.mipmapped = rMipmapped;
+    batch.fill = rFill;
+    DrawUiBatches(vertices, indices, {batch}, 1.f);
+}
+
 void GlBackend::DrawSky(const RenderFrame& rFrame) {
     State& s = *mState;
-    if (!s.sky.Ready()) return;
-    glUseProgram(s.sky.id);
-    SetVec3(s.sky.top, rFrame.skyTop);
-    SetVec3(s.sky.bottom, rFrame.skyBottom);
+    if (!s.programs[kSky].Ready()) return;
+    glUseProgram(s.programs[kSky].id);
+    SetVec3(s.programs[kSky].top, rFrame.skyTop);
+    SetVec3(s.programs[kSky].bottom, rFrame.skyBottom);
     glBindVertexArray(s.emptyVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++mStats.drawCalls;
@@ -596,7 +647,7 @@ bool GlBackend::BindSceneTarget() {
     const int sceneWidth = std::max(1, int(std::lround(s.width * s.renderScale)));
     const int sceneHeight = std::max(1, int(std::lround(s.height * s.renderScale)));
     bool scaled = sceneWidth != s.width || sceneHeight != s.height;
-    scaled = scaled && s.upscale.Ready() && s.sceneTarget.Bind(sceneWidth, sceneHeight);
+    scaled = scaled && s.programs[kUpscale].Ready() && s.sceneTarget.Bind(sceneWidth, sceneHeight);
     if (scaled)
         glViewport(0, 0, sceneWidth, sceneHeight);
     else
@@ -648,7 +699,7 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
         const MeshDraw& draw = rFrame.meshes[s.order[run.first]];
         const Mesh* mesh = MeshLibrary::FindById(draw.meshId);
         GpuMesh* gpuMesh = mesh ? Prepare(s.meshes, *mesh) : nullptr;
-        Program& program = draw.shader == ShaderId::Unlit ? s.unlit : s.lit;
+        Program& program = s.programs[MeshProgramFor(draw.shader)];
         if (gpuMesh && draw.subMesh < mesh->subMeshes.size() && program.Ready()) {
             if (draw.shader != current) {
                 current = draw.shader;
@@ -686,12 +737,12 @@ void GlBackend::DrawSkyBehindMeshes(const RenderFrame& rFrame) {
 
 void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection) {
     State& s = *mState;
-    if (!s.line.Ready()) return;
+    if (!s.programs[kLine].Ready()) return;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(s.line.id);
-    glUniformMatrix4fv(s.line.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
+    glUseProgram(s.programs[kLine].id);
+    glUniformMatrix4fv(s.programs[kLine].viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
     glBindVertexArray(s.lineVao);
     Upload(GL_ARRAY_BUFFER, s.lineVbo, s.lineCap, rFrame.lines.data(), rFrame.lines.size() * sizeof(LineVertex));
     glDrawArrays(GL_LINES, 0, GLsizei(rFrame.lines.size()));
@@ -700,7 +751,7 @@ void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection
 
 void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjection, float rAtlasV) {
     State& s = *mState;
-    if (!s.sprite.Ready()) return;
+    if (!s.programs[kSprite].Ready()) return;
     const uint32_t quads = uint32_t(rFrame.sprites.size() / 4);
     glBindVertexArray(s.spriteVao);
     if (quads > s.quadIboQuads) {
@@ -719,12 +770,12 @@ void GlBackend::DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjecti
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(s.sprite.id);
-    glUniformMatrix4fv(s.sprite.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
+    glUseProgram(s.programs[kSprite].id);
+    glUniformMatrix4fv(s.programs[kSprite].viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.atlas.Texture());
-    glUniform1i(s.sprite.atlas, 0);
-    glUniform1f(s.sprite.atlasV, rAtlasV);
+    glUniform1i(s.programs[kSprite].atlas, 0);
+    glUniform1f(s.programs[kSprite].atlasV, rAtlasV);
     Upload(GL_ARRAY_BUFFER, s.spriteVbo, s.spriteCap, rFrame.sprites.data(),
            rFrame.sprites.size() * sizeof(SpriteVertex));
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
@@ -740,7 +791,7 @@ void GlBackend::DrawUpscaledScene() {
     glViewport(s.areaX, s.areaY, s.width, s.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glUseProgram(s.upscale.id);
+    glUseProgram(s.programs[kUpscale].id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.sceneTarget.Texture());
     glBindVertexArray(s.emptyVao);
@@ -767,10 +818,7 @@ void GlBackend::DrawUiBatches(const std::vector<UiVertex>& rVertices, const std:
     const Program* current = nullptr;
     GLuint sampler = 0;  // 0: the texture's own filtering, with its mip levels
     for (const UiBatch& batch : rBatches) {
-        Program& program = batch.shader == ShaderId::UiCircleMask ? s.uiMask
-                           : batch.fill == UiFill::Solid          ? s.uiSolid
-                           : batch.fill == UiFill::Textured       ? s.uiTextured
-                                                                  : s.ui;
+        Program& program = s.programs[UiProgramFor(batch.shader, batch.fill)];
         if (batch.indexCount == 0 || !program.Ready()) continue;
         if (const GLuint wanted = batch.mipmapped ? 0 : s.atlas.Level0Sampler(); wanted != sampler) {
             sampler = wanted;

@@ -19,6 +19,7 @@ namespace Engine {
 struct MeshDraw;
 struct UiBatch;
 struct UiVertex;
+enum class UiFill : uint8_t;
 class UiDrawList;
 
 class GlBackend final : public RenderBackend {
@@ -67,6 +68,10 @@ private:
     void DrawUiBatches(const std::vector<UiVertex>& rVertices, const std::vector<uint32_t>& rIndices,
                        const std::vector<UiBatch>& rBatches, float rAtlasV);
     void DrawSky(const RenderFrame& rFrame);
+    // The steps of WarmUp.
+    bool WarmUpInto(bool rScene);
+    void WarmUpMeshes();
+    void WarmUpUi(bool rMipmapped, UiFill rFill);
     std::unique_ptr<State> mState;
 };
 

@@ -196,21 +196,28 @@ void UiDrawList::EmitRadial(const Quad& q, UiFillMethod rMethod, float rAmount, 
     int o = ((rOrigin % 4) + 4) % 4;
     float dir = rClockwise ? -1.f : 1.f;
     const float P = Math::Pi;
+    // Per origin: the corner a quarter wedge turns about, the edge's middle a half wedge turns
+    // about, the angle both wedges [lo, lo + sweep] start from, and where a full turn starts.
+    struct Origin {
+        Vec2 corner, edge;
+        float lo, fullStart;
+    };
+    const Origin origins[] = {
+        {{0, 0}, {0.5f, 0}, 0, -P / 2},
+        {{0, 1}, {0, 0.5f}, -P / 2, 0},
+        {{1, 1}, {0.5f, 1}, -P, P / 2},
+        {{1, 0}, {1, 0.5f}, P / 2, P},
+    };
+    const Origin& origin = origins[o];
     if (rMethod == UiFillMethod::Radial90 || rMethod == UiFillMethod::Radial180) {
-        // The wedge [lo, lo + sweep] seen from the origin point; clockwise sweeps start at its top end.
-        const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        const float lo90[] = {0, -P / 2, -P, P / 2};
-        const Vec2 edges[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
-        const float lo180[] = {0, -P / 2, -P, P / 2};
+        // Seen from the origin point; clockwise sweeps start at the wedge's top end.
         bool quarter = rMethod == UiFillMethod::Radial90;
-        c = quarter ? corners[o] : edges[o];
+        c = quarter ? origin.corner : origin.edge;
         sweep = quarter ? P / 2 : P;
-        float lo = quarter ? lo90[o] : lo180[o];
-        start = rClockwise ? lo + sweep : lo;
+        start = rClockwise ? origin.lo + sweep : origin.lo;
     } else {
         c = {0.5f, 0.5f};
-        const float origin[] = {-P / 2, 0, P / 2, P};
-        start = origin[o];
+        start = origin.fullStart;
         sweep = 2 * P;
     }
     float total = Math::Clamp01(rAmount) * sweep;

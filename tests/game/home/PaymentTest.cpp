@@ -137,6 +137,9 @@ TEST_F(HomePayments, ABoughtDecorationIsShownBoughtAfterAReloadWithoutTweenOrSmo
 
 TEST_F(HomePayments, BuyingOutWithoutABeforeLookGrowsItAndPuffsSmoke) {
     run.Deco("Plant")->price = 300;  // a short purchase
+    // Every decoration of the home stands as its ghost while for sale; this one has none here.
+    run.Deco("Plant")->beforeDecoration.Reset();
+    run.Part("Plant", "Before")->SetActive(false);
     PayFrom(300, "Plant", 1.f);
     Engine::SceneObject* after = run.Part("Plant", "After");
     EXPECT_FALSE(after->IsActiveSelf());

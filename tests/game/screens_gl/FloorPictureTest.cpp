@@ -4,7 +4,6 @@
 // the floor names under "Props" is drawn inside the picture, and each floor brings at least three
 // props the floor below does not have.
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -15,7 +14,6 @@
 
 #include <fmt/format.h>
 
-#include <limits>
 #include <set>
 
 using namespace Engine;
@@ -41,29 +39,6 @@ protected:
         for (size_t i = 0; i < a.size(); ++i)
             if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 40) ++n;
         return float(n) / float(a.size());
-    }
-    // The screen box (pixels) of every mesh under rObject, and whether all of it lies in front.
-    struct ScreenBox {
-        float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-        bool inFront = true;
-        int meshes = 0;
-    };
-    void Grow(ScreenBox& rBox, Transform* t) const {
-        if (auto* r = t->GetObject()->GetComponent<MeshRenderer>(); r && t->GetObject()->IsActiveInHierarchy())
-            if (Mesh* m = r->ResolveMesh()) {
-                ++rBox.meshes;
-                const Vec3 s = r->MeshScale();
-                for (int k = 0; k < 8; ++k) {
-                    const Vec3 local((k & 1 ? m->boundsMax.x : m->boundsMin.x) * s.x,
-                                     (k & 2 ? m->boundsMax.y : m->boundsMin.y) * s.y,
-                                     (k & 4 ? m->boundsMax.z : m->boundsMin.z) * s.z);
-                    const Vec3 p = Camera::Main()->WorldToScreenPoint(Vec3(t->LocalToWorld() * Vec4(local, 1)));
-                    rBox.inFront = rBox.inFront && p.z > 0;
-                    rBox.x0 = std::min(rBox.x0, p.x), rBox.x1 = std::max(rBox.x1, p.x);
-                    rBox.y0 = std::min(rBox.y0, p.y), rBox.y1 = std::max(rBox.y1, p.y);
-                }
-            }
-        for (Transform* c : t->Children()) Grow(rBox, c);
     }
 };
 
@@ -91,8 +66,7 @@ TEST_F(FloorPicture, EveryFloorDiffersFromTheOneBelowAndShowsItsProps) {
         for (Transform* prop : props->GetTransform()->Children()) {
             const std::string& name = prop->GetObject()->GetName();
             names.insert(name);
-            ScreenBox b;
-            Grow(b, prop);
+            const ScreenBox b = BoxOf(prop);
             EXPECT_GT(b.meshes, 0) << name;
             EXPECT_TRUE(b.inFront) << name;
             EXPECT_GE(b.x0, 0.f) << name;

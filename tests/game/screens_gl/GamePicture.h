@@ -1,13 +1,16 @@
 // The game drawn offscreen by the GL renderer over the real assets, for the picture tests: a
 // fixture base (over ::testing::Test or a parameterised test) with a screen of W() x H() pixels
 // (wider than 3:4, the game in its middle),
-// the launch, one drawn frame read back, and pixel counting over the rectangles of open views.
+// the launch, one drawn frame read back, pixel counting over the rectangles of open views, and
+// the screen box of what a subtree of the scene draws.
 // Set CO_TEST_PICTURES to a folder to keep the frames as PNGs.
 #pragma once
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/UI.h"
@@ -20,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace PictureTest {
@@ -89,6 +93,46 @@ protected:
     }
     void Save(const std::string& rName) const { TestSupport::KeepPicture(rName, pixels, readW, readH); }
 
+    // Where the meshes drawn under an object land on the screen (pixels from the lower-left, the
+    // corners of each mesh's bounds projected by the main camera), how many there are, and
+    // whether every corner lies in front of the camera.
+    struct ScreenBox {
+        float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+        bool inFront = true;
+        int meshes = 0;
+        bool Inside(float rX0, float rY0, float rX1, float rY1) const {
+            return inFront && meshes > 0 && x0 >= rX0 && y0 >= rY0 && x1 <= rX1 && y1 <= rY1;
+        }
+    };
+    // The screen box of the meshes that are drawn (active) under rTop.
+    ScreenBox BoxOf(Engine::Transform* rTop) const {
+        ScreenBox b;
+        Grow(b, rTop);
+        return b;
+    }
+
+private:
+    void Grow(ScreenBox& rBox, Engine::Transform* t) const {
+        if (!t->GetObject()->IsActiveInHierarchy()) return;
+        if (auto* r = t->GetObject()->template GetComponent<Engine::MeshRenderer>())
+            if (Engine::Mesh* m = r->ResolveMesh()) {
+                ++rBox.meshes;
+                const Engine::Vec3 s = r->MeshScale();
+                for (int k = 0; k < 8; ++k) {
+                    const Engine::Vec3 local((k & 1 ? m->boundsMax.x : m->boundsMin.x) * s.x,
+                                             (k & 2 ? m->boundsMax.y : m->boundsMin.y) * s.y,
+                                             (k & 4 ? m->boundsMax.z : m->boundsMin.z) * s.z);
+                    const Engine::Vec3 p = Engine::Camera::Main()->WorldToScreenPoint(
+                        Engine::Vec3(t->LocalToWorld() * Engine::Vec4(local, 1)));
+                    rBox.inFront = rBox.inFront && p.z > 0;
+                    rBox.x0 = std::min(rBox.x0, p.x), rBox.x1 = std::max(rBox.x1, p.x);
+                    rBox.y0 = std::min(rBox.y0, p.y), rBox.y1 = std::max(rBox.y1, p.y);
+                }
+            }
+        for (Engine::Transform* c : t->Children()) Grow(rBox, c);
+    }
+
+protected:
     TestSupport::ScopedPrefs prefs;
     std::unique_ptr<TestSupport::GlWindow> gl;
     Engine::World world;

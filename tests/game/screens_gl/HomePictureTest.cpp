@@ -1,15 +1,21 @@
 // The home and the scene switch drawn by the GL renderer offscreen, over the real scenes, at the
 // narrowest and the widest portrait screens and the usual one, and checked the way a person looks
 // at them: the room fills the middle with the figure in it, the money reads in the top bar, the
-// two buttons sit in the bottom corners, and the mask's circle covers nothing at its start and
-// leaves only the middle open halfway, whatever the aspect.
+// two buttons sit in the bottom corners, every decoration is an object of its own parts inside
+// the view (a pale ghost of itself while for sale, in its colours once bought) with a price sign
+// that reads at a phone's size, and the mask's circle covers nothing at its start and leaves only
+// the middle open halfway, whatever the aspect.
 #include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 #include "game/core/GameData.h"
+#include "game/home/Decoration.h"
 #include "game/screens/UIPanel.h"
 #include "game/screens/ViewSwitchMaskPanel.h"
 #include "tests/game/screens_gl/GamePicture.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace Engine;
 using GameCore::Data::GameData;
@@ -20,6 +26,10 @@ namespace {
 struct Screen {
     const char* name;
     int w, h;
+    // The least em of a price sign's letters, in units of the 1080-wide canvas: a label's 48 on a
+    // phone; a 3:4 tablet sees the whole home smaller (the camera's height of view is fixed) on a
+    // screen twice a phone's size, so small print's 36 reads there.
+    float minSignEm;
 };
 
 class HomePicture : public PictureTest::GamePicture<::testing::TestWithParam<Screen>> {
@@ -35,6 +45,31 @@ protected:
     }
     static Vec2 Centre(const UIRect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
     void SaveAs(const std::string& rName) const { Save(rName + "_" + GetParam().name); }
+    // From the begin screen through the home button and the mask into the home, drawn.
+    void GoHome() {
+        Launch();
+        Frame();
+        TapPixel(Centre(PixelRect("BeginPanel", "GoHomeBtn")));
+        world.RunSeconds(1.6f);
+        ASSERT_EQ(world.ActiveSceneName(), "Home");
+        Frame();
+    }
+    std::vector<GameCore::Game::Home::Decoration*> Decorations() const {
+        std::vector<GameCore::Game::Home::Decoration*> out;
+        for (Transform* t : world.FindObject("Decorations")->GetTransform()->Children())
+            if (auto* d = t->GetObject()->GetComponent<GameCore::Game::Home::Decoration>()) out.push_back(d);
+        return out;
+    }
+    // The pixels of the last frame inside a screen box.
+    std::vector<Rgba> PixelsIn(const ScreenBox& rBox) const {
+        std::vector<Rgba> out;
+        for (int y = int(rBox.y0); y < int(rBox.y1); ++y)
+            for (int x = int(rBox.x0); x < int(rBox.x1); ++x) out.push_back(At(x, y));
+        return out;
+    }
+    static bool Overlap(const UIRect& a, float x0, float y0, float x1, float y1) {
+        return a.x < x1 && x0 < a.XMax() && a.y < y1 && y0 < a.YMax();
+    }
 };
 
 bool IsWhite(const Rgba& p) { return p.r > 225 && p.g > 225 && p.b > 225; }
@@ -42,6 +77,8 @@ bool IsNavy(const Rgba& p) { return TestSupport::Near(p, Color::Hex("#1F2A44"), 
 // The wooden floor under the warm light: orange-brown, red well above blue.
 bool IsFloor(const Rgba& p) { return p.r > 170 && p.r > p.b + 60 && p.g > 90; }
 bool IsPriceLabel(const Rgba& p) { return TestSupport::Near(p, Color::Hex("#FFC629"), 40); }
+bool IsDark(const Rgba& p) { return p.r + p.g + p.b < 3 * 90; }
+int Differs(const Rgba& a, const Rgba& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 }  // namespace
 
@@ -88,6 +125,106 @@ TEST_P(HomePicture, TheHomeShowsTheRoomTheFigureTheMoneyAndTheTwoButtons) {
               int(restart.width * restart.height * 0.4f));
 }
 
+TEST_P(HomePicture, EveryDecorationIsAnObjectInTheViewAsItsGhostAndBought) {
+    GoHome();
+    SaveAs("home_none");
+    struct ForSale {
+        ScreenBox box;
+        std::vector<Rgba> pixels;
+    };
+    std::map<std::string, ForSale> ghosts;
+    auto decorations = Decorations();
+    ASSERT_EQ(decorations.size(), 7u);
+    for (auto* d : decorations) {
+        const std::string& name = d->GetObject()->GetName();
+        // Not yet bought: the decoration's own shape, drawn pale, where it will stand.
+        SceneObject* ghost = d->beforeDecoration.Get();
+        if (!ghost || !ghost->IsActiveInHierarchy()) {
+            ADD_FAILURE() << name << " shows nothing of itself while for sale";
+            continue;
+        }
+        const ScreenBox g = BoxOf(ghost->GetTransform());
+        EXPECT_GE(g.meshes, 3) << name << " is a plain box";
+        EXPECT_TRUE(g.Inside(0, 0, float(W()), float(H())))
+            << name << ": " << g.x0 << "," << g.y0 << " to " << g.x1 << "," << g.y1;
+        ghosts[name] = {g, PixelsIn(g)};
+    }
+
+    // Everything bought, the home drawn again as it opens.
+    for (size_t i = 0; i < decorations.size(); ++i) GameData::SetDecorationByName("Decoration_" + std::to_string(i), 1);
+    TapPixel(Centre(PixelRect("HomePanel", "RestartBtn")));
+    world.RunFrames(2);
+    Frame();
+    SaveAs("home_all");
+    for (auto* d : Decorations()) {
+        const std::string& name = d->GetObject()->GetName();
+        ASSERT_TRUE(d->IsBuyout()) << name;
+        SceneObject* after = d->afterDecoration.Get();
+        ASSERT_NE(after, nullptr) << name;
+        const ScreenBox b = BoxOf(after->GetTransform());
+        EXPECT_GE(b.meshes, 3) << name << " is a plain box";
+        EXPECT_TRUE(b.Inside(0, 0, float(W()), float(H()))) << name;
+        // Its ghost had its shape and its place...
+        const ForSale& g = ghosts[name];
+        EXPECT_EQ(b.meshes, g.box.meshes) << name;
+        for (auto [now, then] : {std::pair{b.x0, g.box.x0}, {b.y0, g.box.y0}, {b.x1, g.box.x1}, {b.y1, g.box.y1}})
+            EXPECT_NEAR(now, then, 1.f) << name;
+        // ...and bought it is seen in its colours: most of its box changed.
+        const std::vector<Rgba> bought = PixelsIn(b);
+        ASSERT_EQ(bought.size(), g.pixels.size());
+        int changed = 0;
+        for (size_t k = 0; k < bought.size(); ++k) changed += Differs(bought[k], g.pixels[k]) > 60 ? 1 : 0;
+        EXPECT_GT(changed, int(bought.size()) / 4) << name;
+    }
+}
+
+TEST_P(HomePicture, EveryPriceSignReadsAtAPhonesSizeInsideTheView) {
+    GameData::SetPlayerMoney(4321);
+    GoHome();
+    const Display& display = world.GetDisplay();
+    const float canvasPerPixel = Display::kCanvasWidth / float(display.width);
+    const Vec3 up = Camera::Main()->GetTransform()->Up();
+    const UIRect money = PixelRect("HomePanel", "Money"), work = PixelRect("HomePanel", "GoWorkBtn"),
+                 restart = PixelRect("HomePanel", "RestartBtn");
+    std::vector<std::pair<std::string, UIRect>> signs;
+    for (auto* d : Decorations()) {
+        const std::string& name = d->GetObject()->GetName();
+        TextMesh* label = d->priceText.Get();
+        ASSERT_NE(label, nullptr) << name;
+        ASSERT_TRUE(label->GetObject()->IsActiveInHierarchy()) << name;
+        // The letters' size on the screen.
+        const Vec3 at = label->GetTransform()->GetPosition();
+        const Vec3 top = Camera::Main()->WorldToScreenPoint(at + up * (label->fontSize / 2));
+        const Vec3 bottom = Camera::Main()->WorldToScreenPoint(at - up * (label->fontSize / 2));
+        const float em = glm::length(Vec2(top) - Vec2(bottom));
+        EXPECT_GE(em * canvasPerPixel, GetParam().minSignEm) << name;
+        // The sign's board: inside the view, clear of the money and the buttons.
+        Transform* board = label->GetTransform()->GetParent()->Find("Board");
+        ASSERT_NE(board, nullptr) << name;
+        const ScreenBox sign = BoxOf(board);
+        EXPECT_TRUE(sign.Inside(0, 0, float(W()), float(H()))) << name;
+        for (const UIRect* widget : {&money, &work, &restart})
+            EXPECT_FALSE(Overlap(*widget, sign.x0, sign.y0, sign.x1, sign.y1)) << name;
+        for (const auto& [other, rect] : signs)
+            EXPECT_FALSE(Overlap(rect, sign.x0, sign.y0, sign.x1, sign.y1)) << name << " covers " << other;
+        signs.push_back({name, {sign.x0, sign.y0, sign.x1 - sign.x0, sign.y1 - sign.y0}});
+        // Drawn and not hidden: yellow digits as tall as most of an em over a dark board.
+        int lowest = H(), highest = -1, yellow = 0, dark = 0, all = 0;
+        for (int y = int(sign.y0); y < int(sign.y1); ++y)
+            for (int x = int(sign.x0); x < int(sign.x1); ++x) {
+                const Rgba p = At(x, y);
+                ++all;
+                if (IsDark(p)) ++dark;
+                if (!IsPriceLabel(p)) continue;
+                ++yellow;
+                lowest = std::min(lowest, y), highest = std::max(highest, y);
+            }
+        EXPECT_GE(float(highest - lowest + 1), 0.55f * em) << name << ": the digits are cut or hidden";
+        EXPECT_GT(yellow, all / 10) << name;
+        EXPECT_GT(dark, all / 3) << name << ": the digits want a dark board behind them";
+    }
+}
+
 TEST_P(HomePicture, TheMaskStartsFullyOpenAndHalfwayLeavesOnlyTheMiddle) {
     Launch();
     UI::Scripts::UIManager::Instance()->CloseView(UI::Scripts::UIPanel::BeginPanel);
@@ -129,6 +266,6 @@ TEST_P(HomePicture, TheMaskStartsFullyOpenAndHalfwayLeavesOnlyTheMiddle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, HomePicture,
-                         ::testing::Values(Screen{"9x16", 540, 960}, Screen{"9x19_5", 540, 1170},
-                                           Screen{"3x4", 540, 720}),
+                         ::testing::Values(Screen{"9x16", 540, 960, 48.f}, Screen{"9x19_5", 540, 1170, 48.f},
+                                           Screen{"3x4", 540, 720, 36.f}),
                          [](const auto& rInfo) { return std::string(rInfo.param.name); });
