@@ -43,7 +43,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import office_floors as floors  # noqa: E402
-from office_kit import box, lit, node, tr  # noqa: E402,F401  (the home's generator takes them from here)
+from office_kit import box, lit, node, shadow, tr  # noqa: E402,F401  (the home's generator takes them from here)
 
 BOARD = 0.088
 FLOORS = 13
@@ -159,6 +159,8 @@ def floor_template(i):
             "earnMoneyPool": "Desk/EarnMoneyPool:EarnMoneyPool", "chair": "Desk/Chair",
             "chairTarget": "Desk/ChairTarget", "photoTarget": "Desk/PhotoTarget",
             "approach": ["Desk/Approach/" + n for n, _ in APPROACH]}}], children=[
+        # Within the column's footprint: once the desk stands on its boards, none of it overhangs.
+        shadow(1.5, 0.95),
         box("Top", (0, 0.74, 0), (1.6, 0.08, 0.9), desk_colour, extra=solid((1.6, 0.08, 0.9))),
         box("LegL", (-0.72, 0.35, 0), (0.08, 0.7, 0.8), desk_colour),
         box("LegR", (0.72, 0.35, 0), (0.08, 0.7, 0.8), desk_colour),
@@ -176,6 +178,7 @@ def floor_template(i):
             {"type": "EarnMoneyPool", "fields": {"mPrefab": "Prefabs/EarnMoney", "intervalTime": 0.4}}]),
         node("PhotoTarget", (0.55, 0.8, 0.1)),
         box("Chair", (0, 0.24, -1.35), (0.55, 0.08, 0.55), chair_colour, children=[
+            shadow(0.6, 0.6, y=-0.24 + 0.03),
             box("Back", (0, 0.05 + chair_back / 2, -0.26), (0.55, chair_back, 0.06), chair_colour),
             box("Post", (0, -0.12, 0), (0.06, 0.24, 0.06), CHAIR)]),
         node("ChairTarget", (0, 0.24, -0.8)),
@@ -300,6 +303,8 @@ def worker():
         node("Hitbox", (0, 1.0, 0), layer="Worker", components=[
             {"type": "Rigidbody", "fields": {"isKinematic": True}},
             {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.18}}]),
+        # Under the worker wherever his root goes: at the desk, up the column, on the way up.
+        shadow(0.75, 0.7, z=0.1),
     ]
     children[6]["active"] = False  # the cup shows only while drinking
     w = node("Worker", components=[
@@ -503,7 +508,9 @@ def level_scene():
             {"type": "Camera", "fields": {"isMain": True, "fieldOfView": 50, "clearMode": "Sky",
                                           "skyTop": "#2B3A67", "skyBottom": "#F29E6D"}},
             {"type": "CameraFollow", "fields": {"Target": "Player", "offsetVec3": list(CAMERA_OFFSET)}}]),
-        node("Light", (0, 10, 5), rot=[50, -30, 0], components=[{"type": "Light"}]),
+        # The key light falls from above the front of the room, from the screen's right: the
+        # tops read lightest, the fronts next, the sides the camera sees on its left in shade.
+        node("Light", (0, 10, 5), rot=[53, 138, 0], components=[{"type": "Light"}]),
         node("EffectManager", components=[{"type": "EffectManager", "fields": {
             "particleEffectLifetime": 1.5,
             "particleEffectPrefabs": ["Prefabs/Effects/HappyEmojiEffect", "Prefabs/Effects/BuySmokeEffect"]}}]),

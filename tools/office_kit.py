@@ -5,13 +5,17 @@ tree in the JSON of a template, placed in its room's frame: +x right, +y up, +z 
 camera, the back wall's inner face at z = BACK_Z and the left wall's at x = LEFT_X.
 
 Colours keep to the art direction's warm palette; a window's sky runs #2B3A67 -> #F29E6D and
-its skyline is #1F2A44 at about 70 % over it, lower as the floors rise.
+its skyline is #1F2A44 at about 70 % over it, lower as the floors rise. Whatever stands on the
+floor (or on a desk) has a soft round shadow under it, a part of its own (`shadow`).
 """
 
 import random
 
 SKY_TOP, SKY_BOTTOM, SKYLINE = "#2B3A67", "#F29E6D", "#1F2A44"
 BACK_Z, LEFT_X = -1.9, -2.9
+# A shadow lies this far above the surface it falls on: over a rug's top (0.022), and far enough
+# that the depth buffer never mixes the two up, even from the top of the tallest column.
+SHADOW_Y = 0.03
 
 
 # ---- helpers --------------------------------------------------------------------------------------
@@ -63,6 +67,12 @@ def node(name, pos=(0, 0, 0), components=None, children=None, rot=None, active=T
     if layer:
         o["layer"] = layer
     return o
+
+
+def shadow(w, d, x=0, z=0, y=SHADOW_Y, name="Shadow"):
+    """A soft dark ellipse w across and d deep lying under a part, at (x, z) of its base: black
+    at a quarter in the middle, fading out to its rim (BlobShadow)."""
+    return node(name, (x, y, z), components=[{"type": "BlobShadow", "fields": {"size": [w, d]}}])
 
 
 def mix(a, b, t):
@@ -140,11 +150,12 @@ def boxes(name, x, z, count=3):
         parts.append(box("Box%d" % k, (off, y + hgt / 2, 0), (s, hgt, s * 0.9), "#C49A6C", rot=(0, 8 * k - 6, 0),
                          children=[box("Tape", (0, hgt / 2 + 0.003, 0), (0.1, 0.01, s * 0.9 + 0.004), "#E3C79A")]))
         y += hgt
-    return node(name, (x, 0, z), children=parts)
+    return node(name, (x, 0, z), children=[shadow(0.8, 0.75)] + parts)
 
 
 def floor_lamp(name, x, z, shade="#F6E3B0", metal="#3A3A40", height=1.5):
     return node(name, (x, 0, z), children=[
+        shadow(0.5, 0.5),
         box("Base", (0, 0.02, 0), (0.3, 0.04, 0.3), metal, primitive="Cylinder"),
         box("Pole", (0, height / 2, 0), (0.04, height, 0.04), metal, primitive="Cylinder"),
         box("Shade", (0, height + 0.08, 0), (0.38, 0.3, 0.38), shade, primitive="Cylinder",
@@ -153,6 +164,7 @@ def floor_lamp(name, x, z, shade="#F6E3B0", metal="#3A3A40", height=1.5):
 
 def desk_lamp(name, x, z, y=0.78, colour="#E2483D"):
     return node(name, (x, y, z), children=[
+        shadow(0.24, 0.24),
         box("Foot", (0, 0.015, 0), (0.14, 0.03, 0.14), colour, primitive="Cylinder"),
         box("Arm", (0, 0.17, 0), (0.03, 0.32, 0.03), colour, rot=(0, 0, 12)),
         box("Head", (0.05, 0.33, 0.03), (0.16, 0.1, 0.12), colour, rot=(30, 0, 0),
@@ -162,6 +174,7 @@ def desk_lamp(name, x, z, y=0.78, colour="#E2483D"):
 def plant(name, x, z, height=0.7, pot="#B5633A", leaves="#3F8F4A", y=0):
     """A pot and a bush of leaves: small on a shelf, tall in a manager's corner."""
     return node(name, (x, y, z), children=[
+        shadow(0.62, 0.62),
         box("Pot", (0, 0.14, 0), (0.36, 0.28, 0.36), pot, primitive="Cylinder"),
         box("Leaves", (0, 0.28 + height / 2, 0), (0.5, height, 0.5), leaves, primitive="RoundedBox"),
         box("Top", (0.05, 0.28 + height * 0.95, 0.02), (0.34, height * 0.4, 0.34), mix(leaves, "#9BD36A", 0.3),
@@ -170,12 +183,14 @@ def plant(name, x, z, height=0.7, pot="#B5633A", leaves="#3F8F4A", y=0):
 
 def cactus(name, x, z, y=0.78):
     return node(name, (x, y, z), children=[
+        shadow(0.2, 0.2),
         box("Pot", (0, 0.05, 0), (0.12, 0.1, 0.12), "#D9774B", primitive="Cylinder"),
         box("Stem", (0, 0.17, 0), (0.07, 0.16, 0.07), "#4F9B52", primitive="Capsule")])
 
 
 def bucket(name, x, z):
     return node(name, (x, 0, z), children=[
+        shadow(0.55, 0.55),
         box("Pail", (0, 0.16, 0), (0.34, 0.32, 0.34), "#3DA5F4", primitive="Cylinder"),
         box("Mop", (0.06, 0.65, 0), (0.04, 1.1, 0.04), "#C89B6D", rot=(0, 0, 8)),
         box("Head", (0, 0.34, 0), (0.22, 0.06, 0.22), "#EDE6D8", primitive="Cylinder")])
@@ -183,6 +198,7 @@ def bucket(name, x, z):
 
 def bin_(name, x, z, colour="#6C7480"):
     return node(name, (x, 0, z), children=[
+        shadow(0.5, 0.5),
         box("Bin", (0, 0.2, 0), (0.3, 0.4, 0.3), colour, primitive="Cylinder"),
         box("Paper", (0.02, 0.41, 0), (0.12, 0.08, 0.12), "#FFFFFF", primitive="Sphere")])
 
@@ -238,6 +254,7 @@ def wall_clock(name, x, y):
 def partition(name, x, z, w, colour="#7D8CA3", trim="#5F6B7D", rot=None, height=1.25):
     """A cubicle's fabric partition in muted blue-grey with its top rail."""
     return node(name, (x, 0, z), rot=rot, children=[
+        shadow(w + 0.2, 0.4),
         box("Panel", (0, height / 2, 0), (w, height, 0.06), colour),
         box("Rail", (0, height + 0.02, 0), (w + 0.02, 0.04, 0.08), trim),
         box("Foot", (0, 0.03, 0), (w, 0.06, 0.1), trim)])
@@ -245,6 +262,7 @@ def partition(name, x, z, w, colour="#7D8CA3", trim="#5F6B7D", rot=None, height=
 
 def water_cooler(name, x, z):
     return node(name, (x, 0, z), children=[
+        shadow(0.6, 0.6),
         box("Stand", (0, 0.5, 0), (0.36, 1.0, 0.36), "#F3F3F0"),
         box("Tap", (0, 0.78, 0.19), (0.08, 0.06, 0.04), "#3DA5F4"),
         box("Bottle", (0, 1.2, 0), (0.3, 0.4, 0.3), "#8ED1FC", primitive="Cylinder", material=lit("#8ED1FC", emission=0.3))])
@@ -252,7 +270,7 @@ def water_cooler(name, x, z):
 
 def cabinet(name, x, z, w, h, d, colour, drawers=3, handle="#C0C6CF", rot=None):
     """A cabinet of drawers: filing cabinets, printers' stands, a director's sideboard."""
-    parts = [box("Body", (0, h / 2, 0), (w, h, d), colour)]
+    parts = [shadow(w + 0.3, d + 0.3), box("Body", (0, h / 2, 0), (w, h, d), colour)]
     for k in range(drawers):
         yk = h * (k + 0.5) / drawers
         parts.append(box("Drawer%d" % k, (0, yk, d / 2 + 0.005), (w - 0.08, h / drawers - 0.05, 0.01), mix(colour, "#FFFFFF", 0.12)))
@@ -272,7 +290,7 @@ def shelf(name, x, z, w, h, colour, rows=3, books=("#E2483D", "#3DA5F4", "#FFC62
           depth=0.36, rot=None):
     """A bookshelf (or a rack of binders): sides, shelves and a row of books on each."""
     rng = random.Random(seed)
-    parts = [box("Back", (0, h / 2, -depth / 2 + 0.02), (w, h, 0.04), mix(colour, "#000000", 0.2)),
+    parts = [shadow(w + 0.25, depth + 0.3), box("Back", (0, h / 2, -depth / 2 + 0.02), (w, h, 0.04), mix(colour, "#000000", 0.2)),
              box("SideL", (-w / 2 + 0.03, h / 2, 0), (0.06, h, depth), colour),
              box("SideR", (w / 2 - 0.03, h / 2, 0), (0.06, h, depth), colour),
              box("Top", (0, h - 0.03, 0), (w, 0.06, depth), colour)]
@@ -293,6 +311,7 @@ def shelf(name, x, z, w, h, colour, rows=3, books=("#E2483D", "#3DA5F4", "#FFC62
 
 def chair(name, x, z, colour, rot=None, back=0.6, seat=0.55, leg="#2B2F36"):
     return node(name, (x, 0, z), rot=rot, children=[
+        shadow(seat + 0.2, seat + 0.2),
         box("Seat", (0, 0.45, 0), (seat, 0.08, seat), colour),
         box("Back", (0, 0.45 + back / 2, -seat / 2 + 0.03), (seat, back, 0.07), colour),
         box("Post", (0, 0.22, 0), (0.06, 0.42, 0.06), leg),
@@ -301,6 +320,7 @@ def chair(name, x, z, colour, rot=None, back=0.6, seat=0.55, leg="#2B2F36"):
 
 def armchair(name, x, z, colour, rot=None):
     return node(name, (x, 0, z), rot=rot, children=[
+        shadow(1.1, 1.0, z=-0.05),
         box("Seat", (0, 0.25, 0), (0.8, 0.4, 0.75), colour, primitive="RoundedBox"),
         box("Back", (0, 0.7, -0.3), (0.8, 0.6, 0.2), colour, primitive="RoundedBox"),
         box("ArmL", (-0.36, 0.52, 0), (0.14, 0.22, 0.7), mix(colour, "#000000", 0.15), primitive="RoundedBox"),
@@ -309,6 +329,7 @@ def armchair(name, x, z, colour, rot=None):
 
 def sofa(name, x, z, colour, w=1.6, rot=None):
     return node(name, (x, 0, z), rot=rot, children=[
+        shadow(w + 0.3, 1.0, z=-0.05),
         box("Seat", (0, 0.24, 0), (w, 0.36, 0.75), colour, primitive="RoundedBox"),
         box("Back", (0, 0.62, -0.3), (w, 0.5, 0.18), colour, primitive="RoundedBox"),
         box("Cushion", (-w / 4, 0.46, 0.02), (w / 2 - 0.08, 0.1, 0.6), mix(colour, "#FFFFFF", 0.15), primitive="RoundedBox"),
@@ -317,6 +338,7 @@ def sofa(name, x, z, colour, w=1.6, rot=None):
 
 def coat_rack(name, x, z, colour="#6B4329", coat="#2C3E66"):
     return node(name, (x, 0, z), children=[
+        shadow(0.6, 0.6),
         box("Foot", (0, 0.03, 0), (0.4, 0.06, 0.4), colour, primitive="Cylinder"),
         box("Pole", (0, 0.9, 0), (0.05, 1.8, 0.05), colour, primitive="Cylinder"),
         box("Coat", (0.08, 1.35, 0.05), (0.34, 0.7, 0.16), coat, primitive="RoundedBox"),
@@ -343,6 +365,7 @@ def panelling(name, y_top, colour, rail, width=5.76, z=BACK_Z):
 
 def globe(name, x, z, y=0):
     return node(name, (x, y, z), children=[
+        shadow(0.55, 0.55),
         box("Stand", (0, 0.35, 0), (0.06, 0.7, 0.06), "#8A5A3B", primitive="Cylinder"),
         box("Foot", (0, 0.03, 0), (0.36, 0.06, 0.36), "#8A5A3B", primitive="Cylinder"),
         box("Globe", (0, 0.9, 0), (0.42, 0.42, 0.42), "#3DA5F4", primitive="Sphere"),
@@ -351,6 +374,7 @@ def globe(name, x, z, y=0):
 
 def trophy(name, x, z, y=0.78, gold="#E8B838"):
     return node(name, (x, y, z), children=[
+        shadow(0.3, 0.3),
         box("Plinth", (0, 0.05, 0), (0.2, 0.1, 0.2), "#2E1F18"),
         box("Stem", (0, 0.16, 0), (0.05, 0.14, 0.05), gold, primitive="Cylinder", material=lit(gold, emission=0.25)),
         box("Cup", (0, 0.3, 0), (0.22, 0.2, 0.22), gold, primitive="Cylinder", material=lit(gold, emission=0.25)),
@@ -360,6 +384,7 @@ def trophy(name, x, z, y=0.78, gold="#E8B838"):
 
 def side_table(name, x, z, colour, top=None):
     return node(name, (x, 0, z), children=[
+        shadow(0.8, 0.8),
         box("Top", (0, 0.5, 0), (0.6, 0.05, 0.6), top or colour, primitive="Cylinder"),
         box("Leg", (0, 0.25, 0), (0.08, 0.5, 0.08), colour, primitive="Cylinder"),
         box("Foot", (0, 0.02, 0), (0.4, 0.04, 0.4), colour, primitive="Cylinder")])
@@ -367,6 +392,7 @@ def side_table(name, x, z, colour, top=None):
 
 def sculpture(name, x, z):
     return node(name, (x, 0, z), children=[
+        shadow(0.6, 0.6),
         box("Plinth", (0, 0.45, 0), (0.4, 0.9, 0.4), "#F4F1EA"),
         box("Ring", (0, 1.15, 0), (0.36, 0.36, 0.08), "#E2483D", primitive="Cylinder", rot=(90, 0, 0)),
         box("Ball", (0.05, 1.05, 0.1), (0.16, 0.16, 0.16), "#FFC629", primitive="Sphere")])
@@ -374,12 +400,14 @@ def sculpture(name, x, z):
 
 def radiator(name, x, z):
     parts = [box("Fin%d" % k, (-0.36 + k * 0.09, 0.35, 0), (0.06, 0.5, 0.1), "#E6E2DA") for k in range(9)]
+    parts.insert(0, shadow(1.1, 0.35))
     parts.append(box("Pipe", (0, 0.12, 0), (0.84, 0.04, 0.06), "#CFC9BE"))
     return node(name, (x, 0, z), children=parts)
 
 
 def stool(name, x, z, colour="#E2483D"):
     return node(name, (x, 0, z), children=[
+        shadow(0.45, 0.45),
         box("Seat", (0, 0.46, 0), (0.34, 0.06, 0.34), colour, primitive="Cylinder"),
         box("Leg", (0, 0.23, 0), (0.05, 0.44, 0.05), "#9AA3AF", primitive="Cylinder"),
         box("Foot", (0, 0.02, 0), (0.3, 0.04, 0.3), "#9AA3AF", primitive="Cylinder")])
@@ -389,6 +417,7 @@ def glass_wall(name, x, z, w, height=2.5, frame="#9AA3AF", glass="#CFE8EE", rot=
     """A glass partition: a pale pane between thin posts and rails (drawn opaque: the room behind
     it is the wall, so a tint reads as glass)."""
     return node(name, (x, 0, z), rot=rot, children=[
+        shadow(w + 0.2, 0.3),
         box("Pane", (0, height / 2, 0), (w, height, 0.02), glass, material=lit(glass, emission=0.35)),
         box("Head", (0, height, 0), (w + 0.04, 0.06, 0.06), frame),
         box("Sill", (0, 0.03, 0), (w + 0.04, 0.06, 0.06), frame),

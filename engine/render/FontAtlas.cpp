@@ -62,7 +62,8 @@ FontAtlas& FontAtlas::Shared() {
 }
 
 FontAtlas::FontAtlas() : mImpl(new Impl), mPixels(size_t(kSize) * kFirstRows * 4, 0) {
-    // Built-in sprites first, at fixed places: a white block and a soft disc for particles.
+    // Built-in sprites first, at fixed places: a white block, a soft disc for particles and a
+    // shadow's blob.
     int x, y;
     Allocate(4, 4, x, y);
     for (int j = 0; j < 4; ++j)
@@ -79,6 +80,18 @@ FontAtlas::FontAtlas() : mImpl(new Impl), mPixels(size_t(kSize) * kFirstRows * 4
         }
     mDiscMin = Vec2(float(x) / kSize, float(y) / kSize);
     mDiscMax = Vec2(float(x + d) / kSize, float(y + d) / kSize);
+    // A shadow's blob: dark over its inner quarter, then fading smoothly to nothing at the rim,
+    // so a shadow grounds what stands on it without a hard edge.
+    Allocate(d, d, x, y);
+    for (int j = 0; j < d; ++j)
+        for (int i = 0; i < d; ++i) {
+            float dx = (i + 0.5f) / d * 2 - 1, dy = (j + 0.5f) / d * 2 - 1;
+            float t = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.25f) / 0.75f, 0.f, 1.f);
+            float a = 1.f - t * t * (3.f - 2.f * t);
+            std::fill_n(&mPixels[((y + j) * kSize + x + i) * 4], 4, uint8_t(a * 255 + 0.5f));
+        }
+    mShadowMin = Vec2(float(x) / kSize, float(y) / kSize);
+    mShadowMax = Vec2(float(x + d) / kSize, float(y + d) / kSize);
 }
 
 FontAtlas::~FontAtlas() {

@@ -95,6 +95,8 @@ public:
     Vec2 WhiteUv() const { return mWhiteUv; }
     Vec2 DiscUvMin() const { return mDiscMin; }
     Vec2 DiscUvMax() const { return mDiscMax; }
+    Vec2 ShadowUvMin() const { return mShadowMin; }
+    Vec2 ShadowUvMax() const { return mShadowMax; }
 
     // Premultiplied RGBA, kSize wide and Rows() tall, row 0 at the top. Bumped version on every
     // change.
@@ -136,7 +138,7 @@ private:
     std::vector<Change> mChanges;  // in version order
     int mShelfX = 0, mShelfY = 0, mShelfH = 0;
     bool mFullReported = false;
-    Vec2 mWhiteUv{0}, mDiscMin{0}, mDiscMax{0};
+    Vec2 mWhiteUv{0}, mDiscMin{0}, mDiscMax{0}, mShadowMin{0}, mShadowMax{0};
 };
 
 // Decodes the next code point of UTF-8 text at rPos (advancing it); U+FFFD on a broken sequence.

@@ -21,14 +21,18 @@ namespace Engine::GlShaders {
     "layout(location = 11) in vec4 iParams;\n"  \
     "uniform mat4 uViewProjection;\n"
 
-// Wrapped diffuse (half-Lambert, squared) over a sky/ground ambient: no face goes black and flat
+// Wrapped diffuse (half-Lambert, squared) over a hemisphere ambient: no face goes black and flat
 // colours keep their hue. _Amount (params.x) pulls the colour toward an exhausted red before
-// lighting; _Emission (params.y) blends toward the unlit colour. With n the unit normal and e
-// the emission, the colour is base * (ambient * (0.9 + 0.1 * n.y) + light * wrap) * (1 - e) +
-// base * e: a constant, a term in n.y and a term in wrap, whose factors are per instance.
+// lighting; _Emission (params.y) blends toward the unlit colour. The ambient is the sky's colour
+// from above and the ground's from below, blended by the normal's up component n.y:
+// mix(ground, sky, 0.5 + 0.5 * n.y) = (sky + ground) / 2 + n.y * (sky - ground) / 2. With e the
+// emission, the colour is base * (hemisphere + light * wrap) * (1 - e) + base * e: a constant, a
+// term in n.y and a term in wrap, whose factors are per instance, so the fragment pays for the
+// hemisphere with one multiply-add.
 const char* const kLitVertex = "#version 300 es\n" CO_MESH_INPUTS R"(
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uGroundAmbient;
 uniform vec3 uTired;
 out vec3 vNormal;
 flat out vec4 vConstant;  // rgb, and the alpha
@@ -39,8 +43,8 @@ void main() {
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vec3 base = mix(iColor.rgb, uTired, clamp(iParams.x, 0.0, 1.0) * 0.75);
     float lit = 1.0 - clamp(iParams.y, 0.0, 1.0);
-    vConstant = vec4(base * (uAmbient * 0.9 * lit + (1.0 - lit)), iColor.a);
-    vPerUp = base * uAmbient * (0.1 * lit);
+    vConstant = vec4(base * ((uAmbient + uGroundAmbient) * (0.5 * lit) + (1.0 - lit)), iColor.a);
+    vPerUp = base * (uAmbient - uGroundAmbient) * (0.5 * lit);
     vPerWrap = base * uLightColor * lit;
     gl_Position = uViewProjection * world;
 }

@@ -55,7 +55,8 @@ struct RenderFrame {
     Vec3 lightDirection{0, -1, 0};
     Color lightColor;
     float lightIntensity = 1.f;
-    Color ambient;
+    Color ambient;        // the hemisphere's half from above
+    Color groundAmbient;  // and from below
 
     std::vector<MeshDraw> meshes;
     std::vector<SpriteVertex> sprites;  // quads: 4 vertices each
@@ -92,9 +93,9 @@ inline bool RenderFrame::SameContent(const RenderFrame& o) const {
     return view == o.view && projection == o.projection && cameraPosition == o.cameraPosition &&
            hasCamera == o.hasCamera && clearSky == o.clearSky && clearColor == o.clearColor && skyTop == o.skyTop &&
            skyBottom == o.skyBottom && lightDirection == o.lightDirection && lightColor == o.lightColor &&
-           lightIntensity == o.lightIntensity && ambient == o.ambient && atlas == o.atlas &&
-           meshGeneration == o.meshGeneration && meshes == o.meshes && SameBytes(sprites, o.sprites) &&
-           SameBytes(lines, o.lines) && ui.SameContent(o.ui);
+           lightIntensity == o.lightIntensity && ambient == o.ambient && groundAmbient == o.groundAmbient &&
+           atlas == o.atlas && meshGeneration == o.meshGeneration && meshes == o.meshes &&
+           SameBytes(sprites, o.sprites) && SameBytes(lines, o.lines) && ui.SameContent(o.ui);
 }
 
 inline uint32_t PackColor(const Color& c) {

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GlBackend.h"
@@ -90,17 +91,15 @@ void RenderModule::Collect(World& rWorld, RenderFrame& f) {
         f.skyBottom = Color::Hex("#F29E6D");
     }
 
-    if (Light* light = Light::Main(&rWorld)) {
-        f.lightDirection = light->Direction();
-        f.lightColor = light->color;
-        f.lightIntensity = light->intensity;
-        f.ambient = light->ambient;
-    } else {
-        f.lightDirection = glm::normalize(Vec3(0.35f, -0.8f, 0.5f));
-        f.lightColor = Color::Hex("#FFF4E0");
-        f.lightIntensity = 0.45f;
-        f.ambient = Color::Hex("#B0A9B0");
-    }
+    // No light: a light of the class's defaults, shining down and away from a camera at -z.
+    static const Light kNoLight;
+    const Light* light = Light::Main(&rWorld);
+    f.lightDirection = light ? light->Direction() : glm::normalize(Vec3(0.35f, -0.8f, 0.5f));
+    if (!light) light = &kNoLight;
+    f.lightColor = light->color;
+    f.lightIntensity = light->intensity;
+    f.ambient = light->ambient;
+    f.groundAmbient = light->groundAmbient;
 
     if (f.hasCamera) {
         const Frustum frustum = Frustum::FromViewProjection(f.projection * f.view);
@@ -134,6 +133,8 @@ void RenderModule::Collect(World& rWorld, RenderFrame& f) {
             }
         }
 
+        // Shadows lie on the surfaces under everything else that blends, so they go first.
+        for (const BlobShadow* shadow : rWorld.Enlisted<BlobShadow>()) shadow->AppendQuad(f.sprites);
         // Particles and labels blend over the scene: far ones first so near ones cover them.
         Mat4 camToWorld = glm::inverse(f.view);
         Vec3 camRight = Vec3(camToWorld[0]), camUp = Vec3(camToWorld[1]);

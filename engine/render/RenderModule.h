@@ -1,8 +1,7 @@
 // RenderModule: the world module that draws. In OnRender it collects the scene (main camera,
-// light, mesh renderers, particle systems, 3D text, debug lines, then the widgets of every canvas
-// and any extra UI passes)
-// into a RenderFrame and hands it to its backend. With the null backend (the default, headless)
-// nothing is drawn but particles still simulate.
+// light, mesh renderers, shadows, particle systems, 3D text, debug lines, then the widgets of
+// every canvas and any extra UI passes) into a RenderFrame and hands it to its backend. With the
+// null backend (the default, headless) nothing is drawn but particles still simulate.
 //
 // It draws at the world's display (World::GetDisplay), which it hears of when it joins the world
 // and whenever the platform publishes a change. The platform makes the GL context, then calls

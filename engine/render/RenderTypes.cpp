@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/core/Registry.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
@@ -12,6 +13,7 @@ namespace Engine {
 
 void RegisterRenderTypes() {
     MeshLibrary::RegisterAssetKind();
+    Registry::Register<BlobShadow>();
     Registry::Register<Camera>();
     Registry::Register<Light>();
     Registry::Register<MeshRenderer>();

@@ -1,7 +1,8 @@
 // The shaders a material can name, and what each reads. The GL sources live in GlShaders.cpp.
 //   "Lit"            "_Color" (colour, default white), "_Amount" (float 0..1: tint toward the
 //                    exhausted red #E2483D), "_Emission" (float 0..1: show the colour unlit, e.g.
-//                    a monitor's glow). Directional light + ambient, wrapped so no side goes black.
+//                    a monitor's glow). Directional light over a sky/ground ambient, wrapped so no
+//                    side goes black.
 //   "Unlit"          "_Color".
 //   "UI/Default"     the image's own colour and sprite (no parameters).
 //   "UI/CircleMask"  covers the image's rectangle in the image colour except a circle: "_Center"

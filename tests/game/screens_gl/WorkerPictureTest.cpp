@@ -2,6 +2,7 @@
 // the face. With the screens closed over the first floor, the pixels around the head change
 // between a fresh, a tired and a dead worker (and an asleep and a promoted one), at the phone
 // size the face is made to read at.
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "game/screens/UIManager.h"
 #include "game/worker/Character.h"
@@ -10,6 +11,9 @@
 #include "tests/game/screens_gl/GamePicture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 using namespace Engine;
 using GameCore::Game::Character;
@@ -97,4 +101,40 @@ TEST_F(WorkerPicture, ASleepingAndAPromotedWorkerShowTheirOwnFaces) {
     Save("face_promoted");
     EXPECT_EQ(face->Mood(), EFaceMood::Happy);
     EXPECT_GT(Changed(fresh, happy), 15);
+}
+
+// The worker stands in a soft shadow of his own: around his feet the floor is darker with it than
+// without it, and nowhere lighter.
+TEST_F(WorkerPicture, AShadowUnderTheWorkerDarkensTheFloorAroundHisFeet) {
+    SceneObject* under = world.FindObject("Player")->Find("Worker/Shadow");
+    ASSERT_NE(under, nullptr);
+    auto* shadow = under->GetComponent<BlobShadow>();
+    ASSERT_NE(shadow, nullptr);
+    const Vec3 centre = shadow->GetTransform()->GetPosition();
+    // A ring inside the shadow's dark middle, wider than the worker's shoes.
+    std::vector<Vec3> ring;
+    for (int k = 0; k < 24; ++k) {
+        const float a = float(k) * 6.2831853f / 24.f;
+        ring.push_back(centre + Vec3(std::cos(a) * shadow->size.x, 0, std::sin(a) * shadow->size.y) * 0.22f);
+    }
+    auto pixels = [&] {
+        Frame();
+        std::vector<Rgba> out;
+        for (const Vec3& p : ring) {
+            const Vec3 s = Camera::Main()->WorldToScreenPoint(p);
+            out.push_back(At(int(s.x), int(s.y)));
+        }
+        return out;
+    };
+    const auto with = pixels();
+    Save("worker_shadow");
+    shadow->SetEnabled(false);
+    const auto without = pixels();
+    int darker = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        EXPECT_LE(with[i].r + with[i].g + with[i].b, without[i].r + without[i].g + without[i].b) << "at " << i;
+        darker += with[i].r + with[i].g + with[i].b < (without[i].r + without[i].g + without[i].b) * 0.85f;
+    }
+    // The desk's legs, the chair and the worker's own legs stand on part of the ring.
+    EXPECT_GE(darker, int(ring.size()) / 3) << darker << " of " << ring.size();
 }
