@@ -159,9 +159,14 @@ def level_marker(i, x):
     ])
 
 
-def side_button(name, emoji, title, y):
+def side_button(name, emoji, title, y, reason_y):
+    # When its feature is off (its files are damaged) the button is grey and says why in a line
+    # starting at its left edge, reason_y above its centre (clear of the start prompt).
+    feedback = {"type": "ButtonFeedback", "fields": {"reasonLabel": f"{name}/Reason:Text"}}
+    reason = obj("Reason", [rect((200 - 85, reason_y), (400, 60)), text("", 36, align="MiddleLeft")], active=False)
     return obj(name, [rect((30, y), (170, 170), (0, 0.5), pivot=(0, 0.5)), image(SECONDARY, radius=36, raycast=True),
-                      button(), FEEDBACK], [icon("Icon", emoji, (0, 22), 90), label("Label", title, (0, -55), (170, 50), 36)])
+                      button(), feedback], [icon("Icon", emoji, (0, 22), 90), label("Label", title, (0, -55), (170, 50), 36),
+                                            reason])
 
 
 # A switch's icon in each state: on, off.
@@ -240,8 +245,8 @@ def begin_panel():
         ]),
         notice_board(),
         floor_badge(),
-        side_button("ShopBtn", "👔", "Store", 150),
-        side_button("GoHomeBtn", "🏠", "Home", -60),
+        side_button("ShopBtn", "👔", "Store", 150, 115),
+        side_button("GoHomeBtn", "🏠", "Home", -60, -115),
         upgrade_card("EnergyUpgradeBtn", "⚡", "Energy", -345),
         upgrade_card("IncomeUpgradeBtn", "💵", "Income", 0),
         upgrade_card("SpeedUpgradeBtn", "⏱️", "Speed", 345),

@@ -155,6 +155,7 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
         std::filesystem::exists(mConfig.iconPath)) {
         std::vector<uint8_t> icon;
         int iconWidth = 0, iconHeight = 0;
+        LogCapture quiet{LogCapture::ThisThread{}};
         if (ReadPng(mConfig.iconPath, icon, iconWidth, iconHeight)) mWindow.SetIcon(icon, iconWidth, iconHeight);
     }
     if (opened) {

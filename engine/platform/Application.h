@@ -62,7 +62,8 @@ struct ApplicationConfig {
     int width = Display::kDefaultWidth;  // window points, or offscreen pixels
     int height = Display::kDefaultHeight;
     bool fitToDisplay = false;          // windowed: fit the display instead of width x height (Window)
-    std::string iconPath;               // a PNG for the window's icon; none when empty or missing
+    std::string iconPath;               // a PNG for the window's icon; none when empty, missing or damaged
+                                        // (said by whoever checks the files: the window says nothing)
     int frames = -1;                    // stop after this many frames; -1: windowed until closed, else 60
     float fixedFrameTime = 1.f / 60.f;  // seconds per frame in offscreen and headless runs
     std::string screenshotPath;         // when set, the last frame is written here as a PNG

@@ -7,6 +7,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/ShippedAssets.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
 
@@ -18,7 +19,6 @@ using Game::ECharacterState;
 
 namespace {
 
-constexpr const char* kCoffeePath = "Prefabs/Coffee";
 // On the first floor the warm pickup (index 5 in enumeration order) is held back: the photo's
 // second money source would make the first floor too easy.
 constexpr int kNoWarmIndexOnFirstFloor = 5;
@@ -66,6 +66,8 @@ std::string BuffManager::BuffPrefabPath(EBuffType rBuffType) {
 void BuffManager::OnStart() {
     // A duplicate manager is on its way out and must not spawn a second coffee.
     if (Instance() != this) return;
+    // A coffee the start-up check found damaged has been named there: no offer, and no second line.
+    if (ShippedAssets::DamageOf(kCoffeePath)) return;
     if (auto tpl = Engine::Resources::Load<Engine::Template>(kCoffeePath))
         mCoffee = Engine::Instantiate(tpl, GetTransform());
     else
@@ -133,11 +135,16 @@ void BuffManager::InitBuff() {
 EBuffType BuffManager::RandomTriggerBuff() {
     const int count = int(buffTypes.size());
     std::vector<int>& drawn = mAlreadyTriggeredBuff;
+    // A kind whose template the start-up check found damaged is never drawn while another can be.
+    auto placeable = [this](int rIndex) { return !ShippedAssets::DamageOf(BuffPrefabPath(buffTypes[rIndex])); };
+    bool anyPlaceable = false;
+    for (int i = 0; i < count && !anyPlaceable; ++i) anyPlaceable = placeable(i);
+    auto usable = [&](int rIndex) { return !anyPlaceable || placeable(rIndex); };
     int a = Engine::Random::Range(0, count);
     if (int(drawn.size()) < count) {
         const bool firstFloor = Data::GameData::CurFloorIndex() == 0;
         auto allowed = [&](int rIndex) {
-            return !(firstFloor && rIndex == kNoWarmIndexOnFirstFloor) && !Contains(drawn, rIndex);
+            return !(firstFloor && rIndex == kNoWarmIndexOnFirstFloor) && !Contains(drawn, rIndex) && usable(rIndex);
         };
         bool any = false;
         for (int i = 0; i < count && !any; ++i) any = allowed(i);
@@ -146,8 +153,12 @@ EBuffType BuffManager::RandomTriggerBuff() {
         } else {
             // Only the warm index is left on the first floor: repeat one of the kinds already
             // drawn instead, still never the warm one there.
-            while (a == kNoWarmIndexOnFirstFloor) a = Engine::Random::Range(0, count);
+            bool other = false;
+            for (int i = 0; i < count && !other; ++i) other = i != kNoWarmIndexOnFirstFloor && usable(i);
+            while (a == kNoWarmIndexOnFirstFloor || (other && !usable(a))) a = Engine::Random::Range(0, count);
         }
+    } else {
+        while (!usable(a)) a = Engine::Random::Range(0, count);
     }
     drawn.push_back(a);
     return buffTypes[a];
@@ -155,6 +166,8 @@ EBuffType BuffManager::RandomTriggerBuff() {
 
 void BuffManager::CreateBuffByType(EBuffType rBuffType, Engine::Vec3 rPos) {
     const std::string path = BuffPrefabPath(rBuffType);
+    // Every kind is damaged: each was named at start-up, and none is placed.
+    if (ShippedAssets::DamageOf(path)) return;
     auto tpl = Engine::Resources::Load<Engine::Template>(path);
     if (!tpl) {
         Engine::Log::ErrorFormat("BuffManager: no pickup template at \"{}\"", path);

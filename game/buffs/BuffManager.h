@@ -59,6 +59,7 @@ private:
 public:
     // The template path of a kind; values outside the enumeration fall back to the warm pickup.
     static std::string BuffPrefabPath(EBuffType rBuffType);
+    static constexpr const char* kCoffeePath = "Prefabs/Coffee";
 
     void OnStart() override;
     // While play runs, the coffee offer takes one step per frame (not during a promotion).

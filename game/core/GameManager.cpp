@@ -7,6 +7,7 @@
 #include "game/core/GameScreens.h"
 #include "game/core/Launch.h"
 #include "game/core/SaveWatch.h"
+#include "game/core/ShippedAssetsStep.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
@@ -25,6 +26,7 @@ void GameManager::OnStart() {
     GameScreens::OpenView(GameScreens::BeginPanel);
     // It lives as long as this object: across every scene load.
     GetObject()->AddComponent<SaveWatch>();
+    GetObject()->AddComponent<ShippedAssetsStep>();
     AddEvent();
 }
 

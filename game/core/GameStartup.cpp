@@ -12,7 +12,7 @@
 #include "engine/services/Analytics.h"
 #include "game/core/GameWorld.h"
 #include "game/core/Launch.h"
-#include "game/core/RequiredAssets.h"
+#include "game/core/ShippedAssets.h"
 #include "game/screens/DamagedInstallScreen.h"
 #include "game/screens/UIConfig.h"
 
@@ -54,7 +54,7 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rSh
         script.AttachTo(*rWorld.GetModule<Engine::InputModule>());
     }
     // Before anything of the game is built: a game that would be stuck shows why instead.
-    std::string damaged = RequiredAssets::FirstDamaged();
+    std::string damaged = ShippedAssets::FirstDamagedRequired();
     if (damaged.empty() && !rWorld.LoadSceneNow("Launch")) damaged = Engine::SceneAssetPath("Launch") + ".json";
     if (!damaged.empty()) {
         rDamaged = true;
@@ -63,18 +63,24 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rSh
         UI::Scripts::DamagedInstallScreen::Show(rWorld, damaged);
         return true;
     }
-    // The launch scene loads the level scene in the first frame, whose game manager opens the
-    // begin screen: read both now, while the window opens, so that frame only has to build them.
-    // The screen of play that the first tap opens, the home scene and the two screens of the trip
-    // there are read too, so neither waits on the disk. Their texts and icons go into the font
-    // atlas, at the size the screen will ask for, so the first tap finds them there.
+    // The files the begin screen's store and home buttons depend on are checked now too, and the
+    // rest listed for the first frames (ShippedAssetsStep), so a damaged store, home or pickup is
+    // named and its feature turned off before a player reaches for it. What loads stays in the
+    // asset cache: the launch scene loads the level scene in the first frame, whose game manager
+    // opens the begin screen, and neither waits on the disk; nor do the screen of play that the
+    // first tap opens, the home scene and the two screens of the trip there. Their texts and
+    // icons go into the font atlas, at the size the screen will ask for, so the first tap finds
+    // them there.
+    ShippedAssets::CheckAtStart();
     const Engine::RenderModule* render = rWorld.GetModule<Engine::RenderModule>();
+    if (!render) return true;
     const std::string& ui = Bastion::UI::UIConfig::AB_UIPath;
     for (const std::string& path :
          {Engine::SceneAssetPath(Manager::Launch::LevelSceneName()), ui + "/BeginPanel", ui + "/GamingPanel",
           Engine::SceneAssetPath("Home"), ui + "/SwitchMaskPanel", ui + "/HomePanel"}) {
-        if (!Engine::Resources::Preload<Engine::Template>(path) || !render) continue;
-        Engine::WarmGlyphs(Engine::Resources::Load<Engine::Template>(path)->Roots(), rWorld.GetDisplay().CanvasScale());
+        if (ShippedAssets::DamageOf(path)) continue;
+        if (auto asset = Engine::Resources::Load<Engine::Template>(path))
+            Engine::WarmGlyphs(asset->Roots(), rWorld.GetDisplay().CanvasScale());
     }
     return true;
 }

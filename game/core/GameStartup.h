@@ -1,8 +1,8 @@
 // GameStartup: what the game does before the engine's main loop: the profile taken, the game's
-// types and modules installed, scripted input (--script) attached, a damaged install caught, the
-// launch scene loaded and the first scenes read ahead with their glyphs warmed.
+// types and modules installed, scripted input (--script) attached, every shipped file checked (a
+// damaged install caught), the launch scene loaded and the first scenes' glyphs warmed.
 // Depends on: Prefs, ProfileLock, Analytics, InputScript, Assets, GameWorld, Launch,
-// RequiredAssets, DamagedInstallScreen, UIConfig.
+// ShippedAssets, DamagedInstallScreen, UIConfig.
 #pragma once
 
 #include <filesystem>
@@ -24,11 +24,12 @@ bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless);
 inline constexpr const char* kProfileHeldNotice = "profile-held";
 
 // Installs the game's modules and types, attaches the input script when one is given, checks
-// the files the game cannot run without, loads the launch scene and reads the level scene it will
-// load into the asset cache. False (after one error line) when the script cannot be read. A
-// damaged install sets rDamaged and gets its error line; with rShowDamage the world then shows the
-// plain error screen (and true is returned, the run going on until it is closed), else false.
-// Touches neither SDL nor GL.
+// the files the game cannot run without, loads the launch scene, then checks every other shipped
+// file (ShippedAssets: each damaged one named, its feature turned off), which leaves the level
+// scene it will load and the first screens in the asset cache. False (after one error line) when
+// the script cannot be read. A damaged required file sets rDamaged and gets its error line; with
+// rShowDamage the world then shows the plain error screen (and true is returned, the run going on
+// until it is closed), else false. Touches neither SDL nor GL.
 bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rShowDamage, bool& rDamaged);
 
 }  // namespace GameCore

@@ -19,6 +19,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/MoneyBoardPool.h"
 #include "game/core/SaveWatch.h"
+#include "game/core/ShippedAssetsStep.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/fx/RegisterFxTypes.h"
 #include "game/home/RegisterHomeTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     Registry::Register<SDK::SDKManager>();
     Registry::Register<Manager::GameManager>();
     Registry::Register<Manager::SaveWatch>();
+    Registry::Register<Manager::ShippedAssetsStep>();
     Registry::Register<Manager::LevelManager>();
     Registry::Register<Manager::FloorManager>();
     Registry::Register<Game::Floor>();

@@ -16,7 +16,8 @@ public:
     static constexpr const char* kTemplatePath = "UIPrefabs/CoinRewardEffect";
 
     // A new effect under rParent (owned by the world); nullptr after one error line when the
-    // template is missing or has no MoneyRewardEffect on its root.
+    // template is missing or has no MoneyRewardEffect on its root, and at once when the start-up
+    // check found it damaged (and named it).
     static MoneyRewardEffect* GetCoinRewardEffect(Engine::Transform* rParent);
     // How many times the template was loaded (once, unless it failed).
     static int LoadCount() { return sLoadCount; }

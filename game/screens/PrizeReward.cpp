@@ -14,7 +14,7 @@ PrizeReward PrizeReward::Grant() {
     PrizeReward reward;
     std::vector<SkinAssetData> locked;
     if (auto skins = SkinData::Load())
-        for (const SkinAssetData& s : skins->UsableSkins())
+        for (const SkinAssetData& s : skins->OfferedSkins())
             if (!GameData::IsUnlock(s.index)) locked.push_back(s);
     // The prize progress is used up in the same transaction as the prize is given.
     if (locked.empty()) {

@@ -6,6 +6,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScreens.h"
+#include "game/core/ShippedAssets.h"
 #include "game/fx/SoundSetting.h"
 #include "game/fx/VibrationManager.h"
 #include "game/screens/ButtonFeedback.h"
@@ -22,12 +23,23 @@
 
 namespace UI::Scripts::ViewPanel {
 
+using GameCore::ShippedAssets;
 using GameCore::Data::BalanceTables;
 using GameCore::Data::EAbilityType;
 using GameCore::Data::ExcelDataManager;
 using GameCore::Data::GameData;
 
 namespace {
+
+// What a button of a feature whose files are damaged says beside it; the start-up check has named
+// the file in the log.
+constexpr const char* kDamagedReason = "Files damaged: reinstall";
+
+// Greys rButton while rUse is off, so its press is denied and says why.
+void GreyWhileOff(const Engine::Ref<Engine::Button>& rButton, GameCore::AssetUse rUse) {
+    if (ButtonFeedback* feedback = ButtonFeedback::Of(rButton))
+        feedback->SetGreyed(ShippedAssets::Off(rUse) != nullptr, kDamagedReason);
+}
 
 const char* LevelKey(EAbilityType rType) {
     switch (rType) {
@@ -72,6 +84,8 @@ void ViewBeginPanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     SetMoneyLabel();
     if (auto* bar = mLevelProgressBar.Get()) bar->SetUILevelProgress();
     RefreshUpgradeUI();
+    GreyWhileOff(mShopBtn, GameCore::AssetUse::Store);
+    GreyWhileOff(mGoHomeBtn, GameCore::AssetUse::Home);
     // The store comes back here without a scene load: the worker puts on what was chosen there.
     GameCore::Game::WorkerSkin::WearSelectedEverywhere(*GetWorld());
     // The screen waits for the player: once nobody touches it, the worker's idle motion and the
@@ -128,6 +142,10 @@ void ViewBeginPanel::OnClickStartBtn() {
 }
 
 void ViewBeginPanel::OnClickSkinBtn() {
+    if (ShippedAssets::Off(GameCore::AssetUse::Store)) {
+        ButtonFeedback::DenyOn(mShopBtn);
+        return;
+    }
     if (!ScreenAvailable(UIPanel::StorePanel)) return;
     if (auto* c = UIManager::Instance()) c->OpenViewAndCloseOther(UIPanel::StorePanel, true, {});
 }
@@ -144,6 +162,10 @@ void ViewBeginPanel::OnSettingBtnClick() {
 }
 
 void ViewBeginPanel::ClickGoHomeBtn() {
+    if (ShippedAssets::Off(GameCore::AssetUse::Home)) {
+        ButtonFeedback::DenyOn(mGoHomeBtn);
+        return;
+    }
     if (!UIManager::Instance() || !ScreenAvailable(UIPanel::SwitchMaskPanel) || !ScreenAvailable(UIPanel::HomePanel))
         return;
     // A home that cannot be built would open its screen over an empty world.

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/core/ExcelDataManager.h"
+#include "game/core/ShippedAssets.h"
 #include "game/screens/MoneyEffectFactory.h"
 #include "game/screens/MoneyText.h"
 #include "game/screens/PrizeReward.h"
@@ -86,7 +87,9 @@ Engine::Routine ViewGameCompletePanel::SequenceOpenUI() {
     ScaleTo(mPrize.Get(), 1.f, 0.2f);
     co_await WaitForSeconds{0.2f};
 
-    if (GameData::PrizeProgressValue() >= 100) {
+    // A prize screen that the start-up check found damaged could not show the prize: none is
+    // offered, and the full progress waits for a mended install.
+    if (GameData::PrizeProgressValue() >= 100 && !GameCore::ShippedAssets::Off(GameCore::AssetUse::Prize)) {
         if (mOpenPrizeBtn) mOpenPrizeBtn->GetObject()->SetActive(true);
         if (mGiveUpPrizeBtn) mGiveUpPrizeBtn->GetObject()->SetActive(true);
         // The progress stays full until the prize is granted or given up: a quit here keeps it.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct SkinAssetData {
     int32_t index = 0;
@@ -19,6 +20,13 @@ struct SkinAssetData {
     Engine::Color hair = Engine::Color::Hex("#3B2A20");
     ESkinAccessory accessory = ESkinAccessory::None;
     Engine::Color accessoryColor = Engine::Color::Hex("#1E1E24");
+
+    // The resource path of the picture its icon shows ("Skins/Skin00"), or empty when the icon is
+    // not a picture. Points into icon.
+    std::string_view PicturePath() const {
+        constexpr std::string_view kPicture = "picture:";
+        return icon.starts_with(kPicture) ? std::string_view(icon).substr(kPicture.size()) : std::string_view();
+    }
 
     template <class V>
     static void Describe(V& v) {

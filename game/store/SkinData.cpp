@@ -1,6 +1,7 @@
 #include "game/store/SkinData.h"
 
 #include "engine/assets/Resources.h"
+#include "game/core/ShippedAssets.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +34,14 @@ std::vector<SkinAssetData> SkinData::UsableSkins() const {
     std::set<int> seen;
     for (const SkinAssetData& s : mSkinDatas)
         if (s.index >= 0 && seen.insert(s.index).second) out.push_back(s);
+    return out;
+}
+
+std::vector<SkinAssetData> SkinData::OfferedSkins() const {
+    std::vector<SkinAssetData> out = UsableSkins();
+    std::erase_if(out, [](const SkinAssetData& rSkin) {
+        return !rSkin.PicturePath().empty() && GameCore::ShippedAssets::DamageOf(rSkin.PicturePath());
+    });
     return out;
 }
 

@@ -21,6 +21,9 @@ public:
     // The skins a reader should use: in display order, without negative indices and without the
     // later entries of a repeated index. Transient copy.
     std::vector<SkinAssetData> UsableSkins() const;
+    // The usable skins that are offered (the store's cards, the prize's draw): those whose picture
+    // the start-up check did not find damaged. Transient copy.
+    std::vector<SkinAssetData> OfferedSkins() const;
     // The entry of rIndex, or nullptr. Owned by this asset.
     const SkinAssetData* Find(int rIndex) const;
 

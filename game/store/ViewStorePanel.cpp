@@ -39,7 +39,7 @@ void ViewStorePanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     std::vector<std::shared_ptr<SkinUiData>> data;
     if (auto skins = SkinData::Load()) {
         const int selected = GameData::CurSelectSkinIndex();
-        for (const SkinAssetData& skin : skins->UsableSkins()) {
+        for (const SkinAssetData& skin : skins->OfferedSkins()) {
             auto item = std::make_shared<SkinUiData>(skin.icon, skin.index, GameData::IsUnlock(skin.index),
                                                      skin.index == selected);
             item->name = skin.name;

@@ -9,6 +9,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/UI.h"
 #include "game/core/GameWorld.h"
+#include "game/core/ShippedAssets.h"
 #include "game/screens/UIManager.h"
 #include "tests/support/ScopedPrefs.h"
 #include "tests/support/TempFolder.h"
@@ -37,6 +38,7 @@ struct ScreenRun {
         Engine::Notices::Clear();
         Engine::Analytics::Shutdown();
         Engine::Resources::Clear();
+        GameCore::ShippedAssets::Forget();
     }
     Engine::InputModule* Input() const { return world.GetModule<Engine::InputModule>(); }
     // Launch scene, level scene "1", the begin screen up.
