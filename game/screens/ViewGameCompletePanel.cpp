@@ -48,8 +48,13 @@ int ViewGameCompletePanel::ClaimPerMultipleFor(int rTopFloorEarnings) {
     return std::max(kLeastClaimPerMultiple, rTopFloorEarnings / kTopFloorShare);
 }
 
+std::string ViewGameCompletePanel::BannerFor(int rTowersClimbed) {
+    return rTowersClimbed > 0 ? fmt::format("TOWER {} CLIMBED", rTowersClimbed) : "TOWER CLIMBED";
+}
+
 void ViewGameCompletePanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
     mClaimPerMultiple = ClaimPerMultipleFor(GameData::TopFloorEarnings());
+    if (Engine::Text* t = mBlueTopText.Get()) t->SetText(BannerFor(GameData::CurGameLevel()));
     if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(MoneyText::Short(GameData::PlayerMoney()));
     if (Engine::Text* t = mWinText.Get())
         t->SetText(GameCore::Data::ExcelDataManager::GetProfessionLevelName(GameData::kTopFloorIndex));

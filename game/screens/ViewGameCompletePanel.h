@@ -13,6 +13,8 @@
 #include "lanternview/BindUIPath.h"
 #include "lanternview/LV_AbstractModule.h"
 
+#include <string>
+
 namespace UI::Scripts::ViewPanel {
 
 class ViewGameCompletePanel : public LanternView::LV_AbstractModule {
@@ -37,6 +39,8 @@ public:
     int ClaimPerMultiple() const { return mClaimPerMultiple; }
     // ... for a top floor that earned rTopFloorEarnings.
     static int ClaimPerMultipleFor(int rTopFloorEarnings);
+    // The banner for rTowersClimbed towers climbed (the stored level, raised at the tower's top).
+    static std::string BannerFor(int rTowersClimbed);
     // The multiplier for a bar value v (0..1).
     static int MultipleFor(float rValue);
     // Hides the prize offer and brings in the bar, the claim and the next button.
@@ -57,6 +61,7 @@ public:
         using LanternView::BindUIPath;
         LV_AbstractModule::Describe(v);
         v.Field("mBlueTop", &ViewGameCompletePanel::mBlueTop, BindUIPath("BlueTop"));
+        v.Field("mBlueTopText", &ViewGameCompletePanel::mBlueTopText, BindUIPath("BlueTop/Text"));
         v.Field("mMoney", &ViewGameCompletePanel::mMoney, BindUIPath("Money"));
         v.Field("mMoneyAmountText", &ViewGameCompletePanel::mMoneyAmountText, BindUIPath("Money/Amount"));
         v.Field("mMoneyCoin", &ViewGameCompletePanel::mMoneyCoin, BindUIPath("Money/Coin"));
@@ -79,6 +84,8 @@ public:
 
 private:
     Engine::Ref<Engine::RectTransform> mBlueTop;
+    // The banner: which tower was climbed ("TOWER 2 CLIMBED").
+    Engine::Ref<Engine::Text> mBlueTopText;
     Engine::Ref<Engine::RectTransform> mMoney;
     Engine::Ref<Engine::Text> mMoneyAmountText;
     // The money pill's coin icon, where the claim's coins land.

@@ -279,7 +279,8 @@ TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNex
     ASSERT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::Complete);
     run.world.RunSeconds(2.f);
     ASSERT_TRUE(run.IsOpen("GameCompletePanel"));
-    // Under the banner's "TOWER CLIMBED", the title the climb made of the worker.
+    // The banner names the tower climbed; under it, the title the climb made of the worker.
+    EXPECT_EQ(TextAt(run, "GameCompletePanel", "BlueTop/Text"), "TOWER 1 CLIMBED");
     EXPECT_EQ(TextAt(run, "GameCompletePanel", "Win/Text"),
               GameCore::Data::ExcelDataManager::GetProfessionLevelName(GameData::kTopFloorIndex));
     run.world.RunSeconds(3.f);
@@ -325,6 +326,7 @@ TEST(ResultPanels, AQuitOnTheCompleteScreenKeepsTheTowerAndThePrize) {
 // the worker's work made there, counted over a quit and return mid-floor, not a fixed 20 a step.
 TEST(ResultPanels, TheClaimIsTheMultiplierTimesATenthOfWhatTheTopFloorEarned) {
     ScreenRun run;
+    GameData::SetCurGameLevel(1);  // the second tower
     GameData::SetCurFloorIndex(12);
     GameData::SetIncomeAbilityLevel(20);
     run.Launch();
@@ -356,6 +358,7 @@ TEST(ResultPanels, TheClaimIsTheMultiplierTimesATenthOfWhatTheTopFloorEarned) {
     ASSERT_TRUE(GameCore::Manager::LevelManager::Instance()->FinishFloor());
     run.world.RunSeconds(2.5f);
     ASSERT_TRUE(run.IsOpen("GameCompletePanel"));
+    EXPECT_EQ(TextAt(run, "GameCompletePanel", "BlueTop/Text"), "TOWER 2 CLIMBED");
     EXPECT_EQ(GameData::TopFloorEarnings(), earnedByLastBoard);
     EXPECT_EQ(GameData::FloorEarnings(), 0) << "the next tower's first floor counts from nothing";
     run.world.RunSeconds(1.f);
