@@ -121,7 +121,7 @@ TEST(DeskTop, WhatStandsOnTheDeskRidesUpTheColumnWithIt) {
         world.Destroy(fresh);
 
         GameData::SetCurFloorIndex(floor);
-        GameData::StoreFloorBoards(boards);
+        GameData::StoreFloorBoards(boards, 0);
         GameManager::Instance()->LoadSceneByLevel();
         world.RunFrames(3);
         LevelManager* level = LevelManager::Instance();
