@@ -122,10 +122,15 @@ int main(int argc, char** argv) {
     bool damaged = false;  // a damaged install: its error screen runs until closed, then exit 1
     const bool headlessRun = config.mode == Engine::RunMode::Headless;
     // The profile opens with the rest of the preparation, while the window opens.
-    if (!application.Open(world, [&] {
-            return GameCore::OpenProfile(prefsFile, headlessRun) &&
-                   GameCore::PrepareGame(world, script, !headlessRun, damaged);
-        }))
+    if (!application.Open(
+            world,
+            [&] {
+                return GameCore::OpenProfile(prefsFile, headlessRun) &&
+                       GameCore::PrepareGame(world, script, !headlessRun, damaged);
+            },
+            [&world, &damaged] {
+                if (!damaged) GameCore::PrepareLaterScreens(world);
+            }))
         return 1;
     // The page's scripts also read the standing notices the begin screen shows.
     ShareReportWithPage([&world] {

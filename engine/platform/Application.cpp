@@ -68,15 +68,18 @@ Application::~Application() {
     JoinDriverWarmer();
 }
 
-bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening) {
+bool Application::Open(World& rWorld, const std::function<bool()>& rWhileOpening, std::function<void()> rSoon) {
+    Host::StartUpMark("open");
     if (!CheckConfig()) return false;
     ChooseBackends(rWorld);
+    Host::StartUpMark("backends");
     if (mConfig.mode == RunMode::Headless) {
         if (rWhileOpening && !rWhileOpening()) return false;
+        if (rSoon) rSoon();
         mLastCounter = SDL_GetPerformanceCounter();
         return mOpen = true;
     }
-    if (!OpenWindowWhilePreparing(rWhileOpening) || !StartRenderer(rWorld)) return false;
+    if (!OpenWindowWhilePreparing(rWhileOpening, std::move(rSoon)) || !StartRenderer(rWorld)) return false;
     if (mConfig.mode == RunMode::Windowed) {
         Haptics::SetBackend(Host::WindowHaptics());
         // An idle game sleeps (see IdleRule): a frame that shows nothing new is not drawn again.
@@ -126,22 +129,32 @@ void Application::ChooseBackends(World& rWorld) {
 }
 
 // Opening the display and the GL driver takes tens of milliseconds in which this thread only
-// waits on SDL. Meanwhile one thread opens the fonts and synthesises the built-in sounds, and
-// another runs the caller's job: it has the world to itself until the window is there, and must
+// waits on SDL. Meanwhile one thread opens the fonts, one synthesises the built-in sounds, and
+// another runs the caller's jobs: it has the world to itself until the window is there, and must
 // touch neither SDL nor GL. Its first text waits for the fonts if they are still opening. (In a
-// browser both jobs run first, one after the other, on the one thread: Host::Job.)
+// browser the fonts and the caller's first job run first, one after the other, on the one thread;
+// the sounds and the caller's later job wait until the first world frame is shown: Host::Job.)
 // Once the launch frame is shown, and until that job is done, this thread starts the renderer
 // and has the driver build what the first frames draw with.
-bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepareWorld) {
+bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepareWorld, std::function<void()> rSoon) {
     bool prepared = true;
     std::atomic<bool> preparing{true};
-    Host::Job fontsAndSounds([] {
+    Host::Job fonts([] {
         FontAtlas::Shared().HasTextFont();
-        for (std::string_view name : ClipLibrary::BuiltInNames()) ClipLibrary::Find(name);
+        Host::StartUpMark("fonts");
     });
+    Host::Job sounds(
+        [] {
+            for (std::string_view name : ClipLibrary::BuiltInNames()) ClipLibrary::Find(name);
+        },
+        Host::Job::Start::AfterFirstFrame);
     Host::Job worker([&] {
         if (rPrepareWorld) prepared = rPrepareWorld();
+        // What the first frame does not need: on the desktop before this job ends, in a browser
+        // after the first world frame.
+        if (prepared && rSoon) Host::Job(std::move(rSoon), Host::Job::Start::AfterFirstFrame).Join();
         preparing = false;
+        Host::StartUpMark("world-prepared");
     });
     WindowDesc desc;
     desc.title = mConfig.title;
@@ -151,6 +164,7 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
     desc.offscreen = mConfig.mode == RunMode::Offscreen;
     desc.samples = mConfig.samples;
     bool opened = mWindow.Create(desc);
+    Host::StartUpMark("window");
     if (opened && mConfig.mode == RunMode::Windowed && !mConfig.iconPath.empty() &&
         std::filesystem::exists(mConfig.iconPath)) {
         std::vector<uint8_t> icon;
@@ -168,10 +182,15 @@ bool Application::OpenWindowWhilePreparing(const std::function<bool()>& rPrepare
         // The renderer starts at the display asked for; the window's own is published to the
         // world once the preparation is done with it.
         mRender->SetRenderScale(mConfig.renderScale);
-        if (mRender->InitGL()) mRender->WarmUpGpu([&] { return preparing.load(); });
+        if (mRender->InitGL()) {
+            Host::StartUpMark("gl");
+            mRender->WarmUpGpu([&] { return preparing.load(); });
+            Host::StartUpMark("gpu-warm");
+        }
     }
     worker.Join();
-    fontsAndSounds.Join();
+    fonts.Join();
+    sounds.Join();
     if (!opened) {
         Log::ErrorFormat("corneroffice: {}", mWindow.Error());
         return false;
@@ -376,6 +395,7 @@ bool Application::RunOneFrame(World& rWorld) {
         if (mFramesRun == 0) dt = 1.f / float(std::max(1, rWorld.Time().targetFrameRate));
     }
     mLastCounter = mFrameStart;
+    if (mFramesRun == 0) Host::StartUpMark("first-step");
     rWorld.Step(dt);
     ++mFramesRun;
     if (mHiding) mMinimised = true, mHiding = false;  // the frame that heard of the hide was the last
@@ -385,8 +405,8 @@ bool Application::RunOneFrame(World& rWorld) {
         const bool drew = mRender->FrameDrawn();
         mIdle.AfterFrame(Now(), drew);
         if (last && !mConfig.screenshotPath.empty()) WriteScreenshot();
-        if (drew) mWindow.Swap();
-        Host::FrameShown(mFramesRun);
+        if (drew) mWindow.Swap(), ++mFramesDrawn;
+        Host::FrameShown(mFramesRun, mFramesDrawn);
         if (mFramesRun == 1 && mConfig.printFirstFrameTime) PrintTime("firstWorldFrameNs");
         if (mFramesRun == 1) JoinDriverWarmer();
         if (mConfig.mode == RunMode::Windowed && !last && !Host::PacesFrames() &&

@@ -100,8 +100,11 @@ public:
     // the window and its GL context are made (on this thread, in headless runs): it must touch
     // neither SDL nor GL, and nothing else uses the world until it returns. Returns false after
     // one error line when a window cannot be opened, or when rWhileOpening returned false (it
-    // reports its own reason).
-    bool Open(World& rWorld, const std::function<bool()>& rWhileOpening = {});
+    // reports its own reason). rSoon, when given, is more preparation that the first world frame
+    // does not need (screens that come later, caches): on the desktop it runs right after
+    // rWhileOpening, on the same thread; in a browser, which has one thread for both, after the
+    // first world frame is shown. It keeps no reference to locals that go before the run ends.
+    bool Open(World& rWorld, const std::function<bool()>& rWhileOpening = {}, std::function<void()> rSoon = {});
     // Runs frames until the frame count, a quit request or the window's close. Returns the
     // process exit code.
     int Run(World& rWorld);
@@ -120,7 +123,7 @@ private:
     // window opened while the world is prepared, the renderer started in its context.
     bool CheckConfig() const;
     void ChooseBackends(World& rWorld);
-    bool OpenWindowWhilePreparing(const std::function<bool()>& rPrepareWorld);
+    bool OpenWindowWhilePreparing(const std::function<bool()>& rPrepareWorld, std::function<void()> rSoon);
     bool StartRenderer(World& rWorld);
     // A helper thread with a context of its own pays the driver's once-a-process start-up while
     // this thread shows the launch frame and builds the first one; joined after that frame, and
@@ -148,6 +151,7 @@ private:
     double mNextFrameAt = 0;  // Now() of the paced frame's turn
     IdleRule mIdle;
     int64_t mFramesRun = 0;
+    int64_t mFramesDrawn = 0;  // of those run, the ones that presented a new picture
     bool mMinimised = false;
     bool mHiding = false;            // hidden since the last frame: one more frame, then none
     bool mFocusTakenByHide = false;  // the hide took the focus; showing gives it back

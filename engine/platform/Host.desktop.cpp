@@ -4,7 +4,7 @@
 
 namespace Engine::Host {
 
-Job::Job(std::function<void()> rWork) : mThread(std::move(rWork)) {}
+Job::Job(std::function<void()> rWork, Start) : mThread(std::move(rWork)) {}
 
 void Job::Join() {
     if (mThread.joinable()) mThread.join();
@@ -18,7 +18,9 @@ void RunLoop(const std::function<bool()>& rFrame, const std::function<void()>& r
 
 bool PacesFrames() { return false; }
 
-void FrameShown(int64_t) {}
+void FrameShown(int64_t, int64_t) {}
+
+void StartUpMark(const char*) {}
 
 std::unique_ptr<HapticsBackend> WindowHaptics() { return std::make_unique<SdlRumbleHaptics>(); }
 

@@ -14,11 +14,14 @@
 
 namespace Engine::Host {
 
-// A job run beside the calling thread where there are threads; in a browser, at once on the
-// calling thread, before the constructor returns.
+// A job run beside the calling thread where there are threads; in a browser, on the calling
+// thread: at once, before the constructor returns, or, for work that the first world frame does
+// not need (Start::AfterFirstFrame), between the frames after it, one job a frame, so that it does
+// not hold back the first picture. Such work keeps no reference to the caller's locals.
 class Job {
 public:
-    explicit Job(std::function<void()> rWork);
+    enum class Start { Now, AfterFirstFrame };
+    explicit Job(std::function<void()> rWork, Start rStart = Start::Now);
     ~Job() { Join(); }
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
@@ -35,9 +38,14 @@ void RunLoop(const std::function<bool()>& rFrame, const std::function<void()>& r
 // True where the host paces the frames itself (a browser's animation frames): the loop then
 // neither sleeps to a frame rate nor waits for events.
 bool PacesFrames();
-// Told after each presented frame, with the count so far: a page shows it to its own scripts
-// (its loading screen ends at the first world frame; tests wait on the count).
-void FrameShown(int64_t rFrames);
+// Told after each frame run, with the frames run so far and how many of them drew a new picture
+// (the others, of a screen that did not change, present nothing): a page shows both to its own
+// scripts (its loading screen ends at the first world frame; tests wait on the counts).
+void FrameShown(int64_t rFrames, int64_t rDrawn);
+// A named moment of the start-up ("fonts-and-sounds", "world-prepared", ...), for a breakdown of
+// where it goes: a page's performance mark (read by the web benchmark); nothing on the desktop,
+// whose start-up times are printed by --print-first-frame-time.
+void StartUpMark(const char* rName);
 // The haptics of a windowed run: controller rumble on the desktop, the vibration API in a browser.
 std::unique_ptr<HapticsBackend> WindowHaptics();
 

@@ -4,6 +4,8 @@
 
 #include <emscripten.h>
 
+#include <deque>
+
 namespace Engine::Host {
 
 namespace {
@@ -15,12 +17,21 @@ EM_JS(void, co_run_ended, (), {
 });
 // clang-format on
 
-// The page's scripts read Module.coFrames; the first frame also ends its loading screen.
+// The page's scripts read Module.coFrames and Module.coFramesDrawn; the first frame also ends its
+// loading screen.
 // JavaScript, left as written: the formatter would read it as C++.
 // clang-format off
-EM_JS(void, co_frame_shown, (double rFrames), {
+EM_JS(void, co_frame_shown, (double rFrames, double rDrawn), {
     Module["coFrames"] = rFrames;
+    Module["coFramesDrawn"] = rDrawn;
     if (rFrames === 1 && Module["coFirstWorldFrame"]) Module["coFirstWorldFrame"]();
+});
+// clang-format on
+
+// JavaScript, left as written: the formatter would read it as C++.
+// clang-format off
+EM_JS(void, co_start_up_mark, (const char* rName), {
+    performance.mark("co:" + UTF8ToString(rName));
 });
 // clang-format on
 
@@ -29,9 +40,24 @@ struct Loop {
     std::function<void()> ended;
 };
 
+int64_t gFramesShown = 0;
+
+// The jobs that wait for the first world frame, in the order they were made.
+std::deque<std::function<void()>>& LaterJobs() {
+    static std::deque<std::function<void()>> sJobs;
+    return sJobs;
+}
+
 void RunFrame(void* rLoop) {
     auto* loop = static_cast<Loop*>(rLoop);
-    if (loop->frame()) return;
+    if (loop->frame()) {
+        if (gFramesShown > 0 && !LaterJobs().empty()) {
+            std::function<void()> job = std::move(LaterJobs().front());
+            LaterJobs().pop_front();
+            job();
+        }
+        return;
+    }
     emscripten_cancel_main_loop();
     loop->ended();
     co_run_ended();
@@ -39,7 +65,12 @@ void RunFrame(void* rLoop) {
 
 }  // namespace
 
-Job::Job(std::function<void()> rWork) { rWork(); }
+Job::Job(std::function<void()> rWork, Start rStart) {
+    if (rStart == Start::AfterFirstFrame)
+        LaterJobs().push_back(std::move(rWork));
+    else
+        rWork();
+}
 
 void Job::Join() {}
 
@@ -52,7 +83,12 @@ void RunLoop(const std::function<bool()>& rFrame, const std::function<void()>& r
 
 bool PacesFrames() { return true; }
 
-void FrameShown(int64_t rFrames) { co_frame_shown(double(rFrames)); }
+void FrameShown(int64_t rFrames, int64_t rDrawn) {
+    gFramesShown = rFrames;
+    co_frame_shown(double(rFrames), double(rDrawn));
+}
+
+void StartUpMark(const char* rName) { co_start_up_mark(rName); }
 
 std::unique_ptr<HapticsBackend> WindowHaptics() { return std::make_unique<WebHaptics>(); }
 

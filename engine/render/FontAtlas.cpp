@@ -225,6 +225,7 @@ const Glyph* FontAtlas::AddPicture(std::string_view rKey, const std::vector<uint
     if (rWidth <= 0 || rHeight <= 0 || rRgba.size() != size_t(rWidth) * size_t(rHeight) * 4) return nullptr;
     int x, y;
     if (!Reserve(rWidth, rHeight, x, y)) return nullptr;
+    bool opaque = true;
     for (int j = 0; j < rHeight; ++j) {
         const uint8_t* src = &rRgba[size_t(j) * size_t(rWidth) * 4];
         uint8_t* dst = &mPixels[(size_t(y + j) * kSize + x) * 4];
@@ -235,9 +236,11 @@ const Glyph* FontAtlas::AddPicture(std::string_view rKey, const std::vector<uint
             dst[1] = uint8_t((src[1] * a + 127) / 255);
             dst[2] = uint8_t((src[2] * a + 127) / 255);
             dst[3] = uint8_t(a);
+            opaque = opaque && a == 255;
         }
     }
     Glyph g;
+    g.opaque = opaque;
     g.size = Vec2(float(rWidth), float(rHeight));
     g.rasterSize = float(rHeight);
     g.color = true;

@@ -27,6 +27,7 @@ struct Glyph {
     float advance = 0;        // pixels at the rasterised size
     float rasterSize = 1;     // the pixel size it was rasterised at (scale = wanted / rasterSize)
     bool color = false;       // a colour emoji (draw it untinted)
+    bool opaque = false;      // a picture whose every pixel has alpha 1
 };
 
 // A rectangle of atlas pixels: columns [x0, x1), rows [y0, y1), rows counted from the top.

@@ -65,6 +65,7 @@ GLuint Link(const char* rVertex, const char* rFragment, const char* rName) {
 // Draws pick theirs through MeshProgramFor and UiProgramFor.
 enum ProgramId : uint8_t {
     kLit,
+    kLitFaceted,
     kUnlit,
     kSky,
     kSprite,
@@ -72,6 +73,7 @@ enum ProgramId : uint8_t {
     kUi,
     kUiTextured,
     kUiSolid,
+    kUiSolidShaped,
     kUiMask,
     kUpscale,
     kProgramCount
@@ -86,6 +88,8 @@ ProgramSource SourceOf(ProgramId rId) {
     switch (rId) {
         case kLit:
             return {GlShaders::kLitVertex, GlShaders::kLitFragment, "Lit"};
+        case kLitFaceted:
+            return {GlShaders::kLitFacetedVertex, GlShaders::kUnlitFragment, "Lit (faceted)"};
         case kUnlit:
             return {GlShaders::kUnlitVertex, GlShaders::kUnlitFragment, "Unlit"};
         case kSky:
@@ -100,6 +104,8 @@ ProgramSource SourceOf(ProgramId rId) {
             return {GlShaders::kUiVertex, GlShaders::kUiTexturedFragment, "UI/Default (inside)"};
         case kUiSolid:
             return {GlShaders::kUiVertex, GlShaders::kUiSolidFragment, "UI/Default (solid inside)"};
+        case kUiSolidShaped:
+            return {GlShaders::kUiVertex, GlShaders::kUiSolidShapedFragment, "UI/Default (solid rim)"};
         case kUiMask:
             return {GlShaders::kUiVertex, GlShaders::kUiMaskFragment, "UI/CircleMask"};
         case kUpscale:
@@ -110,8 +116,10 @@ ProgramSource SourceOf(ProgramId rId) {
     return {};
 }
 
-// The program a mesh draw of rShader is drawn with.
-constexpr ProgramId MeshProgramFor(ShaderId rShader) { return rShader == ShaderId::Unlit ? kUnlit : kLit; }
+// The program a mesh draw of rShader is drawn with; a faceted mesh (Mesh::faceted) is lit once a vertex.
+constexpr ProgramId MeshProgramFor(ShaderId rShader, bool rFaceted) {
+    return rShader == ShaderId::Unlit ? kUnlit : rFaceted ? kLitFaceted : kLit;
+}
 
 // The program a UI batch is drawn with: the circle mask, or the default's variant for its fill.
 constexpr ProgramId UiProgramFor(ShaderId rShader, UiFill rFill) {
@@ -121,6 +129,8 @@ constexpr ProgramId UiProgramFor(ShaderId rShader, UiFill rFill) {
             return kUiSolid;
         case UiFill::Textured:
             return kUiTextured;
+        case UiFill::SolidShaped:
+            return kUiSolidShaped;
         case UiFill::Shaped:
             break;
     }
@@ -216,6 +226,7 @@ struct GlBackend::State {
     // One fence per frame still being drawn, oldest first (see WaitForFrameSlot).
     GLsync frameFences[GlBackend::kFramesInFlight] = {};
     int fencesPending = 0;
+    std::function<void(const PassMark&)> probe;  // see SetPassProbe
 };
 
 GlBackend::GlBackend() : mState(std::make_unique<State>()) {}
@@ -372,6 +383,14 @@ void GlBackend::SetDisplay(const Display& rDisplay) {
 
 void GlBackend::SetRenderScale(float rScale) { mState->renderScale = std::clamp(rScale, kMinRenderScale, 1.f); }
 
+void GlBackend::SetPassProbe(std::function<void(const PassMark&)> rProbe) { mState->probe = std::move(rProbe); }
+
+void GlBackend::Mark(const PassMark& rMark) {
+    if (!mState->probe) return;
+    glFinish();
+    mState->probe(rMark);
+}
+
 namespace {
 
 // Fills a mesh's buffers and describes its vertices, with the per-instance attributes that
@@ -496,6 +515,7 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     mStats = {};
     if (!s.ready) return;
     WaitForFrameSlot();
+    Mark({"start", ""});
     const int fbWidth = s.fbWidth > 0 ? s.fbWidth : s.width, fbHeight = s.fbHeight > 0 ? s.fbHeight : s.height;
     const bool pillarbox = fbWidth != s.width || fbHeight != s.height;
     glDisable(GL_SCISSOR_TEST);
@@ -504,22 +524,39 @@ void GlBackend::Draw(const RenderFrame& rFrame) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (!s.atlas.IsCurrent() && (!rFrame.sprites.empty() || !rFrame.ui.Vertices().empty()))
         s.atlas.Update(mStats.atlasRowsUploaded, mStats.atlasTexelsUploaded);
+    Mark({"atlas", ""});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (pillarbox) DrawPillarbox(rFrame, fbWidth, fbHeight);
+    if (pillarbox) {
+        DrawPillarbox(rFrame, fbWidth, fbHeight);
+        Mark({"pillarbox", s.programs[kSky].source.name});
+    }
     const bool scaled = BindSceneTarget();
-    // The sky is still to be drawn behind the meshes unless the pillarbox pass already covered
+    // The sky is still to be drawn under the meshes unless the pillarbox pass already covered
     // the game's area with it.
-    const bool skyAfterMeshes = rFrame.clearSky && (scaled || !pillarbox);
-    ClearScene(rFrame, scaled, pillarbox, skyAfterMeshes);
+    const bool skyUnderMeshes = rFrame.clearSky && (scaled || !pillarbox);
+    ClearScene(rFrame, scaled, pillarbox, skyUnderMeshes);
+    Mark({"clear", ""});
 
     const float atlasV = s.atlas.VScale();
 
     const Mat4 viewProjection = rFrame.projection * rFrame.view;
+    if (skyUnderMeshes) {
+        DrawSkyUnderMeshes(rFrame);
+        Mark({"sky", s.programs[kSky].source.name});
+    }
     if (rFrame.hasCamera && !rFrame.meshes.empty()) DrawMeshes(rFrame, viewProjection);
-    if (skyAfterMeshes) DrawSkyBehindMeshes(rFrame);
-    if (rFrame.hasCamera && !rFrame.lines.empty()) DrawLines(rFrame, viewProjection);
-    if (rFrame.hasCamera && rFrame.sprites.size() >= 4) DrawSprites(rFrame, viewProjection, atlasV);
-    if (scaled) DrawUpscaledScene();
+    if (rFrame.hasCamera && !rFrame.lines.empty()) {
+        DrawLines(rFrame, viewProjection);
+        Mark({"lines", s.programs[kLine].source.name});
+    }
+    if (rFrame.hasCamera && rFrame.sprites.size() >= 4) {
+        DrawSprites(rFrame, viewProjection, atlasV);
+        Mark({"sprites", s.programs[kSprite].source.name});
+    }
+    if (scaled) {
+        DrawUpscaledScene();
+        Mark({"upscale", s.programs[kUpscale].source.name});
+    }
     if (!rFrame.ui.Indices().empty()) DrawUi(rFrame.ui, atlasV);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
@@ -545,13 +582,18 @@ void GlBackend::WarmUp(const std::function<bool()>& rKeepGoing) {
     const std::function<void()> steps[] = {
         [&] {
             scaled = WarmUpInto(true);
-            WarmUpMeshes();
+            WarmUpMeshes(true);
         },
         [&] {
             scaled = WarmUpInto(true);
-            DrawSkyBehindMeshes(frame);
+            WarmUpMeshes(false);
+        },
+        [&] {
+            scaled = WarmUpInto(true);
+            DrawSkyUnderMeshes(frame);
         },
         [&] { WarmUpUi(false, UiFill::Solid); },
+        [&] { WarmUpUi(false, UiFill::SolidShaped); },
         [&] { WarmUpUi(false, UiFill::Shaped); },
         [&] { WarmUpUi(false, UiFill::Textured); },
         [&] { WarmUpUi(true, UiFill::Textured); },
@@ -587,9 +629,9 @@ bool GlBackend::WarmUpInto(bool rScene) {
 
 // One instanced triangle of the lit program, its vertices and instance laid out as DrawMeshes
 // lays out a mesh's, from buffers made for it and freed again.
-void GlBackend::WarmUpMeshes() {
+void GlBackend::WarmUpMeshes(bool rFaceted) {
     State& s = *mState;
-    Program& lit = s.programs[kLit];
+    Program& lit = s.programs[MeshProgramFor(ShaderId::Lit, rFaceted)];
     if (!lit.Ready()) return;
     BeginMeshes();
     GpuMesh point;
@@ -665,9 +707,9 @@ bool GlBackend::BindSceneTarget() {
     return scaled;
 }
 
-void GlBackend::ClearScene(const RenderFrame& rFrame, bool rScaled, bool rPillarbox, bool rSkyAfterMeshes) {
-    if (rSkyAfterMeshes) {
-        // The sky covers every pixel that the meshes leave, so the colour is not cleared; its
+void GlBackend::ClearScene(const RenderFrame& rFrame, bool rScaled, bool rPillarbox, bool rSkyUnderMeshes) {
+    if (rSkyUnderMeshes) {
+        // The sky covers every pixel, so the colour is not cleared; its
         // old contents are declared undefined, which spares a tiled GPU reading them back.
         const GLenum colour = rScaled ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
@@ -704,15 +746,15 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
     }
     Upload(GL_ARRAY_BUFFER, s.instanceVbo, s.instanceCap, s.instances.data(), s.instances.size() * sizeof(Instance));
 
-    ShaderId current = ShaderId::Count;
+    const Program* current = nullptr;
     for (const State::Run& run : s.runs) {
         const MeshDraw& draw = rFrame.meshes[s.order[run.first]];
         const Mesh* mesh = MeshLibrary::FindById(draw.meshId);
         GpuMesh* gpuMesh = mesh ? Prepare(s.meshes, *mesh) : nullptr;
-        Program& program = s.programs[MeshProgramFor(draw.shader)];
+        Program& program = s.programs[MeshProgramFor(draw.shader, mesh && mesh->faceted)];
         if (gpuMesh && draw.subMesh < mesh->subMeshes.size() && program.Ready()) {
-            if (draw.shader != current) {
-                current = draw.shader;
+            if (&program != current) {
+                current = &program;
                 glUseProgram(program.id);
                 glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &rViewProjection[0][0]);
                 if (program.lightDirection >= 0)
@@ -731,19 +773,20 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(subMesh.indexCount), GL_UNSIGNED_INT,
                                     (void*)(size_t(subMesh.firstIndex) * 4), GLsizei(run.end - run.first));
             ++mStats.drawCalls;
+            Mark({"meshes", program.source.name, int(&run - s.runs.data()), draw.meshId, int(run.end - run.first)});
         }
     }
     mStats.meshInstances = int(rFrame.meshes.size());
     glDisable(GL_CULL_FACE);
 }
 
-// After the opaque meshes, on the far plane: only the pixels they left are shaded.
-void GlBackend::DrawSkyBehindMeshes(const RenderFrame& rFrame) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
+// Before the meshes, over every pixel and with no depth test. Drawn after them on the far plane
+// it would shade only the pixels they leave, but a software rasteriser tests and interpolates every
+// pixel all the same, and a fragment that fails the depth test costs it nearly what a drawn one
+// does: the sky first is about half the cost (a GPU that hides overdrawn fragments pays neither).
+void GlBackend::DrawSkyUnderMeshes(const RenderFrame& rFrame) {
+    glDisable(GL_DEPTH_TEST);
     DrawSky(rFrame);
-    glDepthMask(GL_TRUE);
 }
 
 void GlBackend::DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection) {
@@ -845,6 +888,7 @@ void GlBackend::DrawUiBatches(const std::vector<UiVertex>& rVertices, const std:
         if (program.mask >= 0) glUniform3f(program.mask, batch.mask.x, batch.mask.y, batch.mask.z);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT, (void*)(size_t(batch.firstIndex) * 4));
         ++mStats.drawCalls;
+        Mark({"ui", program.source.name, int(&batch - rBatches.data())});
     }
     if (sampler) glBindSampler(0, 0);
 }

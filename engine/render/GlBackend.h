@@ -1,9 +1,9 @@
 // GlBackend: draws RenderFrames with OpenGL ES 3.0 (GlApi: libepoxy, or WebGL 2). It expects a current GL
 // context made by someone else (the platform's SDL window, or a test's hidden window) and draws
 // into that context's default framebuffer. Every GL call of the engine is in GlBackend.cpp.
-// A frame: the clear colour (or only depth under a sky), opaque meshes instanced in runs of one
-// (shader, mesh, submesh), nearest runs first, then the sky where they left pixels, debug lines, particles and 3D text
-// as one blended batch from the atlas, then the UI batches. Depends on: GlApi, RenderFrame, MeshLibrary,
+// A frame: the clear colour (or the sky and a clear of depth), opaque meshes instanced in runs of
+// one (shader, mesh, submesh), nearest runs first, debug lines, particles and 3D text as one
+// blended batch from the atlas, then the UI batches. Depends on: GlApi, RenderFrame, MeshLibrary,
 // GlAtlasTexture, GlSceneTarget.
 #pragma once
 
@@ -40,6 +40,7 @@ public:
     void Finish() override;
     void SetRenderScale(float rScale) override;
     void WarmUp(const std::function<bool()>& rKeepGoing) override;
+    void SetPassProbe(std::function<void(const PassMark&)> rProbe) override;
 
     // Fills the current context's default framebuffer with one colour: what a window shows
     // before the renderer is set up (the launch frame). Needs no Init.
@@ -57,13 +58,15 @@ private:
     void WaitForFrameSlot();
     void SortFrontToBack(const std::vector<MeshDraw>& rMeshes);
     void ReleaseFences();
+    // Tells the pass probe, if any, that the step rMark names has finished on the GPU.
+    void Mark(const PassMark& rMark);
     // The passes of Draw, in their order.
     void DrawPillarbox(const RenderFrame& rFrame, int rFbWidth, int rFbHeight);
     bool BindSceneTarget();
-    void ClearScene(const RenderFrame& rFrame, bool rScaled, bool rPillarbox, bool rSkyAfterMeshes);
+    void ClearScene(const RenderFrame& rFrame, bool rScaled, bool rPillarbox, bool rSkyUnderMeshes);
     void BeginMeshes();
     void DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjection);
-    void DrawSkyBehindMeshes(const RenderFrame& rFrame);
+    void DrawSkyUnderMeshes(const RenderFrame& rFrame);
     void DrawLines(const RenderFrame& rFrame, const Mat4& rViewProjection);
     void DrawSprites(const RenderFrame& rFrame, const Mat4& rViewProjection, float rAtlasV);
     void DrawUpscaledScene();
@@ -73,7 +76,7 @@ private:
     void DrawSky(const RenderFrame& rFrame);
     // The steps of WarmUp.
     bool WarmUpInto(bool rScene);
-    void WarmUpMeshes();
+    void WarmUpMeshes(bool rFaceted);
     void WarmUpUi(bool rMipmapped, UiFill rFill);
     std::unique_ptr<State> mState;
 };

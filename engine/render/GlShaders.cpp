@@ -2,6 +2,12 @@
 
 namespace Engine::GlShaders {
 
+// Every fragment shader computes in highp (32-bit floats), which OpenGL ES 3 guarantees. Mesa's
+// software rasteriser carries mediump out as half floats, converting before and after every
+// operation: the lit meshes cost about five times as much that way, a rounded edge's distance
+// seven, and a half float cannot even name every texel of the 2048-wide atlas (sprites and
+// emoji sampled a texel off). On a phone's GPU shaders this short cost about the same either way.
+
 // Meshes are drawn instanced: the model matrix, its normal matrix, the colour and the shader's
 // float parameters come per instance, so a run of one mesh costs one draw call. Whatever is the
 // same over an instance is worked out here, once a vertex, and handed on flat: a fragment then
@@ -29,11 +35,20 @@ namespace Engine::GlShaders {
 // emission, the colour is base * (hemisphere + light * wrap) * (1 - e) + base * e: a constant, a
 // term in n.y and a term in wrap, whose factors are per instance, so the fragment pays for the
 // hemisphere with one multiply-add.
-const char* const kLitVertex = "#version 300 es\n" CO_MESH_INPUTS R"(
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uTired;
+#define CO_LIT_FACTORS                                                                                    \
+    "uniform vec3 uLightColor;\n"                                                                         \
+    "uniform vec3 uAmbient;\n"                                                                            \
+    "uniform vec3 uGroundAmbient;\n"                                                                      \
+    "uniform vec3 uTired;\n"                                                                              \
+    "void LitFactors(out vec4 rConstant, out vec3 rPerUp, out vec3 rPerWrap) {\n"                         \
+    "    vec3 base = mix(iColor.rgb, uTired, clamp(iParams.x, 0.0, 1.0) * 0.75);\n"                       \
+    "    float lit = 1.0 - clamp(iParams.y, 0.0, 1.0);\n"                                                 \
+    "    rConstant = vec4(base * ((uAmbient + uGroundAmbient) * (0.5 * lit) + (1.0 - lit)), iColor.a);\n" \
+    "    rPerUp = base * (uAmbient - uGroundAmbient) * (0.5 * lit);\n"                                    \
+    "    rPerWrap = base * uLightColor * lit;\n"                                                          \
+    "}\n"
+
+const char* const kLitVertex = "#version 300 es\n" CO_MESH_INPUTS CO_LIT_FACTORS R"(
 out vec3 vNormal;
 flat out vec4 vConstant;  // rgb, and the alpha
 flat out vec3 vPerUp;
@@ -41,17 +56,33 @@ flat out vec3 vPerWrap;
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    vec3 base = mix(iColor.rgb, uTired, clamp(iParams.x, 0.0, 1.0) * 0.75);
-    float lit = 1.0 - clamp(iParams.y, 0.0, 1.0);
-    vConstant = vec4(base * ((uAmbient + uGroundAmbient) * (0.5 * lit) + (1.0 - lit)), iColor.a);
-    vPerUp = base * (uAmbient - uGroundAmbient) * (0.5 * lit);
-    vPerWrap = base * uLightColor * lit;
+    LitFactors(vConstant, vPerUp, vPerWrap);
     gl_Position = uViewProjection * world;
 }
 )";
 
+// A faceted mesh (Mesh::faceted): the three normals of a triangle are one, so the fragment's sum
+// is the same over the whole triangle; worked out here once, as kLitFragment does it, and handed
+// on flat to kUnlitFragment.
+const char* const kLitFacetedVertex = "#version 300 es\n" CO_MESH_INPUTS CO_LIT_FACTORS R"(
+uniform vec3 uLightDirection;
+flat out vec4 vColor;
+void main() {
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vec4 constant;
+    vec3 perUp, perWrap;
+    LitFactors(constant, perUp, perWrap);
+    float wrap = clamp(dot(n, -uLightDirection) * 0.5 + 0.5, 0.0, 1.0);
+    vColor = vec4(constant.rgb + perUp * n.y + perWrap * (wrap * wrap), constant.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+#undef CO_LIT_FACTORS
+
 const char* const kLitFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec3 vNormal;
 flat in vec4 vConstant;
 flat in vec3 vPerUp;
@@ -76,7 +107,7 @@ void main() {
 #undef CO_MESH_INPUTS
 
 const char* const kUnlitFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 flat in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vColor; }
@@ -97,7 +128,7 @@ void main() {
 
 // The sky's and the lines' fragments: the colour their vertices worked out.
 const char* const kColorFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vColor; }
@@ -120,7 +151,7 @@ void main() {
 )";
 
 const char* const kSpriteFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
@@ -169,7 +200,7 @@ void main() {
 )";
 
 const char* const kUiFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
@@ -194,8 +225,25 @@ void main() {
 // It is the sprites' shader: the atlas times the colour.
 const char* const kUiTexturedFragment = kSpriteFragment;
 
+// The rim of a solid colour (UiFill::SolidShaped): kUiFragment's coverage, without the atlas,
+// whose white texel it would multiply by one.
+const char* const kUiSolidShapedFragment = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec2 vHalf;
+flat in float vRadius;
+flat in float vSoftness;
+out vec4 oColor;
+void main() {
+    vec2 q = abs(vLocal) - vHalf + vRadius;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+    oColor = vColor * clamp(0.5 - d / max(vSoftness, 1.0), 0.0, 1.0);
+}
+)";
+
 const char* const kUiSolidFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vColor; }
@@ -229,7 +277,7 @@ void main() {
 )";
 
 const char* const kUpscaleFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 uniform sampler2D uScene;
 out vec4 oColor;

@@ -4,6 +4,7 @@
 namespace Engine::GlShaders {
 
 extern const char* const kLitVertex;
+extern const char* const kLitFacetedVertex;
 extern const char* const kUnlitVertex;
 extern const char* const kLitFragment;
 extern const char* const kUnlitFragment;
@@ -16,6 +17,7 @@ extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 extern const char* const kUiTexturedFragment;
 extern const char* const kUiSolidFragment;
+extern const char* const kUiSolidShapedFragment;
 extern const char* const kUiMaskFragment;
 extern const char* const kUpscaleVertex;
 extern const char* const kUpscaleFragment;

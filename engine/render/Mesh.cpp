@@ -33,6 +33,12 @@ void Mesh::Finish() {
         boundsMin = glm::min(boundsMin, v.position);
         boundsMax = glm::max(boundsMax, v.position);
     }
+    faceted = true;
+    for (size_t i = 0; faceted && i + 2 < indices.size(); i += 3) {
+        const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        faceted = vertices[a].normal == vertices[b].normal && vertices[a].normal == vertices[c].normal;
+    }
 }
 
 Mesh* MeshLibrary::Add(Mesh rMesh) {

@@ -37,8 +37,11 @@ struct Mesh {
     uint32_t id = 0;                 // set by MeshLibrary; 0 = not in the library
     uint32_t version = 1;            // bump after changing the data so the GPU copy follows
     Vec3 boundsMin{0}, boundsMax{0};
+    // Every triangle's three vertices have the same normal (a box, a plane): its lighting is the
+    // same over each triangle, so the renderer works it out once a vertex. Set by Finish.
+    bool faceted = false;
 
-    // One submesh over every index when none was given, and the bounds.
+    // One submesh over every index when none was given, the bounds and whether it is faceted.
     void Finish();
 };
 

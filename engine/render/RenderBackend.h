@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -21,6 +22,17 @@ struct RenderStats {
     int framesInFlight = 0;       // frames drawn whose GPU work may still be pending, this one included
     int atlasRowsUploaded = 0;    // rows of the glyph atlas sent to the GPU in this frame, summed over its rectangles
     int atlasTexelsUploaded = 0;  // level-0 texels of the glyph atlas sent to the GPU in this frame
+};
+
+// One step of a drawn frame, told to a pass probe once the GPU has finished it: a whole pass
+// ("pillarbox", "clear", "sky", "lines", "sprites", "upscale"), one instanced run of meshes
+// ("meshes") or one UI batch ("ui"). Transient: the views point into the backend.
+struct PassMark {
+    std::string_view pass;
+    std::string_view program;  // the program drawn with; "" for a clear
+    int index = -1;            // the UI batch's index in the frame's draw list; the mesh run's order
+    uint32_t meshId = 0;       // "meshes": the mesh drawn
+    int instances = 0;         // "meshes": how many of it
 };
 
 class RenderBackend {
@@ -47,6 +59,10 @@ public:
     // Draws the world at this fraction of the screen's resolution and stretches it over the
     // screen (the UI stays at full resolution); 1 draws it at full resolution. Nothing for null.
     virtual void SetRenderScale(float rScale) { (void)rScale; }
+    // Benchmarks: with a probe set, every frame waits for the GPU before it starts and after
+    // each pass, run of meshes and UI batch, and tells the probe which one just finished (what
+    // ran since the previous call is that step's cost). Empty: frames run as ever. Nothing for null.
+    virtual void SetPassProbe(std::function<void(const PassMark&)> rProbe) { (void)rProbe; }
     const RenderStats& Stats() const { return mStats; }
 
 protected:

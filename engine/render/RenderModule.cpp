@@ -47,7 +47,11 @@ void RenderModule::ShutdownGL() {
 }
 
 void RenderModule::SetRenderScale(float rScale) {
-    mRenderScale = std::clamp(rScale, GlBackend::kMinRenderScale, 1.f);
+    // The platform sets it with every display it publishes, before every frame: the same scale
+    // again changes nothing on the screen.
+    const float scale = std::clamp(rScale, GlBackend::kMinRenderScale, 1.f);
+    if (scale == mRenderScale) return;
+    mRenderScale = scale;
     mBackend->SetRenderScale(mRenderScale);
     mRedraw = true;
 }

@@ -46,6 +46,9 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight);
     // Blocks until the GPU has drawn everything submitted (benchmarks measure whole frames).
     void Finish() { mBackend->Finish(); }
+    // Benchmarks: each frame's passes timed one by one (see RenderBackend::SetPassProbe). Set
+    // after InitGL, which changes the backend.
+    void SetPassProbe(std::function<void(const PassMark&)> rProbe) { mBackend->SetPassProbe(std::move(rProbe)); }
 
     // The widgets of engine/ui are drawn first, then these passes in order (overlays, tests):
     // each adds to the frame's draw list.

@@ -29,9 +29,12 @@ void UiDrawList::Begin(float rCanvasScale, int rW, int rH) {
 
 void UiDrawList::Clear() {
     mVertices.clear();
+    mEmitted = 0;
     mIndices.clear();
     mBatches.clear();
     mBounds.clear();
+    mPieces.clear();
+    mOpaque.clear();
     for (auto& indices : mBatchIndices) indices.clear();
     mGathered = true;
     mShader = ShaderId::UiDefault;
@@ -55,13 +58,15 @@ void UiDrawList::Use(ShaderId rShader, Vec4 rMask) {
 // Triangles join the latest batch of their kind that nothing drawn after it overlaps: moving them
 // ahead of batches they do not touch changes no pixel, and a grid of cards or a column of rows
 // stays one batch of each kind. A batch they overlap that is not of their kind stops the search.
-size_t UiDrawList::Into(UiFill rFill, Vec2 rMin, Vec2 rMax) {
-    // A mask's program is its own: its fill means nothing.
+size_t UiDrawList::Into(UiFill rFill, bool rMipmapped, Vec2 rMin, Vec2 rMax) {
+    // A mask's program is its own: its fill means nothing. A solid colour reads no texel.
     const UiFill fill = mShader == ShaderId::UiCircleMask ? UiFill::Shaped : rFill;
+    const bool mipmapped = rMipmapped && (fill == UiFill::Textured || fill == UiFill::Shaped);
     size_t found = mBatches.size();
     for (size_t k = mBatches.size(); k-- > 0;) {
         const UiBatch& b = mBatches[k];
-        if (b.shader == mShader && b.fill == fill && (mShader != ShaderId::UiCircleMask || b.mask == mMask)) {
+        if (b.shader == mShader && b.fill == fill && b.mipmapped == mipmapped &&
+            (mShader != ShaderId::UiCircleMask || b.mask == mMask)) {
             found = k;
             break;
         }
@@ -69,7 +74,7 @@ size_t UiDrawList::Into(UiFill rFill, Vec2 rMin, Vec2 rMax) {
         if (rMin.x < r.z && r.x < rMax.x && rMin.y < r.w && r.y < rMax.y) break;
     }
     if (found == mBatches.size()) {
-        mBatches.push_back({mShader, 0, 0, mMask, false, fill});
+        mBatches.push_back({mShader, 0, 0, mMask, mipmapped, fill});
         mBounds.push_back({rMin, rMax});
         if (mBatchIndices.size() < mBatches.size()) mBatchIndices.emplace_back();
     } else {
@@ -80,22 +85,103 @@ size_t UiDrawList::Into(UiFill rFill, Vec2 rMin, Vec2 rMax) {
     return found;
 }
 
+// A piece under later opaque ones is drawn only where they leave it: the sheets under a card of
+// solid colour or a portrait lose its rectangle, a label under a solid sheet goes. What is opaque
+// at alpha 1 the blend writes as it is, so every pixel keeps the colour it had; a cut piece's
+// corners take the attributes the whole piece gave that point (they are affine in it), and its
+// edges lie on the opaque part's, so the pixels either side are still drawn once. A later piece is
+// drawn later wherever the two overlap: Into never moves triangles ahead of a batch they overlap.
 void UiDrawList::Gather() const {
     if (mGathered) return;
+    mVertices.resize(mEmitted);
     mIndices.clear();
+    // Each batch's pieces, in the order of their indices in it (the order they were made).
+    mPiecesOf.resize(std::max(mPiecesOf.size(), mBatches.size()));
+    for (size_t k = 0; k < mBatches.size(); ++k) mPiecesOf[k].clear();
+    for (uint32_t p = 0; p < mPieces.size(); ++p) mPiecesOf[mPieces[p].batch].push_back(p);
     for (size_t k = 0; k < mBatches.size(); ++k) {
         mBatches[k].firstIndex = uint32_t(mIndices.size());
-        mIndices.insert(mIndices.end(), mBatchIndices[k].begin(), mBatchIndices[k].end());
+        const std::vector<uint32_t>& indices = mBatchIndices[k];
+        size_t i = 0;  // indices of the batch taken so far
+        for (uint32_t p : mPiecesOf[k]) {
+            const Piece& piece = mPieces[p];
+            mIndices.insert(mIndices.end(), indices.begin() + i, indices.begin() + piece.at);
+            i = piece.at + 6;
+            Visible(p, mParts);
+            if (mParts.size() == 1 && mParts[0] == Vec4(piece.min, piece.max))
+                mIndices.insert(mIndices.end(), indices.begin() + piece.at, indices.begin() + i);
+            else
+                for (const Vec4& part : mParts) EmitPart(piece, part, mIndices);
+        }
+        mIndices.insert(mIndices.end(), indices.begin() + i, indices.end());
+        mBatches[k].indexCount = uint32_t(mIndices.size()) - mBatches[k].firstIndex;
     }
     mGathered = true;
 }
 
-void UiDrawList::NoteSampling(const Quad& rQ, UiBatch& rBatch) {
+void UiDrawList::Visible(size_t rPiece, std::vector<Vec4>& rOut) const {
+    const Piece& pc = mPieces[rPiece];
+    rOut.assign(1, Vec4(pc.min, pc.max));
+    // The opaque pieces made after it, in the order made (mOpaque is sorted).
+    for (auto it = std::upper_bound(mOpaque.begin(), mOpaque.end(), uint32_t(rPiece)); it != mOpaque.end(); ++it) {
+        const Piece& cover = mPieces[*it];
+        const Vec2 omin = cover.coverMin, omax = cover.coverMax;
+        mPartsScratch.clear();
+        for (const Vec4& r : rOut) {
+            // r less o: up to four rectangles, the bands below and above o and the parts of r
+            // left and right of it between them.
+            if (omin.x >= r.z || omax.x <= r.x || omin.y >= r.w || omax.y <= r.y) {
+                mPartsScratch.push_back(r);
+                continue;
+            }
+            const float y0 = std::max(r.y, omin.y), y1 = std::min(r.w, omax.y);
+            if (r.y < y0) mPartsScratch.push_back({r.x, r.y, r.z, y0});
+            if (y1 < r.w) mPartsScratch.push_back({r.x, y1, r.z, r.w});
+            if (r.x < omin.x) mPartsScratch.push_back({r.x, y0, omin.x, y1});
+            if (omax.x < r.z) mPartsScratch.push_back({omax.x, y0, r.z, y1});
+        }
+        rOut.swap(mPartsScratch);
+        if (rOut.empty()) return;
+    }
+}
+
+void UiDrawList::EmitPart(const Piece& rPiece, const Vec4& rPart, std::vector<uint32_t>& rIndices) const {
+    // Copied: the vertices added below may move mVertices. Lower left, lower right, upper right, upper left.
+    const UiVertex corner[4] = {mVertices[rPiece.firstVertex], mVertices[rPiece.firstVertex + 1],
+                                mVertices[rPiece.firstVertex + 2], mVertices[rPiece.firstVertex + 3]};
+    const Vec2 size = rPiece.max - rPiece.min;
+    auto at = [&](float rX, float rY) {
+        const float u = (rX - rPiece.min.x) / size.x, v = (rY - rPiece.min.y) / size.y;
+        auto mix = [&](auto a, auto b, auto c, auto d) {
+            return (a * (1 - u) + b * u) * (1 - v) + (d * (1 - u) + c * u) * v;
+        };
+        UiVertex out = corner[0];
+        out.position = {rX, rY};
+        out.uv = mix(corner[0].uv, corner[1].uv, corner[2].uv, corner[3].uv);
+        out.local = mix(corner[0].local, corner[1].local, corner[2].local, corner[3].local);
+        // Colour runs bottom to top only (gradients), in 8 bits a channel as Make rounds it.
+        uint32_t c = 0;
+        for (int k = 0; k < 32; k += 8) {
+            const float a = float((corner[0].rgba >> k) & 255), b = float((corner[3].rgba >> k) & 255);
+            c |= uint32_t(a + (b - a) * v + 0.5f) << k;
+        }
+        out.rgba = c;
+        return out;
+    };
+    const uint32_t base = uint32_t(mVertices.size());
+    mVertices.push_back(at(rPart.x, rPart.y));
+    mVertices.push_back(at(rPart.z, rPart.y));
+    mVertices.push_back(at(rPart.z, rPart.w));
+    mVertices.push_back(at(rPart.x, rPart.w));
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) rIndices.push_back(base + i);
+}
+
+bool UiDrawList::NeedsMipLevels(const Quad& rQ) {
     // Axis-aligned in pixels: atlas texels per pixel are the same over the whole quad, and the
     // GPU picks a smaller level only above one.
     const Vec2 texels = glm::abs(rQ.uvBottomRight - rQ.uvTopLeft) * float(FontAtlas::kSize);
     const Vec2 pixels = (rQ.max - rQ.min) * 1.0001f;
-    if (texels.x > pixels.x || texels.y > pixels.y) rBatch.mipmapped = true;
+    return texels.x > pixels.x || texels.y > pixels.y;
 }
 
 UiVertex UiDrawList::Make(const Quad& q, Vec2 n) const {
@@ -120,13 +206,29 @@ UiVertex UiDrawList::Make(const Quad& q, Vec2 n) const {
 
 void UiDrawList::EmitPiece(const Quad& q, Vec2 a, Vec2 b, UiFill rFill) {
     if (b.x <= a.x || b.y <= a.y) return;
+    mVertices.resize(mEmitted);  // without what an earlier Gather cut
     uint32_t base = uint32_t(mVertices.size());
     mVertices.push_back(Make(q, {a.x, a.y}));
     mVertices.push_back(Make(q, {b.x, a.y}));
     mVertices.push_back(Make(q, {b.x, b.y}));
     mVertices.push_back(Make(q, {a.x, b.y}));
-    const size_t k = Into(rFill, mVertices[base].position, mVertices[base + 2].position);
-    NoteSampling(q, mBatches[k]);
+    mEmitted = mVertices.size();
+    const Vec2 lo = mVertices[base].position, hi = mVertices[base + 2].position;
+    const bool mipmapped = NeedsMipLevels(q);
+    const size_t k = Into(rFill, mipmapped, lo, hi);
+    // A solid colour of alpha 1 covers its rectangle. So does an opaque picture at alpha 1 but at
+    // its edges, where a sample mixes in the texels around it: one pixel at one texel a pixel or
+    // larger, and where mip levels are sampled a few, a level's texel being at most two pixels.
+    Vec2 coverMin(0), coverMax(0);
+    if (mShader == ShaderId::UiDefault && (q.top >> 24) == 255 && (q.bottom >> 24) == 255) {
+        const float inset = rFill == UiFill::Solid ? 0.f : mipmapped ? 8.f : 1.f;
+        if (rFill == UiFill::Solid || (rFill == UiFill::Textured && q.opaqueTexels)) {
+            coverMin = glm::max(lo, q.min + inset);
+            coverMax = glm::min(hi, q.max - inset);
+        }
+    }
+    if (coverMax.x > coverMin.x && coverMax.y > coverMin.y) mOpaque.push_back(uint32_t(mPieces.size()));
+    mPieces.push_back({lo, hi, uint32_t(k), uint32_t(mBatchIndices[k].size()), base, coverMin, coverMax});
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mBatchIndices[k].push_back(base + i);
     mBatches[k].indexCount += 6;
 }
@@ -141,7 +243,9 @@ void UiDrawList::EmitPiece(const Quad& q, Vec2 a, Vec2 b, UiFill rFill) {
 // from the same fractions, so neighbouring pieces meet without a gap or a pixel drawn twice, and
 // every fragment gets the colour the whole quad gave it.
 void UiDrawList::EmitQuad(const Quad& q, Vec2 a, Vec2 b) {
-    const UiFill flat = q.uvTopLeft == q.uvBottomRight ? UiFill::Solid : UiFill::Textured;
+    const bool solid = q.uvTopLeft == q.uvBottomRight;
+    const UiFill flat = solid ? UiFill::Solid : UiFill::Textured;
+    const UiFill shaped = solid ? UiFill::SolidShaped : UiFill::Shaped;
     const Vec2 size = q.max - q.min;
     const Vec2 half = glm::max(size * 0.5f - Vec2(q.softness * 0.5f), Vec2(0));
     const float r = std::min(q.radius, std::min(half.x, half.y));
@@ -152,7 +256,7 @@ void UiDrawList::EmitQuad(const Quad& q, Vec2 a, Vec2 b) {
         return;
     }
     if (half.x <= R || half.y <= R) {  // no straight stretch of edge: all rim
-        EmitPiece(q, a, b, UiFill::Shaped);
+        EmitPiece(q, a, b, shaped);
         return;
     }
     // The cuts as fractions of the quad, from its lower-left corner.
@@ -178,10 +282,10 @@ void UiDrawList::EmitQuad(const Quad& q, Vec2 a, Vec2 b) {
         EmitPiece(q, from, to, rFill);
     };
     // (Whichever part the last batch can take goes first: fewer batches where they cannot merge.)
-    const bool rimFirst = !mBatches.empty() && mBatches.back().fill == UiFill::Shaped;
+    const bool rimFirst = !mBatches.empty() && mBatches.back().fill == shaped;
     for (int pass = 0; pass < 2; ++pass) {
         if ((pass == 0) == rimFirst)
-            for (const Cell& c : kRim) emit(c, UiFill::Shaped);
+            for (const Cell& c : kRim) emit(c, shaped);
         else
             for (const Cell& c : kCross) emit(c, flat);
     }
@@ -222,11 +326,10 @@ void UiDrawList::EmitRadial(const Quad& q, UiFillMethod rMethod, float rAmount, 
     }
     float total = Math::Clamp01(rAmount) * sweep;
     if (total <= 0) return;
-    const size_t k = Into(q.radius > 0 || q.softness > 0   ? UiFill::Shaped
-                          : q.uvTopLeft == q.uvBottomRight ? UiFill::Solid
-                                                           : UiFill::Textured,
-                          q.min, q.max);
-    NoteSampling(q, mBatches[k]);
+    const bool solid = q.uvTopLeft == q.uvBottomRight, edged = q.radius > 0 || q.softness > 0;
+    const size_t k =
+        Into(edged ? (solid ? UiFill::SolidShaped : UiFill::Shaped) : (solid ? UiFill::Solid : UiFill::Textured),
+             NeedsMipLevels(q), q.min, q.max);
     auto border = [&](float a) {
         Vec2 d(std::cos(a), std::sin(a));
         float t = 1e9f;
@@ -254,6 +357,7 @@ void UiDrawList::EmitRadial(const Quad& q, UiFillMethod rMethod, float rAmount, 
     // Insertion sort by sweep position (at most six points).
     for (int i = 1; i < n; ++i)
         for (int j = i; j > 0 && s[j] < s[j - 1]; --j) std::swap(s[j], s[j - 1]), std::swap(pts[j], pts[j - 1]);
+    mVertices.resize(mEmitted);
     uint32_t base = uint32_t(mVertices.size());
     mVertices.push_back(Make(q, c));
     for (int i = 0; i < n; ++i) mVertices.push_back(Make(q, pts[i]));
@@ -261,6 +365,7 @@ void UiDrawList::EmitRadial(const Quad& q, UiFillMethod rMethod, float rAmount, 
         mBatchIndices[k].insert(mBatchIndices[k].end(), {base, base + 1 + i, base + 2 + i});
         mBatches[k].indexCount += 3;
     }
+    mEmitted = mVertices.size();
     // A full circle (sweep of 2 pi in one wedge) needs no closing: start and end border points meet.
 }
 
@@ -327,7 +432,10 @@ void UiDrawList::AddImage(Vec2 rMin, Vec2 rMax, const UiImageStyle& st) {
         q.uvTopLeft = g->uvMin;
         q.uvBottomRight = g->uvMax;
         // A picture keeps the image's rounded corners (a portrait on a card).
-        if (picture) q.radius = cornerRadius();
+        if (picture) {
+            q.radius = cornerRadius();
+            q.opaqueTexels = g->opaque;
+        }
     }
 
     float f = Math::Clamp01(st.fillAmount);

@@ -70,21 +70,22 @@ struct UiVertex {
 };
 
 // What the fragments of a batch of plain images do, cheapest first: take their colour (solid
-// rectangles, gradients), sample the atlas (text, emoji, pictures), or also cut a rounded or soft
-// edge by its distance (the rim of rounded rectangles, circles and shadows). A software rasteriser
-// pays for every instruction of a program on every fragment, whatever the branches, so each of
-// these is a program of its own and a rounded rectangle's inside, where the edge cuts nothing, is
-// drawn apart from its rim.
-enum class UiFill : uint8_t { Solid, Textured, Shaped };
+// rectangles, gradients), sample the atlas (text, emoji, pictures), cut a rounded or soft edge
+// by its distance from a colour (the rim of rounded rectangles, circles and shadows), or both
+// (the rim of a picture with rounded corners). A software rasteriser pays for every instruction of
+// a program on every fragment, whatever the branches, so each of these is a program of its own and
+// a rounded rectangle's inside, where the edge cuts nothing, is drawn apart from its rim.
+enum class UiFill : uint8_t { Solid, Textured, SolidShaped, Shaped };
 
 struct UiBatch {
     ShaderId shader = ShaderId::UiDefault;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     Vec4 mask{0, 0, 0, 0};  // UiCircleMask: centre x, y and radius in pixels
-    // Some item of the batch is drawn smaller than its atlas texels and needs the mip levels.
+    // The batch's items are drawn smaller than their atlas texels and need the mip levels.
     // Otherwise every item is at one texel a pixel or larger (or a solid colour), which the full
-    // level alone draws just the same, and more cheaply. Items never split a batch over it.
+    // level alone draws just the same, and more cheaply: items of either kind go into batches of
+    // their own (a portrait drawn at its size beside its shrunken name samples no mip level).
     bool mipmapped = false;
     UiFill fill = UiFill::Shaped;  // UiDefault only
     friend bool operator==(const UiBatch&, const UiBatch&) = default;
@@ -108,8 +109,12 @@ public:
     float CanvasScale() const { return mScale; }
     int ScreenWidth() const { return mScreenW; }
     int ScreenHeight() const { return mScreenH; }
-    const std::vector<UiVertex>& Vertices() const { return mVertices; }
-    // Each batch's triangles together, in batch order.
+    // Every vertex, those of the pieces that hidden parts were cut into included.
+    const std::vector<UiVertex>& Vertices() const {
+        Gather();
+        return mVertices;
+    }
+    // Each batch's triangles together, in batch order, without what later opaque pieces hide.
     const std::vector<uint32_t>& Indices() const {
         Gather();
         return mIndices;
@@ -133,28 +138,52 @@ private:
         uint32_t top, bottom;
         float radius;
         float softness = 0;
+        bool opaqueTexels = false;  // from a picture whose every texel has alpha 1
+    };
+    // A rectangle of pixels that EmitPiece made: two triangles, kept apart until Gather so that
+    // what a later opaque piece hides can be left out. Its four vertices from firstVertex (lower
+    // left, lower right, upper right, upper left) and its six indices at `at` in its batch's list.
+    struct Piece {
+        Vec2 min, max;
+        uint32_t batch, at, firstVertex;
+        // Where it is opaque, so nothing under it shows (empty where it is not): all of a solid
+        // colour of alpha 1; an opaque picture's inside but the pixels that filtering mixes with
+        // the atlas around it.
+        Vec2 coverMin, coverMax;
     };
     // The material of the items added from now on.
     void Use(ShaderId rShader, Vec4 rMask);
-    // The batch that triangles of rFill within rMin..rMax (pixels) go into; its index.
-    size_t Into(UiFill rFill, Vec2 rMin, Vec2 rMax);
-    // Lays the batches' triangles out in one list, each batch's from its firstIndex.
+    // The batch that triangles of rFill within rMin..rMax (pixels) go into, sampled with or
+    // without the atlas's mip levels; its index.
+    size_t Into(UiFill rFill, bool rMipmapped, Vec2 rMin, Vec2 rMax);
+    // Lays the batches' triangles out in one list, each batch's from its firstIndex, leaving out
+    // the parts of pieces that a later opaque piece covers.
     void Gather() const;
+    // The parts of mPieces[rPiece] that no opaque piece drawn after it covers, into rOut.
+    void Visible(size_t rPiece, std::vector<Vec4>& rOut) const;
+    // Appends to rIndices the two triangles of the part rPart (pixels) of piece rPiece, with
+    // vertices of their own when it is not the whole piece.
+    void EmitPart(const Piece& rPiece, const Vec4& rPart, std::vector<uint32_t>& rIndices) const;
     void EmitQuad(const Quad& rQ, Vec2 rFrom = {0, 0}, Vec2 rTo = {1, 1});
     // The part of rQ from rFrom to rTo (fractions of it) as two triangles of rFill.
     void EmitPiece(const Quad& rQ, Vec2 rFrom, Vec2 rTo, UiFill rFill);
     void EmitRadial(const Quad& rQ, UiFillMethod rMethod, float rAmount, int rOrigin, bool rClockwise);
     UiVertex Make(const Quad& rQ, Vec2 rN) const;
-    // Marks rBatch when rQ is drawn smaller than its atlas texels.
-    void NoteSampling(const Quad& rQ, UiBatch& rBatch);
+    // Whether rQ is drawn smaller than its atlas texels.
+    static bool NeedsMipLevels(const Quad& rQ);
 
     float mScale = 1.f;
     int mScreenW = 1, mScreenH = 1;
-    std::vector<UiVertex> mVertices;
-    mutable std::vector<uint32_t> mIndices;  // gathered from mBatchIndices when read
+    mutable std::vector<UiVertex> mVertices;  // Gather appends the cut pieces' corners
+    mutable std::vector<uint32_t> mIndices;   // gathered from mBatchIndices when read
     mutable std::vector<UiBatch> mBatches;
     std::vector<Vec4> mBounds;  // per batch: the pixels its triangles lie in (min x, y, max x, y)
-    std::vector<std::vector<uint32_t>> mBatchIndices;  // per batch; kept with their capacity
+    std::vector<std::vector<uint32_t>> mBatchIndices;      // per batch; kept with their capacity
+    std::vector<Piece> mPieces;                            // in the order they were made
+    std::vector<uint32_t> mOpaque;                         // the opaque ones among them, by index
+    size_t mEmitted = 0;                                   // mVertices made by the items (Gather adds after)
+    mutable std::vector<Vec4> mParts, mPartsScratch;       // scratch of Gather and Visible
+    mutable std::vector<std::vector<uint32_t>> mPiecesOf;  // scratch of Gather: each batch's pieces
     mutable bool mGathered = true;
     std::vector<PlacedGlyph> mGlyphScratch;
     ShaderId mShader = ShaderId::UiDefault;

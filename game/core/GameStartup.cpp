@@ -16,9 +16,25 @@
 #include "game/screens/DamagedInstallScreen.h"
 #include "game/screens/UIConfig.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace GameCore {
+
+namespace {
+
+// Puts the texts and icons of each template into the font atlas at the size the screen will ask
+// for, when there is a renderer to draw them (a damaged one is left alone: its feature is off).
+void WarmGlyphsOf(Engine::World& rWorld, std::initializer_list<std::string> rPaths) {
+    if (!rWorld.GetModule<Engine::RenderModule>()) return;
+    for (const std::string& path : rPaths) {
+        if (ShippedAssets::DamageOf(path)) continue;
+        if (auto asset = Engine::Resources::Load<Engine::Template>(path))
+            Engine::WarmGlyphs(asset->Roots(), rWorld.GetDisplay().CanvasScale());
+    }
+}
+
+}  // namespace
 
 bool OpenProfile(const std::filesystem::path& rPrefsFile, bool rHeadless) {
     static std::unique_ptr<Engine::ProfileLock> sLock;
@@ -68,21 +84,18 @@ bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rSh
     // named and its feature turned off before a player reaches for it. What loads stays in the
     // asset cache: the launch scene loads the level scene in the first frame, whose game manager
     // opens the begin screen, and neither waits on the disk; nor do the screen of play that the
-    // first tap opens, the home scene and the two screens of the trip there. Their texts and
-    // icons go into the font atlas, at the size the screen will ask for, so the first tap finds
-    // them there.
+    // first tap opens, the home scene and the two screens of the trip there. The begin screen's
+    // texts and icons go into the font atlas now, the later screens' in PrepareLaterScreens.
     ShippedAssets::CheckAtStart();
-    const Engine::RenderModule* render = rWorld.GetModule<Engine::RenderModule>();
-    if (!render) return true;
     const std::string& ui = Bastion::UI::UIConfig::AB_UIPath;
-    for (const std::string& path :
-         {Engine::SceneAssetPath(Manager::Launch::LevelSceneName()), ui + "/BeginPanel", ui + "/GamingPanel",
-          Engine::SceneAssetPath("Home"), ui + "/SwitchMaskPanel", ui + "/HomePanel"}) {
-        if (ShippedAssets::DamageOf(path)) continue;
-        if (auto asset = Engine::Resources::Load<Engine::Template>(path))
-            Engine::WarmGlyphs(asset->Roots(), rWorld.GetDisplay().CanvasScale());
-    }
+    WarmGlyphsOf(rWorld, {Engine::SceneAssetPath(Manager::Launch::LevelSceneName()), ui + "/BeginPanel"});
     return true;
+}
+
+void PrepareLaterScreens(Engine::World& rWorld) {
+    const std::string& ui = Bastion::UI::UIConfig::AB_UIPath;
+    WarmGlyphsOf(rWorld,
+                 {ui + "/GamingPanel", Engine::SceneAssetPath("Home"), ui + "/SwitchMaskPanel", ui + "/HomePanel"});
 }
 
 }  // namespace GameCore

@@ -31,5 +31,10 @@ inline constexpr const char* kProfileHeldNotice = "profile-held";
 // rShowDamage the world then shows the plain error screen (and true is returned, the run going on
 // until it is closed), else false. Touches neither SDL nor GL.
 bool PrepareGame(Engine::World& rWorld, const std::string& rScriptPath, bool rShowDamage, bool& rDamaged);
+// After PrepareGame, what the first frame does not need: puts the texts and icons of the screens
+// that come after the begin screen (the screen of play that the first tap opens, the home and the
+// trip there) into the font atlas, so that none waits on its glyphs when it opens. Touches
+// neither SDL nor GL.
+void PrepareLaterScreens(Engine::World& rWorld);
 
 }  // namespace GameCore

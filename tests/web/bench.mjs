@@ -35,11 +35,25 @@ requestAnimationFrame(() => {
 });
 </script>`;
 
+// One cold start: the time of its first world frame, and where the time went: the moments the
+// page and the program mark ("co:..."), and when each of the program's files began and ended
+// downloading, in ms from navigation.
 async function coldStart(pageSite) {
   const session = await h.openBrowser({ site: pageSite });
   try {
     const page = await h.openGame(session, { waitForFrames: 1, query: "?no-offline" });
-    return await page.evaluate(() => Module.coFirstWorldFrameMs);
+    return await page.evaluate(() => {
+      const moments = {};
+      for (const m of performance.getEntriesByType("mark"))
+        if (m.name.startsWith("co:")) moments[m.name.slice(3)] = m.startTime;
+      for (const r of performance.getEntriesByType("resource")) {
+        const name = r.name.split("/").pop().split("?")[0];
+        if (!name.startsWith("corneroffice.")) continue;
+        moments[name + " requested"] = r.startTime;
+        moments[name + " downloaded"] = r.responseEnd;
+      }
+      return { ms: Module.coFirstWorldFrameMs, moments };
+    });
   } finally {
     await session.close();
   }
@@ -49,11 +63,21 @@ async function coldStart(pageSite) {
 const minimalSite = mkdtempSync(join(tmpdir(), "corneroffice-minimal-"));
 writeFileSync(join(minimalSite, "index.html"), kMinimal);
 const game = [], minimal = [];
+const breakdowns = [];
 for (let i = 0; i < runs; ++i) {
-  minimal.push(await coldStart(minimalSite));
-  game.push(await coldStart(site));
+  minimal.push((await coldStart(minimalSite)).ms);
+  const start = await coldStart(site);
+  game.push(start.ms);
+  breakdowns.push(start.moments);
 }
 rmSync(minimalSite, { recursive: true, force: true });
+{
+  const names = Object.keys(breakdowns[0]);
+  const moments = Object.fromEntries(names
+    .map((n) => [n, Math.round(median(breakdowns.map((b) => b[n] ?? NaN)))])
+    .sort((a, b) => a[1] - b[1]));
+  print({ measure: "start_breakdown", median_ms_from_navigation: moments });
+}
 print({ measure: "start", game_ms: Math.round(median(game)), minimal_webgl2_ms: Math.round(median(minimal)),
         ratio: +(median(game) / median(minimal)).toFixed(2), target_ratio: 1.5,
         game_runs_ms: game.map(Math.round), minimal_runs_ms: minimal.map(Math.round) });

@@ -4,7 +4,14 @@
 // Every wait is on the page's frame counter or the game's report, with a generous deadline; no
 // case depends on how fast the machine draws.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 import * as h from "./harness.mjs";
+
+const kSource = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 
 // Places on the 412x915 begin screen, in CSS pixels.
 const kOffice = [206, 520];     // the office: TAP TO START, and where a hold works
@@ -14,7 +21,10 @@ const kEnergyCard = [75, 817];  // the first upgrade card (120 at level 1)
 const kStoreClose = [379, 383];
 const kStoreGift = [299, 846];  // FREE GIFT +800
 const kHomeWork = [58, 846];    // the home's Work button: back to the office
+const kPause = [34, 38];        // the pause button in play
 const kNotSaving = "Another Corner Office is running: this one is not saving";
+const kCannotRun = "This browser cannot run Corner Office: ";
+const kWaitingFrameRate = 15;  // the begin screen's idle motion, frames a second
 
 async function startPlay(page) {
   await h.tap(page, ...kOffice);
@@ -63,6 +73,22 @@ function rowIsPlain(shot, y, x0, x1) {
     if (Math.abs(r2 - r) + Math.abs(g2 - g) + Math.abs(b2 - b) > 6) return false;
   }
   return true;
+}
+
+// Frames run and frames drawn by the game over rSeconds of the page's own time.
+async function framesOver(page, seconds) {
+  const count = () => page.evaluate(() => [Module.coFrames, Module.coFramesDrawn]);
+  const [run0, drawn0] = await count();
+  await page.evaluate((ms) => new Promise((done) => setTimeout(done, ms)), seconds * 1000);
+  const [run1, drawn1] = await count();
+  return { run: run1 - run0, drawn: drawn1 - drawn0 };
+}
+
+// The built site copied, to be changed as a new build would change it.
+function siteCopy(site) {
+  const folder = mkdtempSync(join(tmpdir(), "corneroffice-site-"));
+  cpSync(site, folder, { recursive: true });
+  return folder;
 }
 
 const cases = {
@@ -193,6 +219,91 @@ const cases = {
     assert.equal(back.state, "Resting", `the hold went on behind the hidden page: ${JSON.stringify(back)}`);
     await h.touchUp(page);
   },
+
+  // After one visit the site plays with no network: the service worker has all of it.
+  async offline(s) {
+    const page = await h.openGame(s);
+    assert.equal((await h.offlineReady(page)).length, 1);
+    s.goOffline();
+    await page.reload();
+    await h.framesAtLeast(page, 5);
+    await h.reportUntil(page, (r) => r.views.includes("BeginPanel"), "the begin screen offline");
+    await startPlay(page);
+  },
+
+  // A new build on the host reaches the player on the visit after the one that found it (the
+  // session serves a copy of the site, changed here as a new build changes it).
+  async "new-build"(s) {
+    const page = await h.openGame(s);
+    const [first] = await h.offlineReady(page);
+    const pageFolder = mkdtempSync(join(tmpdir(), "corneroffice-page-"));
+    try {
+      cpSync(join(kSource, "web", "page"), pageFolder, { recursive: true });
+      const index = join(pageFolder, "index.html");
+      writeFileSync(index, readFileSync(index, "utf8").replace("<title>", '<meta name="co-build" content="next">\n<title>'));
+      execFileSync("python3", [join(kSource, "web", "make_site.py"), "--page", pageFolder, "--site", s.site]);
+    } finally {
+      rmSync(pageFolder, { recursive: true, force: true });
+    }
+    const isNext = () => page.evaluate(() => !!document.querySelector('meta[name="co-build"]'));
+    // The visit that finds the new build still plays the kept one, and fetches the new.
+    await page.reload();
+    await h.framesAtLeast(page, 1);
+    assert.equal(await isNext(), false, "the new build played before its worker was installed");
+    await page.waitForFunction((old) => caches.keys().then((k) => k.length === 1 && k[0] !== old),
+                               { timeout: h.kWaitMs, polling: 100 }, first);
+    await page.reload();
+    await h.framesAtLeast(page, 5);
+    assert.equal(await isNext(), true, "the next visit still plays the old build");
+    await h.reportUntil(page, (r) => r.views.includes("BeginPanel"), "the new build's begin screen");
+  },
+
+  // A browser without WebGL 2 (the session's browser has it switched off) gets the plain message
+  // in place of the game.
+  async "no-webgl"(s) {
+    const page = await h.openGame(s, { waitForFrames: 0, query: "?no-offline" });
+    assert.equal(await h.pageMessage(page), kCannotRun + "it has no WebGL 2.");
+    assert.equal(await h.frames(page), 0);
+  },
+
+  // A browser that refuses the page its storage (IndexedDB throws, as in some private windows)
+  // gets the plain message, and the game never starts: it could keep nothing.
+  async "storage-refused"(s) {
+    const page = await s.browser.newPage();
+    page.log = [];
+    page.on("console", (m) => page.log.push(`${m.type()}: ${m.text()}`));
+    await page.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException("refused", "SecurityError"); };
+    });
+    await page.emulate({ viewport: h.kPhone, userAgent: h.kPhoneUserAgent });
+    await page.goto(s.url + "?no-offline");
+    assert.equal(await h.pageMessage(page), kCannotRun + "it refuses to keep the saved game (IndexedDB).");
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 1000)));
+    assert.equal(await h.frames(page), 0, "the game started without its storage");
+  },
+
+  // An idle game sleeps in the browser too: the begin screen left alone draws only its idle
+  // motion, at its own low rate; the paused game draws nothing at all.
+  async "idle-frames"(s) {
+    const page = await h.openGame(s);
+    await h.reportUntil(page, (r) => r.views.includes("BeginPanel"), "the begin screen");
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 3500)));  // nobody touches it
+    const waiting = await framesOver(page, 3);
+    assert.ok(waiting.drawn > 0, "the begin screen's idle motion stopped");
+    assert.ok(waiting.drawn <= 3 * kWaitingFrameRate * 1.5, `the begin screen left alone: ${JSON.stringify(waiting)}`);
+    await startPlay(page);
+    await h.tap(page, ...kPause);
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 1500)));  // it settles
+    const paused = await framesOver(page, 2);
+    assert.equal(paused.drawn, 0, `the paused game: ${JSON.stringify(paused)}`);
+    assert.ok(paused.run > 0, "the paused game's loop stopped (it looks now and then for what moves)");
+  },
+};
+
+// The browser of a case, where it is not the usual one.
+const kBrowserOf = {
+  "new-build": () => ({ site: siteCopy(h.option("--site")), ownSite: true }),
+  "no-webgl": () => ({ args: ["--disable-webgl2"] }),
 };
 
 const name = h.option("--case");
@@ -200,7 +311,9 @@ if (!cases[name]) {
   console.error(`browser.test: --case is one of ${Object.keys(cases).join(", ")}`);
   process.exit(2);
 }
-const session = await h.openBrowser();
+const options = kBrowserOf[name]?.() ?? {};
+const session = await h.openBrowser(options);
+session.site = options.site ?? h.option("--site");
 try {
   await cases[name](session);
   console.log(`browser.test ${name}: passed`);
@@ -210,4 +323,5 @@ try {
   process.exitCode = 1;
 } finally {
   await session.close();
+  if (options.ownSite) rmSync(options.site, { recursive: true, force: true });
 }

@@ -30,8 +30,9 @@ async function loadPuppeteer(toolsDir) {
   return (await import(require.resolve("puppeteer-core"))).default;
 }
 
-// A site server and a browser with a profile folder of its own (removed by close()).
-export async function openBrowser({ site, tools, profile } = {}) {
+// A site server and a browser with a profile folder of its own (removed by close()); rArgs: more
+// of the browser's switches.
+export async function openBrowser({ site, tools, profile, args = [] } = {}) {
   site = site ?? option("--site");
   if (!site || !existsSync(join(site, "index.html")))
     throw new Error(`no built site at '${site}' (./dev web --build makes it)`);
@@ -46,12 +47,18 @@ export async function openBrowser({ site, tools, profile } = {}) {
     userDataDir,
     args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--no-first-run",
            "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-           "--disable-backgrounding-occluded-windows", "--autoplay-policy=no-user-gesture-required"],
+           "--disable-backgrounding-occluded-windows", "--autoplay-policy=no-user-gesture-required", ...args],
   });
   const session = { url, server, userDataDir, browser: await launch() };
   session.restart = async () => {  // the same profile, as after closing the browser
     await session.browser.close();
     session.browser = await launch();
+  };
+  // The site goes off the network (as a phone without a connection): the server stops and drops
+  // the connections it has.
+  session.goOffline = () => {
+    server.close();
+    server.closeAllConnections();
   };
   session.close = async () => {
     await session.browser.close().catch(() => {});
@@ -72,6 +79,20 @@ export async function openGame(session, { waitForFrames = 5, query = "" } = {}) 
   await page.goto(session.url + query);
   if (waitForFrames > 0) await framesAtLeast(page, waitForFrames);
   return page;
+}
+
+// Until the page's service worker is active with its copy of the site; its cache's names.
+export async function offlineReady(page) {
+  return page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return (await caches.keys()).filter((n) => n.startsWith("corneroffice-"));
+  });
+}
+
+// The message the page shows in place of the game, once it shows one.
+export async function pageMessage(page) {
+  await page.waitForFunction(() => !document.getElementById("stopped").hidden, { timeout: kWaitMs, polling: 50 });
+  return page.evaluate(() => document.getElementById("stopped").textContent);
 }
 
 export async function frames(page) {

@@ -12,10 +12,15 @@
   const kLockWaitMs = 1500;  // a reload's old page lets the lock go as it unloads
 
   const $ = (id) => document.getElementById(id);
+  // Named moments of the start-up (the program adds its own), read by the web benchmark.
+  const mark = (name) => performance.mark("co:" + name);
+  mark("page");
   const loading = $("loading");
 
+  // The first reason stands: a program that fails after the page found why says no more.
   function stop(text) {
     const box = $("stopped");
+    if (!box.hidden) return;
     box.textContent = text;
     box.hidden = false;
     loading.classList.add("done");
@@ -32,6 +37,34 @@
       return false;
     }
   }
+  // The first WebGL context of a browser starts its GPU side, which can take a good part of a
+  // second. A worker's context starts it while this thread starts the program, whose own context
+  // then comes at once; when the worker is done, this thread's answer is quick (or given: the
+  // program has its context). A worker's answer alone is not trusted: a browser may allow WebGL 2
+  // in workers and not on the page, or the other way round. Resolves true or false.
+  function webGl2Checked() {
+    const here = () => !!(window.Module && Module.ctx) || hasWebGl2();
+    if (typeof OffscreenCanvas === "undefined" || typeof Worker === "undefined") return Promise.resolve(hasWebGl2());
+    const code = "try { new OffscreenCanvas(1, 1).getContext('webgl2'); } catch (e) {} postMessage(0);";
+    return new Promise((resolve) => {
+      try {
+        const worker = new Worker(URL.createObjectURL(new Blob([code], { type: "text/javascript" })));
+        worker.onmessage = worker.onerror = () => { worker.terminate(); resolve(here()); };
+      } catch (e) {
+        resolve(hasWebGl2());
+      }
+    });
+  }
+
+  function newAudioContext() {
+    try {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      return Context ? new Context() : undefined;
+    } catch (e) {
+      return undefined;  // SDL tries again, and plays silently without one
+    }
+  }
+
   function storageWorks() {
     return new Promise((resolve) => {
       try {
@@ -80,12 +113,13 @@
   function instantiateWasm(imports, done) {
     fetch("corneroffice.wasm", { credentials: "same-origin" }).then((response) => {
       if (!response.ok) throw new Error("corneroffice.wasm: HTTP " + response.status);
+      mark("wasm-response");
       progress.wasm[1] = Number(response.headers.get("Content-Length")) || 4e6;
       const reader = response.body.getReader();
       const counted = new ReadableStream({
         async pull(controller) {
           const { done: end, value } = await reader.read();
-          if (end) { controller.close(); return; }
+          if (end) { mark("wasm-downloaded"); controller.close(); return; }
           progress.wasm[0] = Math.min(progress.wasm[1], progress.wasm[0] + value.byteLength);
           showProgress("Loading");
           controller.enqueue(value);
@@ -93,7 +127,7 @@
       });
       const streamed = new Response(counted, { headers: { "Content-Type": "application/wasm" } });
       return WebAssembly.instantiateStreaming(streamed, imports);
-    }).then((result) => done(result.instance, result.module)).catch((e) => {
+    }).then((result) => { mark("wasm-ready"); done(result.instance, result.module); }).catch((e) => {
       cannotRun("the game's program did not load (" + e.message + ").");
     });
     return {};
@@ -159,6 +193,7 @@
       // What came from the storage is what it holds.
       save.since = Date.now() + 1;
       save.paths = saveFiles().map((f) => f.path).sort().join("\n");
+      mark("saves-mounted");
       Module.removeRunDependency("saved-game");
     });
   }
@@ -179,23 +214,43 @@
   }
 
   // --- start ---------------------------------------------------------------------------------------
-  async function start() {
-    if (!hasWebGl2()) { cannotRun("it has no WebGL 2."); return; }
-    if (!window.indexedDB || !(await storageWorks())) {
-      cannotRun("it refuses to keep the saved game (IndexedDB).");
-      return;
-    }
-    if ("serviceWorker" in navigator && !new URLSearchParams(location.search).has("no-offline")) {
-      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("No offline play:", e.message));
-    }
-    const lock = await takeProfile();
+  // The program and its files start downloading at once (the wasm compiles as it streams in),
+  // while the page checks the browser and takes the profile; the program runs once the storage
+  // and the profile are settled. A browser without WebGL 2 gets its message in place of the game
+  // whenever the check answers (the program, which cannot open its window there, says no more).
+  function start() {
+    const query = new URLSearchParams(location.search);
+    const webGl = webGl2Checked().then((ok) => {
+      mark("webgl-checked");
+      if (!ok) cannotRun("it has no WebGL 2.");
+      return ok;
+    });
+    // The program's own end: said once the page knows it was not for want of WebGL 2.
+    const stopped = (text) => webGl.then((ok) => ok && stop(text));
+    const profile = (async () => {
+      if (!window.indexedDB || !(await storageWorks())) {
+        cannotRun("it refuses to keep the saved game (IndexedDB).");
+        return null;
+      }
+      mark("storage-checked");
+      const lock = await takeProfile();
+      mark("checks");
+      return lock;
+    })().catch((e) => {
+      cannotRun("it failed its checks (" + e.message + ").");
+      return null;
+    });
     calmThePage();
     const args = ["--max-world-pixel-ratio", "2"];
-    if (new URLSearchParams(location.search).has("debug")) args.push("--debug");
+    if (query.has("debug")) args.push("--debug");
     window.Module = {
       canvas: $("canvas"),
+      // The sound's context, made now, while the files download, rather than by the program as it
+      // starts (tens of milliseconds); SDL takes it as its own. Like SDL's, it starts on the
+      // first touch where the browser wants one.
+      SDL2: { audioContext: newAudioContext() },
       arguments: args,
-      coProfileLock: lock,
+      coProfileLock: "taken",  // until the page holds it
       coFrames: 0,
       coSyncs: 0,
       instantiateWasm,
@@ -203,35 +258,50 @@
         Module.ENV.XDG_DATA_HOME = kSaveFolder;
         Module.ENV.XDG_STATE_HOME = "/state";
         Module.ENV.SDL_VIDEODRIVER = "emscripten";
+        Module.addRunDependency("profile");
+        profile.then((lock) => {
+          if (lock === null) return;  // the page says why; the program never starts
+          Module.coProfileLock = lock;
+          Module.removeRunDependency("profile");
+        });
         mountSaves();
       }],
       onRuntimeInitialized: () => {
+        mark("runtime");
         progress.started = true;
         showProgress("Starting");
         // A tab without the profile never copies: the game says on screen that it is not saving.
-        save.saving = lock === "held";
+        save.saving = Module.coProfileLock === "held";
         if (save.saving) setInterval(syncNow, kSyncEverySeconds * 1000);
       },
       coFirstWorldFrame: () => {
         Module.coFirstWorldFrameMs = performance.now();
+        mark("first-world-frame");
         loading.classList.add("done");
         loading.setAttribute("aria-valuenow", "100");
+        // Offline play from the next visit on. Registered now, so that the worker's copy of the
+        // site does not compete with the first start-up for the network.
+        if ("serviceWorker" in navigator && !query.has("no-offline")) {
+          navigator.serviceWorker.register("sw.js").catch((e) => console.warn("No offline play:", e.message));
+        }
       },
       setStatus: (text) => {
         const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
         if (m) {
           progress.data = [Number(m[1]), Number(m[2])];
+          if (m[1] === m[2]) mark("data-downloaded");
           showProgress("Loading");
         }
       },
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
-      onAbort: (what) => stop("Corner Office stopped (" + what + "). Reload the page to play again."),
-      coEnded: () => { syncNow(); stop("Corner Office has ended. Reload the page to play again."); },
+      onAbort: (what) => stopped("Corner Office stopped (" + what + "). Reload the page to play again."),
+      coEnded: () => { syncNow(); stopped("Corner Office has ended. Reload the page to play again."); },
     };
     showProgress("Loading");
     const script = document.createElement("script");
     script.src = "corneroffice.js";
+    script.onload = () => mark("script");
     script.onerror = () => cannotRun("the game's program did not load.");
     document.body.appendChild(script);
   }

@@ -83,7 +83,7 @@ TEST(DrawListTest, FillsCoverTheirShareOnTheSideOfTheirOrigin) {
 }
 
 // Items batch by what their fragments need (a solid colour, the atlas, a rounded edge): a rounded
-// rectangle's inside is solid and only its rim is shaped; a mask is a batch of its own, and what
+// rectangle's inside is solid and only its rim is shaped, without the atlas; a mask is a batch of its own, and what
 // comes after a mask that covers it starts new batches.
 TEST(DrawListTest, ItemsBatchByTheirFillAndAMaskNeedsItsOwnDraw) {
     ASSERT_TRUE(FontAtlas::Shared().HasTextFont());
@@ -100,7 +100,7 @@ TEST(DrawListTest, ItemsBatchByTheirFillAndAMaskNeedsItsOwnDraw) {
         for (const UiBatch& b : list.Batches()) f.push_back(b.fill);
         return f;
     };
-    EXPECT_EQ(fills(), (std::vector<UiFill>{UiFill::Solid, UiFill::Shaped, UiFill::Textured}));
+    EXPECT_EQ(fills(), (std::vector<UiFill>{UiFill::Solid, UiFill::SolidShaped, UiFill::Textured}));
     EXPECT_EQ(list.Batches()[0].indexCount, 4u * 6u) << "the rectangle's three inner pieces and the gradient";
     UiImageStyle mask;
     mask.shader = "UI/CircleMask";
@@ -111,7 +111,7 @@ TEST(DrawListTest, ItemsBatchByTheirFillAndAMaskNeedsItsOwnDraw) {
     ASSERT_EQ(list.Batches().size(), 5u);
     const UiBatch& m = list.Batches()[3];
     EXPECT_EQ(m.shader, ShaderId::UiCircleMask);
-    EXPECT_EQ(m.indexCount, 6u);
+    EXPECT_EQ(m.indexCount, 12u) << "the mask but the opaque square drawn over it";
     // Centre in pixels: the rectangle's centre moved by _Center; radius half the diameter.
     EXPECT_EQ(m.mask, Vec4(550, 940, 150, 0));
     EXPECT_EQ(list.Batches()[4].shader, ShaderId::UiDefault);
@@ -149,8 +149,9 @@ TEST(DrawListTest, ARoundedRectangleIsItsInsideAndItsRimWithoutOverlap) {
                 const UiVertex& lo = list.Vertices()[list.Indices()[i]];
                 const UiVertex& hi = list.Vertices()[list.Indices()[i + 2]];
                 const Vec2 d = hi.position - lo.position;
-                (b.fill == UiFill::Shaped ? rim : inside) += double(d.x) * d.y;
-                if (b.fill == UiFill::Shaped) continue;
+                const bool isRim = b.fill == UiFill::Shaped || b.fill == UiFill::SolidShaped;
+                (isRim ? rim : inside) += double(d.x) * d.y;
+                if (isRim) continue;
                 // Every corner of an inner piece is where the rounded box's distance is at most -k/2.
                 for (const UiVertex* v : {&lo, &hi}) {
                     const Vec2 q = glm::abs(v->local) - v->half + v->radius;
@@ -215,14 +216,60 @@ TEST(DrawListTest, BatchNeedsMipLevelsOnlyForItemsDrawnSmallerThanTheirTexels) {
         for (const UiBatch& b : list.Batches()) mipmapped |= b.mipmapped;
         EXPECT_EQ(mipmapped, c.mipmapped) << c.what;
     }
-    // One item that needs them makes its batch need them; it does not start a batch of its own.
+    // Items that need them are batched apart from those that do not, which keep the cheaper full
+    // level: the text between raster sizes over the other two makes a batch of its own, and the
+    // last text, over it, cannot join the first.
     UiDrawList list;
     list.Begin(1.f, 1080, 1920);
     text(48)(list);
     text(40)(list);
     text(48)(list);
-    ASSERT_EQ(list.Batches().size(), 1u);
-    EXPECT_TRUE(list.Batches()[0].mipmapped);
+    std::vector<bool> mipmapped;
+    for (const UiBatch& b : list.Batches()) mipmapped.push_back(b.mipmapped);
+    EXPECT_EQ(mipmapped, (std::vector<bool>{false, true, false}));
+}
+
+// What a later opaque piece covers is left out of the pieces under it: a sheet under a card loses
+// the card's rectangle (or goes, when the card covers it), and nothing changes under a translucent
+// card or under one drawn first. Areas in pixels: the sheet 400 x 400, the card 100 x 100.
+TEST(DrawListTest, AnOpaquePieceHidesWhatWasDrawnUnderIt) {
+    struct Case {
+        const char* what;
+        Vec2 cardMin;
+        float cardAlpha;
+        bool cardFirst;
+        float area;  // of every triangle drawn
+    } cases[] = {
+        {"inside the sheet", {150, 150}, 1.f, false, 400 * 400},
+        {"over its corner", {-50, -50}, 1.f, false, 400 * 400 + 100 * 100 - 50 * 50},
+        {"over a whole sheet", {0, 0}, 1.f, false, 100 * 100},
+        {"translucent", {150, 150}, 0.5f, false, 400 * 400 + 100 * 100},
+        {"drawn first", {150, 150}, 1.f, true, 400 * 400 + 100 * 100},
+    };
+    for (const Case& c : cases) {
+        UiDrawList list;
+        list.Begin(1.f, 1080, 1920);
+        const Vec2 sheetMax = c.cardMin == Vec2(0) ? Vec2(100) : Vec2(400);
+        auto card = [&] { list.AddRect(c.cardMin, c.cardMin + Vec2(100), Color(0.9f, 0.95f, 1.f, c.cardAlpha)); };
+        if (c.cardFirst) card();
+        UiImageStyle sheet;
+        sheet.sprite = "gradient:#FFFFFF:#1F2A44";
+        sheet.color = Color(1, 1, 1, 0.6f);
+        list.AddImage({0, 0}, sheetMax, sheet);
+        if (!c.cardFirst) card();
+        EXPECT_NEAR(Area(list), c.area, 0.01f) << c.what;
+        // A cut piece's corners keep the colours the sheet had there (8 bits a channel).
+        const auto& v = list.Vertices();
+        for (uint32_t i : list.Indices()) {
+            if (v[i].position.x >= c.cardMin.x && v[i].position.x <= c.cardMin.x + 100 &&
+                v[i].position.y >= c.cardMin.y && v[i].position.y <= c.cardMin.y + 100)
+                continue;  // the card's
+            const float t = v[i].position.y / sheetMax.y;
+            const int red = int(v[i].rgba & 255), blue = int((v[i].rgba >> 16) & 255);
+            EXPECT_NEAR(red, 0x1F + (0xFF - 0x1F) * t, 1.f) << c.what;
+            EXPECT_NEAR(blue, 0x44 + (0xFF - 0x44) * t, 1.f) << c.what;
+        }
+    }
 }
 
 TEST(DrawListTest, GradientRunsTopColourToBottomColour) {
@@ -252,6 +299,7 @@ TEST(DrawListTest, UnknownShaderIsReportedOnceAndDrawsThePlainImage) {
     list.Begin(1.f, 100, 100);
     UiImageStyle st;
     st.shader = "UI/NoSuchShader";
+    st.color = Color(1, 1, 1, 0.5f);  // the second does not hide the first
     list.AddImage({0, 0}, {10, 10}, st);
     list.AddImage({0, 0}, {10, 10}, st);
     EXPECT_EQ(log.CountErrors(), 1u);

@@ -57,6 +57,24 @@ TEST(PrimitivesTest, EveryKindFillsItsSizeAndFacesOutward) {
     }
 }
 
+// Only shapes whose every triangle is flat may be lit once a vertex; a curved one lit so would show
+// its facets.
+TEST(PrimitivesTest, OnlyShapesOfFlatTrianglesAreFaceted) {
+    const std::pair<PrimitiveType, bool> cases[] = {
+        {PrimitiveType::Box, true},       {PrimitiveType::Plane, true},   {PrimitiveType::RoundedBox, false},
+        {PrimitiveType::Cylinder, false}, {PrimitiveType::Sphere, false}, {PrimitiveType::Capsule, false}};
+    for (auto [kind, faceted] : cases) {
+        Mesh m = Primitives::Build({kind, {1.f, 2.f, 1.f}, 0.2f, 16});
+        m.Finish();
+        EXPECT_EQ(m.faceted, faceted) << EnumName(kind);
+    }
+    // One bent triangle is enough to light the whole mesh per fragment.
+    Mesh bent = Primitives::Build({PrimitiveType::Box, {1.f, 1.f, 1.f}, 0.f, 16});
+    bent.vertices[bent.indices[1]].normal = glm::normalize(Vec3(1, 1, 0));
+    bent.Finish();
+    EXPECT_FALSE(bent.faceted);
+}
+
 TEST(PrimitivesTest, RoundedBoxKeepsItsFacesFlatAndRoundsItsCorners) {
     Mesh m = Primitives::Build({PrimitiveType::RoundedBox, {2, 1, 1}, 0.25f, 16});
     // No vertex lies in the corner region the radius cuts away.

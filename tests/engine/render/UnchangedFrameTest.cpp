@@ -76,6 +76,7 @@ TEST(UnchangedFrames, TheSamePictureIsNotDrawnAgainAndEveryChangeIs) {
         {"the sky's colour changes", [](Scene& s) { s.camera->skyTop = Color(0, 0, 0); }},
         {"the screen changes size", [](Scene& s) { s.world.SetDisplay(Display::Whole(600, 960)); }},
         {"the window asks for it", [](Scene& s) { s.render->RedrawNextFrame(); }},
+        {"the render scale changes", [](Scene& s) { s.render->SetRenderScale(0.75f); }},
         {"a mesh is replaced under its name",
          [](Scene&) {
              AddShape({0, 1, 0});
@@ -92,6 +93,19 @@ TEST(UnchangedFrames, TheSamePictureIsNotDrawnAgainAndEveryChangeIs) {
         c.apply(s);
         EXPECT_TRUE(s.Frame()) << "drawn after the change";
         EXPECT_FALSE(s.Frame()) << "and only once";
+    }
+}
+
+// The platform publishes the display, and the render scale that goes with it, before every frame:
+// the same scale again is no change (else a still screen in a browser, where the scale is capped,
+// would be drawn at every frame).
+TEST(UnchangedFrames, TheSameRenderScaleAgainIsNoChange) {
+    Scene s;
+    s.render->SetRenderScale(0.75f);
+    EXPECT_TRUE(s.Frame());
+    for (int i = 0; i < 3; ++i) {
+        s.render->SetRenderScale(0.75f);
+        EXPECT_FALSE(s.Frame()) << "frame " << i;
     }
 }
 

@@ -410,6 +410,7 @@ TEST(LevelScene, TheFirstTapNeedsNoTallerFontAtlas) {
         Engine::UseJsonScenes(world);
         bool damaged = false;
         ASSERT_TRUE(GameCore::PrepareGame(world, "", false, damaged));
+        GameCore::PrepareLaterScreens(world);  // as the program does before the first tap
         world.RunFrames(3);
         ASSERT_EQ(world.ActiveSceneName(), "1");
         const int rows = Engine::FontAtlas::Shared().Rows();

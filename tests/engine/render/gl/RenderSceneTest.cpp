@@ -5,11 +5,14 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/UiDrawList.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using TestSupport::Near;
@@ -129,6 +132,27 @@ TEST_F(LitSceneTest, PrimitivesOfEveryKindAreDrawnInstancedByMesh) {
 
 namespace {
 
+// A faceted mesh is lit once a vertex: the same colours as lighting each fragment gives it,
+// tinted and half emissive included.
+TEST_F(LitSceneTest, AFacetedMeshIsLitAsEachFragmentWouldBe) {
+    Box({-1, 0.5f, 0}, Color::Hex("#C89B6D"))->GetTransform()->SetEulerAngles({20, 35, 0});
+    MeshRenderer* tinted = Box({1, -0.5f, 0}, Color::Hex("#43B05C"));
+    tinted->GetTransform()->SetEulerAngles({-30, 60, 10});
+    tinted->SetFloat("_Amount", 0.6f);
+    tinted->SetFloat("_Emission", 0.3f);
+    Mesh* box = tinted->ResolveMesh();
+    ASSERT_TRUE(box && box->faceted);
+    Frame();
+    const std::vector<uint8_t> perVertex = pixels;
+    box->faceted = false;
+    Frame();
+    box->faceted = true;
+    ASSERT_EQ(pixels.size(), perVertex.size());
+    int worst = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) worst = std::max(worst, std::abs(int(pixels[i]) - int(perVertex[i])));
+    EXPECT_LE(worst, 1);
+}
+
 TEST_F(LitSceneTest, ResizeChangesTheFrameAndTheProjection) {
     Box({0, 0, 0}, Color::Hex("#43B05C"));
     world.SetDisplay(Display::Whole(gl.width / 2, gl.height / 2));
@@ -205,6 +229,40 @@ TEST_F(LitSceneTest, AWarmedUpRendererDrawsItsFirstFrameAsAColdOneDoes) {
         EXPECT_EQ(differing, 0u);
     }
     SavePicture("warmed_up_first_frame");
+}
+
+}  // namespace
+
+namespace {
+
+// The frame breakdown of the benchmarks: every step of a frame is heard once, in drawing order,
+// each instanced run and each UI batch apart; without a probe nothing is waited for or heard.
+TEST_F(LitSceneTest, APassProbeHearsEachStepOfAFrameInDrawingOrder) {
+    Box({-1, 0, 0}, Color::Hex("#43B05C"));
+    Box({1, 0, 0}, Color::Hex("#43B05C"))->primitive = PrimitiveType::Sphere;
+    render->AddUiPass([](World&, UiDrawList& rList) {
+        rList.AddRect({0, 0}, {1080, 200}, Color(1, 1, 1), 0.f);  // solid
+        rList.AddRect({0, 0}, {540, 400}, Color(1, 0, 0), 40.f);  // its inside (solid) and its rim
+    });
+    std::vector<std::string> heard;
+    render->SetPassProbe([&](const PassMark& rMark) {
+        std::string step(rMark.pass);
+        if (rMark.pass == "meshes") step += " " + MeshLibrary::FindById(rMark.meshId)->name.substr(0, 16);
+        if (rMark.index >= 0 && rMark.pass == "ui") step += " " + std::to_string(rMark.index);
+        heard.push_back(step);
+    });
+    Frame();
+    const std::vector<std::string> expected = {
+        "start", "atlas", "clear", "sky", "meshes primitive:Box:1x", "meshes primitive:Sphere", "ui 0", "ui 1"};
+    // The two runs are as near as each other: either may come first.
+    if (heard.size() > 5 && heard[4] > heard[5]) std::swap(heard[4], heard[5]);
+    EXPECT_EQ(heard, expected);
+    ASSERT_EQ(render->LastFrame().ui.Batches().size(), 2u);
+
+    heard.clear();
+    render->SetPassProbe(nullptr);
+    Frame();
+    EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and icons, read back pixel by pixel where a player would look.
 #include "GlFixture.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using TestSupport::Near;
@@ -496,6 +499,60 @@ TEST_F(LabelAndParticleTest, ParticleBurstIsVisibleAroundItsEmitter) {
         for (int x = int(c.x) - 40; x < int(c.x) + 40; ++x) bright += At(x, y).b > 240 ? 1 : 0;
     EXPECT_GT(bright, 100);
     EXPECT_EQ(render->Stats().sprites, ps->ParticleCount());
+}
+
+}  // namespace
+
+namespace {
+
+// What an opaque card or portrait hides is left out of the sheets under it, and no pixel shows it:
+// the same stack with the card and the portrait at 254/255 (nothing then counts as opaque) gives
+// the same picture, while drawing more of the sheets. The portrait is drawn once larger than its
+// texels and once smaller (from the mip levels), each across a sheet's edge.
+TEST_F(UiTest, OpaqueItemsHideWhatIsUnderThemWithoutChangingAPixel) {
+    std::vector<uint8_t> checker(64 * 64 * 4);
+    for (int i = 0; i < 64 * 64; ++i) {
+        const bool dark = ((i % 64) / 8 + (i / 64) / 8) % 2;
+        const uint8_t rgba[4] = {uint8_t(dark ? 40 : 230), uint8_t(dark ? 90 : 200), uint8_t(dark ? 160 : 60), 255};
+        std::copy(rgba, rgba + 4, &checker[size_t(i) * 4]);
+    }
+    const std::string key = (Resources::Root() / "OcclusionTest/Checker.png").string();
+    ASSERT_NE(FontAtlas::Shared().AddPicture(key, checker, 64, 64), nullptr);
+    float alpha = 1.f;
+    draw = [&](UiDrawList& rList) {
+        rList.AddRect({0, 0}, {1080, 1920}, Color(0.12f, 0.16f, 0.27f, 0.6f));
+        rList.AddRect({40, 200}, {1040, 1500}, Color(1, 1, 1, 0.92f), 36);
+        rList.AddRect({100, 300}, {600, 900}, Color(0.93f, 0.95f, 0.98f, alpha), 36);
+        UiImageStyle portrait;
+        portrait.sprite = "picture:OcclusionTest/Checker";
+        portrait.color = Color(1, 1, 1, alpha);
+        portrait.cornerRadius = 0;
+        rList.AddImage({500, 1000}, {1100, 1600}, portrait);  // 150 pixels for 64 texels
+        rList.AddImage({20, 1440}, {180, 1600}, portrait);    // 40 pixels: from the mip levels
+        rList.AddRect({150, 350}, {350, 550}, Color(0.12f, 0.16f, 0.27f, 0.78f), 20);
+    };
+    auto drawnArea = [&] {
+        const UiDrawList& ui = render->LastFrame().ui;
+        double area = 0;
+        for (size_t t = 0; t + 2 < ui.Indices().size(); t += 3) {
+            const Vec2 a = ui.Vertices()[ui.Indices()[t]].position, b = ui.Vertices()[ui.Indices()[t + 1]].position,
+                       c = ui.Vertices()[ui.Indices()[t + 2]].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+        }
+        return area;
+    };
+    Frame();
+    SavePicture("opaque_items_hide");
+    const std::vector<uint8_t> culled = pixels;
+    const double culledArea = drawnArea();
+    alpha = 254.f / 255.f;
+    Frame();
+    ASSERT_EQ(pixels.size(), culled.size());
+    int worst = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) worst = std::max(worst, std::abs(int(pixels[i]) - int(culled[i])));
+    EXPECT_LE(worst, 1);
+    // The card hides about 125 x 150 pixels of two sheets; the portraits a little less than theirs.
+    EXPECT_GT(drawnArea() - culledArea, 2 * 125 * 150);
 }
 
 }  // namespace
