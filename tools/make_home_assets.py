@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import office_kit as kit  # noqa: E402
 from make_level_assets import (HAIR, SHIRT, SHOES, SKIN, TIE, TROUSERS, curve, face, look_euler,  # noqa: E402
                                write)
-from office_kit import box, lit, mix, node, tr  # noqa: E402
+from office_kit import box, lit, mix, node, shadow, tr  # noqa: E402
 
 ROOM_W, ROOM_D, WALL_H = 4.8, 6.8, 3.0
 HALF_W, HALF_D = ROOM_W / 2, ROOM_D / 2
@@ -137,6 +137,7 @@ def room():
     # Furniture that is there from the start: solid, so the figure walks round it.
     furniture = [
         node("Bed", (-1.55, 0, 2.35), children=[
+            shadow(1.7, 2.2),
             shape("Frame", (0, 0.22, 0), (1.4, 0.44, 1.9), "#8A5A3B"),
             shape("Mattress", (0, 0.5, -0.05), (1.3, 0.16, 1.75), "#F7F9FC"),
             shape("Blanket", (0, 0.6, -0.35), (1.32, 0.08, 1.1), "#3DA5F4"),
@@ -144,6 +145,7 @@ def room():
             shape("Headboard", (0, 0.6, 0.92), (1.4, 1.2, 0.1), "#6B4229")],
             components=[solid((1.4, 1.0, 1.95), (0, 0.5, 0))]),
         node("Table", (1.5, 0, -0.4), children=[
+            shadow(1.2, 0.9),
             shape("Top", (0, 0.72, 0), (1.0, 0.06, 0.7), "#A8744F"),
             shape("Leg", (0, 0.35, 0), (0.12, 0.7, 0.12), "#8A5A3B", primitive="Cylinder"),
             shape("Mug", (0.2, 0.81, 0.1), (0.12, 0.13, 0.12), "#E2483D", primitive="Cylinder")],
@@ -164,7 +166,8 @@ def plant():
         ((-0.2, 0.98, 0.05), (0.42, 0.42, 0.42), "#4FA85A"),
         ((0.2, 1.02, -0.04), (0.4, 0.44, 0.4), "#3F8F4A"),
         ((0.02, 1.28, 0.02), (0.34, 0.36, 0.34), "#5DB36A")])]
-    return [shape("Pot", (0, 0.2, 0), (0.44, 0.4, 0.44), "#B5633A", primitive="Cylinder"),
+    return [shadow(0.75, 0.75),
+            shape("Pot", (0, 0.2, 0), (0.44, 0.4, 0.44), "#B5633A", primitive="Cylinder"),
             shape("Rim", (0, 0.41, 0), (0.5, 0.06, 0.5), "#C97446", primitive="Cylinder"),
             shape("Soil", (0, 0.44, 0), (0.4, 0.02, 0.4), "#4A3326", primitive="Cylinder"),
             shape("Stem", (0, 0.6, 0), (0.05, 0.4, 0.05), "#2F6B3A", primitive="Cylinder")] + [
@@ -193,7 +196,8 @@ def bookshelf():
 
 def tv():
     """A flat screen on a low cabinet, the picture glowing."""
-    return [shape("Stand", (0, 0.25, 0), (1.6, 0.5, 0.5), "#3A4252"),
+    return [shadow(1.9, 0.75),
+            shape("Stand", (0, 0.25, 0), (1.6, 0.5, 0.5), "#3A4252"),
             box("DoorL", (-0.4, 0.25, -0.255), (0.7, 0.36, 0.01), "#4A5466"),
             box("DoorR", (0.4, 0.25, -0.255), (0.7, 0.36, 0.01), "#4A5466"),
             shape("Foot", (0, 0.55, 0.05), (0.3, 0.1, 0.2), "#2B2F36"),
@@ -206,7 +210,8 @@ def tv():
 
 def sofa():
     """A two-seat sofa with cushions, seat to the camera."""
-    return [shape("Seat", (0, 0.25, 0), (1.8, 0.5, 0.8), "#F29E6D"),
+    return [shadow(2.1, 1.1),
+            shape("Seat", (0, 0.25, 0), (1.8, 0.5, 0.8), "#F29E6D"),
             shape("Back", (0, 0.65, 0.32), (1.8, 0.6, 0.2), "#E07F4F"),
             shape("ArmL", (-0.85, 0.45, 0), (0.2, 0.5, 0.8), "#E07F4F"),
             shape("ArmR", (0.85, 0.45, 0), (0.2, 0.5, 0.8), "#E07F4F"),
@@ -216,7 +221,8 @@ def sofa():
 
 def aquarium():
     """A lit fish tank on a cabinet: water, sand, weed and three fish."""
-    return [shape("Cabinet", (0, 0.35, 0), (1.2, 0.7, 0.5), "#2C3E66"),
+    return [shadow(1.5, 0.8),
+            shape("Cabinet", (0, 0.35, 0), (1.2, 0.7, 0.5), "#2C3E66"),
             box("RimFront", (0, 1.32, -0.23), (1.2, 0.05, 0.04), "#1F2A44"),
             box("RimBack", (0, 1.32, 0.23), (1.2, 0.05, 0.04), "#1F2A44"),
             box("RimL", (-0.58, 1.32, 0), (0.04, 0.05, 0.5), "#1F2A44"),
@@ -240,8 +246,11 @@ def ghost_colour(colour):
 
 def ghost(parts):
     """The parts again, every material turned to the ghost's pale blue-grey (its lightness kept),
-    faintly lit from within so it reads as not yet there; nothing glows."""
-    parts = copy.deepcopy(parts)
+    faintly lit from within so it reads as not yet there; nothing glows and nothing casts a shadow
+    (a bought decoration arrives with its own)."""
+    def casts(o):
+        return any(c["type"] == "BlobShadow" for c in o.get("components", []))
+    parts = [p for p in copy.deepcopy(parts) if not casts(p)]
 
     def paint(o):
         for c in o.get("components", []):
@@ -366,7 +375,7 @@ def figure():
         {"type": "HomeActor"},
         {"type": "HomeController"},
         # Dressed in the selected skin, like the worker.
-        {"type": "WorkerSkin"}], children=[figure_body()])
+        {"type": "WorkerSkin"}], children=[shadow(0.75, 0.7), figure_body()])
 
 
 B = "Body/Hips/"

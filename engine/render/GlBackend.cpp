@@ -143,7 +143,7 @@ constexpr ProgramId UiProgramFor(ShaderId rShader, UiFill rFill) {
 // A program that does not link is reported once and its draws are left out.
 struct Program {
     GLuint id = 0;
-    GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1, groundAmbient = -1, tired = -1;
+    GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1, groundAmbient = -1;
     GLint top = -1, bottom = -1, atlas = -1, atlasV = -1, screen = -1, mask = -1;
     ProgramSource source;
     bool tried = false;
@@ -163,7 +163,6 @@ struct Program {
         lightColor = glGetUniformLocation(id, "uLightColor");
         ambient = glGetUniformLocation(id, "uAmbient");
         groundAmbient = glGetUniformLocation(id, "uGroundAmbient");
-        tired = glGetUniformLocation(id, "uTired");
         top = glGetUniformLocation(id, "uTop");
         bottom = glGetUniformLocation(id, "uBottom");
         atlas = glGetUniformLocation(id, "uAtlas");
@@ -763,8 +762,6 @@ void GlBackend::DrawMeshes(const RenderFrame& rFrame, const Mat4& rViewProjectio
                 SetVec3(program.lightColor, rFrame.lightColor, rFrame.lightIntensity);
                 SetVec3(program.ambient, rFrame.ambient);
                 SetVec3(program.groundAmbient, rFrame.groundAmbient);
-                static const Color kTired = Color::Hex("#E2483D");
-                SetVec3(program.tired, kTired);
             }
             glBindVertexArray(gpuMesh->vao);
             glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);

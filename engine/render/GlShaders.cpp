@@ -28,8 +28,8 @@ namespace Engine::GlShaders {
     "uniform mat4 uViewProjection;\n"
 
 // Wrapped diffuse (half-Lambert, squared) over a hemisphere ambient: no face goes black and flat
-// colours keep their hue. _Amount (params.x) pulls the colour toward an exhausted red before
-// lighting; _Emission (params.y) blends toward the unlit colour. The ambient is the sky's colour
+// colours keep their hue (a material's tint is already in the instance colour); _Emission
+// (params.y) blends toward the unlit colour. The ambient is the sky's colour
 // from above and the ground's from below, blended by the normal's up component n.y:
 // mix(ground, sky, 0.5 + 0.5 * n.y) = (sky + ground) / 2 + n.y * (sky - ground) / 2. With e the
 // emission, the colour is base * (hemisphere + light * wrap) * (1 - e) + base * e: a constant, a
@@ -39,9 +39,8 @@ namespace Engine::GlShaders {
     "uniform vec3 uLightColor;\n"                                                                         \
     "uniform vec3 uAmbient;\n"                                                                            \
     "uniform vec3 uGroundAmbient;\n"                                                                      \
-    "uniform vec3 uTired;\n"                                                                              \
     "void LitFactors(out vec4 rConstant, out vec3 rPerUp, out vec3 rPerWrap) {\n"                         \
-    "    vec3 base = mix(iColor.rgb, uTired, clamp(iParams.x, 0.0, 1.0) * 0.75);\n"                       \
+    "    vec3 base = iColor.rgb;\n"                                                                       \
     "    float lit = 1.0 - clamp(iParams.y, 0.0, 1.0);\n"                                                 \
     "    rConstant = vec4(base * ((uAmbient + uGroundAmbient) * (0.5 * lit) + (1.0 - lit)), iColor.a);\n" \
     "    rPerUp = base * (uAmbient - uGroundAmbient) * (0.5 * lit);\n"                                    \

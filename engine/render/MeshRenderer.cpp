@@ -14,13 +14,20 @@ Material* MeshRenderer::GetMaterial(int rIndex) {
     return rIndex >= 0 && rIndex < int(materials.size()) ? &materials[rIndex] : nullptr;
 }
 
-void MeshRenderer::SetFloatOnSlot(int rSlot, const std::string& rName, float rValue) {
-    if (Material* m = GetMaterial(rSlot)) {
-        m->SetFloat(rName, rValue);
-        return;
-    }
+// The slot, or nullptr after an error line naming the object and the slots it has.
+Material* MeshRenderer::SlotOrReport(int rSlot) {
+    if (Material* m = GetMaterial(rSlot)) return m;
     Log::ErrorFormat("MeshRenderer on '{}': no material slot {} (it has {})", GetObject()->GetName(), rSlot,
                      materials.size());
+    return nullptr;
+}
+
+void MeshRenderer::SetFloatOnSlot(int rSlot, const std::string& rName, float rValue) {
+    if (Material* m = SlotOrReport(rSlot)) m->SetFloat(rName, rValue);
+}
+
+void MeshRenderer::SetColorOnSlot(int rSlot, const std::string& rName, Color rValue) {
+    if (Material* m = SlotOrReport(rSlot)) m->SetColor(rName, rValue);
 }
 
 Mesh* MeshRenderer::ResolveMesh() {

@@ -2,7 +2,7 @@
 // is either a named mesh of MeshLibrary (`mesh`) or, when `mesh` is empty, a procedural primitive
 // of `primitive` with `size`, `radius` and `segments`.
 // Materials are this renderer's own instances: GetMaterial(1)->SetFloat("_Amount", 0.5f) tints
-// only this renderer's second slot.
+// only this renderer's second slot (toward its "_TintColor").
 // Depends on: Mesh, Primitives, Material.
 #pragma once
 
@@ -30,6 +30,7 @@ public:
     // Shortcut for the common animation-event call: a float on one slot (slot 0 by default).
     void SetFloat(const std::string& rName, float rValue) { SetFloatOnSlot(0, rName, rValue); }
     void SetFloatOnSlot(int rSlot, const std::string& rName, float rValue);
+    void SetColorOnSlot(int rSlot, const std::string& rName, Color rValue);
 
     // The mesh drawn now (built, looked up or loaded on first use, again after a parameter
     // changed); nullptr when the named mesh does not exist (reported once per name). Boxes,
@@ -57,6 +58,7 @@ public:
     }
 
 private:
+    Material* SlotOrReport(int rSlot);
     Mesh* mResolved = nullptr;
     std::string mResolvedName;
     PrimitiveParams mResolvedParams{PrimitiveType::None};

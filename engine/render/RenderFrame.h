@@ -24,7 +24,7 @@ struct MeshDraw {
     ShaderId shader = ShaderId::Lit;
     Mat4 model{1.f};
     Vec4 color{1, 1, 1, 1};
-    Vec4 params{0, 0, 0, 0};  // Lit: x = _Amount, y = _Emission
+    Vec4 params{0, 0, 0, 0};  // Lit: y = _Emission (x is free: the tint is in color)
     float depth = 0;          // of the mesh's centre along the camera's forward axis
     friend bool operator==(const MeshDraw&, const MeshDraw&) = default;
 };

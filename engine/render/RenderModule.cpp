@@ -17,6 +17,23 @@
 
 namespace Engine {
 
+namespace {
+
+// "_Color" moved toward "_TintColor" by "_Amount" (0 to 1) times the tint's alpha, once a draw
+// here rather than once a vertex on the GPU. Unset, the tint's alpha is 0: no tint.
+Vec4 TintedColor(const Material& rMaterial) {
+    const Color color = rMaterial.GetColor("_Color", Color(1, 1, 1));
+    const float amount = rMaterial.GetFloat("_Amount");
+    if (amount <= 0.f) return color.ToVec4();
+    const Color tint = rMaterial.GetColor("_TintColor", Color(0, 0, 0, 0));
+    const float t = std::min(amount, 1.f) * tint.a;
+    // As GLSL's mix(x, y, t) = x * (1 - t) + y * t, which the shader used to do.
+    const Vec3 rgb = Vec3(color.r, color.g, color.b) * (1.f - t) + Vec3(tint.r, tint.g, tint.b) * t;
+    return {rgb, color.a};
+}
+
+}  // namespace
+
 RenderModule::RenderModule(std::unique_ptr<RenderBackend> rBackend) : mBackend(std::move(rBackend)) {
     if (!mBackend) mBackend = std::make_unique<NullBackend>();
     mBackend->Init(mDisplay);
@@ -54,6 +71,12 @@ void RenderModule::SetRenderScale(float rScale) {
     mRenderScale = scale;
     mBackend->SetRenderScale(mRenderScale);
     mRedraw = true;
+}
+
+void RenderModule::AddUiPass(UiPass rPass, int rOrder) {
+    auto after = std::upper_bound(mUiPasses.begin(), mUiPasses.end(), rOrder,
+                                  [](int rNew, const OrderedUiPass& rOld) { return rNew < rOld.order; });
+    mUiPasses.insert(after, {rOrder, std::move(rPass)});
 }
 
 bool RenderModule::ReadPixels(std::vector<uint8_t>& rRgba, int& rWidth, int& rHeight) {
@@ -130,8 +153,8 @@ void RenderModule::Collect(World& rWorld, RenderFrame& f) {
                 if (mat) {
                     d.shader = FindShader(mat->shader, ShaderId::Lit);
                     if (d.shader != ShaderId::Lit && d.shader != ShaderId::Unlit) d.shader = ShaderId::Lit;
-                    d.color = mat->GetColor("_Color", Color(1, 1, 1)).ToVec4();
-                    d.params = Vec4(mat->GetFloat("_Amount"), mat->GetFloat("_Emission"), 0, 0);
+                    d.color = TintedColor(*mat);
+                    d.params = Vec4(0, mat->GetFloat("_Emission"), 0, 0);
                 }
                 f.meshes.push_back(d);
             }
@@ -171,8 +194,7 @@ void RenderModule::Collect(World& rWorld, RenderFrame& f) {
     }
 
     f.ui.Begin(mDisplay.CanvasScale(), mDisplay.width, mDisplay.height);
-    mUiPainter.Paint(rWorld, f.ui);
-    for (auto& pass : mUiPasses) pass(rWorld, f.ui);
+    for (OrderedUiPass& p : mUiPasses) p.pass(rWorld, f.ui);
 }
 
 }  // namespace Engine

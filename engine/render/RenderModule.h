@@ -1,7 +1,7 @@
 // RenderModule: the world module that draws. In OnRender it collects the scene (main camera,
-// light, mesh renderers, shadows, particle systems, 3D text, debug lines, then the widgets of
-// every canvas and any extra UI passes) into a RenderFrame and hands it to its backend. With the
-// null backend (the default, headless) nothing is drawn but particles still simulate.
+// light, mesh renderers, shadows, particle systems, 3D text, debug lines, then the UI passes:
+// the UI module's widgets and any overlays) into a RenderFrame and hands it to its backend. With
+// the null backend (the default, headless) nothing is drawn but particles still simulate.
 //
 // It draws at the world's display (World::GetDisplay), which it hears of when it joins the world
 // and whenever the platform publishes a change. The platform makes the GL context, then calls
@@ -12,7 +12,6 @@
 #include "engine/core/WorldModule.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderFrame.h"
-#include "engine/render/UiPainter.h"
 
 #include <functional>
 #include <memory>
@@ -50,10 +49,12 @@ public:
     // after InitGL, which changes the backend.
     void SetPassProbe(std::function<void(const PassMark&)> rProbe) { mBackend->SetPassProbe(std::move(rProbe)); }
 
-    // The widgets of engine/ui are drawn first, then these passes in order (overlays, tests):
-    // each adds to the frame's draw list.
+    // The frame's UI draw list is what its passes add to it, those of a lower rOrder first and
+    // those of one order as they were added. The UI module's widgets are the pass at
+    // kUnderlayOrder, under every pass of the default order (overlays, tests).
     using UiPass = std::function<void(World&, UiDrawList&)>;
-    void AddUiPass(UiPass rPass) { mUiPasses.push_back(std::move(rPass)); }
+    static constexpr int kUnderlayOrder = -1;
+    void AddUiPass(UiPass rPass, int rOrder = 0);
 
     // Debug lines of the world are drawn while this is on.
     bool drawDebugLines = true;
@@ -91,8 +92,11 @@ private:
     int mShown = 0;
     bool mDrawn = false;
     bool mRedraw = true;
-    std::vector<UiPass> mUiPasses;
-    UiPainter mUiPainter;
+    struct OrderedUiPass {
+        int order;
+        UiPass pass;
+    };
+    std::vector<OrderedUiPass> mUiPasses;  // by order, then as added
     struct Blended {
         float depth;
         uint32_t index;

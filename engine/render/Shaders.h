@@ -1,6 +1,7 @@
 // The shaders a material can name, and what each reads. The GL sources live in GlShaders.cpp.
-//   "Lit"            "_Color" (colour, default white), "_Amount" (float 0..1: tint toward the
-//                    exhausted red #E2483D), "_Emission" (float 0..1: show the colour unlit, e.g.
+//   "Lit"            "_Color" (colour, default white), "_TintColor" (colour, default none) and
+//                    "_Amount" (float 0..1: the colour moves toward the tint's rgb by the amount
+//                    times the tint's alpha), "_Emission" (float 0..1: show the colour unlit, e.g.
 //                    a monitor's glow). Directional light over a sky/ground ambient, wrapped so no
 //                    side goes black.
 //   "Unlit"          "_Color".

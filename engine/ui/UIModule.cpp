@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -49,6 +50,18 @@ void CollectFrom(SceneObject* rObject, std::vector<Graphic*>& rOut) {
 
 UIModule::UIModule(World& rWorld) : mWorld(rWorld), mAlive(std::make_shared<bool>(true)) {
     if (InputModule* input = rWorld.GetModule<InputModule>()) InstallOverWidgetTest(*input);
+    if (RenderModule* render = rWorld.GetModule<RenderModule>()) InstallWidgetPass(*render);
+}
+
+void UIModule::InstallWidgetPass(RenderModule& rRender) {
+    // Like the test above: the render module may draw a frame of a world whose UI module is gone.
+    std::weak_ptr<bool> alive = mAlive;
+    rRender.AddUiPass(
+        [this, alive](World& rWorld, UiDrawList& rList) {
+            if (auto a = alive.lock(); a && *a) mPainter.Paint(rWorld, rList);
+        },
+        RenderModule::kUnderlayOrder);
+    mPassInstalled = true;
 }
 
 void UIModule::InstallOverWidgetTest(InputModule& rInput) {
@@ -64,6 +77,8 @@ void UIModule::InstallOverWidgetTest(InputModule& rInput) {
 UIModule::~UIModule() { *mAlive = false; }
 
 void UIModule::OnFrameBegin(World& rWorld, float) {
+    if (!mPassInstalled)
+        if (RenderModule* render = rWorld.GetModule<RenderModule>()) InstallWidgetPass(*render);
     InputModule* input = rWorld.GetModule<InputModule>();
     if (!input) return;
     if (!mTestInstalled) InstallOverWidgetTest(*input);

@@ -5,15 +5,19 @@
 //   no drag in between). A press that lands on a widget is marked so on the input module's
 //   touch (Touch::pressOverWidget), the one answer everyone else reads for that press.
 //   OnAfterLateUpdate: layout groups place their children.
+//   The world's render module draws its widgets: the first UI pass of every frame
+//   (RenderModule::kUnderlayOrder) paints them into the frame's draw list (UiPainter), canvases by
+//   sort order.
 // Canvases read the world's display themselves, so nothing here resizes them. It also answers the
-// input layer's "is the pointer with this finger id over a widget now" test, and gives the
-// renderer the graphics in drawing order. Depends on: engine/core, engine/input.
+// input layer's "is the pointer with this finger id over a widget now" test. Depends on:
+// engine/core, engine/input, engine/render (the draw list and its render module).
 #pragma once
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/WorldModule.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UiPainter.h"
 
 #include <memory>
 #include <vector>
@@ -25,6 +29,7 @@ class Graphic;
 class InputField;
 class InputModule;
 class LayoutGroup;
+class RenderModule;
 
 class UIModule : public WorldModule {
 public:
@@ -69,6 +74,7 @@ private:
     PointerState* FindState(int rFingerId);
     void Focus(InputField* rField);
     void InstallOverWidgetTest(InputModule& rInput);
+    void InstallWidgetPass(RenderModule& rRender);
     // The topmost hit; every hit, topmost first, into rAll when given.
     Graphic* RaycastInto(Vec2 rScreenPixels, std::vector<Graphic*>* rAll) const;
 
@@ -77,6 +83,8 @@ private:
     std::vector<PointerState> mPointers;
     Ref<InputField> mFocused;
     bool mTestInstalled = false;
+    bool mPassInstalled = false;
+    UiPainter mPainter;
     mutable std::vector<Graphic*> mScratch;
     mutable std::vector<Canvas*> mRaycastCanvases;
     // Kept between frames so that a steady frame allocates nothing.

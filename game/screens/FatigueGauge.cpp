@@ -1,5 +1,6 @@
 #include "game/screens/FatigueGauge.h"
 
+#include "game/common/GameColors.h"
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
 
@@ -20,8 +21,8 @@ float FatigueGauge::FillFor(float rFatigue) {
 Engine::Color FatigueGauge::ColorFor(float rFatigue) {
     // Calm up to the warning, amber there (where the beat starts too), alarm red from the tired
     // line on.
-    static const Engine::Color calm = Engine::Color::Hex("#43B05C"), amber = Engine::Color::Hex("#FFC629"),
-                               alarm = Engine::Color::Hex("#E2483D");
+    static const Engine::Color calm = Engine::Color::Hex("#43B05C"), amber = Engine::Color::Hex("#FFC629");
+    const Engine::Color& alarm = GameCore::Colors::kTiredRed;
     if (rFatigue < kWarnFrom) return calm;
     const float t = (rFatigue - kWarnFrom) / (GameCore::Game::Character::kTiredFatigue - kWarnFrom);
     return Engine::Color::Lerp(amber, alarm, Engine::Math::Clamp01(t));  // Color::Lerp does not clamp

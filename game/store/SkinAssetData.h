@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/common/GameColors.h"
 #include "game/store/ESkinAccessory.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ struct SkinAssetData {
     std::string icon;  // an Image sprite name ("picture:Skins/Skin00")
     std::string name;  // what the store item calls it
     Engine::Color shirt = Engine::Color::Hex("#F7F9FC");
-    Engine::Color tie = Engine::Color::Hex("#E2483D");
+    Engine::Color tie = GameCore::Colors::kTiredRed;
     Engine::Color trousers = Engine::Color::Hex("#2C3E66");
     Engine::Color hair = Engine::Color::Hex("#3B2A20");
     ESkinAccessory accessory = ESkinAccessory::None;

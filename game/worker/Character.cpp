@@ -3,6 +3,7 @@
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/GameColors.h"
 #include "game/core/CameraFollow.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameData.h"
@@ -162,13 +163,21 @@ void Character::ExpressionByFatigue() {
         }
     }
     const bool shows = f > 20.f;
-    if (Engine::MeshRenderer* body = skinMR.Get())
-        body->SetFloatOnSlot(1, "_Amount", shows ? (f - 20.f) * 2.f / 100.f : 0.f);
+    ShowTiredTint(shows ? (f - 20.f) * 2.f / 100.f : 0.f);
     SetSweatRate(shows ? (f - 20.f) * 5.f : 0.f);
     if (Engine::AudioSource* heart = heartAudioSource.Get())
         heart->SetVolume(shows ? (f - 20.f) * kHeartVolumePerFatigue : 0.f);
     if (f < 50.f)
         if (auto* panel = Panel()) panel->CloseWarning();
+}
+
+void Character::ShowTiredTint(float rAmount) {
+    Engine::MeshRenderer* body = skinMR.Get();
+    if (!body) return;
+    Engine::Color tint = Colors::kTiredRed;
+    tint.a = Colors::kTiredTintShare;
+    body->SetColorOnSlot(1, "_TintColor", tint);
+    body->SetFloatOnSlot(1, "_Amount", rAmount);
 }
 
 void Character::StopWorkSound() {

@@ -50,7 +50,7 @@ public:
 
     // Fatigue: 0 fresh, above 100 death.
     float fatigueValue = 0;
-    // The body; its material in slot 1 carries "_Amount".
+    // The body; its material in slot 1 takes the tired tint (ShowTiredTint).
     Engine::Ref<Engine::MeshRenderer> skinMR;
     Engine::Ref<Engine::ParticleSystem> deadEffect;
     Engine::Ref<Engine::Transform> Head;
@@ -142,6 +142,9 @@ public:
 private:
     void StopWorkSound();
     void SetSweatRate(float rPerSecond);
+    // The body's slot 1 tinted toward Colors::kTiredRed by rAmount (0: none, 1 and above: the
+    // whole of Colors::kTiredTintShare).
+    void ShowTiredTint(float rAmount);
     Engine::Tween TweenLayerWeight(float rEnd, float rDuration);
     Engine::Routine MoveSteps();
     Engine::Routine SitStep();

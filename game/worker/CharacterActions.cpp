@@ -33,7 +33,7 @@ void Character::PlayTimeline() {
         a->SetBool("Stand", true);
     }
     fatigueValue = 0;
-    if (Engine::MeshRenderer* body = skinMR.Get()) body->SetFloatOnSlot(1, "_Amount", 0.f);
+    ShowTiredTint(0.f);
     SetSweatRate(0.f);
     if (auto* timeline = GetComponent<Engine::TimelinePlayer>())
         timeline->Play();

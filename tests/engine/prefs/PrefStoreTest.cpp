@@ -3,6 +3,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/sqlite/SqliteFile.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileEventsVfs.h"
 #include "tests/support/FullDiskVfs.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WalCommits.h"
@@ -319,6 +320,7 @@ TEST(PrefStore, FileIsTheDocumentedTableInWalMode) {
 TEST(PrefStore, JournalIsMadeAtOpenAndCheckpointedOnceLong) {
     TempFolder tmp;
     const fs::path file = tmp / "prefs.db";
+    TestSupport::FileEventsVfs files;
     PrefStore store(file);
     EXPECT_GE(fs::file_size(file.string() + "-wal"), 32u) << "no journal header before the first set";
     auto inFileItself = [&](const char* rKey) {
@@ -337,13 +339,11 @@ TEST(PrefStore, JournalIsMadeAtOpenAndCheckpointedOnceLong) {
     };
     store.SetInt("First", 1);
     EXPECT_FALSE(inFileItself("First")) << "a short journal is left alone";
+    // In WAL mode only a checkpoint syncs the database file: the store's own opening made it.
+    files.Reset();
     for (int i = 0; i < 1200; ++i) ASSERT_TRUE(store.SetInt("Key" + std::to_string(i), i));
-    bool checkpointed = false;
-    for (int wait = 0; wait < 100 && !checkpointed; ++wait) {
-        checkpointed = inFileItself("First");
-        if (!checkpointed) usleep(50 * 1000);
-    }
-    EXPECT_TRUE(checkpointed);
+    ASSERT_TRUE(files.WaitFor(TestSupport::FileEventsVfs::Event::DatabaseSynced)) << "no checkpoint came";
+    EXPECT_TRUE(inFileItself("First"));
     EXPECT_EQ(store.GetInt("Key1199", 0), 1199);
 }
 

@@ -14,8 +14,6 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/TextMesh.h"
-#include "engine/render/UiPainter.h"
-#include "engine/ui/UIModule.h"
 
 #include <gtest/gtest.h>
 
@@ -97,33 +95,6 @@ TEST_F(ComponentsTest, SetFloatReachesItsSlotAndAMissingSlotIsReported) {
     EXPECT_TRUE(log.Contains("no material slot 5"));
 }
 
-// Start-up rasterises a screen's texts and icons from its template while the window opens; the
-// first frame that shows the screen then finds every glyph in the atlas already.
-TEST_F(ComponentsTest, WarmedGlyphsAreAllTheFirstFrameOfTheirScreenNeeds) {
-    RegisterUITypes();
-    auto screen = Read(R"({"$type": "Template", "name": "Canvas", "components": [{"type": "Canvas"}],
-        "children": [
-          {"name": "Title", "components": [
-            {"type": "RectTransform", "fields": {"sizeDelta": [1000, 200]}},
-            {"type": "Text", "fields": {"text": "\u0126\u0132\u013F\u014A 7", "fontSize": 72}}]},
-          {"name": "Icon", "components": [
-            {"type": "RectTransform", "fields": {"sizeDelta": [120, 120]}},
-            {"type": "Image", "fields": {"sprite": "emoji:\ud83e\udda9"}}]},
-          {"name": "Label", "components": [{"type": "TextMesh", "fields": {"text": "\u0166\u0172%"}}]}]})");
-    ASSERT_TRUE(screen);
-    FontAtlas& atlas = FontAtlas::Shared();
-    const uint32_t before = atlas.Version();
-    WarmGlyphs(screen->Roots(), world.GetDisplay().CanvasScale());
-    EXPECT_GT(atlas.Version(), before) << "its glyphs were new to the atlas";
-    const uint32_t warmed = atlas.Version();
-    world.CreateObject("Camera")->AddComponent<Camera>()->GetTransform()->SetPosition({0, 0, -10});
-    ASSERT_TRUE(Instantiate(*screen));
-    world.RunFrames(1);
-    EXPECT_GT(render->LastFrame().ui.Vertices().size(), 0u);
-    EXPECT_GT(render->LastFrame().sprites.size(), 0u) << "the 3D label is drawn";
-    EXPECT_EQ(atlas.Version(), warmed) << "the frame had to rasterise glyphs of its own";
-}
-
 TEST_F(ComponentsTest, HeadlessRendererCollectsWhatWouldBeDrawn) {
     world.CreateObject("Camera")->AddComponent<Camera>()->GetTransform()->SetPosition({0, 0, -10});
     for (int i = 0; i < 3; ++i) {
@@ -154,6 +125,32 @@ TEST_F(ComponentsTest, HeadlessRendererCollectsWhatWouldBeDrawn) {
     const MeshDraw& d = render->LastFrame().meshes[0];
     EXPECT_EQ(d.color, Color::Hex("#8A5A3B").ToVec4());
     EXPECT_EQ(d.shader, ShaderId::Lit);
+}
+
+// "_Amount" moves a lit colour toward "_TintColor" by the amount (clamped to 0..1) times the
+// tint's alpha; with no tint colour, or no amount, the colour stays as it is.
+TEST_F(ComponentsTest, AmountMovesTheColourTowardTheMaterialsTint) {
+    struct Case {
+        float amount;
+        bool tinted;  // the material has a "_TintColor" of blue at alpha 0.5
+        Vec4 drawn;
+    };
+    const Case cases[] = {
+        {0.f, true, {1, 1, 0, 0.8f}},          {0.5f, true, {0.75f, 0.75f, 0.25f, 0.8f}},
+        {3.f, true, {0.5f, 0.5f, 0.5f, 0.8f}}, {-1.f, true, {1, 1, 0, 0.8f}},
+        {1.f, false, {1, 1, 0, 0.8f}},
+    };
+    world.CreateObject("Camera")->AddComponent<Camera>()->GetTransform()->SetPosition({0, 0, -10});
+    auto* mr = world.CreateObject("Shirt")->AddComponent<MeshRenderer>();
+    for (const Case& c : cases) {
+        mr->materials = {Material::Lit(Color(1, 1, 0, 0.8f))};
+        if (c.tinted) mr->SetColorOnSlot(0, "_TintColor", Color(0, 0, 1, 0.5f));
+        mr->SetFloat("_Amount", c.amount);
+        world.RunFrames(1);
+        ASSERT_EQ(render->LastFrame().meshes.size(), 1u);
+        const Vec4 drawn = render->LastFrame().meshes[0].color;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(drawn[i], c.drawn[i], 1e-6f) << c.amount << " " << c.tinted << " " << i;
+    }
 }
 
 // Renderers join the frame's list as they start running and leave it as they stop, whichever way

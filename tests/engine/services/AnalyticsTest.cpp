@@ -3,13 +3,13 @@
 #include "engine/sqlite/Connection.h"
 #include "engine/sqlite/Statement.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileEventsVfs.h"
 #include "tests/support/FullDiskVfs.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <fstream>
 #include <regex>
 #include <thread>
@@ -194,6 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Analytics, AFileLockedForAMomentIsWaitedFor) {
     TempFolder tmp;
     AnalyticsScope scope;
+    TestSupport::FileEventsVfs files;
     const auto file = tmp / "analytics.db";
     ASSERT_TRUE(Analytics::Initialize(file));
     // Another connection (the analytics command, a tool) holds the write lock for a moment.
@@ -201,8 +202,9 @@ TEST(Analytics, AFileLockedForAMomentIsWaitedFor) {
     std::string error;
     ASSERT_TRUE(other.Open(file, Connection::Mode::Existing, error)) << error;
     ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+    // The lock goes once the event has met it, and not before.
     std::thread release([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        files.WaitFor(TestSupport::FileEventsVfs::Event::WriteLockRefused);
         other.Exec("COMMIT");
     });
     Engine::LogCapture log;

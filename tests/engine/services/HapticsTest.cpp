@@ -85,10 +85,11 @@ public:
         if (index >= 0) SDL_JoystickDetachVirtual(index);
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
-    // Waits up to a second for at least rCount rumble calls; returns what came.
+    // Waits for at least rCount rumble calls and returns what came. The bound is only there so
+    // that a rumble that never comes fails the test instead of hanging it.
     std::vector<Rumble> WaitFor(size_t rCount) {
         std::unique_lock lock(mMutex);
-        mArrived.wait_for(lock, std::chrono::seconds(1), [&] { return mRumbles.size() >= rCount; });
+        mArrived.wait_for(lock, std::chrono::seconds(60), [&] { return mRumbles.size() >= rCount; });
         return mRumbles;
     }
     void Clear() {
@@ -114,12 +115,17 @@ TEST(SdlRumbleHaptics, PresetsAndTheContinuousVibrationRumbleAConnectedControlle
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].low, 65535) << "heavy puts its weight on the low motor";
 
-    // Success is two taps, the second a little later and firmer.
+    // Success is two taps, the second firmer and never before its time in the pattern: measured
+    // from the request, which a busy machine can only make later, not from the first tap, which
+    // it can delay toward the second.
     pad.Clear();
+    const auto asked = std::chrono::steady_clock::now();
     haptics.PlayPreset(HapticPreset::Success, {});
     r = pad.WaitFor(2);
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_GE(r[1].at - r[0].at, std::chrono::milliseconds(80));
+    const float secondAt = PresetPattern(HapticPreset::Success).at(1).at;
+    ASSERT_GT(secondAt, 0.05f) << "a pattern whose second tap comes later";
+    EXPECT_GE(r[1].at - asked, std::chrono::duration<float>(secondAt));
     EXPECT_GT(r[1].low, r[0].low);
 
     pad.Clear();

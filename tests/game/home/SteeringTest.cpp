@@ -1,6 +1,7 @@
 // Walking the home's figure with a finger, over the real scene "Home": a drag turns it towards
 // the drag and walks it, a press on a screen button leaves it as it was, a drag of a pixel walks
-// it straight on, and the walls and furniture stop it. The figure wears the selected skin.
+// it straight on, and the walls and furniture stop it without walling off any decoration's spot.
+// The figure wears the selected skin.
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/home/HomeController.h"
@@ -91,6 +92,35 @@ TEST(HomeSteering, WallsStopTheFigure) {
     run.Drag({270, 200});  // down on screen: towards the front wall
     run.world.RunSeconds(4.f);
     EXPECT_GT(run.Figure()->GetTransform()->GetPosition().z, -3.5f) << "inside the room";
+}
+
+// Every decoration's spot can be walked to from where the figure starts: turned towards the spot
+// every frame and walked, round whatever furniture and looks stand on the way.
+TEST(HomeSteering, EverySpotCanBeWalkedToFromTheStart) {
+    Steer run;
+    run.EnterHome();
+    GameData::SetPlayerMoney(0);  // nothing is paid on the way
+    run.Figure()->GetComponent<GameCore::Game::Home::HomeController>()->SetEnabled(false);
+    const Vec3 start = run.Figure()->GetTransform()->GetPosition();
+    const auto& decorations = run.world.FindObject("Decorations")->GetTransform()->Children();
+    ASSERT_FALSE(decorations.empty());
+    for (Engine::Transform* t : decorations) {
+        const std::string& name = t->GetObject()->GetName();
+        run.Figure()->GetTransform()->SetPosition(start);
+        run.world.RunFrames(2);
+        const Vec3 target = run.AreaCentre(name);
+        float left = 0;
+        for (int frame = 0; frame < 60 * 8; ++frame) {
+            const Vec3 to = (target - run.Figure()->GetTransform()->GetPosition()) * Vec3(1, 0, 1);
+            left = glm::length(to);
+            if (left < 0.3f) break;
+            run.Actor()->Turn(to / left);
+            run.Actor()->Move();
+            run.world.RunFrames(1);
+        }
+        run.Actor()->StopMove();
+        EXPECT_LT(left, 0.3f) << name << "'s spot is out of reach";
+    }
 }
 
 TEST(HomeFigure, WearsTheSelectedSkinLikeTheWorker) {

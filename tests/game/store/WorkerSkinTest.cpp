@@ -2,6 +2,7 @@
 // the begin screen, and the tired tint still showing on every skin.
 #include "StoreRun.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/common/GameColors.h"
 #include "game/core/GameManager.h"
 #include "game/store/SkinData.h"
 #include "game/worker/Character.h"
@@ -78,6 +79,9 @@ TEST(WorkerSkin, TheTiredTintShowsOnEverySkin) {
         worker->fatigueValue = 80.f;
         run.world.RunFrames(2);
         EXPECT_GT(torso->GetMaterial(1)->GetFloat("_Amount"), 0.5f);
+        const Engine::Color tint = torso->GetMaterial(1)->GetColor("_TintColor", {0, 0, 0, 0});
+        EXPECT_EQ(Engine::Color(tint.r, tint.g, tint.b), GameCore::Colors::kTiredRed) << "tinted toward the tired red";
+        EXPECT_GT(tint.a, 0.5f);
         EXPECT_EQ(torso->GetMaterial(1)->GetColor("_Color"), SkinData::Load()->Find(index)->shirt);
     }
 }

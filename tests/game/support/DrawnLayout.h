@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/UiDrawList.h"
-#include "engine/render/UiPainter.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UiPainter.h"
 
 #include <limits>
 #include <ostream>

@@ -78,6 +78,17 @@ class CheckLayers(unittest.TestCase):
             self.assertEqual(run(root), (1, [
                 "engine/CMakeLists.txt: module 'engine_ui' is built before 'engine_input', which it depends on"]))
 
+    def test_under_this_checkouts_declarations_the_renderer_cannot_include_the_ui(self):
+        # The renderer sits below the UI module: it draws what it is handed and knows no widget.
+        with tempfile.TemporaryDirectory() as tmp:
+            root = pathlib.Path(tmp)
+            for cmake in (ROOT / "engine").glob("**/CMakeLists.txt"):
+                write(root, cmake.relative_to(ROOT), cmake.read_text())
+            write(root, "engine/render/Planted.cpp", '#include "engine/render/UiDrawList.h"\n#include "engine/ui/Canvas.h"\n')
+            write(root, "engine/ui/Planted.cpp", '#include "engine/render/UiDrawList.h"\n')
+            self.assertEqual(run(root), (1, [
+                "engine/render/Planted.cpp:2: module 'engine_render' includes 'engine/ui/Canvas.h' but does not depend on engine_ui"]))
+
     def test_this_checkout_keeps_its_layers_and_its_map_is_current(self):
         code, lines = run(ROOT)
         self.assertEqual((code, lines), (0, []))

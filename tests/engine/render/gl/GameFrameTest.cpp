@@ -61,6 +61,9 @@ TEST_F(GameFrameTest, OfficeFloorWithUiIsAFewDrawCalls) {
     }
     // The worker, tired: shirt tinted by _Amount.
     MeshRenderer* body = Prop("Body", PrimitiveType::Capsule, {0, 0.95f, -0.5f}, {0.55f, 0.9f, 0.45f}, "#F7F9FC");
+    Color tired = Color::Hex("#E2483D");
+    tired.a = 0.75f;
+    body->SetColorOnSlot(0, "_TintColor", tired);
     body->GetMaterial(0)->SetFloat("_Amount", 0.6f);
     Prop("Head", PrimitiveType::Sphere, {0, 1.7f, -0.5f}, {0.5f, 0.5f, 0.5f}, "#F1C27D");
     Prop("Hair", PrimitiveType::Sphere, {0, 1.82f, -0.45f}, {0.46f, 0.3f, 0.46f}, "#3B2A20");

@@ -86,10 +86,11 @@ TEST_F(LitSceneTest, WorldPlusXShowsOnTheRightOfTheScreen) {
     EXPECT_GT(l.b, l.r + 40) << l;
 }
 
-TEST_F(LitSceneTest, AmountTintsOnlyItsRendererTowardExhaustedRed) {
+TEST_F(LitSceneTest, AmountTintsOnlyItsRendererTowardItsTint) {
     Color shirt = Color::Hex("#F7F9FC");
     MeshRenderer* tired = Box({-1.2f, 0, 0}, shirt);
     Box({1.2f, 0, 0}, shirt);
+    tired->SetColorOnSlot(0, "_TintColor", Color(0.9f, 0.1f, 0.1f, 0.75f));
     tired->GetMaterial(0)->SetFloat("_Amount", 1.f);
     Frame();
     SavePicture("amount");

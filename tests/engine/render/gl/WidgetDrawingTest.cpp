@@ -1,4 +1,5 @@
-// The widgets of engine/ui drawn by the renderer over a lit scene: a known screen read back.
+// The widgets of engine/ui, painted by the UI module into the frame, drawn by the renderer over a
+// lit scene: a known screen read back.
 #include "GlFixture.h"
 
 #include "engine/core/SceneObject.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIModule.h"
 
 using namespace Engine;
 using TestSupport::Near;
@@ -23,6 +25,7 @@ class WidgetDrawingTest : public TestSupport::RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
+        world.AddModule<UIModule>(world);
         SceneObject* camObj = world.CreateObject("Camera");
         camera = camObj->AddComponent<Camera>();
         camObj->GetTransform()->SetPosition({0, 0, -10});

@@ -2,7 +2,7 @@
 // frame's UiDrawList, canvases by sort order and, within one, in hierarchy order: children over
 // their parent, later siblings over earlier ones. A canvas's units become pixels at its own
 // scale (Canvas::GetScaleFactor: the world's display across the canvas's reference width).
-// Depends on: engine/ui, UiDrawList.
+// Depends on: engine/ui, engine/render (UiDrawList, the font atlas, the pictures, TextMesh).
 #pragma once
 
 #include <vector>

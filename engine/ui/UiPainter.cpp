@@ -1,4 +1,4 @@
-#include "engine/render/UiPainter.h"
+#include "engine/ui/UiPainter.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/FontAtlas.h"
