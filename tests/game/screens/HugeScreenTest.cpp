@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Display.h"
 #include "engine/core/Log.h"
-#include "engine/render/UiPainter.h"
+#include "engine/ui/UiPainter.h"
 #include "game/core/GameWorld.h"
 
 #include <gtest/gtest.h>
