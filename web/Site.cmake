@@ -2,8 +2,8 @@
 #
 # build/web/site/ is the whole site, to be copied to any web host as it is: the page (index.html,
 # page.js, the manifest, the service worker, the icons), the program (corneroffice.js and .wasm)
-# and its files (corneroffice.data: the assets and the two fonts, preloaded into the program's
-# file system before it starts).
+# and its files (corneroffice.data: the assets, their JSON packed, and the two fonts, preloaded
+# into the program's file system before it starts).
 set(co_site ${CMAKE_BINARY_DIR}/site)
 set(co_fonts ${CMAKE_BINARY_DIR}/web-fonts)
 # Debian's Python, which has fontTools (python3-fonttools).
@@ -36,12 +36,23 @@ add_dependencies(corneroffice corneroffice_web_fonts)
 # ninja reads a '$' as its own: the list of library functions goes in a response file.
 file(WRITE ${CMAKE_BINARY_DIR}/web-link.rsp
      "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
+# The assets as the package holds them: the JSON without its indentation (web/pack_assets.py).
 file(GLOB_RECURSE co_asset_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+set(co_packed_assets ${CMAKE_BINARY_DIR}/web-assets)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/web-assets.stamp
+  COMMAND ${CO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/pack_assets.py --assets ${PROJECT_SOURCE_DIR}/assets --out ${co_packed_assets}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/web-assets.stamp
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/pack_assets.py ${co_asset_files}
+  COMMENT "The web build's assets"
+  VERBATIM)
+add_custom_target(corneroffice_web_assets DEPENDS ${CMAKE_BINARY_DIR}/web-assets.stamp)
+add_dependencies(corneroffice corneroffice_web_assets)
 set_target_properties(corneroffice PROPERTIES
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${co_site}
   # The preloaded files are packed at link time: a changed asset or font links again.
-  LINK_DEPENDS "${co_asset_files};${co_fonts}/NotoColorEmoji-Game.ttf;${CMAKE_BINARY_DIR}/web-link.rsp")
+  LINK_DEPENDS "${CMAKE_BINARY_DIR}/web-assets.stamp;${co_fonts}/NotoColorEmoji-Game.ttf;${CMAKE_BINARY_DIR}/web-link.rsp")
 target_link_options(corneroffice PRIVATE
   "SHELL:@${CMAKE_BINARY_DIR}/web-link.rsp"
   -sENVIRONMENT=web
@@ -50,7 +61,7 @@ target_link_options(corneroffice PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   "SHELL:-sEXPORTED_FUNCTIONS=_main,_co_report"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=FS,ENV,ccall,addRunDependency,removeRunDependency"
-  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${co_packed_assets}@/assets"
   "SHELL:--preload-file ${co_fonts}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf"
   "SHELL:--preload-file ${co_fonts}/NotoColorEmoji-Game.ttf@/fonts/NotoColorEmoji-Game.ttf")
 

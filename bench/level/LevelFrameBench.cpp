@@ -1,7 +1,8 @@
 // One frame of level scene "1" (the game's own assets, headless) while the worker works: the
 // touch control, fatigue and its look, the earning countdown, money boards from the pool, rising
 // desk tweens, floating money popups with their animations, physics, the camera. Also the heap
-// allocations such a steady frame makes (the shared allocation counter).
+// allocations such a steady frame makes (the shared allocation counter), and what the world runs:
+// objects, renderers, labels and particle systems, and the draws the last frame collected.
 //
 // Three measures of that frame:
 //   BM_LevelFrameWhileWorking     the world without a render module (the game logic alone);
@@ -22,6 +23,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/TextMesh.h"
 #include "engine/services/Analytics.h"
 #include "game/core/FloorManager.h"
 #include "game/core/GameManager.h"
@@ -91,6 +96,13 @@ void RunWorkingFrames(benchmark::State& rState, bool rWithRender, int rFloorsCli
         }
         rState.counters["allocs_per_frame"] = double(BenchSupport::AllocationCount() - before) / double(frames);
         rState.counters["objects"] = double(world.ObjectCount());
+        rState.counters["renderers"] = double(world.Enlisted<Engine::MeshRenderer>().size());
+        rState.counters["labels"] = double(world.Enlisted<Engine::TextMesh>().size());
+        rState.counters["particle_systems"] = double(world.Enlisted<Engine::ParticleSystem>().size());
+        if (auto* render = world.GetModule<Engine::RenderModule>()) {
+            rState.counters["mesh_draws"] = double(render->LastFrame().meshes.size());
+            rState.counters["sprite_quads"] = double(render->LastFrame().sprites.size() / 4);
+        }
         if (worker->CurState() != GameCore::Game::ECharacterState::Working)
             rState.SkipWithError("the worker stopped working");
     });

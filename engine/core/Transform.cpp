@@ -8,17 +8,13 @@
 namespace Engine {
 
 void Transform::Invalidate() {
-    // A dirty transform has only dirty descendants (a child can only clean itself through its
-    // parent), so the walk stops early.
-    if (mWorldDirty) return;
+    // A dirty cache has only dirty caches below it (a child can only clean its own through its
+    // parent's), so the walk stops where both are dirty already.
+    if (mWorldDirty && mRotationDirty) return;
+    if (!mWorldDirty) ++mVersion;
     mWorldDirty = true;
-    ++mVersion;
+    mRotationDirty = true;
     for (Transform* c : mChildren) c->Invalidate();
-}
-
-uint64_t Transform::GetVersion() const {
-    LocalToWorld();
-    return mVersion;
 }
 
 void Transform::SetLocalPosition(Vec3 rPosition) {
@@ -39,14 +35,11 @@ void Transform::SetLocalScale(Vec3 rScale) {
 Vec3 Transform::GetLocalEulerAngles() const { return Math::EulerAngles(mLocalRotation); }
 void Transform::SetLocalEulerAngles(Vec3 rDegrees) { SetLocalRotation(Math::Euler(rDegrees)); }
 
-const Mat4& Transform::LocalToWorld() const {
-    if (mWorldDirty) {
-        Mat4 local = glm::translate(Mat4(1.f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
-                     glm::scale(Mat4(1.f), mLocalScale);
-        mWorld = mParent ? mParent->LocalToWorld() * local : local;
-        mWorldDirty = false;
-    }
-    return mWorld;
+void Transform::UpdateWorld() const {
+    Mat4 local =
+        glm::translate(Mat4(1.f), mLocalPosition) * glm::mat4_cast(mLocalRotation) * glm::scale(Mat4(1.f), mLocalScale);
+    mWorld = mParent ? mParent->LocalToWorld() * local : local;
+    mWorldDirty = false;
 }
 
 Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
@@ -58,7 +51,13 @@ void Transform::SetPosition(Vec3 rPosition) {
 }
 
 Quat Transform::GetRotation() const {
-    return mParent ? glm::normalize(mParent->GetRotation() * mLocalRotation) : mLocalRotation;
+    // Kept rather than multiplied up the chain at every call: physics reads every body's rotation
+    // every fixed step. The same product as ever, so the same bits.
+    if (mRotationDirty) {
+        mWorldRotation = mParent ? glm::normalize(mParent->GetRotation() * mLocalRotation) : mLocalRotation;
+        mRotationDirty = false;
+    }
+    return mWorldRotation;
 }
 
 void Transform::SetRotation(Quat rRotation) {

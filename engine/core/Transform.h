@@ -1,6 +1,6 @@
 // Transform: placement and hierarchy of a scene object. Every object has exactly one, created with
-// it as its first component. Children keep their sibling order. World placement is cached and
-// recomputed lazily after a change anywhere above.
+// it as its first component. Children keep their sibling order. World placement (the matrix and
+// the rotation) is cached and recomputed lazily after a change anywhere above.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -43,7 +43,10 @@ public:
     void Translate(Vec3 rDelta, bool rWorldSpace = false);
     void Rotate(Vec3 rEulerDegrees);
 
-    const Mat4& LocalToWorld() const;
+    const Mat4& LocalToWorld() const {
+        if (mWorldDirty) UpdateWorld();
+        return mWorld;
+    }
     Mat4 WorldToLocal() const;
     Vec3 TransformPoint(Vec3 rLocalPoint) const;
     Vec3 InverseTransformPoint(Vec3 rWorldPoint) const;
@@ -67,7 +70,10 @@ public:
     const std::vector<Transform*>& Children() const { return mChildren; }
 
     // Bumped at every change of this transform's world placement; lets caches notice changes.
-    uint64_t GetVersion() const;
+    uint64_t GetVersion() const {
+        if (mWorldDirty) UpdateWorld();
+        return mVersion;
+    }
 
     template <class V>
     static void Describe(V& v) {
@@ -84,6 +90,7 @@ private:
     friend class World;
     void Invalidate();
     void Detach();
+    void UpdateWorld() const;  // mWorld from the local values and the parent's
 
     Vec3 mLocalPosition{0, 0, 0};
     Quat mLocalRotation{1, 0, 0, 0};
@@ -92,7 +99,9 @@ private:
     std::vector<Transform*> mChildren;
 
     mutable Mat4 mWorld{1.f};
+    mutable Quat mWorldRotation{1, 0, 0, 0};
     mutable bool mWorldDirty = true;
+    mutable bool mRotationDirty = true;
     mutable uint64_t mVersion = 1;
 };
 

@@ -27,15 +27,28 @@ struct Frustum {
 
     // The box rMin..rMax in the space of rModel, placed in the world by rModel.
     bool MayContainBox(const Vec3& rMin, const Vec3& rMax, const Mat4& rModel) const {
-        const Vec3 centre = Vec3(rModel * Vec4((rMin + rMax) * 0.5f, 1.f));
-        const Vec3 half = (rMax - rMin) * 0.5f;
-        // The world-space box around the placed box: each axis's reach is the sum of the local
+        const WorldBox box = WorldBox::Around(rMin, rMax, rModel);
+        return MayContain(box);
+    }
+
+    // The world-space box around a placed box: its centre, and each axis's reach from there.
+    struct WorldBox {
+        Vec3 centre{0};
+        Vec3 reach{0};
+        // The box around rMin..rMax of rModel's space: each axis's reach is the sum of the local
         // half extents through the absolute matrix.
-        const Vec3 reach = glm::abs(Vec3(rModel[0])) * half.x + glm::abs(Vec3(rModel[1])) * half.y +
-                           glm::abs(Vec3(rModel[2])) * half.z;
+        static WorldBox Around(const Vec3& rMin, const Vec3& rMax, const Mat4& rModel) {
+            const Vec3 half = (rMax - rMin) * 0.5f;
+            return {Vec3(rModel * Vec4((rMin + rMax) * 0.5f, 1.f)), glm::abs(Vec3(rModel[0])) * half.x +
+                                                                        glm::abs(Vec3(rModel[1])) * half.y +
+                                                                        glm::abs(Vec3(rModel[2])) * half.z};
+        }
+    };
+
+    bool MayContain(const WorldBox& rBox) const {
         for (const Vec4& p : planes) {
-            const float distance = glm::dot(Vec3(p), centre) + p.w;
-            const float radius = glm::dot(glm::abs(Vec3(p)), reach);
+            const float distance = glm::dot(Vec3(p), rBox.centre) + p.w;
+            const float radius = glm::dot(glm::abs(Vec3(p)), rBox.reach);
             if (distance + radius < 0) return false;
         }
         return true;

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -57,6 +58,24 @@ Mesh* MeshRenderer::ResolveMesh() {
     if (stretched) p.size = Vec3(1);
     mResolved = Primitives::Get(p);
     return mResolved;
+}
+
+const MeshRenderer::Placement* MeshRenderer::Place() {
+    const Mesh* m = ResolveMesh();
+    if (!m) return nullptr;
+    if (!mPlacedOn) mPlacedOn = GetTransform();  // an object keeps its transform for life
+    const Transform* t = mPlacedOn;
+    const uint64_t placed = t->GetVersion();
+    if (m != mPlacement.mesh || placed != mPlacedTransform || m->version != mPlacedMeshVersion ||
+        mMeshScale != mPlacedScale) {
+        mPlacement.mesh = m;
+        mPlacement.model = mMeshScale == Vec3(1) ? t->LocalToWorld() : glm::scale(t->LocalToWorld(), mMeshScale);
+        mPlacement.box = Frustum::WorldBox::Around(m->boundsMin, m->boundsMax, mPlacement.model);
+        mPlacedTransform = placed;
+        mPlacedMeshVersion = m->version;
+        mPlacedScale = mMeshScale;
+    }
+    return &mPlacement;
 }
 
 }  // namespace Engine

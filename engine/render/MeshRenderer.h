@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
 
@@ -41,6 +42,17 @@ public:
     // primitive, otherwise (1, 1, 1). Valid after ResolveMesh().
     Vec3 MeshScale() const { return mMeshScale; }
 
+    // Where the drawn mesh lies: what a frame reads of every renderer before it knows whether the
+    // camera sees it. Kept from frame to frame while the transform, the mesh and its stretch stay
+    // as they were, so a still prop costs a comparison, not a matrix product.
+    struct Placement {
+        const Mesh* mesh = nullptr;
+        Mat4 model{1.f};        // the transform's matrix stretched by MeshScale()
+        Frustum::WorldBox box;  // the world box around the mesh's bounds placed by model
+    };
+    // Resolves the mesh first; nullptr when there is none. Transient: valid until the next call.
+    const Placement* Place();
+
     // A running renderer stands on its world's list of renderers, which the frame draws.
     void OnEnabled() override;
     void OnDisabled() override;
@@ -63,6 +75,12 @@ private:
     std::string mResolvedName;
     PrimitiveParams mResolvedParams{PrimitiveType::None};
     Vec3 mMeshScale{1, 1, 1};
+    Placement mPlacement;
+    const Transform* mPlacedOn = nullptr;
+    // What mPlacement was made from: the transform's version and the mesh's.
+    uint64_t mPlacedTransform = 0;
+    uint32_t mPlacedMeshVersion = 0;
+    Vec3 mPlacedScale{1, 1, 1};
 };
 
 }  // namespace Engine

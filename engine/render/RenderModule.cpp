@@ -132,15 +132,13 @@ void RenderModule::Collect(World& rWorld, RenderFrame& f) {
         const Frustum frustum = Frustum::FromViewProjection(f.projection * f.view);
         const Vec3 camForward = cam->GetTransform()->Forward();
         for (MeshRenderer* r : rWorld.Enlisted<MeshRenderer>()) {
-            Mesh* mesh = r->ResolveMesh();
-            if (!mesh) continue;
-            const Vec3 stretch = r->MeshScale();
-            const Mat4& placed = r->GetTransform()->LocalToWorld();
-            const Mat4 model = stretch == Vec3(1) ? placed : glm::scale(placed, stretch);
+            const MeshRenderer::Placement* placed = r->Place();
+            if (!placed) continue;
             // What the camera cannot see costs neither its materials' lookups nor the GPU's time.
-            if (!frustum.MayContainBox(mesh->boundsMin, mesh->boundsMax, model)) continue;
-            const Vec3 centre = Vec3(model * Vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.f));
-            const float depth = glm::dot(centre - f.cameraPosition, camForward);
+            if (!frustum.MayContain(placed->box)) continue;
+            const Mesh* mesh = placed->mesh;
+            const Mat4& model = placed->model;
+            const float depth = glm::dot(placed->box.centre - f.cameraPosition, camForward);
             for (uint32_t sm = 0; sm < mesh->subMeshes.size(); ++sm) {
                 // A submesh without its own slot takes the last material, like a single-material mesh.
                 const Material* mat =

@@ -9,6 +9,9 @@
 namespace Engine {
 
 namespace {
+thread_local uint64_t tPass = 0;      // the pass running on this thread; 0: none
+thread_local uint64_t tLastPass = 0;  // the last one begun
+
 RectTransform::Frame CanvasFrame(const Canvas* rCanvas) {
     RectTransform::Frame f;
     if (rCanvas)
@@ -29,7 +32,18 @@ RectTransform::Frame RectTransform::FrameOfParent(const SceneObject* rObject) {
     return CanvasFrame(nullptr);
 }
 
+RectTransform::ResolvePass::ResolvePass() {
+    if (tPass != 0) return;
+    tPass = ++tLastPass;
+    mOwns = true;
+}
+
+RectTransform::ResolvePass::~ResolvePass() {
+    if (mOwns) tPass = 0;
+}
+
 RectTransform::Frame RectTransform::ResolveFrame() const {
+    if (tPass != 0 && mPassStamp == tPass) return mPassFrame;
     if (auto* c = GetObject()->GetComponent<Canvas>()) return CanvasFrame(c);
     Frame parent = FrameOfParent(GetObject());
     const UIRect& p = parent.rect;
@@ -46,6 +60,10 @@ RectTransform::Frame RectTransform::ResolveFrame() const {
     // A point q of this rectangle sits at pivotPos + s * (q - pivotPos) in the parent's units.
     f.scale = parent.scale * s;
     f.offset = parent.offset + parent.scale * (pivotPos - s * pivotPos);
+    if (tPass != 0) {
+        mPassFrame = f;
+        mPassStamp = tPass;
+    }
     return f;
 }
 

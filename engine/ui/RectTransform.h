@@ -58,6 +58,25 @@ public:
     // The frame the children of rObject are placed in (a canvas, a rectangle, or a plain object
     // between them that passes its parent's frame through).
     static Frame FrameOfParent(const SceneObject* rObject);
+
+    // While one lives, each rectangle is resolved once and its frame handed out again: for a
+    // reader that changes no rectangle while it reads many, such as the painter's walk over every
+    // widget of a frame, which would otherwise resolve each ancestor again for every descendant.
+    // A pass begun inside another one changes nothing. On one thread, for that thread.
+    class ResolvePass {
+    public:
+        ResolvePass();
+        ~ResolvePass();
+        ResolvePass(const ResolvePass&) = delete;
+        ResolvePass& operator=(const ResolvePass&) = delete;
+
+    private:
+        bool mOwns = false;
+    };
+
+private:
+    mutable Frame mPassFrame;         // the frame resolved in pass mPassStamp
+    mutable uint64_t mPassStamp = 0;  // 0: none
 };
 
 }  // namespace Engine

@@ -115,6 +115,8 @@ void UiPainter::Collect(SceneObject* rObject) {
 }
 
 void UiPainter::Paint(World& rWorld, UiDrawList& rList) {
+    // Painting moves no widget: each rectangle is resolved once for all the widgets under it.
+    const RectTransform::ResolvePass pass;
     mCanvases.clear();
     Canvas::CollectActive(rWorld, mCanvases);
     float baseScale = rList.CanvasScale();

@@ -27,9 +27,6 @@ void FloorManager::Init() {
         Engine::Log::ErrorFormat("FloorManager: no floor for floor index {}", i);
         return;
     }
-    // The finished floor stays in view below: its desk shows no number any more.
-    if (Game::Floor* done = curCreateFloors.empty() ? nullptr : curCreateFloors[0].Get(); done && done->desk)
-        if (Engine::TextMesh* label = done->desk->moneyAmountText.Get()) label->SetText("");
     Game::Desk* desk = cur->desk.Get();
     if (auto* player = Game::PlayerController::Instance(); player && desk->workPos) {
         Engine::Transform* root = player->GetTransform();
@@ -54,9 +51,14 @@ Game::Floor* FloorManager::LoadNextFloor() {
         Engine::Log::ErrorFormat("FloorManager: no next floor for floor index {}", i);
         return nullptr;
     }
-    // The finished floor stays in view below: its desk shows no number any more.
-    if (Game::Floor* done = curCreateFloors.empty() ? nullptr : curCreateFloors[0].Get(); done && done->desk)
+    // The finished floor stays in view below: its desk shows no number any more. The floor under
+    // it is out of sight for good; kept, it would cost every later frame its renderers, colliders
+    // and label.
+    Game::Floor* done = curCreateFloors.empty() ? nullptr : curCreateFloors[0].Get();
+    if (done && done->desk)
         if (Engine::TextMesh* label = done->desk->moneyAmountText.Get()) label->SetText("");
+    if (Game::Floor* below = mFinishedFloor.Get(); below && below != done) GetWorld()->Destroy(below->GetObject());
+    mFinishedFloor = done;
     Game::Desk* desk = cur->desk.Get();
     if (auto* player = Game::PlayerController::Instance(); player && desk->workPos)
         player->GetTransform()->SetParent(desk->workPos.Get(), true);

@@ -1,6 +1,8 @@
 // FloorManager: places the floors of the tower from their templates (each template carries its
 // own placement): the current floor and the one above it, and moves on to the next floor at a
-// promotion. Depends on: engine/assets, GameData, Floor, LevelManager, PlayerController.
+// promotion. The floor just finished stays in view below the current one; the one under it goes,
+// so the world holds at most three floors however high the worker climbs.
+// Depends on: engine/assets, GameData, Floor, LevelManager, PlayerController.
 #pragma once
 
 #include "engine/assets/PrefabRef.h"
@@ -39,6 +41,8 @@ private:
     Game::Floor* SpawnFloor(int rIndex);
 
     int mCurFloorIndex = 0;  // the index of CurFloor()
+    // The floor finished last, below the current one; none before the first promotion.
+    Engine::Ref<Game::Floor> mFinishedFloor;
 };
 
 }  // namespace GameCore::Manager

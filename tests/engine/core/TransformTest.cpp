@@ -28,6 +28,27 @@ TEST(Transform, WorldPlacementComposesParentAndChild) {
     ExpectVec(c->GetLocalPosition(), {-1, 0, 0});
 }
 
+// The world rotation is kept between reads: every turn above, and a move to another parent, is
+// seen at the next read however deep the object sits.
+TEST(Transform, WorldRotationFollowsEveryTurnAbove) {
+    World w;
+    Transform* p = w.CreateObject("p")->GetTransform();
+    Transform* c = w.CreateObject("c", p)->GetTransform();
+    Transform* g = w.CreateObject("g", c)->GetTransform();
+    ExpectVec(g->Forward(), {0, 0, 1});
+    p->SetLocalEulerAngles({0, 90, 0});
+    ExpectVec(g->Forward(), {1, 0, 0});
+    c->SetLocalEulerAngles({0, 90, 0});
+    ExpectVec(g->Forward(), {0, 0, -1});
+    g->SetParent(nullptr);  // keeps its world rotation, then no longer turns with them
+    ExpectVec(g->Forward(), {0, 0, -1});
+    p->SetLocalEulerAngles({0, 0, 0});
+    ExpectVec(g->Forward(), {0, 0, -1});
+    ExpectVec(c->Forward(), {1, 0, 0});
+    g->SetParent(c, false);  // keeps its local rotation: c's turn and its own
+    ExpectVec(g->Forward(), {-1, 0, 0});
+}
+
 TEST(Transform, SetParentKeepsWorldOrLocalPlacement) {
     World w;
     Transform* p = w.CreateObject("p")->GetTransform();

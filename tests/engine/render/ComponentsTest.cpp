@@ -189,6 +189,26 @@ TEST_F(ComponentsTest, FrameDrawsTheRunningRenderersTheCameraCanSee) {
     const auto& meshes = render->LastFrame().meshes;
     ASSERT_EQ(meshes.size(), 2u);
     EXPECT_NEAR(std::max(meshes[0].depth, meshes[1].depth), 15.f, 1e-3f);
+
+    // A renderer left out once is placed again after any change to what it covers: its parent's
+    // move, its own size, the mesh it names made again larger.
+    SceneObject* carrier = world.CreateObject("Carrier");
+    place("Carried", {50, 0, 0})->GetTransform()->SetParent(carrier->GetTransform());
+    MeshRenderer* growing = place("Growing", {0, 40, 0});
+    Mesh small = Primitives::Build({PrimitiveType::Box, Vec3(1)});
+    small.name = "Swelling";
+    MeshLibrary::Add(small);
+    MeshRenderer* named = place("Named", {0, -40, 0});
+    named->mesh = "Swelling";
+    EXPECT_EQ(drawn(), 2);
+    carrier->GetTransform()->SetPosition({-50, 0, 0});
+    EXPECT_EQ(drawn(), 3);
+    growing->size = {1, 75, 1};
+    EXPECT_EQ(drawn(), 4);
+    Mesh large = Primitives::Build({PrimitiveType::Box, {1, 75, 1}});
+    large.name = "Swelling";
+    MeshLibrary::Add(large);
+    EXPECT_EQ(drawn(), 5);
 }
 
 // Draws one debug line every frame step, as gizmo code does.

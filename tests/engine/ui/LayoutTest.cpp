@@ -121,6 +121,23 @@ TEST_F(LayoutTest, RectanglesFollowAnchorsPivotParentsAndScale) {
     }
 }
 
+// A resolve pass hands out each rectangle as resolved the first time in it, and only while it
+// lives: what moves between two passes is seen by the next one and by readers outside any pass.
+TEST_F(LayoutTest, AResolvePassKeepsEachRectangleUntilItEnds) {
+    SceneObject* parent = Widget("Parent", {100, 100, 400, 300});
+    auto* child = Widget("Child", {10, 20, 50, 50}, parent)->GetComponent<RectTransform>();
+    {
+        const RectTransform::ResolvePass pass;
+        ExpectRect(child->GetCanvasRect(), {110, 120, 50, 50}, "first read in the pass");
+        parent->GetComponent<RectTransform>()->anchoredPosition = {200, 100};
+        const RectTransform::ResolvePass inner;  // inside another: changes nothing
+        ExpectRect(child->GetCanvasRect(), {110, 120, 50, 50}, "the pass keeps what it resolved");
+    }
+    ExpectRect(child->GetCanvasRect(), {210, 120, 50, 50}, "outside a pass");
+    const RectTransform::ResolvePass next;
+    ExpectRect(child->GetCanvasRect(), {210, 120, 50, 50}, "the next pass");
+}
+
 TEST_F(LayoutTest, GridOfThreeColumnsPlacesSixChildrenInTwoRows) {
     world.SetDisplay(Display::Whole(1080, 1920));
     SceneObject* grid = Widget("Grid", {100, 200, 400, 300});

@@ -235,6 +235,43 @@ TEST(LevelScene, AGameStartedAgainMidFloorHasItsColumnBack) {
                     deskY);
 }
 
+// The climb keeps in the world the floor just finished (in view below), the current one and the
+// one above it. A floor further down is out of sight for good, and every later frame would walk
+// its renderers, colliders and label.
+TEST(LevelScene, TheClimbKeepsOnlyTheFinishedFloorBelowTheCurrentOne) {
+    SceneRun run;
+    run.Launch();
+    LevelManager* level = LevelManager::Instance();
+    auto* floors = level->GetFloorManager();
+    Character* worker = run.Worker();
+    for (int climbed = 1; climbed <= 3; ++climbed) {
+        GameManager::Instance()->GameStart();
+        run.world.RunFrames(2);
+        GameCore::Game::Floor* done = floors->CurFloor();
+        const float ceiling = done->ceiling->GetPosition().y;
+        while (done->desk->GetTransform()->GetPosition().y < ceiling && level->ColumnBoards() < 2000) {
+            level->MoneyBoardLevelUp();
+            run.world.RunFrames(1);
+        }
+        for (int f = 0; f < 60 && worker->CurState() != GameCore::Game::ECharacterState::Promoting; ++f)
+            run.world.RunFrames(1);
+        ASSERT_EQ(worker->CurState(), GameCore::Game::ECharacterState::Promoting) << climbed;
+        for (int f = 0; f < 60 * 10 && worker->CurState() == GameCore::Game::ECharacterState::Promoting; ++f)
+            run.world.RunFrames(1);
+        ASSERT_EQ(GameData::CurFloorIndex(), climbed);
+
+        std::vector<GameCore::Game::Floor*> found;
+        run.world.FindAllOfType(found, true);
+        std::vector<std::string> standing, expected;
+        for (GameCore::Game::Floor* f : found) standing.push_back(f->GetObject()->GetName());
+        for (GameCore::Game::Floor* f : {done, floors->CurFloor(), floors->curCreateFloors[1].Get()})
+            expected.push_back(f->GetObject()->GetName());
+        std::sort(standing.begin(), standing.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(standing, expected) << "after climbing " << climbed << " floors";
+    }
+}
+
 TEST(LevelScene, TheDeadWorkerFallsAsARagdollAndLandsInTheRoom) {
     SceneRun run;
     run.Launch();
