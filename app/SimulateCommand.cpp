@@ -31,8 +31,11 @@ SimulateCommand::SimulateCommand(CLI::App& rApp) {
         ->capture_default_str();
     mCommand->add_flag("--adapt", mOptions.adapt,
                        "The human aims 10 lower after every second death on a floor (down to 55)");
-    mCommand->add_option("--cosmetics", mCosmetics, "What the human buys with what upgrades leave: none or skins")
-        ->check(CLI::IsMember({"none", "skins"}))
+    mCommand
+        ->add_option("--cosmetics", mCosmetics,
+                     "What the human buys with what upgrades leave: none, skins, or all (skins, and the "
+                     "cheapest decoration left whenever the money covers it)")
+        ->check(CLI::IsMember({"none", "skins", "all"}))
         ->capture_default_str();
     mCommand
         ->add_option("--runs", mRuns,

@@ -29,7 +29,7 @@ public:
 private:
     CLI::App* mCommand;
     std::string mPolicy = "player";
-    std::string mCosmetics = "skins";
+    std::string mCosmetics = "all";
     int mRuns = 1;
     CLI::Option* mMaxDeaths = nullptr;
     GameCore::Sim::SimOptions mOptions;

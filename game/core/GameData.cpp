@@ -48,11 +48,15 @@ void GameData::SetPlayerMoney(int rValue) { Write(kPlayerMoney, rValue); }
 int GameData::PrizeProgressValue() { return ReadInRange(kPrizeProgressValue, 0, 0, 100); }
 void GameData::SetPrizeProgressValue(int rValue) { Write(kPrizeProgressValue, rValue); }
 int GameData::CurFloorIndex() { return ReadInRange(kCurFloorIndex, 0, 0, kTopFloorIndex); }
-void GameData::SetCurFloorIndex(int rValue) { Prefs::SetInts({{kCurFloorIndex, rValue}, {kFloorBoards, 0}}); }
-int GameData::FloorBoards() { return ReadInRange(kFloorBoards, 0, 0, kIntMax); }
-void GameData::StoreFloorBoards(int rBoards) {
-    Prefs::SetInts({{kPlayerMoney, PlayerMoney()}, {kFloorBoards, rBoards}});
+void GameData::SetCurFloorIndex(int rValue) {
+    Prefs::SetInts({{kCurFloorIndex, rValue}, {kFloorBoards, 0}, {kFloorEarnings, 0}});
 }
+int GameData::FloorBoards() { return ReadInRange(kFloorBoards, 0, 0, kIntMax); }
+int GameData::FloorEarnings() { return ReadInRange(kFloorEarnings, 0, 0, kIntMax); }
+void GameData::StoreFloorBoards(int rBoards, int rEarnings) {
+    Prefs::SetInts({{kPlayerMoney, PlayerMoney()}, {kFloorBoards, rBoards}, {kFloorEarnings, std::max(rEarnings, 0)}});
+}
+int GameData::TopFloorEarnings() { return ReadInRange(kTopFloorEarnings, 0, 0, kIntMax); }
 int GameData::CurSelectSkinIndex() { return ReadInRange(kCurSelectSkinIndex, 0, 0, kIntMax); }
 void GameData::SetCurSelectSkinIndex(int rValue) { Write(kCurSelectSkinIndex, rValue); }
 bool GameData::VibrateIsOn() { return ReadFlag(kVibrateIsOn); }
@@ -66,10 +70,15 @@ void GameData::SetIncomeAbilityLevel(int rValue) { Write(kIncomeAbilityLevel, rV
 int GameData::SpeedAbilityLevel() { return ReadInRange(kSpeedAbilityLevel, 1, kMinAbility, kMaxAbility); }
 void GameData::SetSpeedAbilityLevel(int rValue) { Write(kSpeedAbilityLevel, rValue); }
 
-void GameData::CompleteTower() {
+void GameData::CompleteTower(int rTopFloorEarnings) {
     const int prize = std::min(PrizeProgressValue() + kPrizeStepPerTower, 100);
     const int level = int(std::min<int64_t>(int64_t(CurGameLevel()) + 1, kIntMax - 1));
-    Prefs::SetInts({{kCurFloorIndex, 0}, {kFloorBoards, 0}, {kPrizeProgressValue, prize}, {kGameLevel, level}});
+    Prefs::SetInts({{kCurFloorIndex, 0},
+                    {kFloorBoards, 0},
+                    {kFloorEarnings, 0},
+                    {kTopFloorEarnings, std::max(rTopFloorEarnings, 0)},
+                    {kPrizeProgressValue, prize},
+                    {kGameLevel, level}});
 }
 
 void GameData::GrantPrize(std::string_view rSkinKey, int rMoney) {

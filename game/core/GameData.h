@@ -35,10 +35,11 @@ public:
     // What one climbed tower adds to PrizeProgressValue: a prize every second tower.
     static constexpr int kPrizeStepPerTower = 50;
     // The top floor is done: the floor index goes back to 0 (with an empty column), the level
-    // (towers climbed) rises by
-    // one and the prize progress by kPrizeStepPerTower (up to 100), all in one transaction, so a
-    // stop on the complete screen neither replays the top floor nor loses the tower.
-    static void CompleteTower();
+    // (towers climbed) rises by one, the prize progress by kPrizeStepPerTower (up to 100) and
+    // rTopFloorEarnings, what the top floor earned, is kept for the complete screen's claim, all
+    // in one transaction, so a stop on the complete screen neither replays the top floor nor
+    // loses the tower.
+    static void CompleteTower(int rTopFloorEarnings);
     // The prize is given: the prize progress goes back to 0 together with what it gave, the skin
     // key rSkinKey unlocked (none when empty) and rMoney credited (saturating), in one transaction.
     static void GrantPrize(std::string_view rSkinKey, int rMoney);
@@ -52,14 +53,19 @@ public:
     static int PrizeProgressValue();
     static void SetPrizeProgressValue(int rValue);
     // Zero-based floor of the tower, 0 to 12 ("CurFloorIndex", default 0). Setting it starts that
-    // floor's column afresh (FloorBoards 0, in the same transaction).
+    // floor's column and earnings afresh (FloorBoards and FloorEarnings 0, in the same transaction).
     static int CurFloorIndex();
     static void SetCurFloorIndex(int rValue);
     // The boards of the current floor's column ("FloorBoards", default 0), so a game stopped
-    // mid-floor (a quit, a killed app, a death and its retry) builds it again. Stored with the
-    // money, in one transaction, at every board.
+    // mid-floor (a quit, a killed app, a death and its retry) builds it again, and the money the
+    // worker's work has earned on the floor so far ("FloorEarnings", default 0), so the count
+    // goes on from there. Both stored with the money, in one transaction, at every board.
     static int FloorBoards();
-    static void StoreFloorBoards(int rBoards);
+    static int FloorEarnings();
+    static void StoreFloorBoards(int rBoards, int rEarnings);
+    // What the top floor of the last tower climbed earned ("TopFloorEarnings", default 0: no
+    // tower climbed since it was counted).
+    static int TopFloorEarnings();
     // Index of the selected worker skin ("CurSelectSkinIndex", default 0).
     static int CurSelectSkinIndex();
     static void SetCurSelectSkinIndex(int rValue);
@@ -123,6 +129,8 @@ public:
     static constexpr const char* kSpeedAbilityLevel = "SpeedAbilityLevel";
     static constexpr const char* kStoreGiftFloor = "StoreGiftFloor";
     static constexpr const char* kFloorBoards = "FloorBoards";
+    static constexpr const char* kFloorEarnings = "FloorEarnings";
+    static constexpr const char* kTopFloorEarnings = "TopFloorEarnings";
     static std::string SkinKey(int rIndex) { return "Skin" + std::to_string(rIndex); }
 };
 

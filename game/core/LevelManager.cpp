@@ -11,7 +11,9 @@
 #include "game/worker/Character.h"
 #include "game/worker/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace GameCore::Manager {
 
@@ -43,6 +45,7 @@ void LevelManager::Init() {
 void LevelManager::RestoreColumn() {
     mColumnDesk = nullptr;
     mColumnBoards = 0;
+    mFloorEarnings = GameData::FloorEarnings();
     const int stored = GameData::FloorBoards();
     Game::Floor* floor = mFloorManager ? mFloorManager->CurFloor() : nullptr;
     if (stored <= 0 || !floor || !floor->desk || !floor->ceiling) return;
@@ -74,6 +77,10 @@ void LevelManager::RestoreColumn() {
     deskTrans->SetPosition(Engine::Vec3(at.x, ColumnTop(), at.z));
     if (Engine::TextMesh* label = floor->desk->moneyAmountText.Get())
         label->SetText(fmt::format("{0}%", int(ProgressAt(mColumnBase + float(boards - 1) * kBoardHeight))));
+}
+
+void LevelManager::AddEarnings(int rAmount) {
+    mFloorEarnings = int(std::min<int64_t>(int64_t(mFloorEarnings) + std::max(rAmount, 0), INT32_MAX));
 }
 
 float LevelManager::CurWorkProgress() const {
@@ -109,7 +116,7 @@ void LevelManager::MoneyBoardLevelUp() {
     // A board more would only push the desk into the ceiling.
     if (mColumnBoards > 0 && floor->ceiling && below >= floor->ceiling->GetPosition().y) return;
     ++mColumnBoards;
-    GameData::StoreFloorBoards(mColumnBoards);
+    GameData::StoreFloorBoards(mColumnBoards, mFloorEarnings);
 
     if (Engine::Transform* board = mMoneyBoardPool ? mMoneyBoardPool->GetOneMoneyBoard() : nullptr) {
         const Engine::Vec3 at = deskTrans->GetPosition();
@@ -165,11 +172,13 @@ void LevelManager::Finish() {
         // The tower is climbed: the next one starts from the bottom, the level rises and the
         // prize comes nearer, stored now, so a stop on the complete screen loses nothing and
         // replays nothing; the complete screen's ways out only reload.
-        GameData::CompleteTower();
+        GameData::CompleteTower(mFloorEarnings);
         if (auto* gm = GameManager::Instance()) gm->GameComplete();
     } else if (worker) {
         worker->PlayTimeline();
     }
+    // The next floor earns from nothing (its stored count starts at 0 with its index).
+    mFloorEarnings = 0;
     // The next floor may offer coffee again.
     if (auto* buffs = Game::Buff::BuffManager::Instance()) buffs->hasShown = false;
     // The index moves on with the report rather than at the move a second later, so a program

@@ -5,7 +5,9 @@
 // engine/tween, GameData, GameManager, VibrationManager, SDKManager, the worker.
 //
 // The column is stored as it grows (GameData::FloorBoards) and built again when the floor is
-// placed, so a game stopped mid-floor comes back to the column it left.
+// placed, so a game stopped mid-floor comes back to the column it left; what the floor has earned
+// is counted here and stored with it (GameData::FloorEarnings), and the top floor's count goes to
+// the complete screen's claim.
 //
 // The column is counted, not read back from the desk: each rise heads for the previous rise's
 // target + 0.088, so boards that come faster than a rise lasts (0.2 s) still leave the desk at
@@ -50,6 +52,10 @@ public:
     void MoneyBoardLevelUp();
     // Boards in the current desk's column.
     int ColumnBoards() const { return mColumnBoards; }
+    // rAmount of money the worker's work has just credited on the current floor (a popup).
+    void AddEarnings(int rAmount);
+    // What the worker's work has earned on the current floor, over every attempt at it.
+    int FloorEarnings() const { return mFloorEarnings; }
     // The current floor is done, as when the desk's last rise reaches the ceiling: below the top
     // the worker is promoted to the next floor, at the top the tower is climbed and the complete
     // screen follows. Only during play, with the worker at his desk (resting or working): false
@@ -82,6 +88,7 @@ private:
     Engine::Ref<Engine::Transform> mColumnDesk;
     float mColumnBase = 0;
     int mColumnBoards = 0;
+    int mFloorEarnings = 0;
     Engine::Tween mRise;
 };
 

@@ -2,6 +2,8 @@
 
 #include "game/core/GameData.h"
 
+#include <cmath>
+
 namespace UI::Scripts::UIItem::BeginPanel {
 
 void LevelProgressBar::OnStart() {
@@ -17,14 +19,24 @@ float LevelProgressBar::FillFor(int rPos, int rRunLength) {
     return (1.f / float(rRunLength - 1)) * float(rPos);
 }
 
+int LevelProgressBar::MarkerFloor(int rMarker, int rMarkers, int rFloors) {
+    if (rMarkers <= 1 || rFloors <= 1) return 1;
+    return 1 + int(std::lround(double(rMarker) * double(rFloors - 1) / double(rMarkers - 1)));
+}
+
 void LevelProgressBar::SetUILevelProgress() {
-    const int level = GameCore::Data::GameData::CurGameLevel();
-    const int run = GameCore::Data::GameData::MaxGameLevel;
-    const int pos = run > 0 ? level % run : 0;
-    if (Engine::Image* bar = greenBar.Get()) bar->SetFillAmount(FillFor(pos, run));
-    for (size_t i = 0; i < mAllLevelItems.size(); ++i)
-        if (LevelItem* item = mAllLevelItems[i].Get())
-            item->LevelItemSetActive(level - pos + 1 + int(i), int(i) <= pos);
+    // A level scene is a whole tower, so the levels' own run (one level) would never move: the
+    // bar counts the floors of the tower being climbed instead.
+    using GameCore::Data::GameData;
+    const int floors = GameData::kTopFloorIndex + 1;
+    const int floor = GameData::CurFloorIndex();
+    if (Engine::Image* bar = greenBar.Get()) bar->SetFillAmount(FillFor(floor, floors));
+    const int markers = int(mAllLevelItems.size());
+    for (int i = 0; i < markers; ++i)
+        if (LevelItem* item = mAllLevelItems[size_t(i)].Get()) {
+            const int at = MarkerFloor(i, markers, floors);
+            item->LevelItemSetActive(at, floor + 1 >= at);
+        }
 }
 
 }  // namespace UI::Scripts::UIItem::BeginPanel

@@ -13,6 +13,8 @@
 #include "game/screens/ViewWidgets.h"
 #include "game/screens/WidgetPlace.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -42,7 +44,17 @@ void ViewGameCompletePanel::OnInitView() {
     OnClick(mGiveUpPrizeBtn, [this] { OnClickGiveUpPrizeBtn(); });
 }
 
+int ViewGameCompletePanel::ClaimPerMultipleFor(int rTopFloorEarnings) {
+    return std::max(kLeastClaimPerMultiple, rTopFloorEarnings / kTopFloorShare);
+}
+
+std::string ViewGameCompletePanel::BannerFor(int rTowersClimbed) {
+    return rTowersClimbed > 0 ? fmt::format("TOWER {} CLIMBED", rTowersClimbed) : "TOWER CLIMBED";
+}
+
 void ViewGameCompletePanel::OnOpenView(const LanternView::LV_ViewDataMap&) {
+    mClaimPerMultiple = ClaimPerMultipleFor(GameData::TopFloorEarnings());
+    if (Engine::Text* t = mBlueTopText.Get()) t->SetText(BannerFor(GameData::CurGameLevel()));
     if (Engine::Text* t = mMoneyAmountText.Get()) t->SetText(MoneyText::Short(GameData::PlayerMoney()));
     if (Engine::Text* t = mWinText.Get())
         t->SetText(GameCore::Data::ExcelDataManager::GetProfessionLevelName(GameData::kTopFloorIndex));
@@ -58,7 +70,7 @@ void ViewGameCompletePanel::OnUpdate() {
         mMultipleTweener.Kill();
         mMultipleStart = false;
     }
-    if (Engine::Text* t = mMultipleRVText.Get()) t->SetText("+" + std::to_string(GetMoneyAmount() * kClaimPerMultiple));
+    if (Engine::Text* t = mMultipleRVText.Get()) t->SetText("+" + std::to_string(Claim()));
 }
 
 int ViewGameCompletePanel::MultipleFor(float rValue) {
@@ -67,6 +79,10 @@ int ViewGameCompletePanel::MultipleFor(float rValue) {
     if (rValue < 0.595f) return 8;
     if (rValue < 0.8f) return 5;
     return 3;
+}
+
+int ViewGameCompletePanel::Claim() const {
+    return int(std::min<int64_t>(int64_t(GetMoneyAmount()) * mClaimPerMultiple, INT32_MAX));
 }
 
 int ViewGameCompletePanel::GetMoneyAmount() const { return MultipleFor(mMultipleBar ? mMultipleBar->GetValue() : 0.f); }
@@ -128,7 +144,7 @@ void ViewGameCompletePanel::OnClickMultipleRVBtn() {
     // stops here, and the label stands on what will be credited.
     mMultipleTweener.Kill();
     mMultipleStart = false;
-    const int reward = GetMoneyAmount() * kClaimPerMultiple;
+    const int reward = Claim();
     if (Engine::Text* t = mMultipleRVText.Get()) t->SetText("+" + std::to_string(reward));
     Engine::Transform* root = GetTransform()->GetParent();
     auto* effect = UIItem::StorePanel::MoneyEffectFactory::GetCoinRewardEffect(root);

@@ -1,7 +1,8 @@
 // ViewGameCompletePanel: the level-complete screen ("GameCompletePanel"). Its parts slide and pop
 // in; with a full prize progress it first offers a prize (PrizePanel), otherwise, or after that, a
-// multiplier bar swings until the first tap. The claim button shows "+N" and flies coins into the
-// money: when they land N is credited and the next level loads. Next goes on without the claim.
+// multiplier bar swings until the first tap. The claim button shows "+N", N the multiplier times a
+// tenth of what the tower's top floor earned, and flies coins into the money: when they land N is
+// credited and the next level loads. Next goes on without the claim.
 // Depends on: lanternview, game/core (GameData, GameManager), engine/input, UIManager,
 // MoneyEffectFactory, WidgetPlace.
 #pragma once
@@ -12,13 +13,18 @@
 #include "lanternview/BindUIPath.h"
 #include "lanternview/LV_AbstractModule.h"
 
+#include <string>
+
 namespace UI::Scripts::ViewPanel {
 
 class ViewGameCompletePanel : public LanternView::LV_AbstractModule {
 public:
     static constexpr int kRewardCoins = 20;
     static constexpr float kRewardRadius = 200.f;
-    static constexpr int kClaimPerMultiple = 20;  // the claim is the multiplier times this
+    // The claim is the multiplier times a tenth of what the top floor earned, and never less than
+    // the multiplier times this (a complete screen with no climbed top floor counted behind it).
+    static constexpr int kLeastClaimPerMultiple = 20;
+    static constexpr int kTopFloorShare = 10;
 
     float mMultipleSpeed = 1.f;  // bar sweeps per second; set on the template
 
@@ -29,6 +35,12 @@ public:
 
     // The multiplier for the bar's current value.
     int GetMoneyAmount() const;
+    // What one step of the multiplier is worth here, read when the screen opens.
+    int ClaimPerMultiple() const { return mClaimPerMultiple; }
+    // ... for a top floor that earned rTopFloorEarnings.
+    static int ClaimPerMultipleFor(int rTopFloorEarnings);
+    // The banner for rTowersClimbed towers climbed (the stored level, raised at the tower's top).
+    static std::string BannerFor(int rTowersClimbed);
     // The multiplier for a bar value v (0..1).
     static int MultipleFor(float rValue);
     // Hides the prize offer and brings in the bar, the claim and the next button.
@@ -49,6 +61,7 @@ public:
         using LanternView::BindUIPath;
         LV_AbstractModule::Describe(v);
         v.Field("mBlueTop", &ViewGameCompletePanel::mBlueTop, BindUIPath("BlueTop"));
+        v.Field("mBlueTopText", &ViewGameCompletePanel::mBlueTopText, BindUIPath("BlueTop/Text"));
         v.Field("mMoney", &ViewGameCompletePanel::mMoney, BindUIPath("Money"));
         v.Field("mMoneyAmountText", &ViewGameCompletePanel::mMoneyAmountText, BindUIPath("Money/Amount"));
         v.Field("mMoneyCoin", &ViewGameCompletePanel::mMoneyCoin, BindUIPath("Money/Coin"));
@@ -71,6 +84,8 @@ public:
 
 private:
     Engine::Ref<Engine::RectTransform> mBlueTop;
+    // The banner: which tower was climbed ("TOWER 2 CLIMBED").
+    Engine::Ref<Engine::Text> mBlueTopText;
     Engine::Ref<Engine::RectTransform> mMoney;
     Engine::Ref<Engine::Text> mMoneyAmountText;
     // The money pill's coin icon, where the claim's coins land.
@@ -92,7 +107,10 @@ private:
     bool mIsGetMultipleMoney = false;
     bool mIsLeaving = false;    // next or the claim has been taken; the other does nothing
     bool mPrizeOpened = false;  // the prize has been granted (once per screen)
+    int mClaimPerMultiple = kLeastClaimPerMultiple;
 
+    // The multiplier's amount now: its step's worth times the multiplier (at most the largest int).
+    int Claim() const;
     Engine::Routine SequenceOpenUI();
     Engine::Routine SequenceOpenMultiplePartUI();
 };

@@ -1,9 +1,12 @@
 #include "game/sim/BalanceSim.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "game/core/ExcelDataManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScreens.h"
+#include "game/home/HomeController.h"
+#include "game/home/HomeManager.h"
 #include "game/screens/ButtonFeedback.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIPanel.h"
@@ -79,6 +82,7 @@ BalanceSim::Seen BalanceSim::Observe() const {
             s.complete |= view->VIEWTABLE == GameScreens::GameCompletePanel;
             s.store |= view->VIEWTABLE == UI::Scripts::UIPanel::StorePanel;
             s.prize |= view->VIEWTABLE == UI::Scripts::UIPanel::PrizePanel;
+            s.home |= view->VIEWTABLE == UI::Scripts::UIPanel::HomePanel;
             if (mOptions.policy == ESimPolicy::Human && view->VIEWTABLE == GameScreens::GamingPanel) {
                 Engine::SceneObject* root = view->GetObject();
                 if (Engine::SceneObject* coffee = root->Find("Coffee")) s.coffee = coffee->IsActiveInHierarchy();
@@ -104,6 +108,9 @@ std::vector<FloorRow> BalanceSim::Play(Engine::World& rWorld, const std::functio
     mFrames = 0;
     mGameSeconds = 0;
     mStopReason.clear();
+    mShopped = mWentHome = false;
+    mHomePrices.clear();
+    mPaying = -1;
     mLast = Seen{};
     mLast.money = GameData::PlayerMoney();
     mLast.floor = GameData::CurFloorIndex();
@@ -165,6 +172,13 @@ bool BalanceSim::Account(const Seen& rNow, float rDeltaTime) {
         if (promoted || completed || rNow.floor != row.floor) {
             row.climbed = true;
             row.moneyAtEnd = rNow.money;
+            if (!mHomePrices.empty()) {
+                row.homeTotal = int(mHomePrices.size());
+                row.homeBought = int(std::count(mHomePrices.begin(), mHomePrices.end(), 0));
+                for (int price : mHomePrices)
+                    if (price > 0 && (row.cheapestDecoration == 0 || price < row.cheapestDecoration))
+                        row.cheapestDecoration = price;
+            }
             if (++mClimbed >= mOptions.floors) return false;
             mRows.emplace_back();
             mRowStarted = false;
@@ -235,7 +249,9 @@ void BalanceSim::Act(const Seen& rNow) {
         --mWait;
         return;
     }
-    if (mHuman && (rNow.begin || rNow.store)) {
+    if (mHuman && rNow.home) {
+        HomeAsHuman(rNow);
+    } else if (mHuman && (rNow.begin || rNow.store)) {
         ShopAsHuman(rNow);
     } else if (rNow.begin) {
         if (mOptions.policy == ESimPolicy::Player)
@@ -312,16 +328,23 @@ void BalanceSim::ShopAsHuman(const Seen& rNow) {
             ButtonFeedback* f = o ? o->GetComponent<ButtonFeedback>() : nullptr;
             return o && (!f || (!f->IsGreyed() && !f->IsDenying()));
         };
+        // The gift, then skins only once nothing else comes first: with an upgrade in reach (or a
+        // decoration worth the trip home) the human closes the store, buys that, and comes back.
+        const bool elsewhereFirst =
+            CheapestAffordableUpgrade(rNow.money).has_value() ||
+            (mOptions.cosmetics == ECosmetics::All && !mWentHome && WantsDecoration(rNow.money));
         const char* tap = "Main/CloseBtn";
         if (ViewStorePanel::GiftAvailable() && usable("Main/BG/AddMoneyRVBtn"))
             tap = "Main/BG/AddMoneyRVBtn";
-        else if (mOptions.cosmetics == ECosmetics::Skins && !mShopped && usable("Main/BG/RandomUnlockBtn"))
+        else if (mOptions.cosmetics != ECosmetics::None && !mShopped && !elsewhereFirst &&
+                 usable("Main/BG/RandomUnlockBtn"))
             tap = "Main/BG/RandomUnlockBtn";
         if (TapOn(UIPanel::StorePanel, tap)) mWait = kTapGap;
-        if (std::string_view(tap) == "Main/CloseBtn") mShopped = true;
+        if (std::string_view(tap) == "Main/CloseBtn" && !elsewhereFirst) mShopped = true;
         return;
     }
-    // The begin screen: the free gift first, then upgrades, then skins with what is left, then play.
+    // The begin screen: the free gift first, then upgrades, then decorations and skins with what
+    // is left, then play.
     if (ViewStorePanel::GiftAvailable()) {
         if (TapOn(GameScreens::BeginPanel, "ShopBtn")) mWait = kTapGap;
         return;
@@ -331,14 +354,57 @@ void BalanceSim::ShopAsHuman(const Seen& rNow) {
         if (TapOn(GameScreens::BeginPanel, UpgradeButton(*cheapest))) mWait = kTapGap;
         return;
     }
-    if (mOptions.cosmetics == ECosmetics::Skins && !mShopped && rNow.money >= ViewStorePanel::kUnlockPrice) {
+    if (mOptions.cosmetics == ECosmetics::All && !mWentHome && WantsDecoration(rNow.money)) {
+        if (TapOn(GameScreens::BeginPanel, "GoHomeBtn")) {
+            mWait = kTapGap;
+            mWentHome = true;
+        }
+        return;
+    }
+    if (mOptions.cosmetics != ECosmetics::None && !mShopped && rNow.money >= ViewStorePanel::kUnlockPrice) {
         if (TapOn(GameScreens::BeginPanel, "ShopBtn")) mWait = kTapGap;
         return;
     }
     if (TapOn(GameScreens::BeginPanel, "StartPanel")) {
         mWait = kTapGap;
-        mShopped = false;
+        mShopped = mWentHome = false;
     }
+}
+
+bool BalanceSim::WantsDecoration(int rMoney) const {
+    if (mHomePrices.empty()) return rMoney >= 100;  // a look at what the home sells
+    for (int price : mHomePrices)
+        if (price > 0 && price <= SimOptions::kHomeShare * float(rMoney)) return true;
+    return false;
+}
+
+void BalanceSim::HomeAsHuman(const Seen& rNow) {
+    using Game::Home::Decoration;
+    auto* home = Game::Home::HomeManager::Instance();
+    auto* figure = Game::Home::HomeController::Instance();
+    if (!home || !figure || !home->HomePanel()) return;  // the mask is still opening
+    // What the room shows: the price still to pay on every sign, the bought ones bought.
+    mHomePrices.assign(home->allDecorations.size(), 0);
+    for (size_t i = 0; i < home->allDecorations.size(); ++i)
+        if (const Decoration* d = home->allDecorations[i].Get(); d && !d->IsBuyout()) mHomePrices[i] = d->price;
+    if (mPaying < 0 || mHomePrices[size_t(mPaying)] == 0) {
+        mPaying = -1;
+        for (size_t i = 0; i < mHomePrices.size(); ++i)
+            if (mHomePrices[i] > 0 && mHomePrices[i] <= SimOptions::kHomeShare * float(rNow.money) &&
+                (mPaying < 0 || mHomePrices[i] < mHomePrices[size_t(mPaying)]))
+                mPaying = int(i);
+    }
+    if (mPaying < 0) {
+        if (TapOn(UIPanel::HomePanel, "GoWorkBtn")) mWait = kTapGap;
+        return;
+    }
+    // The walk there is not timed (no floor is played meanwhile): the figure stands in the middle
+    // of the purchase area and the home takes the money as it would from a player standing there.
+    Decoration* d = home->allDecorations[size_t(mPaying)].Get();
+    const auto* area = d->GetComponent<Engine::BoxCollider>();
+    const Engine::Vec3 p = d->GetTransform()->TransformPoint(area ? area->GetCenter() : Engine::Vec3(0));
+    Engine::Transform* t = figure->GetTransform();
+    t->SetPosition({p.x, t->GetPosition().y, p.z});
 }
 
 void BalanceSim::LeaveCompleteAsHuman() {

@@ -7,8 +7,8 @@ constexpr std::pair<ESimPolicy, std::string_view> kNames[] = {{ESimPolicy::Hold,
                                                               {ESimPolicy::Careful, "careful"},
                                                               {ESimPolicy::Player, "player"},
                                                               {ESimPolicy::Human, "human"}};
-constexpr std::pair<ECosmetics, std::string_view> kCosmetics[] = {{ECosmetics::None, "none"},
-                                                                  {ECosmetics::Skins, "skins"}};
+constexpr std::pair<ECosmetics, std::string_view> kCosmetics[] = {
+    {ECosmetics::None, "none"}, {ECosmetics::Skins, "skins"}, {ECosmetics::All, "all"}};
 }  // namespace
 
 bool ParseCosmetics(std::string_view rName, ECosmetics& rOut) {

@@ -21,9 +21,10 @@ enum class ESimPolicy {
 enum class ECosmetics {
     None,   // nothing
     Skins,  // a random skin whenever one is left and affordable
+    All,    // skins, and at home the cheapest decoration left while it costs at most kHomeShare of the money
 };
 
-// "none", "skins"; false for anything else.
+// "none", "skins", "all"; false for anything else.
 bool ParseCosmetics(std::string_view rName, ECosmetics& rOut);
 
 // "hold", "careful", "player"; none for anything else.
@@ -47,7 +48,10 @@ struct SimOptions {
     // kLowestAim), for the rest of the run.
     bool adapt = false;
     static constexpr float kAdaptStep = 10.f, kLowestAim = 55.f;
-    ECosmetics cosmetics = ECosmetics::Skins;
+    ECosmetics cosmetics = ECosmetics::All;
+    // A decoration is bought when it costs at most this share of the money upgrades left (all of
+    // it: upgrades come first, what they leave goes to the home).
+    static constexpr float kHomeShare = 1.0f;
 };
 
 // One floor of a run.
@@ -60,6 +64,9 @@ struct FloorRow {
     int64_t spent = 0;                      // money paid at the begin screens before it
     int energy = 1, income = 1, speed = 1;  // ability levels when the floor was first started
     int64_t moneyAtEnd = 0;                 // the balance when the floor was climbed (or the run stopped)
+    int homeBought = -1;                    // decorations bought by then; -1: the home not seen yet
+    int homeTotal = 0;                      // decorations in the home
+    int cheapestDecoration = 0;             // the price of the cheapest one left then; 0: none left
     bool climbed = false;                   // false: the run stopped on this floor
     friend bool operator==(const FloorRow&, const FloorRow&) = default;
 };

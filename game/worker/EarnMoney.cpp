@@ -2,6 +2,7 @@
 
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
 #include "game/worker/EarnMoneyPool.h"
 
 namespace GameCore::Game {
@@ -21,6 +22,7 @@ void EarnMoney::Show(Pools::EarnMoneyPool* rPool) {
     const int amount = PopupAmount();
     if (Engine::TextMesh* label = text.Get()) label->SetText(fmt::format("+${0}", amount));
     GameData::AddPlayerMoney(amount);
+    if (auto* level = Manager::LevelManager::Instance()) level->AddEarnings(amount);
     if (auto* gm = Manager::GameManager::Instance())
         if (Manager::IGamingPanel* panel = gm->GamingPanel()) panel->RefreshMoneyUI();
 }

@@ -35,7 +35,10 @@ const std::vector<IntProperty>& IntProperties() {
         {"IncomeAbilityLevel", 1, GameData::IncomeAbilityLevel, GameData::SetIncomeAbilityLevel, 1, 20},
         {"SpeedAbilityLevel", 1, GameData::SpeedAbilityLevel, GameData::SetSpeedAbilityLevel, 1, 20},
         // Written with the money; setting the floor index empties it.
-        {"FloorBoards", 0, GameData::FloorBoards, GameData::StoreFloorBoards, 0, kIntMax},
+        {"FloorBoards", 0, GameData::FloorBoards, [](int v) { GameData::StoreFloorBoards(v, 0); }, 0, kIntMax},
+        {"FloorEarnings", 0, GameData::FloorEarnings, [](int v) { GameData::StoreFloorBoards(0, v); }, 0, kIntMax},
+        // Kept when the tower is climbed, for the complete screen's claim.
+        {"TopFloorEarnings", 0, GameData::TopFloorEarnings, GameData::CompleteTower, 0, kIntMax},
     };
     return all;
 }

@@ -136,36 +136,35 @@ TEST(BeginPanel, LevelBarFillNeverDividesByZero) {
     }
 }
 
-TEST(BeginPanel, LevelBarLabelsTheRunAndLightsUpToTheCurrentLevel) {
+// The bar follows the climb through the tower: its markers stand for floors spread from the
+// first to the top, each lit once reached, and the fill moves with every promotion; the towers
+// climbed only change the level above it.
+TEST(BeginPanel, LevelBarMovesWithTheFloorsOfTheTower) {
     struct Case {
-        int maxLevel, level;
+        int level, floor;
         float fill;
-        std::vector<std::string> labels;
         int active;
     };
     const Case cases[] = {
-        {5, 7, 0.5f, {"6", "7", "8", "9", "10"}, 3},
-        {1, 0, 0.f, {"1", "2", "3", "4", "5"}, 1},  // the game's one level scene
-        {1, 6, 0.f, {"7", "8", "9", "10", "11"}, 1},
+        {0, 0, 0.f, 1},          {0, 1, 1.f / 12.f, 1}, {0, 3, 0.25f, 2}, {0, 5, 5.f / 12.f, 2},
+        {0, 11, 11.f / 12.f, 4}, {0, 12, 1.f, 5},       {3, 0, 0.f, 1},   {3, 6, 0.5f, 3},
     };
-    ScreenRun run;
-    run.Launch();
-    Engine::SceneObject* bar = run.Find("BeginPanel", "LevelProgressBar");
-    ASSERT_NE(bar, nullptr);
-    const int saved = GameData::MaxGameLevel;
+    const std::vector<std::string> labels = {"1", "4", "7", "10", "13"};
     for (const Case& c : cases) {
-        // Only the bar is asked: the game has one level scene, so a longer run is not loadable.
-        GameData::MaxGameLevel = c.maxLevel;
+        ScreenRun run;
         GameData::SetCurGameLevel(c.level);
-        bar->GetComponent<LevelProgressBar>()->SetUILevelProgress();
-        EXPECT_FLOAT_EQ(bar->Find("Fill")->GetComponent<Engine::Image>()->GetFillAmount(), c.fill);
+        GameData::SetCurFloorIndex(c.floor);
+        run.Launch();
+        Engine::SceneObject* bar = run.Find("BeginPanel", "LevelProgressBar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), "Level " + std::to_string(c.level + 1));
+        EXPECT_FLOAT_EQ(bar->Find("Fill")->GetComponent<Engine::Image>()->GetFillAmount(), c.fill) << c.floor;
         for (int i = 0; i < 5; ++i) {
             Engine::SceneObject* item = bar->Find("Item" + std::to_string(i));
-            EXPECT_EQ(item->Find("Num")->GetComponent<Engine::Text>()->GetText(), c.labels[i]);
-            EXPECT_EQ(item->Find("Active")->IsActiveSelf(), i < c.active) << "marker " << i;
+            EXPECT_EQ(item->Find("Num")->GetComponent<Engine::Text>()->GetText(), labels[size_t(i)]);
+            EXPECT_EQ(item->Find("Active")->IsActiveSelf(), i < c.active) << "floor " << c.floor << " marker " << i;
         }
     }
-    GameData::MaxGameLevel = saved;
 }
 
 TEST(BeginPanel, SettingsShowTheStoredVibrationAndFoldBothWays) {

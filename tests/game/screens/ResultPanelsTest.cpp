@@ -12,6 +12,8 @@
 #include "game/screens/ViewGameCompletePanel.h"
 #include "game/screens/ViewGameFailPanel.h"
 #include "game/store/SkinData.h"
+#include "game/worker/Character.h"
+#include "game/worker/PlayerController.h"
 
 #include <limits>
 
@@ -71,7 +73,7 @@ TEST(CompletePanel, BarSwingsAtItsSpeedAndTheFirstTapStopsIt) {
     run.world.RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(Bar(run)->GetValue(), stopped);
     EXPECT_EQ(TextAt(run, "GameCompletePanel", "MultipleRVBtn/Text"),
-              "+" + std::to_string(ViewGameCompletePanel::MultipleFor(stopped) * 20));
+              "+" + std::to_string(ViewGameCompletePanel::MultipleFor(stopped) * panel->ClaimPerMultiple()));
 }
 
 TEST(CompletePanel, PrizeBranchAtAFullProgress) {
@@ -277,7 +279,8 @@ TEST(ResultPanels, ClimbingTheTopFloorEndsOnTheCompleteScreenAndNextStartsTheNex
     ASSERT_EQ(gm->CurStatus(), GameCore::Manager::EGameStatus::Complete);
     run.world.RunSeconds(2.f);
     ASSERT_TRUE(run.IsOpen("GameCompletePanel"));
-    // Under the banner's "TOWER CLIMBED", the title the climb made of the worker.
+    // The banner names the tower climbed; under it, the title the climb made of the worker.
+    EXPECT_EQ(TextAt(run, "GameCompletePanel", "BlueTop/Text"), "TOWER 1 CLIMBED");
     EXPECT_EQ(TextAt(run, "GameCompletePanel", "Win/Text"),
               GameCore::Data::ExcelDataManager::GetProfessionLevelName(GameData::kTopFloorIndex));
     run.world.RunSeconds(3.f);
@@ -317,6 +320,56 @@ TEST(ResultPanels, AQuitOnTheCompleteScreenKeepsTheTowerAndThePrize) {
     ASSERT_TRUE(run.IsOpen("BeginPanel"));
     EXPECT_EQ(GameData::CurGameLevel(), 1) << "the way out does not count the tower again";
     EXPECT_EQ(TextAt(run, "BeginPanel", "Level/Text"), "Level 2");
+}
+
+// The claim is worth what the tower's top floor earned: the multiplier times a tenth of the money
+// the worker's work made there, counted over a quit and return mid-floor, not a fixed 20 a step.
+TEST(ResultPanels, TheClaimIsTheMultiplierTimesATenthOfWhatTheTopFloorEarned) {
+    ScreenRun run;
+    GameData::SetCurGameLevel(1);  // the second tower
+    GameData::SetCurFloorIndex(12);
+    GameData::SetIncomeAbilityLevel(20);
+    run.Launch();
+    auto* gm = GameCore::Manager::GameManager::Instance();
+    gm->GameStart();
+    run.world.RunFrames(1);
+    // Work the top floor a while; the money earned by the last board laid is what is stored.
+    auto* worker = GameCore::Game::PlayerController::Instance()->Character();
+    auto* level = GameCore::Manager::LevelManager::Instance();
+    const int start = GameData::PlayerMoney();
+    int earnedByLastBoard = 0;
+    while (level->ColumnBoards() < 4 || earnedByLastBoard < 2000) {
+        worker->fatigueValue = 0;
+        const int boards = level->ColumnBoards(), before = GameData::PlayerMoney();
+        worker->Work();  // a board, when one comes, is laid before this frame's popups
+        if (level->ColumnBoards() > boards) earnedByLastBoard = before - start;
+        run.world.RunFrames(1);
+    }
+    worker->Rest();
+    // A quit mid-floor, and the game started again: the count goes on from the last board.
+    run.prefs.Restart();
+    ASSERT_TRUE(run.world.LoadSceneNow("Launch"));
+    run.world.RunFrames(3);
+    EXPECT_EQ(GameData::FloorEarnings(), earnedByLastBoard);
+    // The rest of the column is the level's tests' to climb; here the floor is finished the way
+    // its last rise finishes it.
+    gm->GameStart();
+    run.world.RunFrames(1);
+    ASSERT_TRUE(GameCore::Manager::LevelManager::Instance()->FinishFloor());
+    run.world.RunSeconds(2.5f);
+    ASSERT_TRUE(run.IsOpen("GameCompletePanel"));
+    EXPECT_EQ(TextAt(run, "GameCompletePanel", "BlueTop/Text"), "TOWER 2 CLIMBED");
+    EXPECT_EQ(GameData::TopFloorEarnings(), earnedByLastBoard);
+    EXPECT_EQ(GameData::FloorEarnings(), 0) << "the next tower's first floor counts from nothing";
+    run.world.RunSeconds(1.f);
+    auto* panel = run.Module<ViewGameCompletePanel>("GameCompletePanel");
+    ASSERT_TRUE(panel && panel->IsMultipleStart());
+    const int money = GameData::PlayerMoney();
+    run.Tap(run.CentreOf("GameCompletePanel", "MultipleRVBtn"));
+    const int claim = panel->GetMoneyAmount() * (earnedByLastBoard / 10);
+    EXPECT_EQ(TextAt(run, "GameCompletePanel", "MultipleRVBtn/Text"), "+" + std::to_string(claim));
+    run.world.RunSeconds(2.f);
+    EXPECT_EQ(GameData::PlayerMoney(), money + claim);
 }
 
 TEST(CompletePanel, AClaimOnABalanceNearTheLimitStopsAtTheLargestValue) {
