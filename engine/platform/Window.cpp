@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/X11Desktop.h"
+#include "engine/render/GlBackend.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -93,12 +95,46 @@ bool Window::Create(const WindowDesc& rDesc) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     int width = rDesc.width, height = rDesc.height;
-    if (rDesc.fitToDisplay && !rDesc.offscreen) {
-        // The usable bounds leave out panels and docks, so the title bar stays on the screen.
+    if (!rDesc.offscreen) {
+        // The usable bounds leave out panels and docks, so the title bar stays on the screen. A
+        // window asked for larger than the display shows is made as large as it shows, of the same
+        // shape: a bigger one would only cost its pixels.
         SDL_Rect usable{};
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
-            std::tie(width, height) = FitSize(usable.w, usable.h, rDesc.fitShare);
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            if (rDesc.fitToDisplay) {
+                std::tie(width, height) = FitSize(usable.w, usable.h, rDesc.fitShare);
+            } else if (auto within = ScaledWithin(width, height, usable.w, usable.h);
+                       within != std::pair(width, height)) {
+                Log::ErrorFormat("Window: {}x{} does not fit the display ({}x{} usable); the window is {}x{}", width,
+                                 height, usable.w, usable.h, within.first, within.second);
+                std::tie(width, height) = within;
+            }
+        }
     }
+    if (!OpenAt(rDesc, width, height)) return false;
+    // The context says how large a framebuffer it can draw; a larger window is made again within it.
+    SDL_GL_MakeCurrent(mWindow, mContext);
+    int pixelW = 0, pixelH = 0;
+    SDL_GL_GetDrawableSize(mWindow, &pixelW, &pixelH);
+    const int largest = GlBackend::LargestFramebufferSide();
+    if (pixelW > largest || pixelH > largest) {
+        // The bound in window points, where a point may be several pixels.
+        const auto [w, h] = ScaledWithin(width, height, int(int64_t(width) * largest / std::max(1, pixelW)),
+                                         int(int64_t(height) * largest / std::max(1, pixelH)));
+        Log::ErrorFormat(
+            "Window: {}x{} pixels is more than this OpenGL ES context draws (at most {} a side); the "
+            "window is {}x{}",
+            pixelW, pixelH, largest, w, h);
+        CloseWindowAndContext();
+        if (!OpenAt(rDesc, w, h)) return false;
+        SDL_GL_MakeCurrent(mWindow, mContext);
+    }
+    // Offscreen frames are not shown; waiting for a display refresh there only slows tools down.
+    SDL_GL_SetSwapInterval(rDesc.vsync && !rDesc.offscreen ? 1 : 0);
+    return true;
+}
+
+bool Window::OpenAt(const WindowDesc& rDesc, int rWidth, int rHeight) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= rDesc.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     // Multisampled first, when asked; a display or driver without it gets the window without.
@@ -109,8 +145,8 @@ bool Window::Create(const WindowDesc& rDesc) {
     for (int samples : {asked, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        mWindow =
-            SDL_CreateWindow(rDesc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        mWindow = SDL_CreateWindow(rDesc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rWidth, rHeight,
+                                   flags);
         if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
         if (mContext) {
             mSamples = samples;
@@ -132,15 +168,10 @@ bool Window::Create(const WindowDesc& rDesc) {
         Destroy();
         return false;
     }
-    SDL_GL_MakeCurrent(mWindow, mContext);
-    // Offscreen frames are not shown; waiting for a display refresh there only slows tools down.
-    SDL_GL_SetSwapInterval(rDesc.vsync && !rDesc.offscreen ? 1 : 0);
     return true;
 }
 
-void Window::Destroy() {
-    mSamples = 0;
-    mCovering = false;
+void Window::CloseWindowAndContext() {
     if (mContext) {
         SDL_GL_MakeCurrent(mWindow, nullptr);
         SDL_GL_DeleteContext(mContext);
@@ -150,6 +181,12 @@ void Window::Destroy() {
         SDL_DestroyWindow(mWindow);
         mWindow = nullptr;
     }
+}
+
+void Window::Destroy() {
+    mSamples = 0;
+    mCovering = false;
+    CloseWindowAndContext();
     if (mVideoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         mVideoStarted = false;
@@ -168,6 +205,13 @@ void Window::GetPixelSize(int& rW, int& rH) const {
 
 bool Window::IsMinimised() const {
     return mWindow && (SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+std::pair<int, int> Window::ScaledWithin(int rWidth, int rHeight, int rMaxW, int rMaxH) {
+    if (rWidth <= rMaxW && rHeight <= rMaxH) return {rWidth, rHeight};
+    const double scale = std::min(double(std::max(1, rMaxW)) / rWidth, double(std::max(1, rMaxH)) / rHeight);
+    return {std::clamp(int(rWidth * scale), 1, std::max(1, rMaxW)),
+            std::clamp(int(rHeight * scale), 1, std::max(1, rMaxH))};
 }
 
 std::pair<int, int> Window::FitSize(int rUsableW, int rUsableH, float rShare) {

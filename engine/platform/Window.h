@@ -1,6 +1,7 @@
 // Window: the game's SDL window with its OpenGL ES 3.0 context, on screen or offscreen.
-// Depends on: SDL2, engine/core (the default size), X11Desktop. Makes no GL call itself: the renderer draws
-// into the context made current here, and the window presents it.
+// Depends on: SDL2, engine/core (the default size), X11Desktop, GlBackend (how large a framebuffer
+// the context draws). Makes no GL call itself: the renderer draws into the context made current
+// here, and the window presents it.
 #pragma once
 
 #include "engine/core/Display.h"
@@ -60,6 +61,8 @@ public:
     // The size a fitted window takes on a display whose usable area is rUsableW x rUsableH
     // points: 9:16, at most rShare of the height, and never wider than the area.
     static std::pair<int, int> FitSize(int rUsableW, int rUsableH, float rShare);
+    // rWidth x rHeight, or the largest size of its shape within rMaxW x rMaxH when it is larger.
+    static std::pair<int, int> ScaledWithin(int rWidth, int rHeight, int rMaxW, int rMaxH);
     // Presents the frame drawn into the context.
     void Swap();
     // The SDL window id, to match window events.
@@ -71,6 +74,12 @@ public:
     int Samples() const { return mSamples; }
 
 private:
+    // Makes the window and its context at rWidth x rHeight (multisampled when asked and possible);
+    // false with mError set, everything undone.
+    bool OpenAt(const WindowDesc& rDesc, int rWidth, int rHeight);
+    // Lets the window and its context go; the video subsystem stays.
+    void CloseWindowAndContext();
+
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
     bool mVideoStarted = false;

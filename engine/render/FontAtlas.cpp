@@ -302,6 +302,10 @@ const Glyph* FontAtlas::FindOutline(const PlacedGlyph& rPlaced, float rWidth, fl
     const float scale = (rPlaced.max.x - rPlaced.min.x) / std::max(rPlaced.glyph->size.x, 1.f);  // pixels a texel
     if (rWidth <= 0 || scale <= 1e-6f) return nullptr;
     const float radius = std::max(rStep, std::round(rWidth / scale / rStep) * rStep);
+    // Text far larger than its raster (a screen of many thousand pixels, where every size draws
+    // from the largest bucket) would want an entry per size, each wide by its radius, and fill the
+    // atlas: its outline is drawn as the glyph eight times instead, which looks the same.
+    if (radius > kMaxOutlineRadius) return nullptr;
     const Glyph* outline = FindOutline(rPlaced.glyph, radius);
     if (outline) rGrow = (outline->size.x - rPlaced.glyph->size.x) * 0.5f * scale;
     return outline;

@@ -50,6 +50,9 @@ public:
     // always fractions of the full kSize x kSize square, so they never change as it grows.
     static constexpr int kSize = 2048;
     static constexpr int kFirstRows = 256;
+    // The widest outline, in raster pixels, that gets an entry of its own: a phone's or a 4K
+    // screen's texts stay within it, a screen of 8000 pixels and more would fill the atlas.
+    static constexpr float kMaxOutlineRadius = 12.f;
 
     // The process-wide atlas (fonts are opened on first use). Opening the fonts (HasTextFont) may
     // run on any thread, the first text waiting for it; the rest is one thread's at a time.
@@ -81,7 +84,8 @@ public:
     // The outline of a glyph as Layout placed it, rWidth of the layout's pixels wide, the width
     // taken to whole steps of rStep raster pixels (coarser steps make fewer entries for text drawn
     // at many sizes). rGrow is how far the outline's quad reaches past the glyph's on every side,
-    // in the layout's pixels. nullptr as FindOutline, or for no width.
+    // in the layout's pixels. nullptr as FindOutline, for no width, or for an outline wider than
+    // kMaxOutlineRadius raster pixels (draw the glyph eight times instead).
     const Glyph* FindOutline(const PlacedGlyph& rPlaced, float rWidth, float rStep, float& rGrow);
 
     // Lays out UTF-8 text (lines split at '\n') at rPixelSize: glyph quads relative to an origin at

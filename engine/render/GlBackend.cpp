@@ -362,6 +362,15 @@ void GlBackend::ClearDefaultFramebuffer(const Color& rColor, int rWidth, int rHe
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+int GlBackend::LargestFramebufferSide() {
+    GlApi::PrepareLoader();
+    GLint viewport[2] = {0, 0}, renderbuffer = 0, texture = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    return std::max(1, std::min({viewport[0], viewport[1], renderbuffer, texture}));
+}
+
 void GlBackend::SetDisplay(const Display& rDisplay) {
     mState->width = std::max(1, rDisplay.width);
     mState->height = std::max(1, rDisplay.height);

@@ -45,6 +45,9 @@ public:
     // Fills the current context's default framebuffer with one colour: what a window shows
     // before the renderer is set up (the launch frame). Needs no Init.
     static void ClearDefaultFramebuffer(const Color& rColor, int rWidth, int rHeight);
+    // The widest and tallest framebuffer, in pixels, the current context can draw the game into:
+    // the least of its largest viewport, renderbuffer and texture (the scene target). Needs no Init.
+    static int LargestFramebufferSide();
     // Links one of the programs and draws one pixel with it in whatever context is current, then
     // frees it all: what a driver does once a process (starting its shader compiler and its code
     // generator), done on a helper thread while the main thread has other work. Needs no Init.

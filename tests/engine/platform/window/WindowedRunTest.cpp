@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }  // Mesa, see ../NoLeakCheck.cpp
 
@@ -174,3 +175,33 @@ TEST(WindowedRun, FramesArePacedToTheTargetFrameRate) {
 }
 
 }  // namespace
+
+// A window asked for larger than the display opens as large as the display shows it, of the shape
+// asked for, and says so in one line: a window of sixteen thousand pixels a side drew every one
+// of them in every frame.
+TEST(WindowedRun, AWindowLargerThanTheDisplayOpensWithinItsUsableBounds) {
+    World world;
+    ApplicationConfig config;
+    config.mode = RunMode::Windowed;
+    config.width = 16384;
+    config.height = 16384;
+    config.title = "Corner Office huge window test";
+    Application app(config);
+    LogCapture log;
+    ASSERT_TRUE(app.Open(world));
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    int w = 0, h = 0;
+    app.GetWindow().GetPixelSize(w, h);
+    EXPECT_LE(w, usable.w);
+    EXPECT_LE(h, usable.h);
+    EXPECT_EQ(w, h) << "the shape asked for";
+    EXPECT_GE(h, usable.h * 9 / 10) << "as large as the display shows";
+    std::vector<std::string> said;
+    for (const std::string& e : log.Errors())
+        if (e.find("16384x16384") != std::string::npos) said.push_back(e);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("does not fit the display"), std::string::npos) << said[0];
+    EXPECT_TRUE(app.RunOneFrame(world));
+    EXPECT_EQ(Display::Current().framebufferWidth, w);
+}
