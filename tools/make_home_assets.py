@@ -18,8 +18,8 @@ Decorations: DECORATIONS lists them in the order that fixes their stored keys ("
 only ever append. Each stands beside its spot (a dashed outline on the floor with a price sign)
 where the figure stands to pay; the spot's box is the purchase area, on layer "DecorateArea" and
 on no other object. While for sale a decoration stands as its ghost (its own parts in a pale
-blue-grey); bought, it is swapped for its colours. Prices run from the plant's 2,500 to the
-aquarium's 45,000: the home fills over the first climb of the tower.
+blue-grey); bought, it is swapped for its colours. Prices run from the plant's 1,200 to the
+aquarium's 25,000: the home fills over the first climb of the tower.
 """
 import copy
 import math
