@@ -103,7 +103,7 @@ ProgramSource SourceOf(ProgramId rId) {
         case kUiTextured:
             return {GlShaders::kUiVertex, GlShaders::kUiTexturedFragment, "UI/Default (inside)"};
         case kUiSolid:
-            return {GlShaders::kUiVertex, GlShaders::kUiSolidFragment, "UI/Default (solid inside)"};
+            return {GlShaders::kUiVertex, GlShaders::kColorFragment, "UI/Default (solid inside)"};
         case kUiSolidShaped:
             return {GlShaders::kUiVertex, GlShaders::kUiSolidShapedFragment, "UI/Default (solid rim)"};
         case kUiMask:

@@ -125,7 +125,7 @@ void main() {
 }
 )";
 
-// The sky's and the lines' fragments: the colour their vertices worked out.
+// The sky's, the lines' and the UI's solid fills' fragments: the colour their vertices worked out.
 const char* const kColorFragment = R"(#version 300 es
 precision highp float;
 in vec4 vColor;
@@ -239,13 +239,6 @@ void main() {
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
     oColor = vColor * clamp(0.5 - d / max(vSoftness, 1.0), 0.0, 1.0);
 }
-)";
-
-const char* const kUiSolidFragment = R"(#version 300 es
-precision highp float;
-in vec4 vColor;
-out vec4 oColor;
-void main() { oColor = vColor; }
 )";
 
 // Covers everything but a circle (centre and radius in pixels), with a one-pixel soft edge.

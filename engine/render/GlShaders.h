@@ -16,7 +16,6 @@ extern const char* const kLineVertex;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 extern const char* const kUiTexturedFragment;
-extern const char* const kUiSolidFragment;
 extern const char* const kUiSolidShapedFragment;
 extern const char* const kUiMaskFragment;
 extern const char* const kUpscaleVertex;
